@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>AppContent</name>
+    <message>
+        <location filename="../AppContent.qml" line="27"/>
+        <source>Turn your phone into a virtual webcam</source>
+        <translation>Telefonunuzu sanal web kamerasına dönüştürün</translation>
+    </message>
+</context>
+</TS>

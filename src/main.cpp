@@ -1,0 +1,126 @@
+// Entry point of Lumenor: brings the process up in a fixed order and tears it down in reverse.
+
+#include "AppInfo.h"
+#include "Logger.h"
+#include "QmlDevMode.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QResource>
+#include <QSettings>
+#include <QTranslator>
+#include <QUrl>
+#include <memory>
+
+// Registers the native types of "Lumenor.Studio" before main runs.
+void qml_register_types_Lumenor_Studio();
+static const bool s_qmlTypesRegistered = (qml_register_types_Lumenor_Studio(), true);
+
+namespace {
+
+bool registerResourceBundle()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/lumenor.rcc");
+    if (!QResource::registerResource(path)) {
+        LU_CRITICAL("Missing or unreadable resource bundle: {}", path);
+        LU_CRITICAL("Lumenor cannot start without lumenor.rcc next to the binary.");
+        return false;
+    }
+    LU_INFO("Registered resource bundle: {}", path);
+    return true;
+}
+
+void loadFonts()
+{
+    static const char* const kFonts[] = {"Geist-Regular.ttf",  "Geist-Medium.ttf",      "Geist-SemiBold.ttf",
+                                         "Geist-Bold.ttf",     "GeistMono-Regular.ttf", "GeistMono-Medium.ttf"};
+    for (const char* file : kFonts) {
+        const QString path = QStringLiteral(":/qt/qml/Lumenor/Studio/resources/fonts/") + QLatin1String(file);
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            LU_WARN("Failed to load font {}", path);
+    }
+}
+
+void loadTranslation(QGuiApplication& app, QTranslator& translator, const QString& language)
+{
+    QCoreApplication::removeTranslator(&translator);
+    const QString resolved = language.isEmpty() ? QLocale::system().name() : language;
+    const QString dir = QStringLiteral(":/i18n");
+    bool loaded = translator.load(QStringLiteral("lumenor_") + resolved, dir);
+    if (!loaded) {
+        const QString shortName = resolved.size() > 2 ? resolved.left(2) : resolved;
+        loaded = translator.load(QStringLiteral("lumenor_") + shortName, dir);
+    }
+    if (loaded) {
+        app.installTranslator(&translator);
+        LU_INFO("Loaded translation for locale: {}", resolved);
+    } else {
+        LU_INFO("No translation for locale {}, using source strings", resolved);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Logger::init(Logger::Debug);
+    LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
+
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    QCoreApplication::setApplicationName(AppInfo::nameText());
+    QGuiApplication::setApplicationDisplayName(AppInfo::displayNameText());
+    QCoreApplication::setApplicationVersion(AppInfo::versionText());
+    QCoreApplication::setOrganizationName(AppInfo::organizationText());
+    QCoreApplication::setOrganizationDomain(AppInfo::domainText());
+
+    if (!registerResourceBundle()) {
+        app.reset();
+        Logger::shutdown();
+        return 2;
+    }
+
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Lumenor/Studio/resources/images/Logo.svg")));
+    loadFonts();
+    QFont font(QStringLiteral("Geist"));
+    font.setPixelSize(15);
+    QGuiApplication::setFont(font);
+
+    auto translator = std::make_unique<QTranslator>();
+    loadTranslation(*app, *translator, QSettings().value(QStringLiteral("appearance/language")).toString());
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    QObject::connect(
+        engine.get(), &QQmlApplicationEngine::objectCreationFailed, app.get(),
+        [] {
+            LU_CRITICAL("QML root object failed to load");
+            QCoreApplication::exit(1);
+        },
+        Qt::QueuedConnection);
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+
+    auto devMode = std::make_unique<QmlDevMode>();
+    if (QmlDevMode::active())
+        devMode->install(engine.get());
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    engine->loadFromModule("Lumenor.Studio", "Main");
+#else
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Lumenor/Studio/Main.qml")));
+#endif
+
+    LU_INFO("Event loop starting");
+    const int result = QGuiApplication::exec();
+    LU_INFO("Exiting with code {}", result);
+
+    devMode.reset();
+    engine.reset();
+    translator.reset();
+    app.reset();
+    Logger::shutdown();
+    return result;
+}

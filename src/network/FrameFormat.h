@@ -1,0 +1,18 @@
+#pragma once
+// The one-byte payload kind of the stream header.
+
+#include <cstdint>
+
+namespace lu {
+
+enum class FrameFormat : uint8_t {
+    Mjpeg = 0,
+    H264 = 1,
+    Hello = 2,
+    Status = 3,   // an empty payload is a heartbeat
+    Control = 4,
+    AudioPcm = 5,
+    AudioOpus = 6,
+};
+
+} // namespace lu

@@ -1,0 +1,307 @@
+#include "StreamReceiver.h"
+
+#include "FrameHeader.h"
+#include "Logger.h"
+#include "ThreadHandOff.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+// Missing key: -1; present but not a number: -1; outside 0-100: -1.
+int batteryOf(const QJsonObject& o)
+{
+    if (!o.contains(QLatin1String("battery")))
+        return -1;
+    const QJsonValue v = o.value(QLatin1String("battery"));
+    if (!v.isDouble())
+        return -1;
+    const int b = v.toInt(-1);
+    return (b < 0 || b > 100) ? -1 : b;
+}
+
+QList<QString> codecListOf(const QJsonValue& v)
+{
+    QList<QString> list{QStringLiteral("mjpeg")};
+    const QJsonArray arr = v.toArray();
+    for (const QJsonValue& e : arr) {
+        const QString c = e.toString().toLower();
+        if (!c.isEmpty() && !list.contains(c))
+            list.append(c);
+    }
+    return list;
+}
+
+int64_t nowUs()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000;
+}
+
+} // namespace
+
+StreamReceiver::StreamReceiver(QObject* parent)
+    : QObject(parent)
+    , socket(new QTcpSocket(this))
+    , connectTimer(new QTimer(this))
+{
+    qRegisterMetaType<FrameData>("FrameData");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+
+    connect(socket, &QTcpSocket::readyRead, this, &StreamReceiver::onReadyRead);
+    connect(socket, &QTcpSocket::connected, this, &StreamReceiver::onConnected);
+    connect(socket, &QTcpSocket::disconnected, this, &StreamReceiver::onDisconnected);
+    connect(socket, &QTcpSocket::errorOccurred, this, &StreamReceiver::onError);
+
+    connectTimer->setSingleShot(true);
+    connectTimer->setInterval(CONNECT_TIMEOUT_MS);
+    connect(connectTimer, &QTimer::timeout, this, &StreamReceiver::onConnectTimeout);
+    LU_DEBUG("StreamReceiver created");
+}
+
+StreamReceiver::~StreamReceiver()
+{
+    socket->blockSignals(true);
+    if (socket->state() != QAbstractSocket::UnconnectedState)
+        socket->abort();
+}
+
+void StreamReceiver::connectToHost(const QString& host, int port)
+{
+    if (lu::handOff(this, [this, host, port] { connectToHost(host, port); }))
+        return;
+    LU_INFO("StreamReceiver connecting to {}:{}", host, port);
+    if (socket->state() != QAbstractSocket::UnconnectedState) {
+        LU_DEBUG("Aborting previous connection");
+        socket->abort();
+    }
+    readBuffer.clear();
+    socket->connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    connectTimer->start();
+}
+
+void StreamReceiver::disconnect()
+{
+    if (lu::handOff(this, [this] { disconnect(); }))
+        return;
+    connectTimer->stop();
+    if (socket->state() != QAbstractSocket::UnconnectedState) {
+        LU_DEBUG("Disconnecting socket");
+        socket->abort();
+    }
+    readBuffer.clear();
+}
+
+bool StreamReceiver::isConnected() const
+{
+    return socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void StreamReceiver::onConnectTimeout()
+{
+    LU_WARN("TCP connect timeout after {}ms — aborting", CONNECT_TIMEOUT_MS);
+    socket->abort();
+}
+
+void StreamReceiver::onConnected()
+{
+    connectTimer->stop();
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    LU_INFO("TCP connection established to {}:{}", socket->peerAddress().toString(), socket->peerPort());
+    emit connected();
+}
+
+void StreamReceiver::onDisconnected()
+{
+    LU_INFO("TCP connection closed");
+    readBuffer.clear();
+    emit disconnected();
+}
+
+void StreamReceiver::onError(QAbstractSocket::SocketError code)
+{
+    LU_ERROR("Socket error ({}): {}", int(code), socket->errorString());
+    emit errorOccurred(socket->errorString());
+}
+
+void StreamReceiver::onReadyRead()
+{
+    readBuffer.append(socket->readAll());
+    while (parseOneFrame()) {
+    }
+}
+
+bool StreamReceiver::parseOneFrame()
+{
+    if (readBuffer.size() < FrameHeader::SIZE)
+        return false;
+
+    if (!FrameHeader::hasMagic(readBuffer.constData())) {
+        const qsizetype n = readBuffer.indexOf(QByteArrayView(FrameHeader::MAGIC, 4), 1);
+        if (n > 0) {
+            LU_WARN("Lost sync, skipping {} bytes to resync", n);
+            readBuffer.remove(0, n);
+            return true;
+        }
+        // A magic may be split across reads: keep a tail that could be its start.
+        qsizetype keep = 0;
+        if (readBuffer.endsWith("LUM"))
+            keep = 3;
+        else if (readBuffer.endsWith("LU"))
+            keep = 2;
+        else if (readBuffer.endsWith("L"))
+            keep = 1;
+        LU_WARN("Lost sync, no LUMN magic, discarding {} bytes (keeping {})", readBuffer.size() - keep, keep);
+        readBuffer.remove(0, readBuffer.size() - keep);
+        return false;
+    }
+
+    const FrameHeader h = FrameHeader::parse(readBuffer.constData());
+    if (h.payloadLen > FrameHeader::PAYLOAD_CAP) {
+        LU_ERROR("payloadLen {} exceeds {} byte cap, resyncing", h.payloadLen, FrameHeader::PAYLOAD_CAP);
+        readBuffer.remove(0, 4);
+        return true;
+    }
+    const qsizetype total = qsizetype(FrameHeader::SIZE) + qsizetype(h.payloadLen);
+    if (readBuffer.size() < total)
+        return false;
+
+    const QByteArray payload = readBuffer.mid(FrameHeader::SIZE, h.payloadLen);
+    readBuffer.remove(0, total);
+
+    switch (h.format) {
+    case uint8_t(lu::FrameFormat::Mjpeg):
+    case uint8_t(lu::FrameFormat::H264): {
+        FrameData f;
+        f.data = payload;
+        f.format = lu::FrameFormat(h.format);
+        f.width = h.width;
+        f.height = h.height;
+        f.timestampUs = h.timestampUs;
+        f.rotation = h.rotationDegrees();
+        f.mirror = h.mirrored();
+        LU_TRACE("VIDEO frame fmt={} {}x{}, {} bytes, rot={} mirror={}", int(h.format), f.width, f.height,
+                 payload.size(), f.rotation, f.mirror);
+        emit frameReceived(f);
+        break;
+    }
+    case uint8_t(lu::FrameFormat::Hello):
+        LU_INFO("HELLO frame ({} bytes)", payload.size());
+        decodeHello(payload);
+        break;
+    case uint8_t(lu::FrameFormat::Status):
+        if (payload.isEmpty()) {
+            LU_TRACE("HEARTBEAT");
+            emit heartbeatReceived();
+        } else {
+            LU_TRACE("STATUS frame ({} bytes)", payload.size());
+            decodeStatus(payload);
+        }
+        break;
+    case uint8_t(lu::FrameFormat::AudioPcm):
+        LU_TRACE("AUDIO frame {} Hz x{}, {} bytes", h.width, h.height, payload.size());
+        if (h.width != 0 && h.height != 0 && !payload.isEmpty())
+            emit audioReceived(payload, h.width, h.height);
+        break;
+    default:
+        // Kinds the phone must not send (CONTROL, Opus, unknown) are consumed and ignored.
+        break;
+    }
+    return true;
+}
+
+void StreamReceiver::decodeHello(const QByteArray& payload)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(payload);
+    if (!doc.isObject()) {
+        LU_WARN("HELLO payload is not valid JSON");
+        emit helloReceived(QString(), QString(), 0, 0, -1, false, QString());
+        return;
+    }
+    const QJsonObject o = doc.object();
+    const QString name = o.value(QLatin1String("name")).toString();
+    const QString os = o.value(QLatin1String("os")).toString();
+    const int maxW = o.value(QLatin1String("maxW")).toInt(0);
+    const int maxH = o.value(QLatin1String("maxH")).toInt(0);
+    const int battery = batteryOf(o);
+    const bool charging = o.value(QLatin1String("charging")).toBool(false);
+    const QString lens = o.value(QLatin1String("lens")).toString();
+    LU_INFO("Phone '{}' ({}), max {}x{}, battery {}%, charging {}, lens '{}'", name, os, maxW, maxH, battery, charging,
+            lens);
+    emit audioCapableReceived(o.value(QLatin1String("audio")).toBool(false));
+    emit helloReceived(name, os, maxW, maxH, battery, charging, lens);
+    emit phoneCodecsReceived(codecListOf(o.value(QLatin1String("codecs"))));
+}
+
+void StreamReceiver::decodeStatus(const QByteArray& payload)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(payload);
+    if (!doc.isObject()) {
+        LU_WARN("STATUS payload is not valid JSON");
+        return;
+    }
+    const QJsonObject o = doc.object();
+    const int battery = batteryOf(o);
+    const bool charging = o.value(QLatin1String("charging")).toBool(false);
+    LU_TRACE("STATUS battery {}, charging {}", battery, charging);
+    emit statusReceived(battery, charging);
+    const QString lens = o.value(QLatin1String("lens")).toString();
+    if (!lens.isEmpty())
+        emit lensReceived(lens);
+    const QJsonValue controls = o.value(QLatin1String("controls"));
+    if (controls.isObject())
+        emit controlStateReceived(controls.toObject());
+}
+
+bool StreamReceiver::writeFrame(const QByteArray& header, const QByteArray& payload)
+{
+    if (socket->write(header) < FrameHeader::SIZE)
+        return false;
+    return socket->write(payload) >= payload.size();
+}
+
+void StreamReceiver::sendControl(const QJsonObject& obj)
+{
+    if (lu::handOff(this, [this, obj] { sendControl(obj); }))
+        return;
+    if (!isConnected()) {
+        LU_DEBUG("sendControl ignored: socket not connected");
+        return;
+    }
+    const QByteArray json = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    FrameHeader h;
+    h.payloadLen = uint32_t(json.size());
+    h.timestampUs = nowUs();
+    h.format = uint8_t(lu::FrameFormat::Control);
+    h.aux = 1;
+    if (!writeFrame(h.toBytes(), json)) {
+        LU_ERROR("sendControl write failed: {}", socket->errorString());
+        emit errorOccurred(socket->errorString());
+        return;
+    }
+    LU_INFO("CONTROL -> phone: {}", json);
+}
+
+void StreamReceiver::sendAudio(const QByteArray& data, int sampleRate, int channels, lu::FrameFormat format)
+{
+    if (lu::handOff(this, [this, data, sampleRate, channels, format] { sendAudio(data, sampleRate, channels, format); }))
+        return;
+    if (!isConnected() || data.isEmpty())
+        return;
+    FrameHeader h;
+    h.payloadLen = uint32_t(data.size());
+    h.timestampUs = nowUs();
+    h.width = uint16_t(sampleRate);
+    h.height = uint16_t(channels);
+    h.format = uint8_t(format);
+    h.aux = 2;
+    if (!writeFrame(h.toBytes(), data)) {
+        LU_ERROR("sendAudio write failed: {}", socket->errorString());
+        emit errorOccurred(socket->errorString());
+    }
+}

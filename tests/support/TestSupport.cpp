@@ -1,0 +1,57 @@
+#include "TestSupport.h"
+
+#include "Logger.h"
+
+#include <QCoreApplication>
+
+namespace lutest {
+
+QStringList LogCapture::lines() const
+{
+    std::lock_guard<std::mutex> lock(m_linesMutex);
+    return m_lines;
+}
+
+int LogCapture::count(const QString& text) const
+{
+    std::lock_guard<std::mutex> lock(m_linesMutex);
+    int n = 0;
+    for (const QString& l : m_lines)
+        n += l.contains(text) ? 1 : 0;
+    return n;
+}
+
+void LogCapture::clear()
+{
+    std::lock_guard<std::mutex> lock(m_linesMutex);
+    m_lines.clear();
+}
+
+void LogCapture::sink_it_(const spdlog::details::log_msg& msg)
+{
+    const auto level = spdlog::level::to_string_view(msg.level);
+    const QString line = QStringLiteral("[%1] %2").arg(QString::fromUtf8(level.data(), int(level.size())),
+                                                       QString::fromUtf8(msg.payload.data(), int(msg.payload.size())));
+    std::lock_guard<std::mutex> lock(m_linesMutex);
+    m_lines.append(line);
+}
+
+std::shared_ptr<LogCapture> captureLog(int level)
+{
+    Logger::init(static_cast<Logger::Level>(level));
+    auto sink = std::make_shared<LogCapture>();
+    Logger::get()->sinks().push_back(sink);
+    return sink;
+}
+
+QString binDir()
+{
+    return qEnvironmentVariable("LU_BIN_DIR");
+}
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("LU_SOURCE_DIR");
+}
+
+} // namespace lutest

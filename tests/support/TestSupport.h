@@ -1,0 +1,40 @@
+#pragma once
+// Helpers shared by the tests.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <mutex>
+#include <spdlog/sinks/base_sink.h>
+#include <string>
+#include <vector>
+
+namespace lutest {
+
+// Collects formatted log lines ("[level] message") for assertions; thread-safe.
+class LogCapture : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    QStringList lines() const;
+    // Lines containing `text`.
+    int count(const QString& text) const;
+    bool contains(const QString& text) const { return count(text) > 0; }
+    void clear();
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override;
+    void flush_() override {}
+
+private:
+    mutable std::mutex m_linesMutex;
+    QStringList m_lines;
+};
+
+// Initialises the process logger at `level` and attaches a capture sink to it.
+std::shared_ptr<LogCapture> captureLog(int level = 0);
+
+// Directory of the built programs (Lumenor, lu-updater, tools), from LU_BIN_DIR.
+QString binDir();
+// The source tree, from LU_SOURCE_DIR.
+QString sourceDir();
+
+} // namespace lutest
