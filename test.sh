@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the services the tests need (each scripts/services/*.sh),
+# and runs the whole suite through ctest. Extra arguments go to ctest (e.g. ./test.sh -R receiver).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+cd "$root"
+
+./scripts/install-deps.sh
+
+build="${LU_BUILD_DIR:-$root/build-test}"
+# Test builds talk to an update server on loopback only.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DLUMENOR_UPDATE_BASE_URL="https://127.0.0.1:47443/lumenor" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+# Short runtime path: audio-server sockets live here and Unix socket paths are limited to 108 bytes.
+rt="$(mktemp -d /tmp/lu-test.XXXXXX)"
+chmod 700 "$rt"
+mkdir -p "$rt/env"
+services=("$root"/scripts/services/*.sh)
+stop_services() {
+  for s in "${services[@]}"; do [ -x "$s" ] && "$s" stop "$rt" || true; done
+  rm -rf "$rt"
+}
+trap stop_services EXIT
+for s in "${services[@]}"; do
+  [ -x "$s" ] || continue
+  echo "test.sh: starting $(basename "$s" .sh)"
+  "$s" start "$rt"
+done
+# Each service leaves KEY=VALUE lines for the tests in $rt/env/<name>.env.
+set -a
+for e in "$rt"/env/*.env; do [ -f "$e" ] && . "$e"; done
+set +a
+export LU_TEST_RUNTIME="$rt"
+
+jobs="${LU_TEST_JOBS:-$(nproc)}"
+ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
