@@ -1,0 +1,105 @@
+// Start-up of the real Lumenor program: the resource bundle rule and how the translation is chosen.
+
+#include "TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+
+    QProcessEnvironment isolatedEnv() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("LC_MESSAGES");
+        return env;
+    }
+
+    // Runs Lumenor until `line` appears on its output (or it exits); returns the output.
+    QString runUntil(const QString& program, const QProcessEnvironment& env, const QString& line, int* exitCode = nullptr)
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, {});
+        if (!p.waitForStarted(5000))
+            return QStringLiteral("<could not start %1>").arg(program);
+        QByteArray out;
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && p.state() == QProcess::Running && !out.contains(line.toUtf8())) {
+            p.waitForReadyRead(100);
+            out += p.readAll();
+        }
+        if (p.state() == QProcess::Running) {
+            p.kill();
+            p.waitForFinished(5000);
+        } else if (exitCode) {
+            *exitCode = p.exitCode();
+        }
+        out += p.readAll();
+        return QString::fromUtf8(out);
+    }
+
+    void writeLanguage(const QString& language)
+    {
+        const QString dir = home.path() + "/config/Quillon Software";
+        QDir().mkpath(dir);
+        QFile f(dir + "/Lumenor.conf");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (!language.isEmpty())
+            f.write("[appearance]\nlanguage=" + language.toUtf8() + "\n");
+    }
+
+private slots:
+    void missingBundleExitsWithTwo()
+    {
+        QTemporaryDir dir;
+        const QString exe = dir.path() + "/Lumenor";
+        QVERIFY(QFile::copy(lutest::binDir() + "/Lumenor", exe));
+        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        int code = -1;
+        const QString out = runUntil(exe, isolatedEnv(), QStringLiteral("<never>"), &code);
+        QCOMPARE(code, 2);
+        QVERIFY2(out.contains("[critical] Missing or unreadable resource bundle: " + dir.path() + "/lumenor.rcc"),
+                 qPrintable(out));
+        QVERIFY2(out.contains("[critical] Lumenor cannot start without lumenor.rcc next to the binary."),
+                 qPrintable(out));
+        QVERIFY2(!out.contains("Event loop starting"), qPrintable(out));
+    }
+
+    void translationChoice_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("systemLocale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("system locale de_DE") << "" << "de_DE.UTF-8" << "Loaded translation for locale: de_DE";
+        QTest::newRow("setting wins over system") << "fr" << "de_DE.UTF-8" << "Loaded translation for locale: fr";
+        QTest::newRow("pt_BR has no catalog") << "pt_BR" << "de_DE.UTF-8"
+                                              << "No translation for locale pt_BR, using source strings";
+    }
+    void translationChoice()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, systemLocale);
+        QFETCH(QString, expected);
+        writeLanguage(setting);
+        QProcessEnvironment env = isolatedEnv();
+        env.insert("LC_ALL", systemLocale);
+        env.insert("LANG", systemLocale);
+        const QString out = runUntil(lutest::binDir() + "/Lumenor", env, expected);
+        QVERIFY2(out.contains(expected), qPrintable(out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
