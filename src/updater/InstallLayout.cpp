@@ -1,0 +1,256 @@
+#include "InstallLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace lumn {
+
+QString appExeName() { return QStringLiteral("Lumenor"); }
+QString appLauncherName() { return QStringLiteral("lumenor.sh"); }
+QString pendingVerifyName() { return QStringLiteral(".pending-verify"); }
+QString attemptsName() { return QStringLiteral(".launch-attempts"); }
+QString previousLinkName() { return QStringLiteral(".previous"); }
+QString failedVersionName() { return QStringLiteral(".failed-launch"); }
+
+namespace {
+
+QString joined(const QString& dir, const QString& name)
+{
+    return QDir(dir).absoluteFilePath(name);
+}
+
+QString systemErrorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+void setErr(QString* err, const QString& text)
+{
+    if (err)
+        *err = text;
+}
+
+// True when the entry is a directory by its name or by its stored attributes (DOS or Unix).
+bool entryIsDirectory(zip_t* za, zip_uint64_t index, const QString& name)
+{
+    if (name.endsWith(QLatin1Char('/')))
+        return true;
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attr = 0;
+    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attr) != 0)
+        return false;
+    if (opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFDIR)
+        return true;
+    return (attr & 0x10u) != 0; // MS-DOS directory bit, set by most writers on every platform
+}
+
+// An entry must not reach outside the destination through a symbolic link already on disk.
+bool passesThroughSymlink(const QString& destCanon, const QString& outPath)
+{
+    const QString rel = outPath.mid(destCanon.size());
+    const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString walk = destCanon.chopped(1);
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        walk += QLatin1Char('/') + parts.at(i);
+        if (QFileInfo(walk).isSymLink())
+            return true;
+    }
+    return false;
+}
+
+bool writeEntry(zip_t* za, zip_uint64_t index, const QString& outPath)
+{
+    zip_file_t* zf = zip_fopen_index(za, index, 0);
+    if (!zf)
+        return false;
+    // A link left at the path would redirect the write; replace it with a plain file.
+    if (QFileInfo(outPath).isSymLink())
+        QFile::remove(outPath);
+    QFile out(outPath);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    char buf[64 * 1024];
+    while (ok) {
+        const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        ok = out.write(buf, n) == n;
+    }
+    zip_fclose(zf);
+    if (out.isOpen())
+        out.close();
+    return ok && out.error() == QFileDevice::NoError;
+}
+
+bool isNamedExecutable(const QString& fileName)
+{
+    return fileName == QLatin1String("Lumenor") || fileName == QLatin1String("lu-updater") ||
+           fileName.endsWith(QLatin1String(".sh"));
+}
+
+} // namespace
+
+QString installRoot()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString root = data.isEmpty() ? joined(QDir::homePath(), QStringLiteral(".local/share/Lumenor"))
+                                        : joined(data, QStringLiteral("Lumenor"));
+    return QDir::cleanPath(root);
+}
+
+QString versionsDir(const QString& root) { return joined(root, QStringLiteral("versions")); }
+QString versionDir(const QString& root, const QString& ver) { return joined(versionsDir(root), ver); }
+QString currentLink(const QString& root) { return joined(root, QStringLiteral("current")); }
+QString updateLogPath(const QString& root) { return joined(root, QStringLiteral("update.log")); }
+
+QString resolveCurrent(const QString& root)
+{
+    const QString link = currentLink(root);
+    const QFileInfo info(link);
+    if (info.isSymLink()) {
+        // symLinkTarget() resolves relative targets against the link's directory, existing or not.
+        return QDir::cleanPath(info.symLinkTarget());
+    }
+    if (info.exists())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return {};
+}
+
+bool activateVersion(const QString& root, const QString& ver, QString* err)
+{
+    const QString dir = versionDir(root, ver);
+    if (!QFileInfo(dir).isDir()) {
+        setErr(err, QStringLiteral("version dir missing: %1").arg(dir));
+        return false;
+    }
+    const QByteArray link = QFile::encodeName(currentLink(root));
+    const QByteArray relTarget = QFile::encodeName(QStringLiteral("versions/") + ver);
+    const QByteArray tmpLink = link + ".new";
+    ::unlink(tmpLink.constData());
+    if (::symlink(relTarget.constData(), tmpLink.constData()) != 0) {
+        setErr(err, QStringLiteral("symlink() failed: %1").arg(systemErrorText(errno)));
+        return false;
+    }
+    if (::rename(tmpLink.constData(), link.constData()) != 0) {
+        const int code = errno;
+        ::unlink(tmpLink.constData());
+        setErr(err, QStringLiteral("rename() over current failed: %1").arg(systemErrorText(code)));
+        return false;
+    }
+    return true;
+}
+
+bool repairCurrentSymlinkIfDangling(const QString& root, const QString& runningExePath)
+{
+    if (root.isEmpty() || runningExePath.isEmpty())
+        return false;
+    const QFileInfo link(currentLink(root));
+    if (!link.isSymLink() || link.exists())
+        return false;
+    const QString exe = QDir::cleanPath(runningExePath);
+    const QString prefix = QDir::cleanPath(versionsDir(root)) + QLatin1Char('/');
+    if (!exe.startsWith(prefix))
+        return false;
+    const QString ver = exe.mid(prefix.size()).section(QLatin1Char('/'), 0, 0);
+    if (ver.isEmpty() || !QFileInfo(versionDir(root, ver)).isDir())
+        return false;
+    return activateVersion(root, ver, nullptr);
+}
+
+bool isSelfUpdatable(const QString& root, const QString& runningExePath, QString* reason)
+{
+    if (root.isEmpty()) {
+        setErr(reason, QStringLiteral("install root could not be resolved"));
+        return false;
+    }
+    const QFileInfo info(root);
+    if (!info.exists()) {
+        setErr(reason, QStringLiteral("install root does not exist (fresh/packaged install)"));
+        return false;
+    }
+    if (!info.isWritable()) {
+        setErr(reason, QStringLiteral("install root is not writable"));
+        return false;
+    }
+    if (!runningExePath.isEmpty() &&
+        !QDir::cleanPath(runningExePath).startsWith(QDir::cleanPath(root) + QLatin1Char('/'))) {
+        setErr(reason, QStringLiteral("running outside the per-user install root"));
+        return false;
+    }
+    QDir().mkpath(root);
+    QFile probe(joined(root, QStringLiteral(".write-probe")));
+    if (!probe.open(QIODevice::WriteOnly)) {
+        setErr(reason, QStringLiteral("install root rejected a write probe"));
+        return false;
+    }
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+bool extractZip(const QString& zipPath, const QString& destDir, QString* err)
+{
+    if (!QDir().mkpath(destDir)) {
+        setErr(err, QStringLiteral("cannot create dest dir: %1").arg(destDir));
+        return false;
+    }
+    const QString destCanon = QDir::cleanPath(QDir(destDir).absolutePath()) + QLatin1Char('/');
+
+    int zerr = 0;
+    zip_t* za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &zerr);
+    if (!za) {
+        setErr(err, QStringLiteral("cannot open zip: %1").arg(zipPath));
+        return false;
+    }
+    bool ok = true;
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; ok && i < count; ++i) {
+        const auto index = zip_uint64_t(i);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !st.name) {
+            setErr(err, QStringLiteral("stat failed for entry %1").arg(i));
+            ok = false;
+            break;
+        }
+        const QString name = QString::fromUtf8(st.name, qsizetype(qstrnlen(st.name, 512)));
+        const QString outPath = QDir::cleanPath(joined(destDir, name));
+        if (!(outPath + QLatin1Char('/')).startsWith(destCanon) || passesThroughSymlink(destCanon, outPath + QLatin1Char('/'))) {
+            setErr(err, QStringLiteral("zip entry escapes dest: %1").arg(name));
+            ok = false;
+            break;
+        }
+        if (entryIsDirectory(za, index, name)) {
+            QDir().mkpath(outPath);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(outPath).absolutePath());
+        // Link entries are written as plain files holding the link text: nothing ever points outside.
+        if (!writeEntry(za, index, outPath)) {
+            setErr(err, QStringLiteral("extract failed: %1").arg(name));
+            ok = false;
+            break;
+        }
+        if (isNamedExecutable(QFileInfo(outPath).fileName())) {
+            QFile::setPermissions(outPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+        }
+    }
+    zip_discard(za);
+    return ok;
+}
+
+} // namespace lumn

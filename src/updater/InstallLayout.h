@@ -1,0 +1,34 @@
+#pragma once
+// Stateless free functions, callable from any thread; compiled into both Lumenor and lu-updater.
+// Every path and file name of the per-user install tree, the atomic version switch and safe unzip.
+
+#include <QString>
+
+namespace lumn {
+
+// File names inside the tree, spelled once for both programs.
+QString appExeName();        // "Lumenor"
+QString appLauncherName();   // "lumenor.sh"
+QString pendingVerifyName(); // ".pending-verify"
+QString attemptsName();      // ".launch-attempts"
+QString previousLinkName();  // ".previous"
+QString failedVersionName(); // ".failed-launch"
+
+// Path functions never fail; an empty result means the path cannot be determined.
+QString installRoot();
+QString versionsDir(const QString& root);
+QString versionDir(const QString& root, const QString& ver);
+QString currentLink(const QString& root);
+QString updateLogPath(const QString& root);
+// The directory `current` stands for (a dangling link's target too), or empty when nothing is there.
+QString resolveCurrent(const QString& root);
+
+// Points `current` at versions/<ver> with one rename, so readers never see a missing link.
+bool activateVersion(const QString& root, const QString& ver, QString* err = nullptr);
+// Re-points a dangling `current` at the version directory the running program lives in.
+bool repairCurrentSymlinkIfDangling(const QString& root, const QString& runningExePath);
+bool isSelfUpdatable(const QString& root, const QString& runningExePath, QString* reason = nullptr);
+// Extracts every entry below destDir; never writes outside it and never creates a symbolic link.
+bool extractZip(const QString& zipPath, const QString& destDir, QString* err = nullptr);
+
+} // namespace lumn

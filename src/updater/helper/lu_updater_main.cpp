@@ -1,0 +1,248 @@
+// lu-updater: finishes an update after Lumenor has handed over and quit. Single-threaded, no event
+// loop; it talks to the application only through files in the install tree and the parent's pid.
+
+#include "InstallLayout.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
+#include <QVersionNumber>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <sys/types.h>
+
+namespace {
+
+constexpr int kParentWaitMs = 15000;
+constexpr int kPollMs = 100;
+constexpr int kMaxLaunchTries = 3;
+constexpr int kSettleMs = 4000;
+constexpr int kKeepVersions = 2;
+
+QString g_logPath;
+
+// Tests shorten the waits; a product install never sets these.
+int envMs(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+const int g_parentWaitMs = envMs("LU_UPDATER_TEST_PARENT_WAIT_MS", kParentWaitMs);
+const int g_settleMs = envMs("LU_UPDATER_TEST_SETTLE_MS", kSettleMs);
+
+void logLine(const QString& msg)
+{
+    const QString line = QStringLiteral("%1  [lu-updater] %2\n")
+                             .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate), msg);
+    if (!g_logPath.isEmpty()) {
+        QFile log(g_logPath);
+        if (log.open(QIODevice::Append | QIODevice::Text)) {
+            log.write(line.toUtf8());
+            log.close();
+        }
+    }
+    const QByteArray local = line.toLocal8Bit();
+    std::fwrite(local.constData(), 1, size_t(local.size()), stderr);
+    std::fflush(stderr);
+}
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+void waitForParent(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    int waited = 0;
+    while (waited < g_parentWaitMs && processAlive(pid)) {
+        QThread::msleep(kPollMs);
+        waited += kPollMs;
+    }
+    if (processAlive(pid))
+        logLine(QStringLiteral("parent %1 still alive after %2ms — proceeding anyway").arg(pid).arg(g_parentWaitMs));
+    else
+        logLine(QStringLiteral("parent %1 exited (waited %2ms)").arg(pid).arg(waited));
+}
+
+bool writeText(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write(content);
+    f.close();
+    return true;
+}
+
+int readAttempts(const QString& dir)
+{
+    QFile f(QDir(dir).filePath(lumn::attemptsName()));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const int n = QString::fromUtf8(f.readAll()).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void writeAttempts(const QString& dir, int n)
+{
+    writeText(QDir(dir).filePath(lumn::attemptsName()), QByteArray::number(n));
+}
+
+bool sentinelPresent(const QString& dir)
+{
+    return QFileInfo::exists(QDir(dir).filePath(lumn::pendingVerifyName()));
+}
+
+void writeSentinel(const QString& dir)
+{
+    writeText(QDir(dir).filePath(lumn::pendingVerifyName()),
+              QByteArray::number(QDateTime::currentSecsSinceEpoch()));
+}
+
+bool launchApp(const QString& versionDir, const QString& ver)
+{
+    const QString launcher = QDir(versionDir).filePath(lumn::appLauncherName());
+    const QString target = QFileInfo::exists(launcher) ? launcher : QDir(versionDir).filePath(lumn::appExeName());
+    if (!QFileInfo::exists(target)) {
+        logLine(QStringLiteral("relaunch target missing: %1").arg(target));
+        return false;
+    }
+    qint64 pid = 0;
+    if (!QProcess::startDetached(target, {QStringLiteral("--just-updated"), ver}, versionDir, &pid)) {
+        logLine(QStringLiteral("startDetached failed for %1").arg(target));
+        return false;
+    }
+    logLine(QStringLiteral("relaunched %1 (pid %2)").arg(target).arg(pid));
+    return true;
+}
+
+QString lastComponent(const QString& path)
+{
+    return QFileInfo(QDir::cleanPath(path)).fileName();
+}
+
+void pruneVersions(const QString& root, const QString& active, const QString& rollback)
+{
+    const QDir versions(lumn::versionsDir(root));
+    QStringList names = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QVersionNumber::fromString(a) < QVersionNumber::fromString(b);
+    });
+    QSet<QString> keep;
+    for (qsizetype i = names.size() - 1; i >= 0 && names.size() - i <= kKeepVersions; --i)
+        keep.insert(names.at(i));
+    const QString activeName = lastComponent(active);
+    const QString rollbackName = rollback.isEmpty() ? QString() : lastComponent(rollback);
+    if (!activeName.isEmpty())
+        keep.insert(activeName);
+    if (!rollbackName.isEmpty())
+        keep.insert(rollbackName);
+    for (const QString& name : names) {
+        if (keep.contains(name))
+            continue;
+        const QString victim = versions.filePath(name);
+        if (QDir(victim).removeRecursively())
+            logLine(QStringLiteral("pruned old version %1").arg(name));
+        else
+            logLine(QStringLiteral("failed to prune %1").arg(victim));
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 6) {
+        std::fputs("usage: lu-updater <oldVersionDir> <newVersionDir> <installRoot> <parentPid> <relaunchPath>\n",
+                   stderr);
+        return 2;
+    }
+    const QString oldVersionDir = args.at(1);
+    const QString newVersionDir = args.at(2);
+    const QString root = args.at(3);
+    const QString pidText = args.at(4);
+    bool pidOk = false;
+    qint64 parentPid = pidText.toLongLong(&pidOk);
+    if (!pidOk)
+        parentPid = 0;
+    g_logPath = lumn::updateLogPath(root);
+
+    logLine(QStringLiteral("=== apply: old=%1 new=%2 root=%3 pid=%4 ===").arg(oldVersionDir, newVersionDir, root, pidText));
+    if (!QFileInfo::exists(QDir(newVersionDir).filePath(lumn::appExeName()))) {
+        logLine(QStringLiteral("FATAL: new version has no app exe: %1").arg(newVersionDir));
+        return 1;
+    }
+    waitForParent(parentPid);
+
+    const QString newVer = lastComponent(newVersionDir);
+    QString actErr;
+    if (!lumn::activateVersion(root, newVer, &actErr)) {
+        logLine(QStringLiteral("activation failed: %1 — aborting, no swap").arg(actErr));
+        return 1;
+    }
+    logLine(QStringLiteral("activated current -> %1").arg(newVer));
+    if (!oldVersionDir.isEmpty())
+        writeText(QDir(root).filePath(lumn::previousLinkName()), oldVersionDir.toUtf8());
+
+    bool started = false;
+    int attempt = readAttempts(newVersionDir);
+    while (attempt < kMaxLaunchTries) {
+        ++attempt;
+        writeAttempts(newVersionDir, attempt);
+        writeSentinel(newVersionDir);
+        logLine(QStringLiteral("launch attempt %1/%2").arg(attempt).arg(kMaxLaunchTries));
+        if (!launchApp(newVersionDir, newVer)) {
+            QThread::msleep(kPollMs);
+            continue;
+        }
+        int waited = 0;
+        while (waited < g_settleMs && sentinelPresent(newVersionDir)) {
+            QThread::msleep(kPollMs);
+            waited += kPollMs;
+        }
+        if (!sentinelPresent(newVersionDir)) {
+            logLine(QStringLiteral("new version booted OK (sentinel cleared in %1ms)").arg(waited));
+            started = true;
+            break;
+        }
+        logLine(QStringLiteral("attempt %1: sentinel still set after %2ms").arg(attempt).arg(g_settleMs));
+    }
+
+    if (started) {
+        pruneVersions(root, newVersionDir, oldVersionDir);
+        logLine(QStringLiteral("=== apply complete: now on %1 ===").arg(newVer));
+        return 0;
+    }
+
+    logLine(QStringLiteral("new version %1 failed to start after %2 attempts").arg(newVer).arg(kMaxLaunchTries));
+    if (!oldVersionDir.isEmpty() && QFileInfo::exists(QDir(oldVersionDir).filePath(lumn::appExeName()))) {
+        const QString oldVer = lastComponent(oldVersionDir);
+        QString rbErr;
+        if (lumn::activateVersion(root, oldVer, &rbErr)) {
+            logLine(QStringLiteral("ROLLED BACK current -> %1").arg(oldVer));
+            writeAttempts(newVersionDir, 0);
+            QFile::remove(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
+            writeText(QDir(root).filePath(lumn::failedVersionName()), newVer.toUtf8());
+            launchApp(oldVersionDir, oldVer);
+        } else {
+            logLine(QStringLiteral("rollback activation FAILED: %1").arg(rbErr));
+        }
+    } else {
+        logLine(QStringLiteral("no usable previous version to roll back to — leaving current at %1").arg(newVer));
+    }
+    return 1;
+}
