@@ -1,0 +1,38 @@
+// Lives on the main thread; owned by PhoneSession.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QImage;
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+// libx264 through libavcodec, set up like a phone's low-latency encoder: no B-frames, no look-ahead,
+// Annex B output with the parameter sets repeated before every key frame, one packet per picture.
+class H264Encoder {
+public:
+    H264Encoder() = default;
+    ~H264Encoder();
+    H264Encoder(const H264Encoder&) = delete;
+    H264Encoder& operator=(const H264Encoder&) = delete;
+
+    bool open(int width, int height, double fps, int gopFrames, int bitrateKbps, QString* error);
+    void close();
+    bool isOpen() const { return ctx != nullptr; }
+    int width() const;
+    int height() const;
+
+    // Encodes one RGB32 picture of the opened size; `forceKey` makes it an IDR picture. Returns the
+    // packet (empty on failure) and whether it is a key frame.
+    QByteArray encode(const QImage& picture, bool forceKey, bool* isKey);
+
+private:
+    AVCodecContext* ctx = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    SwsContext* sws = nullptr;
+    int64_t pts = 0;
+};

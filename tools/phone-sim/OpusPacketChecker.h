@@ -1,0 +1,32 @@
+// Lives on the main thread; owned by PhoneSession.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+
+// Decodes the desktop's Opus packets the way a phone's player would, to prove each one is valid.
+// The decoder is kept across packets (Opus carries state) and rebuilt when rate or channels change.
+class OpusPacketChecker {
+public:
+    OpusPacketChecker() = default;
+    ~OpusPacketChecker();
+    OpusPacketChecker(const OpusPacketChecker&) = delete;
+    OpusPacketChecker& operator=(const OpusPacketChecker&) = delete;
+
+    // Samples per channel decoded from `packet`, or -1 with `error` set.
+    int decode(const QByteArray& packet, int sampleRate, int channels, QString* error);
+
+private:
+    bool open(int sampleRate, int channels, QString* error);
+    void close();
+
+    AVCodecContext* ctx = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* pkt = nullptr;
+    int openRate = 0;
+    int openChannels = 0;
+};

@@ -1,0 +1,36 @@
+// Lives on the main thread; owned by main.
+#pragma once
+
+#include "SimOptions.h"
+
+#include <QObject>
+#include <QPointer>
+
+class PhoneSession;
+class QTcpServer;
+
+// The phone's stream server: one desktop at a time. A new connection takes over from the current
+// one (the desktop that connects last is the one the user is at); with --once only the first
+// connection is served and the program ends with it.
+class PhoneServer : public QObject {
+    Q_OBJECT
+public:
+    explicit PhoneServer(const SimOptions& options, QObject* parent = nullptr);
+
+    bool listen(QString* error);
+    uint16_t port() const;
+    // Ends the current connection in an orderly way, then emits finished.
+    void shutdown();
+
+signals:
+    void finished();
+
+private:
+    void onNewConnection();
+    void onSessionEnded(PhoneSession* session);
+
+    const SimOptions& opts;
+    QTcpServer* server;
+    QPointer<PhoneSession> session;
+    bool stopping = false;
+};

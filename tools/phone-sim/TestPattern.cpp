@@ -1,0 +1,67 @@
+#include "TestPattern.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// 75 % colour bars: white, yellow, cyan, green, magenta, red, blue, black.
+constexpr uint32_t kBars[8] = {0xffbfbfbf, 0xffbfbf00, 0xff00bfbf, 0xff00bf00,
+                               0xffbf00bf, 0xffbf0000, 0xff0000bf, 0xff101010};
+
+int bounce(int64_t t, int range)
+{
+    if (range <= 0)
+        return 0;
+    const int64_t period = 2 * int64_t(range);
+    const int64_t p = t % period;
+    return int(p < range ? p : period - p);
+}
+
+} // namespace
+
+void TestPattern::setSize(int width, int height)
+{
+    if (image.width() == width && image.height() == height)
+        return;
+    image = QImage(width, height, QImage::Format_RGB32);
+    barRow.resize(2 * width);
+    for (int x = 0; x < 2 * width; ++x)
+        barRow[x] = kBars[(x % width) * 8 / width];
+    rampRow.resize(width);
+    for (int x = 0; x < width; ++x) {
+        const uint32_t g = uint32_t(x * 255 / std::max(1, width - 1));
+        rampRow[x] = 0xff000000 | (g << 16) | (g << 8) | g;
+    }
+}
+
+void TestPattern::fillRect(int x, int y, int w, int h, uint32_t argb)
+{
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(image.width(), x + w), y1 = std::min(image.height(), y + h);
+    for (int row = y0; row < y1; ++row) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(row));
+        std::fill(line + x0, line + x1, argb);
+    }
+}
+
+const QImage& TestPattern::render(int64_t index)
+{
+    const int w = image.width(), h = image.height();
+    const int offset = int((index * std::max(1, w / 160)) % w);
+    const size_t rowBytes = size_t(w) * sizeof(uint32_t);
+    // A grey ramp along the bottom shows compression banding.
+    const int rampTop = h - h / 8;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(image.scanLine(y), y < rampTop ? barRow.constData() + offset : rampRow.constData(), rowBytes);
+
+    const int box = std::max(8, h / 6);
+    fillRect(bounce(index * 7, w - box), bounce(index * 5, rampTop - box), box, box, 0xffffffff);
+
+    const int cell = std::max(4, std::min(w / (INDEX_BITS + 2), h / 12));
+    for (int bit = 0; bit < INDEX_BITS; ++bit) {
+        const bool on = (index >> (INDEX_BITS - 1 - bit)) & 1;
+        fillRect(cell + bit * cell, cell / 2, cell, cell, on ? 0xffffffff : 0xff000000);
+    }
+    return image;
+}
