@@ -1,0 +1,56 @@
+#include "FrameDecoder.h"
+
+#include "H264Decoder.h"
+#include "Logger.h"
+
+#include <QTransform>
+
+FrameDecoder::FrameDecoder(QObject* parent)
+    : QObject(parent)
+{
+}
+
+FrameDecoder::~FrameDecoder() = default;
+
+void FrameDecoder::decode(const FrameData& frame)
+{
+    if (frame.format == lu::FrameFormat::H264) {
+        if (!m_h264)
+            m_h264 = std::make_unique<H264Decoder>();
+        QImage picture;
+        if (m_h264->decode(frame.data, picture)) {
+            emitUpright(std::move(picture), frame);
+        } else if (m_h264->needKeyframe) {
+            // A damaged stream keeps failing; ask the phone at most every 500 ms.
+            if (!m_keyframeTimer.isValid() || m_keyframeTimer.elapsed() > KEYFRAME_REQUEST_INTERVAL_MS) {
+                m_keyframeTimer.restart();
+                m_h264->needKeyframe = false;
+                emit keyframeNeeded();
+            }
+        }
+        return;
+    }
+
+    QImage picture;
+    if (picture.loadFromData(frame.data, "JPEG")) {
+        emitUpright(std::move(picture), frame);
+    } else {
+        LU_WARN("Failed to decode JPEG frame ({} bytes, {}x{})", frame.data.size(), frame.width, frame.height);
+    }
+}
+
+void FrameDecoder::resetStream()
+{
+    if (m_h264)
+        m_h264->reset();
+    m_keyframeTimer.invalidate();
+}
+
+void FrameDecoder::emitUpright(QImage image, const FrameData& frame)
+{
+    if (frame.rotation != 0)
+        image = image.transformed(QTransform().rotate(frame.rotation), Qt::FastTransformation);
+    if (frame.mirror)
+        image = std::move(image).mirrored(true, false);
+    emit imageReady(image);
+}

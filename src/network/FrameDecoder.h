@@ -1,0 +1,37 @@
+// Lives on "lu-pipeline"; owned by FramePipeline (its Qt child).
+#pragma once
+
+#include "FrameData.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <memory>
+
+class H264Decoder;
+
+// Turns one received video frame into an upright picture and decides when to ask for a key frame.
+class FrameDecoder : public QObject {
+    Q_OBJECT
+public:
+    // Minimum spacing of the decoder's own key-frame requests.
+    static constexpr qint64 KEYFRAME_REQUEST_INTERVAL_MS = 500;
+
+    explicit FrameDecoder(QObject* parent);
+    ~FrameDecoder() override;
+
+    // Applies the frame's rotation and mirror flag and emits imageReady.
+    void emitUpright(QImage image, const FrameData& frame);
+
+public slots:
+    void decode(const FrameData& frame);
+    void resetStream();
+
+signals:
+    void imageReady(const QImage& image);
+    void keyframeNeeded();
+
+private:
+    std::unique_ptr<H264Decoder> m_h264;
+    QElapsedTimer m_keyframeTimer;
+};

@@ -1,0 +1,246 @@
+#include "H264Decoder.h"
+
+#include "Logger.h"
+
+#include <QThread>
+#include <algorithm>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/buffer.h>
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixfmt.h>
+#include <libavutil/version.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+bool isKeyPicture(const AVFrame* f)
+{
+#if LIBAVUTIL_VERSION_INT >= AV_VERSION_INT(58, 7, 100)
+    return (f->flags & AV_FRAME_FLAG_KEY) != 0;
+#else
+    return f->key_frame != 0;
+#endif
+}
+
+// The YUV -> BGRA conversion with full horizontal chroma and accurate rounding is the most expensive
+// step of the H.264 path (11.6 ms single-threaded at 1080p); swscale's own slice threads keep the same
+// flags and the same bytes and bring it to about 1.7 ms.
+int converterThreads()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, 8);
+}
+
+void noFree(void*, uint8_t*) {}
+
+// True when the Annex B payload holds at least one coded slice (NAL types 1 to 5).
+bool carriesPictureData(const QByteArray& data)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(data.constData());
+    const qsizetype n = data.size();
+    for (qsizetype i = 0; i + 3 < n; ++i) {
+        if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) {
+            const int type = p[i + 3] & 0x1f;
+            if (type >= 1 && type <= 5)
+                return true;
+            i += 2;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+H264Decoder::H264Decoder() = default;
+
+H264Decoder::~H264Decoder()
+{
+    reset();
+}
+
+bool H264Decoder::ensureContext()
+{
+    if (m_codec) {
+        // A context whose frame or packet allocation failed earlier gets them now.
+        if (!m_frame)
+            m_frame = av_frame_alloc();
+        if (!m_packet)
+            m_packet = av_packet_alloc();
+        return m_frame && m_packet;
+    }
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    if (!codec) {
+        LU_ERROR("FFmpeg has no H264 decoder in this build");
+        return false;
+    }
+    m_codec = avcodec_alloc_context3(codec);
+    if (!m_codec)
+        return false;
+    // One picture per packet: low delay and slice threads, never frame threads.
+    m_codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    m_codec->thread_type = FF_THREAD_SLICE;
+    m_codec->thread_count = 0;
+    if (avcodec_open2(m_codec, codec, nullptr) < 0) {
+        LU_ERROR("avcodec_open2(h264) failed");
+        avcodec_free_context(&m_codec);
+        return false;
+    }
+    m_frame = av_frame_alloc();
+    m_packet = av_packet_alloc();
+    return m_frame && m_packet;
+}
+
+bool H264Decoder::decode(const QByteArray& data, QImage& out)
+{
+    if (!ensureContext())
+        return false;
+    if (av_new_packet(m_packet, int(data.size())) < 0)
+        return false;
+    if (!data.isEmpty())
+        memcpy(m_packet->data, data.constData(), size_t(data.size()));
+    const int sent = avcodec_send_packet(m_codec, m_packet);
+    av_packet_unref(m_packet);
+    if (sent < 0) {
+        // FFmpeg 5.1 answers a packet of parameter sets alone (a phone encoder's codec-config packet)
+        // with "no frame!"; the sets are stored all the same, and nothing is damaged.
+        if (sent == AVERROR_INVALIDDATA && !carriesPictureData(data))
+            return false;
+        LU_WARN("h264 send_packet failed ({}); requesting keyframe", sent);
+        needKeyframe = true;
+        return false;
+    }
+
+    bool got = false;
+    for (;;) {
+        const int r = avcodec_receive_frame(m_codec, m_frame);
+        if (r == 0) {
+            if (m_frame->width <= 0 || m_frame->height <= 0) {
+                av_frame_unref(m_frame);
+                continue;
+            }
+            if (m_frame->decode_error_flags != 0) {
+                needKeyframe = true;
+                m_awaitKeyframe = true;
+                av_frame_unref(m_frame);
+                continue;
+            }
+            if (m_awaitKeyframe) {
+                if (!isKeyPicture(m_frame)) {
+                    av_frame_unref(m_frame);
+                    continue;
+                }
+                m_awaitKeyframe = false;
+            }
+            if (convert(m_frame, out))
+                got = true;
+            av_frame_unref(m_frame);
+            continue;
+        }
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) {
+            if (got)
+                needKeyframe = false;
+            return got;
+        }
+        LU_WARN("h264 receive_frame failed ({}); requesting keyframe", r);
+        needKeyframe = true;
+        if (got)
+            needKeyframe = false;
+        return got;
+    }
+}
+
+bool H264Decoder::convert(const AVFrame* frame, QImage& out)
+{
+    const int w = frame->width;
+    const int h = frame->height;
+    AVPixelFormat src = AVPixelFormat(frame->format);
+    bool fullRange = true;
+    switch (src) {
+    case AV_PIX_FMT_YUVJ420P: src = AV_PIX_FMT_YUV420P; break;
+    case AV_PIX_FMT_YUVJ422P: src = AV_PIX_FMT_YUV422P; break;
+    case AV_PIX_FMT_YUVJ444P: src = AV_PIX_FMT_YUV444P; break;
+    case AV_PIX_FMT_YUVJ440P: src = AV_PIX_FMT_YUV440P; break;
+    default: fullRange = frame->color_range != AVCOL_RANGE_MPEG; break;
+    }
+
+    if (!m_converter || w != m_convW || h != m_convH || int(src) != m_convFormat) {
+        sws_freeContext(m_converter);
+        m_converter = sws_alloc_context();
+        if (!m_converter)
+            return false;
+        av_opt_set_int(m_converter, "srcw", w, 0);
+        av_opt_set_int(m_converter, "srch", h, 0);
+        av_opt_set_int(m_converter, "src_format", src, 0);
+        av_opt_set_int(m_converter, "dstw", w, 0);
+        av_opt_set_int(m_converter, "dsth", h, 0);
+        av_opt_set_int(m_converter, "dst_format", AV_PIX_FMT_BGRA, 0);
+        av_opt_set_int(m_converter, "sws_flags", SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, 0);
+        av_opt_set_int(m_converter, "threads", converterThreads(), 0);
+        if (sws_init_context(m_converter, nullptr, nullptr) < 0) {
+            sws_freeContext(m_converter);
+            m_converter = nullptr;
+            m_convFormat = -1;
+            return false;
+        }
+        m_convW = w;
+        m_convH = h;
+        m_convFormat = int(src);
+    }
+    // BT.601 both ways whatever the stream signals; only the source range follows the stream.
+    const int* table = sws_getCoefficients(SWS_CS_DEFAULT);
+    sws_setColorspaceDetails(m_converter, table, fullRange ? 1 : 0, table, 1, 0, 1 << 16, 1 << 16);
+
+    QImage& image = m_outputRing[size_t(m_ringIndex)];
+    m_ringIndex = (m_ringIndex + 1) % 3;
+    if (image.width() != w || image.height() != h || image.format() != QImage::Format_RGB32)
+        image = QImage(w, h, QImage::Format_RGB32);
+    // Writing through bits() detaches only if a consumer still holds this ring slot.
+    uchar* bits = image.bits();
+
+    // sws_scale_frame is the entry point that runs swscale's slice threads; it wants a
+    // reference-counted destination, so the image's own buffer is wrapped without copying.
+    AVFrame* dst = av_frame_alloc();
+    if (!dst)
+        return false;
+    dst->width = w;
+    dst->height = h;
+    dst->format = AV_PIX_FMT_BGRA;
+    dst->data[0] = bits;
+    dst->linesize[0] = int(image.bytesPerLine());
+    dst->buf[0] = av_buffer_create(bits, size_t(image.sizeInBytes()), noFree, nullptr, 0);
+    AVFrame* srcFrame = av_frame_clone(frame);
+    bool ok = dst->buf[0] && srcFrame;
+    if (ok) {
+        srcFrame->format = src; // the J formats are passed as their plain counterparts
+        ok = sws_scale_frame(m_converter, dst, srcFrame) >= 0;
+    }
+    av_frame_free(&srcFrame);
+    av_frame_free(&dst);
+    if (!ok)
+        return false;
+    out = image;
+    return true;
+}
+
+void H264Decoder::reset()
+{
+    if (m_converter) {
+        sws_freeContext(m_converter);
+        m_converter = nullptr;
+    }
+    m_convW = m_convH = 0;
+    m_convFormat = -1;
+    if (m_frame)
+        av_frame_free(&m_frame);
+    if (m_packet)
+        av_packet_free(&m_packet);
+    if (m_codec)
+        avcodec_free_context(&m_codec);
+    needKeyframe = false;
+    m_awaitKeyframe = false;
+    m_outputRing = {};
+    m_ringIndex = 0;
+}

@@ -1,0 +1,302 @@
+// FrameDecoder and H264Decoder against real FFmpeg streams made by the ffmpeg CLI.
+#include "FrameDecoder.h"
+#include "H264Decoder.h"
+#include "TestSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// Splits an Annex B stream written with access-unit delimiters into access units.
+QList<QByteArray> splitAccessUnits(const QByteArray& s)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 4 < s.size(); ++i)
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
+            starts.append(i);
+    QList<QByteArray> aus;
+    for (int k = 0; k < starts.size(); ++k)
+        aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
+    return aus;
+}
+
+QByteArray encodeH264(const QString& dir, const QString& name, const QString& size, const QStringList& extra)
+{
+    const QString out = dir + "/" + name + ".h264";
+    QStringList args{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=30",
+                     "-t", "1", "-c:v", "libx264", "-tune", "zerolatency", "-g", "10", "-x264-params", "aud=1"};
+    args << extra << QStringList{"-bsf:v", "h264_mp4toannexb", "-f", "h264", out};
+    QProcess p;
+    p.start("ffmpeg", args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        qFatal("ffmpeg could not make the test stream %s: %s", qPrintable(name), p.readAllStandardError().constData());
+    QFile f(out);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+FrameData h264Frame(const QByteArray& au)
+{
+    FrameData f;
+    f.data = au;
+    f.format = lu::FrameFormat::H264;
+    f.width = 320;
+    f.height = 240;
+    return f;
+}
+
+// Marks chosen pictures as damaged the way a decoder reports concealed errors: FFmpeg 5.1's H.264
+// decoder conceals silently, so the flag is set on the buffer the decoder draws into.
+struct DamageMarker {
+    int allocations = 0;
+    int damagedIndex = -1;
+};
+int markingGetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
+{
+    auto* m = static_cast<DamageMarker*>(ctx->opaque);
+    const int r = avcodec_default_get_buffer2(ctx, frame, flags);
+    if (r >= 0 && m->allocations++ == m->damagedIndex)
+        frame->decode_error_flags = FF_DECODE_ERROR_CONCEALMENT_ACTIVE;
+    return r;
+}
+
+} // namespace
+
+class TestFrameDecoder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keyframeRequestsAreThrottled();
+    void parameterSetsAloneYieldNothing();
+    void damagedPictureHeldUntilKeyFrame();
+    void conversionMatchesReferenceFlags_data();
+    void conversionMatchesReferenceFlags();
+    void rotationThenMirror();
+    void corruptJpegIsDroppedQuietly();
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<lutest::LogCapture> m_log;
+    QList<QByteArray> m_aus; // 320x240, IDR at 0, 10, 20
+};
+
+void TestFrameDecoder::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_log = lutest::captureLog();
+    m_aus = splitAccessUnits(encodeH264(m_dir.path(), "plain", "320x240", {}));
+    QCOMPARE(m_aus.size(), 30);
+}
+
+void TestFrameDecoder::keyframeRequestsAreThrottled()
+{
+    // A P picture with no parameter sets before it makes the decoder fail and want a key frame.
+    const FrameData broken = h264Frame(m_aus[3]);
+    FrameDecoder decoder(nullptr);
+    QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+
+    decoder.decode(broken);
+    QCOMPARE(requests.count(), 1);
+    QTest::qWait(100);
+    decoder.decode(broken);
+    QVERIFY2(requests.count() == 1, "a second failure 100 ms later must not ask the phone again");
+    QTest::qWait(500);
+    decoder.decode(broken);
+    QVERIFY2(requests.count() == 2, "a failure 600 ms after the first request must ask again");
+
+    decoder.resetStream();
+    decoder.decode(broken);
+    QVERIFY2(requests.count() == 3, "after resetStream the first failure must ask at once");
+    QCOMPARE(images.count(), 0);
+    QVERIFY(m_log->contains("h264 send_packet failed ("));
+}
+
+void TestFrameDecoder::parameterSetsAloneYieldNothing()
+{
+    const QByteArray& first = m_aus[0];
+    // Cut the first access unit before its first IDR slice: delimiter, SPS, PPS and SEI stay.
+    qsizetype cut = -1;
+    for (qsizetype i = 0; i + 3 < first.size() && cut < 0; ++i)
+        if (first[i] == 0 && first[i + 1] == 0 && first[i + 2] == 1 && (first[i + 3] & 0x1f) == 5)
+            cut = i;
+    QVERIFY(cut > 0);
+    const QByteArray params = first.left(cut);
+    const QByteArray slices = first.mid(cut);
+
+    for (bool flagBefore : {false, true}) {
+        H264Decoder h264;
+        QImage out;
+        h264.needKeyframe = flagBefore;
+        QVERIFY(!h264.decode(params, out));
+        QVERIFY2(h264.needKeyframe == flagBefore, "parameter sets alone must leave the key-frame flag as it was");
+        QVERIFY(out.isNull());
+    }
+
+    FrameDecoder decoder(nullptr);
+    QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+    decoder.decode(h264Frame(params));
+    QCOMPARE(images.count(), 0);
+    QCOMPARE(requests.count(), 0);
+    decoder.decode(h264Frame(slices));
+    QCOMPARE(images.count(), 1);
+    QCOMPARE(images[0][0].value<QImage>().size(), QSize(320, 240));
+    QCOMPARE(requests.count(), 0);
+}
+
+void TestFrameDecoder::damagedPictureHeldUntilKeyFrame()
+{
+    H264Decoder h264;
+    QVERIFY(h264.ensureContext());
+    DamageMarker marker;
+    marker.damagedIndex = 3;
+    h264.codecContext()->opaque = &marker;
+    h264.codecContext()->get_buffer2 = markingGetBuffer;
+
+    QList<int> produced;
+    QList<bool> wanted;
+    for (int i = 0; i < 12; ++i) {
+        QImage out;
+        if (h264.decode(m_aus[i], out))
+            produced.append(i);
+        wanted.append(h264.needKeyframe);
+    }
+    QCOMPARE(produced, (QList<int>{0, 1, 2, 10, 11}));
+    QVERIFY2(wanted[3], "a damaged picture must raise the key-frame request");
+    QVERIFY2(!wanted[10], "the key frame's picture must clear the request");
+}
+
+void TestFrameDecoder::conversionMatchesReferenceFlags_data()
+{
+    QTest::addColumn<QStringList>("encoderArgs");
+    QTest::addColumn<int>("decodedFormat");
+    QTest::addColumn<bool>("fullRange");
+    QTest::newRow("unspecified range counts as full") << QStringList{} << int(AV_PIX_FMT_YUV420P) << true;
+    QTest::newRow("limited range")
+        << QStringList{"-color_range", "tv", "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709"}
+        << int(AV_PIX_FMT_YUV420P) << false;
+    QTest::newRow("full range (yuvj420p)") << QStringList{"-pix_fmt", "yuvj420p", "-color_range", "pc"}
+                                           << int(AV_PIX_FMT_YUVJ420P) << true;
+}
+
+// The decoder converts with swscale's slice threads; the bytes must equal a single-threaded
+// conversion with the named flags and colour details.
+void TestFrameDecoder::conversionMatchesReferenceFlags()
+{
+    QFETCH(QStringList, encoderArgs);
+    QFETCH(int, decodedFormat);
+    QFETCH(bool, fullRange);
+    const QList<QByteArray> aus =
+        splitAccessUnits(encodeH264(m_dir.path(), QTest::currentDataTag(), "1280x720", encoderArgs));
+    QVERIFY(aus.size() > 5);
+
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    QCOMPARE(avcodec_open2(ctx, codec, nullptr), 0);
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    H264Decoder h264;
+
+    for (int i = 0; i < 5; ++i) {
+        QImage ours;
+        QVERIFY(h264.decode(aus[i], ours));
+        av_new_packet(pkt, int(aus[i].size()));
+        memcpy(pkt->data, aus[i].constData(), size_t(aus[i].size()));
+        QCOMPARE(avcodec_send_packet(ctx, pkt), 0);
+        av_packet_unref(pkt);
+        QCOMPARE(avcodec_receive_frame(ctx, frame), 0);
+        QCOMPARE(frame->format, decodedFormat);
+
+        const AVPixelFormat src = frame->format == AV_PIX_FMT_YUVJ420P ? AV_PIX_FMT_YUV420P : AVPixelFormat(frame->format);
+        SwsContext* sws = sws_getContext(frame->width, frame->height, src, frame->width, frame->height, AV_PIX_FMT_BGRA,
+                                         SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+        const int* t = sws_getCoefficients(SWS_CS_DEFAULT);
+        QImage expected(frame->width, frame->height, QImage::Format_RGB32);
+        QImage otherRange(frame->width, frame->height, QImage::Format_RGB32);
+        for (auto [img, full] : {std::pair{&expected, fullRange}, std::pair{&otherRange, !fullRange}}) {
+            sws_setColorspaceDetails(sws, t, full ? 1 : 0, t, 1, 0, 1 << 16, 1 << 16);
+            uint8_t* dst[4] = {img->bits()};
+            int stride[4] = {int(img->bytesPerLine())};
+            sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride);
+        }
+        sws_freeContext(sws);
+        av_frame_unref(frame);
+        QVERIFY2(ours == expected, qPrintable(QString("picture %1 differs from the reference conversion").arg(i)));
+        QVERIFY2(ours != otherRange, "the source range must make a difference to the picture");
+    }
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avcodec_free_context(&ctx);
+}
+
+void TestFrameDecoder::rotationThenMirror()
+{
+    // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
+    QImage src(640, 480, QImage::Format_RGB32);
+    QPainter p(&src);
+    p.fillRect(0, 0, 320, 240, Qt::red);
+    p.fillRect(320, 0, 320, 240, Qt::green);
+    p.fillRect(0, 240, 320, 240, Qt::blue);
+    p.fillRect(320, 240, 320, 240, Qt::white);
+    p.end();
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    QVERIFY(src.save(&buf, "JPEG", 95));
+
+    FrameData f;
+    f.data = jpeg;
+    f.format = lu::FrameFormat::Mjpeg;
+    f.width = 640;
+    f.height = 480;
+    f.rotation = 90;
+    f.mirror = true;
+    FrameDecoder decoder(nullptr);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+    decoder.decode(f);
+    QCOMPARE(images.count(), 1);
+    const QImage out = images[0][0].value<QImage>();
+    QCOMPARE(out.size(), QSize(480, 640));
+    // Turned clockwise: blue, red / white, green; then mirrored: red, blue / green, white.
+    auto near = [](QRgb a, QColor b) {
+        return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40 && qAbs(qBlue(a) - b.blue()) < 40;
+    };
+    QVERIFY2(near(out.pixel(60, 60), Qt::red), "top-left must be red");
+    QVERIFY2(near(out.pixel(420, 60), Qt::blue), "top-right must be blue");
+    QVERIFY2(near(out.pixel(60, 580), Qt::green), "bottom-left must be green");
+    QVERIFY2(near(out.pixel(420, 580), Qt::white), "bottom-right must be white");
+}
+
+void TestFrameDecoder::corruptJpegIsDroppedQuietly()
+{
+    FrameData f;
+    f.data = QByteArray("\xff\xd8\xff\xe0garbage!", 12);
+    f.format = lu::FrameFormat::Mjpeg;
+    f.width = 640;
+    f.height = 480;
+    FrameDecoder decoder(nullptr);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+    QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
+    m_log->clear();
+    decoder.decode(f);
+    QCOMPARE(images.count(), 0);
+    QCOMPARE(requests.count(), 0);
+    QVERIFY2(m_log->contains("[warning] Failed to decode JPEG frame (12 bytes, 640x480)"), qPrintable(m_log->lines().join('\n')));
+}
+
+QTEST_GUILESS_MAIN(TestFrameDecoder)
+#include "tst_framedecoder.moc"
