@@ -1,0 +1,128 @@
+// Lives on the GUI thread; owned by AppController.
+#pragma once
+
+#include "FrameData.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QTimer;
+
+// The current phone connection as the window shows it: state, identity, power and one-second link statistics.
+class ConnectionViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by AppController")
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY stateChanged)
+    Q_PROPERTY(QString deviceName READ deviceName NOTIFY deviceChanged)
+    Q_PROPERTY(QString deviceOs READ deviceOs NOTIFY deviceChanged)
+    Q_PROPERTY(QString lens READ lens NOTIFY deviceChanged)
+    Q_PROPERTY(QString host READ host NOTIFY deviceChanged)
+    Q_PROPERTY(int port READ port NOTIFY deviceChanged)
+    Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceChanged)
+    Q_PROPERTY(int fps READ fps NOTIFY statsChanged)
+    Q_PROPERTY(QString streamCodec READ streamCodec NOTIFY statsChanged)
+    Q_PROPERTY(QStringList phoneCodecs READ phoneCodecs NOTIFY deviceChanged)
+    Q_PROPERTY(double bitrateMbps READ bitrateMbps NOTIFY statsChanged)
+    Q_PROPERTY(double frameIntervalMs READ frameIntervalMs NOTIFY statsChanged)
+    Q_PROPERTY(int frameWidth READ frameWidth NOTIFY statsChanged)
+    Q_PROPERTY(int frameHeight READ frameHeight NOTIFY statsChanged)
+    Q_PROPERTY(int battery READ battery NOTIFY batteryChanged)
+    Q_PROPERTY(bool charging READ charging NOTIFY batteryChanged)
+    Q_PROPERTY(int linkQuality READ linkQuality NOTIFY statsChanged)
+    Q_PROPERTY(QString linkQualityLabel READ linkQualityLabel NOTIFY statsChanged)
+    Q_PROPERTY(QString uptimeText READ uptimeText NOTIFY uptimeChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
+
+public:
+    enum State { Disconnected = 0, Connecting = 1, Connected = 2 };
+    Q_ENUM(State)
+
+    explicit ConnectionViewModel(QObject* parent = nullptr);
+
+    State state() const { return m_state; }
+    bool connected() const { return m_state == Connected; }
+    QString deviceName() const { return m_deviceName; }
+    QString deviceOs() const { return m_deviceOs; }
+    QString lens() const { return m_lens; }
+    QString host() const { return m_host; }
+    int port() const { return m_port; }
+    QString deviceId() const { return m_deviceId; }
+    int fps() const { return m_fps; }
+    QString streamCodec() const { return m_streamCodec; }
+    QStringList phoneCodecs() const { return m_phoneCodecs; }
+    double bitrateMbps() const { return m_bitrateMbps; }
+    double frameIntervalMs() const { return m_frameIntervalMs; }
+    int frameWidth() const { return m_frameWidth; }
+    int frameHeight() const { return m_frameHeight; }
+    int battery() const { return m_battery; }
+    bool charging() const { return m_charging; }
+    int linkQuality() const;
+    QString linkQualityLabel() const;
+    QString uptimeText() const;
+    QString errorText() const { return m_errorText; }
+
+    void beginConnecting(const QString& name, const QString& host, int port, const QString& deviceId);
+    void setHelloInfo(const QString& name, const QString& os);
+    void setLens(const QString& lens);
+    void setPowerStatus(int battery, bool charging);
+    // Stores the codecs the phone offers; emits deviceChanged only when the list differs.
+    void setPhoneCodecs(const QStringList& codecs);
+    void markConnected();
+    void markDisconnected();
+    void markError(const QString& text);
+
+    // The "battery" of a HELLO or STATUS payload: 0..100, or -1 when absent, fractional, non-numeric or out of range.
+    static int parseBattery(const QJsonObject& payload);
+
+    // "HH:MM:SS" for an uptime in milliseconds; hours may run past two digits.
+    static QString formatUptime(qint64 ms);
+
+public slots:
+    void onFrame(const FrameData& frame);
+
+signals:
+    void stateChanged();
+    void deviceChanged();
+    void statsChanged();
+    void batteryChanged();
+    void uptimeChanged();
+    void errorChanged();
+
+private:
+    void closeStatsWindow();
+    void zeroWindow();
+    void setState(State s);
+
+    State m_state = Disconnected;
+    QString m_deviceName;
+    QString m_deviceOs;
+    QString m_lens;
+    QString m_host;
+    int m_port = 8080;
+    QString m_deviceId;
+    int m_fps = 0;
+    QString m_streamCodec = QStringLiteral("MJPEG");
+    QStringList m_phoneCodecs = {QStringLiteral("mjpeg")};
+    double m_bitrateMbps = 0;
+    double m_frameIntervalMs = 0;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    int m_battery = -1;
+    bool m_charging = false;
+    QString m_errorText;
+
+    QTimer* m_statsTimer;
+    QTimer* m_uptimeTicker;
+    QElapsedTimer m_uptimeClock;
+    QElapsedTimer m_frameClock;
+    int m_frameCount = 0;
+    qint64 m_byteCount = 0;
+    double m_intervalSumMs = 0;
+    int m_intervalCount = 0;
+};
