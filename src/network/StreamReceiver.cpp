@@ -105,6 +105,7 @@ void StreamReceiver::onConnectTimeout()
 {
     LU_WARN("TCP connect timeout after {}ms — aborting", CONNECT_TIMEOUT_MS);
     socket->abort();
+    emit connectTimedOut();
 }
 
 void StreamReceiver::onConnected()

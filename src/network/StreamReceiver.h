@@ -46,6 +46,8 @@ signals:
     void connected();
     void disconnected();
     void errorOccurred(const QString& error);
+    // An attempt was abandoned after CONNECT_TIMEOUT_MS without a connection (the socket reports nothing then).
+    void connectTimedOut();
 
 private slots:
     void onReadyRead();

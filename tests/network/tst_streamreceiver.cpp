@@ -12,6 +12,12 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -369,6 +375,36 @@ private slots:
         rx->sendControl(QJsonObject{{"jpegQuality", 85}});
         QCOMPARE(log->count(QStringLiteral("[debug] sendControl ignored: socket not connected")), 1);
         QCOMPARE(log->count(QStringLiteral("CONTROL -> phone")), 0);
+    }
+
+    void connectTimeoutIsReported()
+    {
+        // A listener whose backlog is full drops further SYNs, so the next connect hangs.
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        QCOMPARE(::listen(fd, 0), 0);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        const quint16 port = ntohs(addr.sin_port);
+        QTcpSocket filler;
+        filler.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(filler.waitForConnected(2000));
+
+        StreamReceiver hanging;
+        auto* timer = hanging.findChild<QTimer*>();
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), StreamReceiver::CONNECT_TIMEOUT_MS);
+        timer->setInterval(300);  // the real 10 s would only slow the suite down
+        QSignalSpy timedOut(&hanging, &StreamReceiver::connectTimedOut);
+        QSignalSpy connected(&hanging, &StreamReceiver::connected);
+        hanging.connectToHost(QStringLiteral("127.0.0.1"), port);
+        QVERIFY2(timedOut.wait(5000), "a hanging connect attempt was never reported");
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(log->contains(QStringLiteral("[warning] TCP connect timeout after 10000ms — aborting")));
+        ::close(fd);
     }
 
     void peerCloseEmitsDisconnected()

@@ -1,0 +1,28 @@
+#pragma once
+// Listens for the phones' UDP beacons and reports each valid one. Lives on the GUI thread; owned by AppController.
+
+#include <QObject>
+#include <QString>
+
+class QUdpSocket;
+
+class DeviceDiscovery : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 DISCOVERY_PORT = 8081;
+
+    explicit DeviceDiscovery(QObject* parent = nullptr);
+    ~DeviceDiscovery() override;
+
+    void start();
+    void stop();
+
+signals:
+    void deviceFound(const QString& deviceId, const QString& name, const QString& host, int port);
+
+private slots:
+    void onReadyRead();
+
+private:
+    QUdpSocket* socket;
+};

@@ -1,0 +1,128 @@
+// The device list: rows keyed by device id, refresh in place, ageing out after 5 s, address lookup.
+
+#include "DeviceListModel.h"
+#include "Logger.h"
+#include "TestSupport.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestDeviceListModel : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<lutest::LogCapture> log;
+    qint64 clock = 1'000'000;
+
+    std::unique_ptr<DeviceListModel> makeModel()
+    {
+        auto m = std::make_unique<DeviceListModel>();
+        m->setClock([this] { return clock; });
+        return m;
+    }
+
+private slots:
+    void initTestCase() { log = lutest::captureLog(Logger::Debug); }
+    void init() { log->clear(); }
+
+    void rolesAndRows()
+    {
+        auto m = makeModel();
+        QSignalSpy count(m.get(), &DeviceListModel::countChanged);
+        m->addOrUpdate("id1", "Pixel", "192.168.1.7", 8080);
+        m->addOrUpdate("id2", "iPhone", "192.168.1.8", 9000);
+        QCOMPARE(m->count(), 2);
+        QCOMPARE(count.count(), 2);
+        QCOMPARE(m->rowCount(m->index(0)), 0);
+        const QHash<int, QByteArray> roles = m->roleNames();
+        QCOMPARE(roles.value(257), QByteArray("deviceId"));
+        QCOMPARE(roles.value(260), QByteArray("port"));
+        QCOMPARE(m->data(m->index(1), 258).toString(), QStringLiteral("iPhone"));
+        QCOMPARE(m->data(m->index(1), 259).toString(), QStringLiteral("192.168.1.8"));
+        QCOMPARE(m->data(m->index(1), 260).toInt(), 9000);
+        QVERIFY(!m->data(m->index(1), Qt::DisplayRole).isValid());
+        QVERIFY(!m->data(m->index(5), 257).isValid());
+        QVERIFY(log->contains("[info] Device discovered: Pixel (id1) at 192.168.1.7:8080"));
+    }
+
+    void refreshInPlace()
+    {
+        auto m = makeModel();
+        m->addOrUpdate("id1", "Pixel", "192.168.1.7", 8080);
+        log->clear();
+        QSignalSpy changed(m.get(), &DeviceListModel::dataChanged);
+        QSignalSpy inserted(m.get(), &DeviceListModel::rowsInserted);
+        m->addOrUpdate("id1", "Pixel", "192.168.1.7", 8080);
+        QCOMPARE(changed.count(), 0);
+        m->addOrUpdate("id1", "Pixel", "10.0.0.5", 8080);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(m->count(), 1);
+        QCOMPARE(log->count("Device discovered"), 0);
+        QString host;
+        int port = 0;
+        QVERIFY(m->lookupHost("id1", host, port));
+        QCOMPARE(host, QStringLiteral("10.0.0.5"));
+    }
+
+    void ageing()
+    {
+        auto m = makeModel();
+        m->addOrUpdate("a", "A", "h", 1);
+        m->addOrUpdate("b", "B", "h", 2);
+        m->addOrUpdate("c", "C", "h", 3);
+        clock += 5000;
+        m->addOrUpdate("b", "B", "h", 2);  // refreshed now
+        m->prune();
+        QCOMPARE(m->count(), 3);  // exactly 5000 ms old survives
+        clock += 1;
+        QSignalSpy count(m.get(), &DeviceListModel::countChanged);
+        QSignalSpy removed(m.get(), &DeviceListModel::rowsRemoved);
+        m->prune();
+        QCOMPARE(m->count(), 1);
+        QCOMPARE(count.count(), 2);
+        // Walked from the bottom up: C (row 2) goes before A (row 0).
+        QCOMPARE(removed.at(0).at(1).toInt(), 2);
+        QCOMPARE(removed.at(1).at(1).toInt(), 0);
+        QVERIFY(log->contains("[debug] Pruning stale device C"));
+        QCOMPARE(m->data(m->index(0), 257).toString(), QStringLiteral("b"));
+    }
+
+    void threeStaleInOnePass()
+    {
+        auto m = makeModel();
+        m->addOrUpdate("a", "A", "h", 1);
+        m->addOrUpdate("b", "B", "h", 2);
+        m->addOrUpdate("c", "C", "h", 3);
+        clock += 6000;
+        QSignalSpy count(m.get(), &DeviceListModel::countChanged);
+        m->prune();
+        QCOMPARE(m->count(), 0);
+        QCOMPARE(count.count(), 3);
+    }
+
+    void lookupMisses()
+    {
+        auto m = makeModel();
+        m->addOrUpdate("id", "P", "h", 5);
+        QString host = "unchanged";
+        int port = 7;
+        QVERIFY(!m->lookupHost("other", host, port));
+        QVERIFY(!m->lookupHost("", host, port));
+        QCOMPARE(host, QStringLiteral("unchanged"));
+        QCOMPARE(port, 7);
+    }
+
+    void prunesOnItsOwnTimer()
+    {
+        DeviceListModel m;  // real clock and real timer
+        m.addOrUpdate("id", "P", "h", 5);
+        QTest::qWait(100);
+        QCOMPARE(m.count(), 1);
+        m.setClock([] { return QDateTime::currentMSecsSinceEpoch() + 10000; });
+        QTRY_COMPARE_WITH_TIMEOUT(m.count(), 0, 2500);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceListModel)
+#include "tst_devicelistmodel.moc"
