@@ -487,6 +487,6 @@ void PhoneSession::onSocketGone()
     micTimer->stop();
     heartbeatTimer->stop();
     statusTimer->stop();
-    LU_INFO("desktop {} disconnected after {} video frames", peerText, framesSent);
+    LU_INFO("connection from {} ended after {} video frames", peerText, framesSent);
     emit ended();
 }

@@ -10,6 +10,10 @@
 #include <QHostAddress>
 #include <QTimer>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -17,6 +21,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMENOR_VERSION_STRING));
     const SimOptions opts = SimOptions::fromCommandLine(app);
     Logger::init(static_cast<Logger::Level>(opts.logLevel));
+    av_log_set_level(AV_LOG_WARNING);  // keep x264's banner and statistics off the console
 
     PhoneServer server(opts);
     QString error;
