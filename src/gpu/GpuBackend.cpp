@@ -1,0 +1,4 @@
+#include "GpuBackend.h"
+
+// Out of line so the vtable has one home.
+GpuBackend::~GpuBackend() = default;

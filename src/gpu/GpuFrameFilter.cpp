@@ -1,0 +1,4 @@
+#include "GpuFrameFilter.h"
+
+// Out of line so the vtable has one home.
+GpuFrameFilter::~GpuFrameFilter() = default;
