@@ -1,0 +1,229 @@
+#include "UpdaterFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace uptest {
+
+int run(const QString& program, const QStringList& args, QByteArray* output, const QString& workDir)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        return -1;
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool TestCertificate::generate(const QString& dir)
+{
+    certPath = dir + QStringLiteral("/server-cert.pem");
+    keyPath = dir + QStringLiteral("/server-key.pem");
+    return run(QStringLiteral("openssl"),
+               {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+                keyPath, "-out", certPath, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                "subjectAltName=IP:127.0.0.1"}) == 0;
+}
+
+bool SigningKey::generate(const QString& dir, const QString& name)
+{
+    privatePath = dir + QLatin1Char('/') + name + QStringLiteral(".pem");
+    if (run(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed25519", "-out", privatePath}) != 0)
+        return false;
+    QByteArray der;
+    if (run(QStringLiteral("openssl"), {"pkey", "-in", privatePath, "-pubout", "-outform", "DER", "-out",
+                                        privatePath + ".pub.der"}) != 0)
+        return false;
+    QFile f(privatePath + ".pub.der");
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    publicRaw = f.readAll().right(32); // SubjectPublicKeyInfo ends with the raw key
+    return publicRaw.size() == 32;
+}
+
+QByteArray SigningKey::sign(const QString& file) const
+{
+    const QString out = file + QStringLiteral(".sig");
+    if (run(QStringLiteral("openssl"), {"pkeyutl", "-sign", "-inkey", privatePath, "-rawin", "-in", file, "-out", out}) != 0)
+        return {};
+    QFile f(out);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray sig = f.readAll();
+    f.close();
+    QFile::remove(out);
+    return sig;
+}
+
+bool writeZip(const QString& path, const QList<ZipEntry>& entries)
+{
+    QFile::remove(path);
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!za)
+        return false;
+    // Buffers must outlive zip_close, which is when libzip reads them.
+    QList<QByteArray> keep;
+    for (const ZipEntry& e : entries) {
+        const QByteArray name = e.name.toUtf8();
+        zip_int64_t idx = -1;
+        if (e.directory) {
+            idx = zip_dir_add(za, name.constData(), ZIP_FL_ENC_UTF_8);
+        } else {
+            keep.append(e.data);
+            zip_source_t* src = zip_source_buffer(za, keep.last().constData(), zip_uint64_t(keep.last().size()), 0);
+            idx = zip_file_add(za, name.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            if (idx < 0)
+                zip_source_free(src);
+        }
+        if (idx < 0) {
+            zip_discard(za);
+            return false;
+        }
+        const zip_uint32_t mode = e.symlink ? (S_IFLNK | 0777) : e.directory ? (S_IFDIR | 0755) : (S_IFREG | 0644);
+        zip_file_set_external_attributes(za, zip_uint64_t(idx), 0, ZIP_OPSYS_UNIX, mode << 16);
+    }
+    return zip_close(za) == 0;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+Nginx::~Nginx() { stop(); }
+
+bool Nginx::start(const QString& workDir, const QString& docRoot, const TestCertificate& cert)
+{
+    QDir().mkpath(workDir + QStringLiteral("/logs"));
+    m_port = freePort();
+    const QString conf = QStringLiteral(
+                             "daemon off;\nmaster_process off;\nworker_processes 1;\npid %1/nginx.pid;\n"
+                             "error_log %1/logs/error.log warn;\nevents { worker_connections 64; }\n"
+                             "http {\n  access_log %1/logs/access.log;\n  client_body_temp_path %1/tmp-body;\n"
+                             "  proxy_temp_path %1/tmp-proxy;\n  fastcgi_temp_path %1/tmp-fcgi;\n"
+                             "  uwsgi_temp_path %1/tmp-uwsgi;\n  scgi_temp_path %1/tmp-scgi;\n"
+                             "  default_type application/octet-stream;\n"
+                             "  server {\n    listen 127.0.0.1:%2 ssl;\n    ssl_certificate %3;\n"
+                             "    ssl_certificate_key %4;\n    root %5;\n  }\n}\n")
+                             .arg(workDir)
+                             .arg(m_port)
+                             .arg(cert.certPath, cert.keyPath, docRoot);
+    QFile f(workDir + QStringLiteral("/nginx.conf"));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(conf.toUtf8());
+    f.close();
+    m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_proc.start(QStringLiteral("nginx"), {"-p", workDir, "-e", workDir + "/logs/error.log", "-c", f.fileName()});
+    if (!m_proc.waitForStarted(5000))
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, m_port);
+        if (s.waitForConnected(100))
+            return true;
+        if (m_proc.state() != QProcess::Running)
+            return false;
+        QTest::qWait(30);
+    }
+    return false;
+}
+
+void Nginx::stop()
+{
+    if (m_proc.state() != QProcess::NotRunning) {
+        m_proc.terminate();
+        if (!m_proc.waitForFinished(3000)) {
+            m_proc.kill();
+            m_proc.waitForFinished();
+        }
+    }
+}
+
+ScriptedHttpsServer::ScriptedHttpsServer(const TestCertificate& cert, QObject* parent)
+    : QObject(parent)
+    , m_server(std::make_unique<QSslServer>())
+{
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setLocalCertificateChain(QSslCertificate::fromPath(cert.certPath));
+    QFile keyFile(cert.keyPath);
+    keyFile.open(QIODevice::ReadOnly);
+    ssl.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
+    ssl.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server->setSslConfiguration(ssl);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* s = m_server->nextPendingConnection())
+            serve(static_cast<QSslSocket*>(s));
+    });
+}
+
+ScriptedHttpsServer::~ScriptedHttpsServer() = default;
+
+bool ScriptedHttpsServer::listen() { return m_server->listen(QHostAddress::LocalHost, 0); }
+quint16 ScriptedHttpsServer::port() const { return m_server->serverPort(); }
+
+void ScriptedHttpsServer::serve(QSslSocket* socket)
+{
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        const qsizetype end = buffer->indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        HttpRequest req;
+        const QList<QByteArray> lines = buffer->left(end).split('\n');
+        buffer->clear();
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        req.method = first.value(0);
+        req.path = first.value(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0)
+                req.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        }
+        requests.append(req);
+        const HttpResponse resp = m_handler ? m_handler(req) : HttpResponse{404, "not found", {}, -1};
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) + " X\r\n";
+        out += "Content-Length: " + QByteArray::number(resp.body.size()) + "\r\nConnection: close\r\n";
+        for (const auto& h : resp.headers)
+            out += h.first + ": " + h.second + "\r\n";
+        out += "\r\n";
+        if (resp.cutAfter >= 0) {
+            out += resp.body.left(resp.cutAfter);
+            socket->write(out);
+            socket->flush();
+            // Let the bytes leave, then drop the connection without a TLS close.
+            QTimer::singleShot(150, socket, [socket] { socket->abort(); });
+            return;
+        }
+        out += resp.body;
+        socket->write(out);
+        socket->disconnectFromHost();
+    });
+}
+
+} // namespace uptest

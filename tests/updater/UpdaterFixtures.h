@@ -1,0 +1,99 @@
+#pragma once
+// Test fixtures of the updater tests (GUI thread of the test): certificates, signing keys, zip
+// archives, an nginx on loopback and a scripted HTTPS server for injected faults.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QSslServer;
+class QSslSocket;
+
+namespace uptest {
+
+// Runs a program to completion (30 s at most); returns its exit code, -1 when it could not run.
+int run(const QString& program, const QStringList& args, QByteArray* output = nullptr,
+        const QString& workDir = {});
+
+// A self-signed certificate for 127.0.0.1 made with the openssl command line.
+struct TestCertificate {
+    QString certPath;
+    QString keyPath;
+    bool generate(const QString& dir);
+    QList<QSslCertificate> certificates() const { return QSslCertificate::fromPath(certPath); }
+};
+
+// An Ed25519 key pair made with the openssl command line; signs files as the publisher does.
+struct SigningKey {
+    QString privatePath;
+    QByteArray publicRaw;
+    bool generate(const QString& dir, const QString& name = QStringLiteral("signing"));
+    QByteArray sign(const QString& file) const; // raw 64-byte signature, empty on failure
+    QString publicHex() const { return QString::fromLatin1(publicRaw.toHex()); }
+};
+
+struct ZipEntry {
+    QString name;
+    QByteArray data;
+    bool directory = false;
+    bool symlink = false; // stored as a Unix link whose target is `data`
+};
+bool writeZip(const QString& path, const QList<ZipEntry>& entries);
+
+// A free TCP port on 127.0.0.1 (nobody listens on it once this returns).
+quint16 freePort();
+
+// nginx from the system, serving `docRoot` over HTTPS on 127.0.0.1 (real Range / 206 behaviour).
+class Nginx {
+public:
+    ~Nginx();
+    bool start(const QString& workDir, const QString& docRoot, const TestCertificate& cert);
+    quint16 port() const { return m_port; }
+    QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
+    void stop();
+
+private:
+    QProcess m_proc;
+    quint16 m_port = 0;
+};
+
+// An HTTPS server on 127.0.0.1 whose every answer is chosen by the test.
+struct HttpRequest {
+    QByteArray method;
+    QByteArray path;
+    QMap<QByteArray, QByteArray> headers; // lower-case names
+};
+struct HttpResponse {
+    int status = 200;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    qint64 cutAfter = -1; // when >= 0: send the full Content-Length, then only this many body bytes, then reset
+};
+
+class ScriptedHttpsServer : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    explicit ScriptedHttpsServer(const TestCertificate& cert, QObject* parent = nullptr);
+    ~ScriptedHttpsServer() override;
+    bool listen();
+    quint16 port() const;
+    QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
+    void setHandler(Handler h) { m_handler = std::move(h); }
+    QList<HttpRequest> requests;
+
+private:
+    void serve(QSslSocket* socket);
+    std::unique_ptr<QSslServer> m_server;
+    Handler m_handler;
+};
+
+} // namespace uptest
