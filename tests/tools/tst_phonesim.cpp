@@ -214,6 +214,7 @@ void TestPhoneSim::helloVideoAndHeartbeatsArriveIntactAndInOrder()
                        &why),
              qPrintable(why));
 
+    log->clear();
     StreamReceiver rx;
     QSignalSpy hello(&rx, &StreamReceiver::helloReceived);
     QSignalSpy capable(&rx, &StreamReceiver::audioCapableReceived);
@@ -253,6 +254,7 @@ void TestPhoneSim::helloVideoAndHeartbeatsArriveIntactAndInOrder()
         QVERIFY2(f.timestampUs > lastTs, qPrintable(QString("frame %1 timestamp does not increase").arg(i)));
         lastTs = f.timestampUs;
     }
+    QVERIFY2(!log->contains("Lost sync") && !log->contains("byte cap"), "a clean stream made the receiver resync");
 }
 
 void TestPhoneSim::switchesToH264AndHonoursKeyframeRequests()
