@@ -19,21 +19,33 @@ server_env() {
   unset PULSE_SERVER PIPEWIRE_REMOTE
 }
 
-# Kills one recorded process, but only if the PID still belongs to the program we started.
-stop_pid() {
+# True while the PID belongs to the program we started (and is not a zombie waiting to be reaped).
+is_ours() {
   local pid="$1" name="$2"
-  [ -n "$pid" ] || return 0
-  if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- "$name"; then
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
-    kill -9 "$pid" 2>/dev/null || true
-  fi
+  [ -n "$pid" ] || return 1
+  tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- "$name" || return 1
+  [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ]
 }
 
 stop_all() {
   [ -f "$pids" ] || return 0
   # Reverse order of start: pipewire-pulse, wireplumber, pipewire, dbus-daemon.
-  tac "$pids" | while read -r name pid; do stop_pid "$pid" "$name"; done
+  local list
+  list="$(tac "$pids")"
+  while read -r name pid; do
+    if is_ours "$pid" "$name"; then kill "$pid" 2>/dev/null || true; fi
+  done <<<"$list"
+  for _ in $(seq 60); do
+    local alive=0
+    while read -r name pid; do
+      if is_ours "$pid" "$name"; then alive=1; fi
+    done <<<"$list"
+    [ "$alive" = 0 ] && break
+    sleep 0.05
+  done
+  while read -r name pid; do
+    if is_ours "$pid" "$name"; then kill -9 "$pid" 2>/dev/null || true; fi
+  done <<<"$list"
   rm -f "$pids"
 }
 
