@@ -1,0 +1,433 @@
+#include "VirtualMicSink.h"
+
+#include "ExternalCommand.h"
+#include "Logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <pipewire/pipewire.h>
+#include <spa/param/audio/format-utils.h>
+
+namespace {
+
+const QString kNodeName = QStringLiteral("lumenor_mic");
+const char kLoopName[] = "lumenor-mic";
+const char kStreamName[] = "Lumenor Microphone";
+const char kDescription[] = "Lumenor Microphone";
+const QString kFifoName = QStringLiteral("/lumenor-mic.pipe");
+
+// The whole property list sits in single quotes: both PulseAudio and pipewire-pulse then hand it to
+// their property-list parser as one value, which honours the double quotes around the description.
+// Backslash-escaped spaces are read literally by pipewire-pulse.
+const QString kSourceProperties =
+    QStringLiteral("source_properties='device.description=\"Lumenor Microphone\" priority.session=0'");
+
+lu::CommandResult pactl(const QStringList& args, int timeoutMs)
+{
+    return lu::runCommand(QStringLiteral("pactl"), args, timeoutMs);
+}
+
+// `pactl list short modules` prints some modules' arguments over several lines. A module is one line
+// that starts with its numeric index plus the continuation lines after it.
+struct ModuleEntry {
+    QString index;
+    QString name;
+    QString text; // all of the entry's lines joined
+};
+
+QList<ModuleEntry> parseModuleList(const QString& listing)
+{
+    QList<ModuleEntry> modules;
+    const QStringList lines = listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QString first = line.section(QLatin1Char('\t'), 0, 0).trimmed();
+        bool isIndex = false;
+        first.toULongLong(&isIndex);
+        if (isIndex && !line.startsWith(QLatin1Char(' '))) {
+            modules.append({first, line.section(QLatin1Char('\t'), 1, 1).trimmed(), line});
+        } else if (!modules.isEmpty()) {
+            modules.last().text += QLatin1Char('\n') + line;
+        }
+    }
+    return modules;
+}
+
+} // namespace
+
+// ---- PlaybackQueue ----
+
+void VirtualMicSink::PlaybackQueue::configure(int sampleRate, int channels)
+{
+    const int bytesPerMs = (sampleRate * channels * 2) / 1000;
+    QMutexLocker lock(&m_mutex);
+    m_bytesPerFrame = 2 * channels;
+    m_primingLevel = PRIMING_MS * bytesPerMs;
+    m_limit = QUEUE_LIMIT_MS * bytesPerMs;
+    m_pending.clear();
+    // Room for the limit plus one large chunk, so appends rarely reallocate.
+    m_pending.reserve(m_limit * 2);
+    m_priming = true;
+}
+
+void VirtualMicSink::PlaybackQueue::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_pending.clear();
+}
+
+void VirtualMicSink::PlaybackQueue::push(const QByteArray& pcm)
+{
+    QMutexLocker lock(&m_mutex);
+    // Copy the bytes rather than share the caller's buffer: the real-time side then never detaches.
+    m_pending.append(pcm.constData(), pcm.size());
+    if (m_pending.size() > m_limit)
+        m_pending.remove(0, m_pending.size() - m_limit);
+}
+
+int VirtualMicSink::PlaybackQueue::pull(char* dst, int n)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_priming && m_pending.size() < m_primingLevel) {
+        lock.unlock();
+        std::memset(dst, 0, size_t(n));
+        return 0;
+    }
+    m_priming = false;
+    // A backlog that stays above 120 ms is pulled back one frame per callback, inaudibly.
+    if (m_pending.size() > m_primingLevel * 3 / 2)
+        m_pending.remove(0, m_bytesPerFrame);
+    const int len = std::min<int>(n, int(m_pending.size()));
+    std::memcpy(dst, m_pending.constData(), size_t(len));
+    m_pending.remove(0, len);
+    if (len < n) {
+        m_priming = true;
+        m_underruns.fetch_add(1, std::memory_order_relaxed);
+        lock.unlock();
+        std::memset(dst + len, 0, size_t(n - len));
+    }
+    return len;
+}
+
+void VirtualMicSink::PlaybackQueue::streamStarted()
+{
+    QMutexLocker lock(&m_mutex);
+    const int half = m_limit / 2;
+    if (m_pending.size() > half)
+        m_pending.remove(0, m_pending.size() - half);
+    m_priming = true;
+}
+
+int VirtualMicSink::PlaybackQueue::pendingBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_pending.size());
+}
+
+bool VirtualMicSink::PlaybackQueue::priming() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_priming;
+}
+
+// ---- VirtualMicSink ----
+
+VirtualMicSink::VirtualMicSink(QObject* parent)
+    : QObject(parent)
+{
+    LU_DEBUG("VirtualMicSink created");
+}
+
+VirtualMicSink::~VirtualMicSink()
+{
+    close();
+}
+
+bool VirtualMicSink::open(int sampleRate, int channels)
+{
+    if (m_open)
+        return true;
+    m_queue.configure(sampleRate, channels);
+    m_lastReportedUnderruns = m_queue.underruns();
+
+    unloadOurModules();
+
+    if (m_nativeEnabled) {
+        if (!m_pwInitialised) {
+            pw_init(nullptr, nullptr);
+            m_pwInitialised = true;
+        }
+        m_loop = pw_thread_loop_new(kLoopName, nullptr);
+        if (m_loop && pw_thread_loop_start(m_loop) != 0) {
+            pw_thread_loop_destroy(m_loop);
+            m_loop = nullptr;
+        }
+        if (m_loop) {
+            const QString previous = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
+            if (openNative(sampleRate, channels)) {
+                m_native = true;
+                m_open = true;
+                LU_INFO("Virtual microphone active: native PipeWire node '{}'", kNodeName);
+                // Like the pipe source, the node must not take over the user's default input.
+                keepDefaultInput(previous);
+                return true;
+            }
+        }
+    }
+    return openPipeFallback(sampleRate, channels);
+}
+
+bool VirtualMicSink::openNative(int rate, int channels)
+{
+    static const pw_stream_events kEvents = [] {
+        pw_stream_events e{};
+        e.version = PW_VERSION_STREAM_EVENTS;
+        e.state_changed = [](void* data, pw_stream_state oldState, pw_stream_state state, const char* error) {
+            onStateChanged(data, int(oldState), int(state), error);
+        };
+        e.process = [](void* data) { onProcess(data); };
+        return e;
+    }();
+
+    pw_thread_loop_lock(m_loop);
+    pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio",
+                                             PW_KEY_MEDIA_CATEGORY, "Playback",
+                                             PW_KEY_MEDIA_CLASS, "Audio/Source",
+                                             PW_KEY_MEDIA_ROLE, "Communication",
+                                             PW_KEY_NODE_NAME, "lumenor_mic",
+                                             PW_KEY_NODE_DESCRIPTION, kDescription,
+                                             PW_KEY_PRIORITY_SESSION, "0",
+                                             nullptr);
+    m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), kStreamName, props, &kEvents, this);
+    if (!m_stream) {
+        pw_thread_loop_unlock(m_loop);
+        closeNative();
+        return false;
+    }
+
+    uint8_t buffer[1024];
+    spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
+    spa_audio_info_raw info{};
+    info.format = SPA_AUDIO_FORMAT_S16_LE;
+    info.rate = uint32_t(rate);
+    info.channels = uint32_t(channels);
+    const spa_pod* params[1] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
+
+    m_streamState.store(PW_STREAM_STATE_CONNECTING);
+    const int rc = pw_stream_connect(m_stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
+                                     pw_stream_flags(PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS),
+                                     params, 1);
+    if (rc < 0) {
+        pw_thread_loop_unlock(m_loop);
+        closeNative();
+        return false;
+    }
+
+    timespec deadline{};
+    pw_thread_loop_get_time(m_loop, &deadline, int64_t(NATIVE_START_TIMEOUT_MS) * SPA_NSEC_PER_MSEC);
+    while (true) {
+        const int state = m_streamState.load();
+        if (state == PW_STREAM_STATE_ERROR || state > PW_STREAM_STATE_CONNECTING)
+            break;
+        if (pw_thread_loop_timed_wait_full(m_loop, &deadline) != 0)
+            break;
+    }
+    pw_thread_loop_unlock(m_loop);
+
+    if (m_streamState.load() > PW_STREAM_STATE_CONNECTING)
+        return true;
+    closeNative();
+    return false;
+}
+
+void VirtualMicSink::closeNative()
+{
+    if (m_loop) {
+        if (m_stream) {
+            pw_thread_loop_lock(m_loop);
+            pw_stream_destroy(m_stream);
+            m_stream = nullptr;
+            pw_thread_loop_unlock(m_loop);
+        }
+        pw_thread_loop_stop(m_loop);
+        pw_thread_loop_destroy(m_loop);
+        m_loop = nullptr;
+    }
+    m_native = false;
+}
+
+void VirtualMicSink::onStateChanged(void* data, int /*oldState*/, int state, const char* error)
+{
+    auto* self = static_cast<VirtualMicSink*>(data);
+    self->m_streamState.store(state);
+    if (error)
+        LU_WARN("Lumenor Microphone stream error: {}", error);
+    if (state == PW_STREAM_STATE_STREAMING)
+        self->m_queue.streamStarted();
+    pw_thread_loop_signal(self->m_loop, false);
+}
+
+void VirtualMicSink::onProcess(void* data)
+{
+    auto* self = static_cast<VirtualMicSink*>(data);
+    pw_buffer* b = pw_stream_dequeue_buffer(self->m_stream);
+    if (!b)
+        return;
+    spa_buffer* buf = b->buffer;
+    spa_data& d = buf->datas[0];
+    if (!d.data) {
+        pw_stream_queue_buffer(self->m_stream, b);
+        return;
+    }
+    const int bpf = self->m_queue.bytesPerFrame();
+    uint64_t n = d.maxsize;
+    if (b->requested)
+        n = std::min<uint64_t>(n, b->requested * uint64_t(bpf));
+    self->m_queue.pull(static_cast<char*>(d.data), int(n));
+    d.chunk->offset = 0;
+    d.chunk->stride = bpf;
+    d.chunk->size = uint32_t(n);
+    pw_stream_queue_buffer(self->m_stream, b);
+}
+
+void VirtualMicSink::close()
+{
+    if (m_native || m_loop)
+        closeNative();
+    if (m_fifoFd >= 0) {
+        ::close(m_fifoFd);
+        m_fifoFd = -1;
+    }
+    if (!m_moduleIndex.isEmpty()) {
+        pactl({QStringLiteral("unload-module"), m_moduleIndex}, PACTL_TIMEOUT_MS);
+        m_moduleIndex.clear();
+    }
+    m_queue.clear();
+    m_open = false;
+}
+
+void VirtualMicSink::writeAudio(const QByteArray& pcm)
+{
+    if (!m_open || pcm.isEmpty())
+        return;
+    if (!m_native) {
+        writePipe(pcm);
+        return;
+    }
+    const int underruns = m_queue.underruns();
+    if (underruns != m_lastReportedUnderruns) {
+        LU_INFO("Virtual microphone underruns so far: {}", underruns);
+        m_lastReportedUnderruns = underruns;
+    }
+    m_queue.push(pcm);
+}
+
+bool VirtualMicSink::openPipeFallback(int rate, int channels)
+{
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    m_fifoPath = dir + kFifoName;
+
+    if (!loadModule(rate, channels)) {
+        LU_WARN("Virtual microphone unavailable (pactl load-module failed)");
+        return false;
+    }
+
+    // The path may lie in a shared temporary directory: never follow a link planted there, and write
+    // only into a real FIFO.
+    const QByteArray path = QFile::encodeName(m_fifoPath);
+    int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode)) {
+            ::close(fd);
+            fd = -1;
+            errno = EINVAL;
+        }
+    }
+    if (fd < 0) {
+        LU_WARN("Virtual microphone FIFO open failed: {} ({})", m_fifoPath, errno);
+        close();
+        return false;
+    }
+    m_fifoFd = fd;
+
+    if (::fcntl(m_fifoFd, F_SETPIPE_SZ, PIPE_CAPACITY_BYTES) < 0)
+        LU_DEBUG("F_SETPIPE_SZ failed ({}) — default pipe size stays", errno);
+
+    m_open = true;
+    LU_INFO("Virtual microphone active: pipe source '{}' (module {}), fifo {}", kNodeName, m_moduleIndex, m_fifoPath);
+    return true;
+}
+
+bool VirtualMicSink::loadModule(int rate, int channels)
+{
+    const QString previous = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
+
+    const lu::CommandResult r = pactl({QStringLiteral("load-module"),
+                                       QStringLiteral("module-pipe-source"),
+                                       QStringLiteral("source_name=%1").arg(kNodeName),
+                                       QStringLiteral("file=%1").arg(m_fifoPath),
+                                       QStringLiteral("format=s16le"),
+                                       QStringLiteral("rate=%1").arg(rate),
+                                       QStringLiteral("channels=%1").arg(channels),
+                                       kSourceProperties},
+                                      PACTL_TIMEOUT_MS);
+    if (!r.ok()) {
+        LU_WARN("pactl load-module failed: {}", r.errorOutput.isEmpty() ? r.failureText() : r.errorOutput);
+        return false;
+    }
+    m_moduleIndex = r.output;
+    if (m_moduleIndex.isEmpty())
+        return false;
+
+    keepDefaultInput(previous);
+    return true;
+}
+
+void VirtualMicSink::keepDefaultInput(const QString& previous)
+{
+    if (previous.isEmpty() || previous == kNodeName)
+        return;
+    const QString now = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
+    if (now == kNodeName) {
+        LU_INFO("Restoring default input to '{}'", previous);
+        pactl({QStringLiteral("set-default-source"), previous}, PACTL_TIMEOUT_MS);
+    }
+}
+
+void VirtualMicSink::unloadOurModules()
+{
+    const lu::CommandResult r = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")},
+                                      PACTL_TIMEOUT_MS);
+    if (!r.finished)
+        return;
+    for (const ModuleEntry& m : parseModuleList(r.output)) {
+        if (m.name != QLatin1String("module-pipe-source") || !m.text.contains(kNodeName))
+            continue;
+        LU_INFO("Unloading stale lumenor_mic module {}", m.index);
+        pactl({QStringLiteral("unload-module"), m.index}, PACTL_TIMEOUT_MS);
+    }
+}
+
+void VirtualMicSink::writePipe(const QByteArray& pcm)
+{
+    if (m_fifoFd < 0)
+        return;
+    int unread = 0;
+    if (::ioctl(m_fifoFd, FIONREAD, &unread) == 0 && unread > m_queue.limit())
+        return; // the reader has fallen behind: drop rather than grow the delay
+    const ssize_t written = ::write(m_fifoFd, pcm.constData(), size_t(pcm.size()));
+    if (written < 0 && errno != EAGAIN)
+        LU_TRACE("Virtual microphone write error ({})", errno);
+}
