@@ -1,0 +1,319 @@
+#include "AudioTestServer.h"
+#include "TestSupport.h"
+#include "VirtualMicSink.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace audiotest;
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kChunkFrames = 960; // 20 ms, as the phone sends
+
+QByteArray bytes(int n, char fill)
+{
+    return QByteArray(n, fill);
+}
+
+// Records `device` with parec for `ms` while `sink` is fed a continuous 440 Hz tone every 20 ms.
+QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int ms)
+{
+    QProcess parec;
+    parec.start(QStringLiteral("parec"), {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"),
+                                          QStringLiteral("--rate=48000"), QStringLiteral("--channels=1"),
+                                          QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
+    if (!parec.waitForStarted(3000))
+        return {};
+    quint64 phase = 0;
+    QTimer feed;
+    feed.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&feed, &QTimer::timeout, &sink,
+                     [&] { sink.writeAudio(tone(kRate, 1, kChunkFrames, 440.0, 12000, &phase)); });
+    feed.start(20);
+    QByteArray recorded;
+    QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec,
+                     [&] { recorded += parec.readAllStandardOutput(); });
+    QTest::qWait(ms);
+    feed.stop();
+    parec.kill();
+    parec.waitForFinished(1000);
+    return recorded;
+}
+
+QString moduleList()
+{
+    return pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")});
+}
+
+int ourPipeModules()
+{
+    int n = 0;
+    for (const QString& line : moduleList().split(QLatin1Char('\n')))
+        n += (line.contains(QLatin1String("\tmodule-pipe-source\t")) && line.contains(QLatin1String("source_name=lumenor_mic")))
+                 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestVirtualMicSink : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void queueSizesFollowTheFormat();
+    void queuePrimesBeforePlaying();
+    void queueKeepsNewest250ms();
+    void queueTrimsDriftOneFramePerCallback();
+    void queueCountsOneUnderrunThenPrimesAgain();
+    void queueShedsBacklogWhenStreamingStarts();
+
+    void nativeNodeCarriesTheTone();
+    void pipeFallbackCarriesTheToneAndKeepsDefaultInput();
+    void unloadsOnlyOurStaleModules();
+    void fifoPathMustBeAFifo();
+
+private:
+    AudioTestServer m_server;
+    std::shared_ptr<lutest::LogCapture> m_log;
+};
+
+void TestVirtualMicSink::initTestCase()
+{
+    m_log = lutest::captureLog(0);
+}
+
+
+void TestVirtualMicSink::queueSizesFollowTheFormat()
+{
+    VirtualMicSink::PlaybackQueue q;
+    q.configure(48000, 1);
+    QCOMPARE(q.bytesPerFrame(), 2);
+    QCOMPARE(q.primingLevel(), 7680);
+    QCOMPARE(q.limit(), 24000);
+    q.configure(48000, 2);
+    QCOMPARE(q.primingLevel(), 15360);
+    QCOMPARE(q.limit(), 48000);
+}
+
+void TestVirtualMicSink::queuePrimesBeforePlaying()
+{
+    VirtualMicSink::PlaybackQueue q;
+    q.configure(48000, 1);
+    QByteArray out(1920, 'x');
+    q.push(bytes(7000, 1));
+    QCOMPARE(q.pull(out.data(), out.size()), 0);
+    QVERIFY2(out.count('\0') == out.size(), "playback must be silent until 80 ms are queued");
+    QCOMPARE(q.pendingBytes(), 7000);
+    QCOMPARE(q.underruns(), 0);
+
+    q.push(bytes(680, 1)); // exactly the priming level
+    QCOMPARE(q.pull(out.data(), out.size()), 1920);
+    QCOMPARE(out, bytes(1920, 1));
+    QVERIFY(!q.priming());
+    QCOMPARE(q.pendingBytes(), 7680 - 1920);
+    QCOMPARE(q.underruns(), 0);
+}
+
+void TestVirtualMicSink::queueKeepsNewest250ms()
+{
+    VirtualMicSink::PlaybackQueue q;
+    q.configure(48000, 1);
+    q.push(bytes(24000, 1));
+    q.push(bytes(1920, 2)); // arrives with 250 ms already queued
+    QCOMPARE(q.pendingBytes(), 24000);
+    // One big callback: the trim drops one old frame, the rest plays out, the newest chunk last.
+    QByteArray all(24000, 'x');
+    QCOMPARE(q.pull(all.data(), all.size()), 24000 - 2);
+    QVERIFY2(all.mid(24000 - 2 - 1920, 1920) == bytes(1920, 2), "the newest chunk must survive an overflow");
+    QVERIFY2(all.left(24000 - 2 - 1920).count('\1') == 24000 - 2 - 1920, "older audio must precede it");
+}
+
+void TestVirtualMicSink::queueTrimsDriftOneFramePerCallback()
+{
+    VirtualMicSink::PlaybackQueue q;
+    q.configure(48000, 1);
+    q.push(bytes(20000, 1)); // above 120 ms (11520 bytes)
+    QByteArray out(1920, 'x');
+    q.pull(out.data(), out.size());
+    QCOMPARE(q.pendingBytes(), 20000 - 1920 - 2);
+    // At or below 120 ms nothing is trimmed.
+    VirtualMicSink::PlaybackQueue r;
+    r.configure(48000, 1);
+    r.push(bytes(11520, 1));
+    r.pull(out.data(), out.size());
+    QCOMPARE(r.pendingBytes(), 11520 - 1920);
+}
+
+void TestVirtualMicSink::queueCountsOneUnderrunThenPrimesAgain()
+{
+    VirtualMicSink::PlaybackQueue q;
+    q.configure(48000, 1);
+    QByteArray out(1920, 'x');
+    q.push(bytes(7680 + 100, 1));
+    QCOMPARE(q.pull(out.data(), out.size()), 1920);
+    QCOMPARE(q.pull(out.data(), out.size()), 1920);
+    QCOMPARE(q.pull(out.data(), out.size()), 1920);
+    QCOMPARE(q.pull(out.data(), out.size()), 1920);
+    // 100 bytes left: the next callback runs dry.
+    out.fill('x');
+    QCOMPARE(q.pull(out.data(), out.size()), 100);
+    QCOMPARE(out.left(100), bytes(100, 1));
+    QVERIFY2(out.mid(100).count('\0') == 1820, "the unfilled rest of the buffer must be silence");
+    QCOMPARE(q.underruns(), 1);
+    QVERIFY(q.priming());
+    // Silent callbacks while priming again count nothing.
+    q.push(bytes(1920, 1));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(q.pull(out.data(), out.size()), 0);
+    QCOMPARE(q.underruns(), 1);
+    q.push(bytes(7680, 1));
+    QCOMPARE(q.pull(out.data(), out.size()), 1920);
+    QCOMPARE(q.underruns(), 1);
+}
+
+void TestVirtualMicSink::queueShedsBacklogWhenStreamingStarts()
+{
+    VirtualMicSink::PlaybackQueue q;
+    q.configure(48000, 1);
+    QByteArray backlog = bytes(19200 - 12000, 1) + bytes(12000, 2); // 200 ms, newest 125 ms marked
+    q.push(backlog);
+    QByteArray out(1920, 'x');
+    QCOMPARE(q.pull(out.data(), out.size()), 1920); // playing
+    q.push(bytes(1920, 2));
+    q.streamStarted();
+    QCOMPARE(q.pendingBytes(), 12000);
+    QVERIFY(q.priming());
+    QCOMPARE(q.pull(out.data(), out.size()), 1920); // level already met
+    QCOMPARE(out, bytes(1920, 2));
+}
+
+void TestVirtualMicSink::nativeNodeCarriesTheTone()
+{
+    LU_NEED_AUDIO_SERVER(m_server);
+    const QString defaultInput = pactl({QStringLiteral("get-default-source")});
+    m_log->clear();
+    VirtualMicSink sink;
+    QVERIFY2(sink.open(48000, 1), "the virtual microphone did not open");
+    QVERIFY2(sink.isNative(), "the native PipeWire node did not come up; the pipe fallback was used");
+    QVERIFY(m_log->contains(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")));
+    QCOMPARE(describe(QStringLiteral("sources"), QStringLiteral("lumenor_mic")), QStringLiteral("Lumenor Microphone"));
+    QCOMPARE(ourPipeModules(), 0);
+    // A second open is a no-op that reports success.
+    QVERIFY(sink.open(44100, 2));
+    QVERIFY(sink.isNative());
+
+    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 1200);
+    QVERIFY2(rec.size() > 48000, qPrintable(QStringLiteral("recorded only %1 bytes").arg(rec.size())));
+    const QByteArray tail = rec.right(48000); // the last 500 ms
+    const double share = toneShare(tail, kRate, 1, 440.0);
+    QVERIFY2(rms(tail) > 4000, qPrintable(QStringLiteral("recording of lumenor_mic is too quiet (rms %1, want the "
+                                                         "tone's ~8485)").arg(rms(tail))));
+    QVERIFY2(share > 0.8, qPrintable(QStringLiteral("recording is not the 440 Hz tone (440 Hz share %1)").arg(share)));
+    QCOMPARE(pactl({QStringLiteral("get-default-source")}), defaultInput);
+
+    sink.close();
+    QVERIFY(!sink.isOpen());
+    QVERIFY2(describe(QStringLiteral("sources"), QStringLiteral("lumenor_mic")).isEmpty(),
+             "the node is still there after close");
+    sink.writeAudio(QByteArray(1920, 1)); // closed: dropped without harm
+}
+
+void TestVirtualMicSink::pipeFallbackCarriesTheToneAndKeepsDefaultInput()
+{
+    LU_NEED_AUDIO_SERVER(m_server);
+    // The previous test's node may still be leaving the server's default.
+    QTRY_VERIFY(pactl({QStringLiteral("get-default-source")}) != QLatin1String("lumenor_mic"));
+    const QString defaultInput = pactl({QStringLiteral("get-default-source")});
+    QVERIFY(!defaultInput.isEmpty());
+    m_log->clear();
+    VirtualMicSink sink;
+    sink.setNativeEnabled(false);
+    QVERIFY2(sink.open(48000, 1), "the pipe source did not open");
+    QVERIFY(!sink.isNative());
+    QCOMPARE(ourPipeModules(), 1);
+    QCOMPARE(describe(QStringLiteral("sources"), QStringLiteral("lumenor_mic")), QStringLiteral("Lumenor Microphone"));
+    QCOMPARE(sink.fifoPath(), qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/lumenor-mic.pipe"));
+    QVERIFY(m_log->contains(QStringLiteral("[info] Virtual microphone active: pipe source 'lumenor_mic' (module ")));
+    QVERIFY2(pactl({QStringLiteral("get-default-source")}) == defaultInput,
+             "loading the pipe source changed the user's default input");
+
+    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 1000);
+    const QByteArray tail = rec.right(38400);
+    const double share = toneShare(tail, kRate, 1, 440.0);
+    QVERIFY2(rms(tail) > 4000, qPrintable(QStringLiteral("recording of the pipe source is too quiet (rms %1)").arg(rms(tail))));
+    QVERIFY2(share > 0.8, qPrintable(QStringLiteral("pipe source recording is not the 440 Hz tone (share %1)").arg(share)));
+
+    sink.close();
+    QCOMPARE(ourPipeModules(), 0);
+}
+
+void TestVirtualMicSink::unloadsOnlyOurStaleModules()
+{
+    LU_NEED_AUDIO_SERVER(m_server);
+    QTemporaryDir dir(QStringLiteral("/tmp/lu-fifo-XXXXXX"));
+    // A stale source of a crashed run, someone else's pipe source, and a module whose arguments run
+    // over several lines and mention our module on a continuation line.
+    const QString stale = pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                                 QStringLiteral("source_name=lumenor_mic"), QStringLiteral("file=%1/a.pipe").arg(dir.path())});
+    const QString other = pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                                 QStringLiteral("source_name=other_pipe"), QStringLiteral("file=%1/b.pipe").arg(dir.path())});
+    const QString multi = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                 QStringLiteral("sink_name=lu_multiline"),
+                                 QStringLiteral("sink_properties='device.description=\"first\n  module-pipe-source "
+                                                "source_name=lumenor_mic\"'")});
+    QVERIFY(!stale.isEmpty() && !other.isEmpty() && !multi.isEmpty());
+    QVERIFY2(moduleList().contains(QStringLiteral("\n  module-pipe-source source_name=lumenor_mic")),
+             "the server no longer prints multi-line module arguments; the case below proves nothing");
+
+    m_log->clear();
+    VirtualMicSink sink;
+    sink.unloadOurModules();
+    const QString after = moduleList();
+    const auto hasModule = [&after](const QString& index) {
+        return after.startsWith(index + QLatin1Char('\t')) || after.contains(QLatin1Char('\n') + index + QLatin1Char('\t'));
+    };
+    QVERIFY2(!hasModule(stale), "the stale lumenor_mic pipe source was not unloaded");
+    QVERIFY2(hasModule(other), "someone else's pipe source was unloaded");
+    QVERIFY2(hasModule(multi), "a module mentioning lumenor_mic on a continuation line was unloaded");
+    QCOMPARE(m_log->count(QStringLiteral("Unloading stale lumenor_mic module")), 1);
+    QVERIFY(m_log->contains(QStringLiteral("[info] Unloading stale lumenor_mic module %1").arg(stale)));
+    pactl({QStringLiteral("unload-module"), other});
+    pactl({QStringLiteral("unload-module"), multi});
+}
+
+void TestVirtualMicSink::fifoPathMustBeAFifo()
+{
+    LU_NEED_AUDIO_SERVER(m_server);
+    // A runtime directory where the FIFO path is a link planted by someone else: refuse it.
+    QTemporaryDir dir(QStringLiteral("/tmp/lu-rt-XXXXXX"));
+    QFile target(dir.path() + QStringLiteral("/target"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.close();
+    QVERIFY(QFile::link(target.fileName(), dir.path() + QStringLiteral("/lumenor-mic.pipe")));
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    // pactl must still find the server while the FIFO directory differs.
+    qputenv("PULSE_RUNTIME_PATH", qgetenv("PULSE_RUNTIME_PATH"));
+    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    m_log->clear();
+    VirtualMicSink sink;
+    sink.setNativeEnabled(false);
+    const bool opened = sink.open(48000, 1);
+    qputenv("XDG_RUNTIME_DIR", saved);
+    QVERIFY2(!opened, "the sink wrote into a link instead of the pipe source's FIFO");
+    QVERIFY(m_log->contains(QStringLiteral("[warning] Virtual microphone FIFO open failed: %1/lumenor-mic.pipe (")
+                                .arg(dir.path())) ||
+            m_log->contains(QStringLiteral("Virtual microphone unavailable (pactl load-module failed)")));
+    QCOMPARE(ourPipeModules(), 0);
+    QFile t(target.fileName());
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestVirtualMicSink)
+#include "tst_virtualmicsink.moc"
