@@ -1,0 +1,52 @@
+// Lives on "lu-pipeline" (destroyed on the GUI thread after that thread stops); owned by AppController.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SwsContext;
+struct v4l2_format;
+
+// Feeds processed pictures to a v4l2loopback output device as packed YUYV, one write per frame.
+class V4L2LoopbackWriter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MODINFO_TIMEOUT_MS = 5000;
+    static constexpr int PKEXEC_TIMEOUT_MS = 30000;
+    static constexpr int DEVICE_SETTLE_MS = 500;
+    static constexpr int MAX_VIDEO_NODES = 64;
+
+    explicit V4L2LoopbackWriter(QObject* parent);
+    ~V4L2LoopbackWriter() override;
+
+    // Opens `path`, or detects (and if needed creates, through pkexec) a device when it is empty.
+    bool open(const std::string& path);
+    void close();
+    std::string devicePath() const { return m_devicePath; }
+
+public slots:
+    void writeFrame(const QImage& image);
+
+private:
+    bool detectDevice(std::string& path);
+    bool isModuleLoaded();
+    bool ensureModuleLoaded();
+    bool setFormat(int width, int height);
+    bool adoptDriverFormat(const v4l2_format& fmt);
+    bool convertToYuyv(const QImage& image);
+
+    int m_fd = -1;
+    std::string m_devicePath;
+    int m_deviceWidth = 0;
+    int m_deviceHeight = 0;
+    int m_requestedWidth = 0;
+    int m_requestedHeight = 0;
+    bool m_formatAdopted = false;
+    bool m_setupFailed = false;
+    std::vector<uint8_t> m_frameBuffer;
+    SwsContext* m_converter = nullptr;
+    int m_convW = 0, m_convH = 0;
+};
