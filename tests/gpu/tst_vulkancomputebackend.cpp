@@ -3,7 +3,12 @@
 #include "TestSupport.h"
 #include "VulkanComputeBackend.h"
 
+#include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <vulkan/vulkan.h>
@@ -64,6 +69,21 @@ private:
     bool m_attached = false;
 };
 
+// The 32-bit words of a glslangValidator --vn header, comments ignored.
+QList<quint32> spirvWords(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    text.remove(QRegularExpression(QStringLiteral("//[^\n]*")));
+    QList<quint32> words;
+    const QRegularExpression hex(QStringLiteral("0x([0-9a-fA-F]{8})"));
+    for (auto it = hex.globalMatch(text); it.hasNext();)
+        words.append(it.next().captured(1).toUInt(nullptr, 16));
+    return words;
+}
+
 bool validationLayerInstalled()
 {
     uint32_t count = 0;
@@ -93,6 +113,7 @@ private slots:
     void vendorName_data();
     void vendorName();
     void notInitialisedFailsSelfTest();
+    void prebuiltShaderMatchesSource();
 
 private:
     std::shared_ptr<lutest::LogCapture> m_log;
@@ -257,6 +278,33 @@ void TstVulkanComputeBackend::notInitialisedFailsSelfTest()
     VulkanComputeBackend vk;
     QVERIFY(!vk.isAvailable());
     QVERIFY(!vk.runProofOfLife());
+}
+
+// Builds without glslangValidator use the checked-in SPIR-V: it must be the build of the current GLSL.
+void TstVulkanComputeBackend::prebuiltShaderMatchesSource()
+{
+    const QString prebuilt = lutest::sourceDir() + "/src/gpu/spv/ProofShaderSpv.h";
+    const QList<quint32> checkedIn = spirvWords(prebuilt);
+    QVERIFY2(checkedIn.size() > 5, qPrintable("no SPIR-V words in " + prebuilt));
+    QCOMPARE(checkedIn[0], 0x07230203u); // SPIR-V magic
+    QVERIFY2(checkedIn[1] == 0x00010000u, "the prebuilt self-test shader is not SPIR-V 1.0");
+
+    const QString glslang = QStandardPaths::findExecutable("glslangValidator");
+    if (glslang.isEmpty())
+        QSKIP("glslangValidator is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("ProofShaderSpv.h");
+    QProcess p;
+    p.start(glslang, {"-V", "--target-env", "vulkan1.0", "--vn", "kProofCompSpv", "-o", out,
+                      lutest::sourceDir() + "/src/gpu/ProofShader.comp"});
+    QVERIFY(p.waitForFinished(30000));
+    QVERIFY2(p.exitCode() == 0, p.readAll().constData());
+    QList<quint32> fresh = spirvWords(out);
+    QCOMPARE(fresh.size(), checkedIn.size());
+    // Word 2 names the generator and its version, which may differ between glslang releases.
+    fresh[2] = checkedIn[2];
+    QVERIFY2(fresh == checkedIn, "src/gpu/spv/ProofShaderSpv.h is out of date with ProofShader.comp; regenerate it");
 }
 
 QTEST_GUILESS_MAIN(TstVulkanComputeBackend)
