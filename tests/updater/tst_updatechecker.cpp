@@ -1,0 +1,692 @@
+// UpdateChecker against real HTTPS servers on 127.0.0.1 (nginx, and a scripted server for faults),
+// with real Ed25519 keys from openssl and real zip archives, in a temporary install tree.
+
+#include "InstallLayout.h"
+#include "TestSupport.h"
+#include "UpdateChecker.h"
+#include "UpdaterFixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using State = UpdateChecker::State;
+using uptest::HttpRequest;
+using uptest::HttpResponse;
+
+class TestUpdateChecker : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+    std::shared_ptr<lutest::LogCapture> m_log;
+    uptest::TestCertificate m_cert;
+    uptest::SigningKey m_key;
+    uptest::SigningKey m_otherKey;
+    QString m_root;
+    int m_case = 0;
+
+    struct Release {
+        QString path;
+        QByteArray bytes;
+        QString sha;
+        QByteArray sig;
+    };
+    Release m_r130; // a genuine 1.3.0
+    Release m_r120; // a genuine, validly signed 1.2.0
+
+    Release makeRelease(const QString& version, const QList<uptest::ZipEntry>& entries, const uptest::SigningKey& key)
+    {
+        Release r;
+        r.path = m_tmp.path() + "/Lumenor-" + version + "-" + QString::number(++m_case) + ".zip";
+        uptest::writeZip(r.path, entries);
+        QFile f(r.path);
+        f.open(QIODevice::ReadOnly);
+        r.bytes = f.readAll();
+        r.sha = QString::fromLatin1(QCryptographicHash::hash(r.bytes, QCryptographicHash::Sha256).toHex());
+        r.sig = key.sign(r.path);
+        return r;
+    }
+    static QList<uptest::ZipEntry> appEntries(const QByteArray& version)
+    {
+        return {{"Lumenor", "#!/bin/sh\n"}, {"lumenor.sh", "#!/bin/sh\n"}, {"lu-updater", "#!/bin/sh\n"},
+                {"lumenor.rcc", "rcc"}, {"VERSION", version + "\n"}, {"lib/", {}, true}};
+    }
+
+    static QByteArray manifest(const QString& version, const QJsonObject& entry, const QJsonObject& extra = {})
+    {
+        QJsonObject m = extra;
+        m["version"] = version;
+        QJsonObject platforms;
+        platforms["linux-x86_64"] = entry;
+        m["platforms"] = platforms;
+        return QJsonDocument(m).toJson();
+    }
+    static QJsonObject entry(const QString& url, const Release& r)
+    {
+        return QJsonObject{{"url", url}, {"sha256", r.sha}, {"size", double(r.bytes.size())},
+                           {"signature", QString::fromLatin1(r.sig.toBase64())}};
+    }
+
+    std::unique_ptr<UpdateChecker> makeChecker(const QString& base)
+    {
+        auto c = std::make_unique<UpdateChecker>(nullptr);
+        c->setBaseUrl(base);
+        c->setSigningPublicKeyHex(m_key.publicHex());
+        c->addTrustedCertificates(m_cert.certificates());
+        c->setExecutablePath(lumn::versionDir(m_root, "1.2.1") + "/Lumenor");
+        c->setRetryTimeScale(0.05);
+        c->setAutoDownload(false);
+        return c;
+    }
+    static bool waitFor(const std::function<bool()>& cond, int ms = 15000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!cond()) {
+            if (t.elapsed() > ms)
+                return false;
+            QTest::qWait(10);
+        }
+        return true;
+    }
+    static bool settled(const UpdateChecker& c)
+    {
+        const State s = c.state();
+        return s != State::Idle && s != State::Checking && s != State::Downloading && s != State::Verifying;
+    }
+    static const char* name(State s) { return QMetaEnum::fromType<State>().valueToKey(int(s)); }
+    QString staging() const { return m_root + "/staging"; }
+    static void writeFile(const QString& path, const QByteArray& data)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(data);
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Serves one manifest and the archive bytes at /a.zip.
+    struct Site {
+        uptest::ScriptedHttpsServer server;
+        QByteArray manifestBody;
+        QByteArray archive;
+        explicit Site(const uptest::TestCertificate& cert) : server(cert)
+        {
+            server.listen();
+            server.setHandler([this](const HttpRequest& r) {
+                if (r.path.endsWith("manifest.json"))
+                    return HttpResponse{200, manifestBody};
+                if (r.path == "/a.zip")
+                    return HttpResponse{200, archive};
+                return HttpResponse{404, "no"};
+            });
+        }
+        QString url(const char* p) const { return server.baseUrl() + p; }
+        int count(const QByteArray& path) const
+        {
+            int n = 0;
+            for (const auto& r : server.requests)
+                n += r.path == path;
+            return n;
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("LumenorUpdateTest");
+        QCoreApplication::setApplicationName("tst_updatechecker");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.path() + "/config"));
+        m_log = lutest::captureLog();
+        QVERIFY(m_cert.generate(m_tmp.path()));
+        QVERIFY(m_key.generate(m_tmp.path(), "publisher"));
+        QVERIFY(m_otherKey.generate(m_tmp.path(), "stranger"));
+        m_r130 = makeRelease("1.3.0", appEntries("1.3.0"), m_key);
+        m_r120 = makeRelease("1.2.0", appEntries("1.2.0"), m_key);
+        QCOMPARE(m_r130.sig.size(), 64);
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        QSettings().sync();
+        const QString data = m_tmp.path() + "/data-" + QString::number(++m_case);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        m_root = data + "/Lumenor";
+        QDir().mkpath(lumn::versionDir(m_root, "1.2.1"));
+        writeFile(lumn::versionDir(m_root, "1.2.1") + "/Lumenor", "#!/bin/sh\n");
+        writeFile(lumn::versionDir(m_root, "1.2.1") + "/VERSION", "1.2.1\n");
+        QVERIFY(lumn::activateVersion(m_root, "1.2.1"));
+        m_log->clear();
+    }
+
+    void manifestRules_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("logText");
+        const QString url = "https://127.0.0.1:9/a.zip";
+        const QJsonObject good = entry(url, m_r130);
+        auto with = [&](const char* k, const QJsonValue& v) { QJsonObject e = good; e[k] = v; return e; };
+        auto without = [&](const char* k) { QJsonObject e = good; e.remove(k); return e; };
+        const QString visit = "Update 1.3.0 available — visit quillon.software";
+        const QString bad = "Could not check for updates — bad manifest";
+        const QString upToDate = "Lumenor is up to date";
+        QTest::newRow("same version") << manifest("1.2.1", good) << int(State::UpToDate) << upToDate << "Up to date (local=1.2.1, remote=1.2.1)";
+        QTest::newRow("older version") << manifest("1.2.0", good) << int(State::UpToDate) << upToDate << "remote=1.2.0";
+        QTest::newRow("min_version above current")
+            << manifest("1.2.1", good, {{"min_version", "1.3.0"}}) << int(State::UpToDate) << upToDate
+            << "Current version 1.2.1 is below manifest min_version 1.3.0 — update required";
+        QTest::newRow("rollout 0") << manifest("1.3.0", good, {{"rollout", 0}}) << int(State::UpToDate) << upToDate << "Rollout gate: 1.3.0 held back";
+        QTest::newRow("rollout negative") << manifest("1.3.0", good, {{"rollout", -1}}) << int(State::UpToDate) << upToDate << "rollout=0.0000";
+        QTest::newRow("rollout 1") << manifest("1.3.0", good, {{"rollout", 1}}) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "Update available: 1.2.1 -> 1.3.0 (linux-x86_64";
+        QTest::newRow("rollout 2") << manifest("1.3.0", good, {{"rollout", 2}}) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "";
+        QTest::newRow("rollout text") << manifest("1.3.0", good, {{"rollout", "half"}}) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "";
+        QTest::newRow("upper-case hash") << manifest("1.3.0", with("sha256", m_r130.sha.toUpper())) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "";
+        QTest::newRow("size as text") << manifest("1.3.0", with("size", QString::number(m_r130.bytes.size()))) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "";
+        QTest::newRow("63-byte signature") << manifest("1.3.0", with("signature", QString::fromLatin1(m_r130.sig.left(63).toBase64())))
+                                           << int(State::Error) << visit << QString("incomplete platform entry (url=set sha=set size=%1 sigLen=63)").arg(m_r130.bytes.size());
+        QTest::newRow("65-byte signature") << manifest("1.3.0", with("signature", QString::fromLatin1((m_r130.sig + "x").toBase64())))
+                                           << int(State::Error) << visit << "sigLen=65)";
+        QTest::newRow("size 0") << manifest("1.3.0", with("size", 0)) << int(State::Error) << visit << "(url=set sha=set size=0 sigLen=64)";
+        QTest::newRow("no sha256") << manifest("1.3.0", without("sha256")) << int(State::Error) << visit << "(url=set sha=∅ size=";
+        QTest::newRow("no url") << manifest("1.3.0", without("url")) << int(State::Error) << visit << "(url=∅ sha=set";
+        QTest::newRow("no platform entry") << manifest("1.3.0", {}) << int(State::Error) << visit << "no platform entry for linux-x86_64";
+        QTest::newRow("not json") << QByteArray("<html>") << int(State::Error) << bad << "manifest is not a JSON object";
+        QTest::newRow("no version") << manifest("", good) << int(State::Error) << bad << "manifest missing version field";
+        QTest::newRow("version with slash") << manifest("9.0/../../x", good) << int(State::Error) << bad << "not a plain file name";
+        QTest::newRow("version ..") << manifest("..", good) << int(State::Error) << bad << "not a plain file name";
+        QTest::newRow("version dots only") << manifest("...", good) << int(State::Error) << bad << "not a plain file name";
+    }
+    void manifestRules()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, state);
+        QFETCH(QString, status);
+        QFETCH(QString, logText);
+        Site site(m_cert);
+        site.manifestBody = body;
+        auto c = makeChecker(site.url("/lumenor"));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QVERIFY2(c->state() == State(state), qPrintable(QString("ended in %1 (%2), want %3")
+                                                            .arg(name(c->state()), c->statusText(), name(State(state)))));
+        QCOMPARE(c->statusText(), status);
+        if (!logText.isEmpty())
+            QVERIFY2(m_log->contains(logText), qPrintable("log lacks: " + logText + "\n" + m_log->lines().join('\n')));
+        QCOMPARE(site.server.requests.value(0).path, QByteArray("/lumenor/stable/manifest.json"));
+        // Nothing is ever requested with a version that is not a plain name.
+        QCOMPARE(site.server.requests.size(), 1);
+        if (State(state) != State::UpdateAvailable)
+            QVERIFY(c->latestVersion().isEmpty());
+        QVERIFY(!m_log->contains("Rollout gate") || logText.contains("Rollout") || logText.contains("rollout"));
+    }
+
+    void rolloutHalfIsStablePerInstall()
+    {
+        QSettings().setValue("updates/install_id", "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
+        Site site(m_cert);
+        auto c = makeChecker(site.url(""));
+        const double f = c->rolloutFraction();
+        QVERIFY(f >= 0 && f < 1);
+        QCOMPARE(c->installId(), QString("3f2504e0-4f89-11d3-9a0c-0305e82c3301"));
+        const QJsonObject e = entry(site.url("/a.zip"), m_r130);
+        for (int round = 0; round < 2; ++round) {
+            site.manifestBody = manifest("1.3.0", e, {{"rollout", 0.5}});
+            c->start();
+            QVERIFY(waitFor([&] { return settled(*c); }));
+            QCOMPARE(c->state(), f < 0.5 ? State::UpdateAvailable : State::UpToDate);
+        }
+        // An installation exactly at the rollout fraction is held back; just above it, admitted.
+        site.manifestBody = manifest("1.3.0", e, {{"rollout", f}});
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->state(), State::UpToDate);
+        site.manifestBody = manifest("1.3.0", e, {{"rollout", f + 1e-9}});
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->state(), State::UpdateAvailable);
+        QVERIFY(m_log->contains("Rollout gate: 1.3.0 admitted (frac="));
+
+        // A fresh installation gets an id once, keeps it, and logs it.
+        QSettings().remove("updates/install_id");
+        const QString id = c->installId();
+        QCOMPARE(id.size(), 36);
+        QCOMPARE(id, id.toLower());
+        QCOMPARE(c->installId(), id);
+        QCOMPARE(m_log->count("Generated sticky update install id"), 1);
+    }
+
+    void loopGuard()
+    {
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.archive = m_r130.bytes;
+        auto c = makeChecker(site.url(""));
+        c->setAutoDownload(true);
+        writeFile(m_root + "/.failed-launch", "1.3.0\n");
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->state(), State::UpdateAvailable);
+        QCOMPARE(c->statusText(), QString("Update 1.3.0 needs a manual install"));
+        QVERIFY(m_log->contains("Skipping auto-update to 1.3.0 — it failed to relaunch on a prior attempt (loop guard); install manually from quillon.software"));
+        QCOMPARE(site.count("/a.zip"), 0);
+
+        // A marker naming another version is dropped and the update proceeds.
+        writeFile(m_root + "/.failed-launch", "1.2.9");
+        c->start();
+        QVERIFY(waitFor([&] { return c->state() == State::Error || c->state() == State::Applying; }));
+        QVERIFY(!QFileInfo::exists(m_root + "/.failed-launch"));
+        QCOMPARE(site.count("/a.zip"), 1);
+    }
+
+    void manifestRetries_data()
+    {
+        QTest::addColumn<int>("httpStatus"); // 0: nobody listens on the port
+        QTest::addColumn<int>("requests");
+        QTest::newRow("503 is retried") << 503 << 4;
+        QTest::newRow("refused connection is retried") << 0 << 4;
+        QTest::newRow("404 is final") << 404 << 1;
+    }
+    void manifestRetries()
+    {
+        QFETCH(int, httpStatus);
+        QFETCH(int, requests);
+        Site site(m_cert);
+        site.server.setHandler([&](const HttpRequest&) { return HttpResponse{httpStatus, "busy"}; });
+        const QString base = httpStatus ? site.url("") : QString("https://127.0.0.1:%1").arg(uptest::freePort());
+        auto c = makeChecker(base);
+        QElapsedTimer t;
+        t.start();
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->state(), State::Error);
+        QCOMPARE(c->statusText(), QString("Could not check for updates — network error"));
+        QCOMPARE(m_log->count("Update check: GET"), requests);
+        if (httpStatus)
+            QCOMPARE(site.server.requests.size(), requests);
+        if (requests == 4) {
+            for (const char* d : {"retry 1 in 1000ms", "retry 2 in 2000ms", "retry 3 in 4000ms"})
+                QVERIFY2(m_log->contains(d), d);
+            QVERIFY2(t.elapsed() >= 7000 * 0.05, "retries must wait 1, 2 and 4 s (scaled)");
+        }
+        QVERIFY(m_log->contains("Update: manifest fetch failed: "));
+    }
+
+    void httpsToHttpRedirectIsRefused()
+    {
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost, 0));
+        Site site(m_cert);
+        site.server.setHandler([&](const HttpRequest&) {
+            return HttpResponse{302, "", {{"Location", QString("http://127.0.0.1:%1/m.json").arg(plain.serverPort()).toLatin1()}}};
+        });
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->state(), State::Error);
+        QCOMPARE(c->statusText(), QString("Could not check for updates — network error"));
+        QVERIFY2(!plain.hasPendingConnections(), "the client followed an HTTPS to HTTP redirect");
+        QCOMPARE(site.server.requests.size(), 1);
+    }
+
+    void channel()
+    {
+        Site site(m_cert);
+        site.manifestBody = manifest("1.2.1", {});
+        auto c = makeChecker(site.url(""));
+        QCOMPARE(c->channel(), QString("stable"));
+        QSignalSpy spy(c.get(), &UpdateChecker::channelChanged);
+        c->setChannel("nightly");
+        c->setChannel("Stable");
+        QCOMPARE(spy.count(), 0);
+        c->setChannel("Beta ");
+        QCOMPARE(c->channel(), QString("beta"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(QSettings().value("updates/channel").toString(), QString("beta"));
+        QVERIFY(m_log->contains("Update channel changed to 'beta' — re-checking"));
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(site.server.requests.value(0).path, QByteArray("/beta/manifest.json"));
+        QSettings().setValue("updates/channel", " BETA");
+        QCOMPARE(UpdateChecker::settingsChannel(), QString("beta"));
+        QSettings().setValue("updates/channel", "nightly");
+        QCOMPARE(UpdateChecker::settingsChannel(), QString("stable"));
+    }
+
+    // ---- download ----------------------------------------------------------------------------
+
+    void resumeWithNginxRange()
+    {
+        const QString docRoot = m_tmp.path() + "/www-" + QString::number(++m_case);
+        writeFile(docRoot + "/lumenor/stable/a.zip", m_r130.bytes);
+        uptest::Nginx nginx;
+        if (!nginx.start(m_tmp.path() + "/nginx-" + QString::number(m_case), docRoot, m_cert))
+            QFAIL("nginx did not start on loopback");
+        writeFile(docRoot + "/lumenor/stable/manifest.json",
+                  manifest("1.3.0", entry(nginx.baseUrl() + "/lumenor/stable/a.zip", m_r130)));
+        const qint64 half = m_r130.bytes.size() * 4 / 10;
+        writeFile(staging() + "/1.3.0.part", m_r130.bytes.left(half));
+        auto c = makeChecker(nginx.baseUrl() + "/lumenor");
+        QList<int> progress;
+        connect(c.get(), &UpdateChecker::progressChanged, this, [&] { progress << c->progress(); });
+        c->setAutoDownload(true);
+        c->setExecutablePath(m_tmp.path() + "/elsewhere/Lumenor"); // stops before installing
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->statusText(), QString("Update 1.3.0 is available — install it from quillon.software"));
+        QVERIFY(m_log->contains(QString("resumeFrom=%1)").arg(half)));
+        QVERIFY(!m_log->contains("server ignored Range"));
+        QVERIFY(m_log->contains("size+SHA-256+Ed25519 all OK"));
+        QCOMPARE(readFile(staging() + "/1.3.0"), m_r130.bytes);
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
+        QVERIFY2(!progress.isEmpty() && progress.first() >= 40 && progress.last() == 100,
+                 qPrintable(QString("progress of a resumed download should start at 40%, went %1").arg(QString::number(progress.value(0)))));
+        QVERIFY(readFile(m_tmp.path() + "/nginx-" + QString::number(m_case) + "/logs/access.log").contains("\" 206 "));
+    }
+
+    void rangeHandling_data()
+    {
+        QTest::addColumn<int>("partSize");   // bytes already in the .part file
+        QTest::addColumn<bool>("honourRange");
+        QTest::addColumn<QByteArray>("rangeHeader");
+        QTest::addColumn<QString>("logText");
+        QTest::newRow("206 resume") << 400 << true << QByteArray("bytes=400-") << "";
+        QTest::newRow("200 to a range request") << 400 << false << QByteArray("bytes=400-") << "server ignored Range (HTTP 200); restarting download clean";
+        QTest::newRow("oversized part") << 100000 << true << QByteArray() << "resumeFrom=0)";
+    }
+    void rangeHandling()
+    {
+        QFETCH(int, partSize);
+        QFETCH(bool, honourRange);
+        QFETCH(QByteArray, rangeHeader);
+        QFETCH(QString, logText);
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.server.setHandler([&](const HttpRequest& r) {
+            if (r.path.endsWith("manifest.json"))
+                return HttpResponse{200, site.manifestBody};
+            const QByteArray range = r.headers.value("range");
+            if (honourRange && range.startsWith("bytes=")) {
+                const qint64 from = range.mid(6).chopped(1).toLongLong();
+                return HttpResponse{206, m_r130.bytes.mid(from), {{"Content-Range", "bytes " + QByteArray::number(from) + "-" + QByteArray::number(m_r130.bytes.size() - 1) + "/" + QByteArray::number(m_r130.bytes.size())}}};
+            }
+            return HttpResponse{200, m_r130.bytes};
+        });
+        writeFile(staging() + "/1.3.0.part", partSize > m_r130.bytes.size() ? QByteArray(partSize, 'z') : m_r130.bytes.left(partSize));
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QVERIFY2(c->state() == State::ReadyToApply, qPrintable(c->statusText()));
+        QCOMPARE(c->statusText(), QString("Update 1.3.0 verified and ready"));
+        QCOMPARE(site.server.requests.last().headers.value("range"), rangeHeader);
+        if (!logText.isEmpty())
+            QVERIFY2(m_log->contains(logText), qPrintable(logText));
+        QCOMPARE(readFile(staging() + "/1.3.0"), m_r130.bytes);
+    }
+
+    void downloadFailures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("archiveRequests");
+        QTest::addColumn<QString>("logText");
+        QTest::newRow("one byte short, every time") << "short" << 4 << "download size mismatch after retries";
+        QTest::newRow("503 every time") << "503" << 4 << "Update: download failed: ";
+        QTest::newRow("404") << "404" << 1 << "Update: download failed: ";
+        QTest::newRow("reset mid-body") << "reset" << 1 << "Update: download failed: ";
+    }
+    void downloadFailures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, archiveRequests);
+        QFETCH(QString, logText);
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.server.setHandler([&](const HttpRequest& r) {
+            if (r.path.endsWith("manifest.json"))
+                return HttpResponse{200, site.manifestBody};
+            if (fault == "short")
+                return HttpResponse{200, m_r130.bytes.chopped(1)};
+            if (fault == "503")
+                return HttpResponse{503, "busy"};
+            if (fault == "404")
+                return HttpResponse{404, "gone"};
+            HttpResponse cut{200, m_r130.bytes};
+            cut.cutAfter = 300;
+            return cut;
+        });
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QVERIFY(waitFor([&] { return settled(*c); }, 30000));
+        QCOMPARE(c->state(), State::Error);
+        QCOMPARE(c->statusText(), QString("Download failed — visit quillon.software"));
+        QCOMPARE(site.count("/a.zip"), archiveRequests);
+        QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0"));
+        if (fault == "503")
+            for (const char* d : {"retry 1 in 1000ms", "retry 2 in 2000ms", "retry 3 in 4000ms"})
+                QVERIFY2(m_log->contains(d), d);
+        if (fault == "short")
+            QCOMPARE(m_log->count("expected " + QString::number(m_r130.bytes.size()) + " — discarding partial"), 4);
+    }
+
+    void verification_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("wrong hash") << "hash" << "Update verification failed — checksum mismatch";
+        QTest::newRow("signed with another key") << "key" << "Update verification failed — invalid signature";
+        QTest::newRow("build key not 32 bytes") << "pubkey" << "Update verification failed — bad signing key";
+    }
+    void verification()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, status);
+        Site site(m_cert);
+        QJsonObject e = entry(site.url("/a.zip"), m_r130);
+        if (fault == "hash")
+            e["sha256"] = QString(64, 'a');
+        if (fault == "key")
+            e["signature"] = QString::fromLatin1(m_otherKey.sign(m_r130.path).toBase64());
+        site.manifestBody = manifest("1.3.0", e);
+        site.archive = m_r130.bytes;
+        auto c = makeChecker(site.url(""));
+        if (fault == "pubkey")
+            c->setSigningPublicKeyHex(m_key.publicHex().left(62));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->state(), State::Error);
+        QCOMPARE(c->statusText(), status);
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0"));
+        QVERIFY(m_log->contains("Removed rejected staged file: " + staging() + "/1.3.0"));
+    }
+
+    void alreadyStagedIsVerifiedWithoutRequest()
+    {
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        writeFile(staging() + "/1.3.0", m_r130.bytes);
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QCOMPARE(c->state(), State::ReadyToApply);
+        QCOMPARE(site.count("/a.zip"), 0);
+        QVERIFY(m_log->contains(QString("Artifact already staged (%1 bytes) — skipping download").arg(m_r130.bytes.size())));
+        c->download(); // not UpdateAvailable any more
+        QVERIFY(m_log->contains("download() called in state 5 — ignoring"));
+    }
+
+    // ---- apply -------------------------------------------------------------------------------
+
+    void apply_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("logText");
+        QTest::newRow("genuine 1.3.0") << "genuine" << "Installing update 1.3.0…" << "Launching lu-updater: ";
+        QTest::newRow("signed 1.2.0 offered as 1.3.0") << "older" << "Install failed — update package is malformed"
+                                                       << "archive VERSION '1.2.0' does not match offered version '1.3.0'";
+        QTest::newRow("no VERSION file") << "noversion" << "Install failed — update package is malformed" << "extracted archive has no VERSION file";
+        QTest::newRow("folder at the top") << "folder" << "Install failed — update package is malformed" << "extracted archive has no Lumenor";
+        QTest::newRow("escaping entry") << "evil" << "Install failed — could not unpack update" << "extraction failed: zip entry escapes dest: ../x";
+        QTest::newRow("no helper at the root") << "nohelper" << "Install failed — updater helper not found" << "lu-updater helper missing at ";
+    }
+    void apply()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, status);
+        QFETCH(QString, logText);
+        Release r = m_r130;
+        if (archive == "older")
+            r = m_r120;
+        if (archive == "noversion")
+            r = makeRelease("1.3.0", {{"Lumenor", "x"}}, m_key);
+        if (archive == "folder")
+            r = makeRelease("1.3.0", {{"Lumenor-1.3.0/Lumenor", "x"}, {"Lumenor-1.3.0/VERSION", "1.3.0"}}, m_key);
+        if (archive == "evil")
+            r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"../x", "x"}}, m_key);
+        // A stand-in helper that records the hand-over's arguments.
+        if (archive != "nohelper")
+            writeFile(m_root + "/lu-updater", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/helper-args\"\n");
+        QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), r));
+        site.archive = r.bytes;
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->apply(); // not ReadyToApply yet: only a warning
+        QVERIFY(m_log->contains("applyStaged() called in state 2 — ignoring"));
+        c->download();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->state(), State::ReadyToApply);
+        c->apply();
+        QCOMPARE(c->statusText(), status);
+        QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
+        QVERIFY(!QFileInfo::exists(staging() + "/_extract-1.3.0"));
+        QVERIFY2(QFileInfo::exists(staging() + "/1.3.0"), "the staged archive is kept");
+        QCOMPARE(lumn::resolveCurrent(m_root), lumn::versionDir(m_root, "1.2.1"));
+        if (archive == "genuine") {
+            QCOMPARE(c->state(), State::Applying);
+            QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION"), QByteArray("1.3.0\n"));
+            QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 5000));
+            const QStringList args = QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n');
+            QCOMPARE(args.mid(0, 5), QStringList({lumn::versionDir(m_root, "1.2.1"), lumn::versionDir(m_root, "1.3.0"), m_root,
+                                                  QString::number(QCoreApplication::applicationPid()),
+                                                  lumn::versionDir(m_root, "1.3.0") + "/Lumenor"}));
+        } else if (archive != "nohelper") {
+            QCOMPARE(c->state(), State::Error);
+            QCOMPARE(QDir(lumn::versionsDir(m_root)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{"1.2.1"});
+        }
+    }
+
+    void applyReusesMatchingVersionDirectory()
+    {
+        writeFile(m_root + "/lu-updater", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/helper-args\"\n");
+        QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        writeFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor", "kept");
+        writeFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION", "1.3.0");
+        QFile::remove(lumn::currentLink(m_root)); // no current: no rollback possible later
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.archive = m_r130.bytes;
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->apply();
+        QCOMPARE(c->state(), State::Applying);
+        QVERIFY(m_log->contains("Version 1.3.0 already extracted — reusing"));
+        QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor"), QByteArray("kept"));
+        QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 5000));
+        QCOMPARE(QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n').value(0), QString());
+    }
+
+    void applyOutsideTheTreeDefersToInstaller()
+    {
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.archive = m_r130.bytes;
+        auto c = makeChecker(site.url(""));
+        c->setExecutablePath(m_tmp.path() + "/unpacked/Lumenor");
+        QVERIFY(!c->installable());
+        c->installOnQuit();
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QCOMPARE(c->state(), State::Downloading);
+        c->applyPendingOnQuit();
+        QVERIFY(m_log->contains("applyPendingOnQuit: nothing verified to apply (state 3)"));
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QVERIFY(c->isApplyPendingOnQuit());
+        c->applyPendingOnQuit();
+        QVERIFY(m_log->contains("applyPendingOnQuit: applying staged update 1.3.0 on shutdown"));
+        QCOMPARE(c->state(), State::Error);
+        QCOMPARE(c->statusText(), QString("Update 1.3.0 is available — install it from quillon.software"));
+        QVERIFY(m_log->contains("Self-update not possible (running outside the per-user install root); deferring to installer"));
+        QVERIFY(QFileInfo::exists(staging() + "/1.3.0"));
+        c->cancelInstallOnQuit();
+        QVERIFY(!c->isApplyPendingOnQuit());
+    }
+
+    void clearPendingVerify_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<QString>("logText");
+        QTest::newRow("with version") << QStringList{"Lumenor", "--just-updated", "1.3.0"} << true << "Started with --just-updated 1.3.0 — clearing post-update sentinel";
+        QTest::newRow("flag last") << QStringList{"Lumenor", "--just-updated"} << true << "Started with --just-updated  — clearing";
+        QTest::newRow("no flag") << QStringList{"Lumenor", "1.3.0"} << false << "";
+    }
+    void clearPendingVerify()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, cleared);
+        QFETCH(QString, logText);
+        const QString dir = lumn::versionDir(m_root, "1.2.1");
+        writeFile(dir + "/.pending-verify", "1");
+        writeFile(dir + "/.launch-attempts", "1");
+        UpdateChecker::clearPendingVerifyIfJustUpdated(args);
+        QCOMPARE(QFileInfo::exists(dir + "/.pending-verify"), !cleared);
+        QCOMPARE(QFileInfo::exists(dir + "/.launch-attempts"), !cleared);
+        if (!logText.isEmpty())
+            QVERIFY(m_log->contains(logText));
+    }
+
+    void backoff()
+    {
+        QList<int> got;
+        for (int i = 0; i < 7; ++i)
+            got << UpdateChecker::backoffMs(i);
+        QCOMPARE(got, QList<int>({1000, 2000, 4000, 8000, 16000, 30000, 30000}));
+        QVERIFY(!UpdateChecker::isTransient(nullptr));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdateChecker)
+#include "tst_updatechecker.moc"
