@@ -1,8 +1,10 @@
 // Entry point of Lumenor: brings the process up in a fixed order and tears it down in reverse.
 
 #include "AppInfo.h"
+#include "InstallLayout.h"
 #include "Logger.h"
 #include "QmlDevMode.h"
+#include "UpdateChecker.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -13,6 +15,7 @@
 #include <QQmlApplicationEngine>
 #include <QResource>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <memory>
@@ -78,6 +81,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(AppInfo::organizationText());
     QCoreApplication::setOrganizationDomain(AppInfo::domainText());
 
+    // Early, before anything slow: lu-updater takes the sentinel's disappearance as a good start.
+    UpdateChecker::clearPendingVerifyIfJustUpdated(QCoreApplication::arguments());
+    const QString installRoot = lumn::installRoot();
+    if (lumn::repairCurrentSymlinkIfDangling(installRoot, QCoreApplication::applicationFilePath()))
+        LU_INFO("Repaired dangling 'current' symlink to the running version");
+
     if (!registerResourceBundle()) {
         app.reset();
         Logger::shutdown();
@@ -106,6 +115,10 @@ int main(int argc, char* argv[])
     auto devMode = std::make_unique<QmlDevMode>();
     if (QmlDevMode::active())
         devMode->install(engine.get());
+
+    UpdateChecker* updateChecker = UpdateChecker::instance();
+    QTimer::singleShot(0, updateChecker, &UpdateChecker::start);
+    QObject::connect(app.get(), &QCoreApplication::aboutToQuit, updateChecker, &UpdateChecker::applyPendingOnQuit);
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     engine->loadFromModule("Lumenor.Studio", "Main");
