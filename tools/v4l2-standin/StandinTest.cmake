@@ -2,13 +2,12 @@
 # standin-ns.sh, i.e. in a private mount namespace whose /dev can hold v4l2-standin devices. Needs root;
 # without it the script exits 77 and the test counts as skipped.
 include_guard(GLOBAL)
-set(LU_STANDIN_NS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/standin-ns.sh)
 function(lu_add_standin_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test lu_testsupport ${T_LIBS})
   add_dependencies(${name} v4l2-standin)
-  add_test(NAME ${name} COMMAND ${LU_STANDIN_NS_SCRIPT} --standin $<TARGET_FILE:v4l2-standin> --fake-sys-module
+  add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/standin-ns.sh --standin $<TARGET_FILE:v4l2-standin> --fake-sys-module
            -- $<TARGET_FILE:${name}>)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)

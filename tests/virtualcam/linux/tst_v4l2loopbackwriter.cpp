@@ -1,5 +1,6 @@
 // V4L2LoopbackWriter against the FUSE v4l2loopback stand-in at /dev/videoN in a private mount namespace
 // (ctest runs this binary through tools/v4l2-standin/standin-ns.sh).
+#include "StandInDevice.h"
 #include "TestSupport.h"
 #include "V4L2LoopbackWriter.h"
 
@@ -16,46 +17,6 @@ extern "C" {
 }
 
 namespace {
-
-// One stand-in device node for the length of a test case.
-class StandIn {
-public:
-    StandIn(int n, QStringList options, bool record = true)
-        : m_path(QStringLiteral("/dev/video%1").arg(n))
-    {
-        if (record)
-            options << "--record" << m_rec.path();
-        QProcess p;
-        p.start(qEnvironmentVariable("LU_V4L2_STANDIN"), QStringList{"--create"} << options << m_path);
-        m_ok = p.waitForFinished(10000) && p.exitCode() == 0;
-        if (!m_ok)
-            qWarning("stand-in at %s did not start: %s", qPrintable(m_path), p.readAllStandardError().constData());
-    }
-    ~StandIn()
-    {
-        ::umount2(m_path.toLocal8Bit().constData(), MNT_DETACH);
-        QFile::remove(m_path);
-    }
-    bool ok() const { return m_ok; }
-    QString path() const { return m_path; }
-    // The frames the device received, in order.
-    QList<QByteArray> frames() const
-    {
-        QList<QByteArray> out;
-        const QStringList names = QDir(m_rec.path()).entryList({"frame-*.yuyv"}, QDir::Files, QDir::Name);
-        for (const QString& name : names) {
-            QFile f(m_rec.filePath(name));
-            f.open(QIODevice::ReadOnly);
-            out.append(f.readAll());
-        }
-        return out;
-    }
-
-private:
-    QString m_path;
-    QTemporaryDir m_rec;
-    bool m_ok = false;
-};
 
 QImage solid(int w, int h, QColor c)
 {

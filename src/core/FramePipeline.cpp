@@ -1,0 +1,209 @@
+#include "FramePipeline.h"
+
+#include "FrameDecoder.h"
+#include "Logger.h"
+#include "ThreadHandOff.h"
+#include "V4L2LoopbackWriter.h"
+
+#include <QMutexLocker>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kResW[] = {1280, 1920, 3840};
+constexpr int kResH[] = {720, 1080, 2160};
+} // namespace
+
+FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
+    : QObject(parent)
+    , m_decoder(new FrameDecoder(this))
+    , m_writer(writer)
+{
+    connect(m_decoder, &FrameDecoder::imageReady, this, &FramePipeline::onDecoded, Qt::DirectConnection);
+    connect(m_decoder, &FrameDecoder::keyframeNeeded, this, &FramePipeline::keyframeNeeded, Qt::DirectConnection);
+    LU_DEBUG("FramePipeline created");
+}
+
+FramePipeline::~FramePipeline() = default;
+
+void FramePipeline::submitFrame(const FrameData& frame)
+{
+    bool post = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (frame.format == lu::FrameFormat::H264) {
+            m_h264Queue.append(frame);
+            // A backlog this deep will never be caught up; restart from a fresh key frame instead.
+            if (m_h264Queue.size() > H264_QUEUE_MAX_FRAMES) {
+                m_h264Queue.clear();
+                m_overflowed = true;
+            }
+        } else {
+            m_latestJpegFrame = frame;
+            m_hasLatestJpeg = true;
+        }
+        if (!m_drainScheduled) {
+            m_drainScheduled = true;
+            post = true;
+        }
+    }
+    if (post)
+        QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+}
+
+void FramePipeline::drain()
+{
+    for (;;) {
+        FrameData frame;
+        bool haveFrame = false;
+        bool overflowed = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            overflowed = m_overflowed;
+            m_overflowed = false;
+            if (!m_h264Queue.isEmpty()) {
+                frame = m_h264Queue.takeFirst();
+                haveFrame = true;
+            } else if (m_hasLatestJpeg) {
+                frame = std::move(m_latestJpegFrame);
+                m_latestJpegFrame = FrameData();
+                m_hasLatestJpeg = false;
+                haveFrame = true;
+            } else {
+                m_drainScheduled = false;
+            }
+        }
+        if (overflowed) {
+            LU_WARN("H264 pipeline overflow — resetting decoder, requesting keyframe");
+            m_decoder->resetStream();
+            if (!m_keyframeTimer.isValid() || m_keyframeTimer.elapsed() > KEYFRAME_REQUEST_INTERVAL_MS) {
+                m_keyframeTimer.restart();
+                emit keyframeNeeded();
+            }
+        }
+        if (!haveFrame)
+            return;
+        m_decoder->decode(frame);
+    }
+}
+
+void FramePipeline::onDecoded(const QImage& decoded)
+{
+    QImage picture = decoded;
+    if (!m_firstFrameLogged) {
+        m_firstFrameLogged = true;
+        LU_INFO("First video frame decoded: {}x{} -> preview + virtual camera", picture.width(), picture.height());
+    }
+
+    if (m_aspectRatio != QLatin1String("full") && !picture.isNull()) {
+        const QStringList parts = m_aspectRatio.split(QLatin1Char(':'));
+        if (parts.size() == 2) {
+            const double a = parts[0].toDouble();
+            const double b = parts[1].toDouble();
+            const double target = a / std::max(b, 1.0);
+            const int w = picture.width();
+            const int h = picture.height();
+            const double current = double(w) / double(h);
+            if (target > 0 && std::abs(current - target) > 0.01) {
+                int cw = w;
+                int ch = h;
+                if (current > target)
+                    cw = int(h * target) & ~1;
+                else
+                    ch = int(w / target) & ~1;
+                cw = std::max(2, std::min(cw, w));
+                ch = std::max(2, std::min(ch, h));
+                picture = picture.copy((w - cw) / 2, (h - ch) / 2, cw, ch);
+            }
+        }
+    }
+
+    const int index = std::clamp(m_maxResolutionIndex, 0, 2);
+    if (picture.width() > kResW[index] || picture.height() > kResH[index])
+        picture = picture.scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    // A negative delay (hand-edited settings) counts as no delay.
+    const int n = std::max(0, m_bufferedFrames);
+    if (n > 0) {
+        m_delayBuffer.append(picture);
+        while (m_delayBuffer.size() > 2 * n)
+            m_delayBuffer.removeFirst();
+        if (m_delayBuffer.size() > n)
+            publish(m_delayBuffer.takeFirst());
+    } else {
+        while (!m_delayBuffer.isEmpty())
+            publish(m_delayBuffer.takeFirst());
+        publish(picture);
+    }
+}
+
+void FramePipeline::publish(const QImage& image)
+{
+    QImage picture = image;
+    if (m_mirror)
+        picture = std::move(picture).mirrored(true, false);
+    emit previewReady(picture);
+    if (m_virtualCameraOpen && m_virtualCameraEnabled)
+        m_writer->writeFrame(picture);
+}
+
+void FramePipeline::setMirror(bool on)
+{
+    if (lu::handOff(this, [this, on] { setMirror(on); }))
+        return;
+    m_mirror = on;
+}
+
+void FramePipeline::setBufferedFrames(int frames)
+{
+    if (lu::handOff(this, [this, frames] { setBufferedFrames(frames); }))
+        return;
+    m_bufferedFrames = frames;
+}
+
+void FramePipeline::setMaxResolutionIndex(int index)
+{
+    if (lu::handOff(this, [this, index] { setMaxResolutionIndex(index); }))
+        return;
+    m_maxResolutionIndex = index;
+}
+
+void FramePipeline::setVirtualCameraEnabled(bool on)
+{
+    if (lu::handOff(this, [this, on] { setVirtualCameraEnabled(on); }))
+        return;
+    m_virtualCameraEnabled = on;
+}
+
+void FramePipeline::setAspectRatio(const QString& ratio)
+{
+    if (lu::handOff(this, [this, ratio] { setAspectRatio(ratio); }))
+        return;
+    m_aspectRatio = ratio;
+}
+
+void FramePipeline::openVirtualCamera()
+{
+    if (lu::handOff(this, [this] { openVirtualCamera(); }))
+        return;
+    const bool ok = m_writer && m_writer->open(std::string());
+    m_virtualCameraOpen = ok;
+    emit virtualCameraOpened(ok, ok ? QString::fromStdString(m_writer->devicePath()) : QString());
+}
+
+void FramePipeline::resetStream()
+{
+    if (lu::handOff(this, [this] { resetStream(); }))
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_latestJpegFrame = FrameData();
+        m_hasLatestJpeg = false;
+        m_h264Queue.clear();
+        m_overflowed = false;
+    }
+    m_delayBuffer.clear();
+    m_decoder->resetStream();
+    m_firstFrameLogged = false;
+    emit previewReady(QImage());
+}

@@ -1,0 +1,333 @@
+// FramePipeline with its real decoder and writer; the virtual camera is the FUSE stand-in
+// (ctest runs this binary through tools/v4l2-standin/standin-ns.sh).
+#include "FrameDecoder.h"
+#include "FramePipeline.h"
+#include "StandInDevice.h"
+#include "TestSupport.h"
+#include "V4L2LoopbackWriter.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+QByteArray jpegOf(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPEG", 90);
+    return out;
+}
+
+FrameData frameOf(lu::FrameFormat format, const QByteArray& payload)
+{
+    FrameData f;
+    f.data = payload;
+    f.format = format;
+    return f;
+}
+
+// Every pixel tells where it came from: x and y in the low bytes, their high bits in blue.
+QImage coordinatePicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = qRgb(x & 0xff, y & 0xff, ((x >> 8) << 4) | (y >> 8));
+    }
+    return img;
+}
+
+QPoint originOf(const QImage& img)
+{
+    const QRgb p = img.pixel(0, 0);
+    return {qRed(p) | ((qBlue(p) >> 4) << 8), qGreen(p) | ((qBlue(p) & 0xf) << 8)};
+}
+
+QImage lastPreview(const QSignalSpy& spy)
+{
+    return spy.isEmpty() ? QImage() : spy.last().at(0).value<QImage>();
+}
+
+} // namespace
+
+class TestFramePipeline : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void h264OverflowResetsAndAsksOnce();
+    void newestJpegWins();
+    void h264GoesBeforeJpeg();
+    void shapesPictures_data();
+    void shapesPictures();
+    void delayBufferHoldsPictures();
+    void negativeDelayCountsAsNone();
+    void resetStreamClearsThePreview();
+    void feedsTheVirtualCameraWhenEnabled();
+    void reportsAFailedOpen();
+    void worksFromOtherThreads();
+
+private:
+    // Feeds a picture to the pipeline as its decoder would, without lossy coding in between.
+    static void decoded(FramePipeline& p, const QImage& img) { emit p.findChild<FrameDecoder*>()->imageReady(img); }
+
+    std::shared_ptr<lutest::LogCapture> m_log;
+    QList<QByteArray> m_aus;
+    QByteArray m_path;
+};
+
+void TestFramePipeline::initTestCase()
+{
+    m_log = lutest::captureLog();
+    m_path = qgetenv("PATH");
+    QTemporaryDir dir;
+    const QString out = dir.filePath("s.h264");
+    QProcess ff;
+    ff.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-t", "0.2",
+                        "-c:v", "libx264", "-tune", "zerolatency", "-x264-params", "aud=1", "-bsf:v", "h264_mp4toannexb",
+                        "-f", "h264", out});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile f(out);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray s = f.readAll();
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 4 < s.size(); ++i)
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
+            starts.append(i);
+    for (int k = 0; k < starts.size(); ++k)
+        m_aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
+    QVERIFY(m_aus.size() >= 3);
+}
+
+void TestFramePipeline::init()
+{
+    m_log->clear();
+    qputenv("PATH", m_path);
+}
+
+void TestFramePipeline::h264OverflowResetsAndAsksOnce()
+{
+    // The pipeline lives on this thread, so its drain cannot run until the test yields.
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    for (int i = 0; i < 91; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
+    QTest::qWait(50);
+    const QString warning = "[warning] H264 pipeline overflow — resetting decoder, requesting keyframe";
+    QCOMPARE(m_log->count(warning), 1);
+    QCOMPARE(requests.count(), 1);
+    QVERIFY2(previews.isEmpty(), "an overflowed queue must be dropped, not decoded");
+
+    for (int i = 0; i < 91; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
+    QTest::qWait(50);
+    QCOMPARE(m_log->count(warning), 2);
+    QVERIFY2(requests.count() == 1, "a second overflow within 500 ms must not ask the phone again");
+
+    // 90 waiting frames are not an overflow: they are all decoded, in order.
+    for (int i = 0; i < 90; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[i % 3 == 0 ? 0 : 1]));
+    QTest::qWait(50);
+    QCOMPARE(m_log->count(warning), 2);
+}
+
+void TestFramePipeline::newestJpegWins()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(320, 240)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(330, 240)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(340, 240)));
+    QTRY_COMPARE(previews.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(previews.count(), 1);
+    QCOMPARE(lastPreview(previews).size(), QSize(340, 240));
+}
+
+void TestFramePipeline::h264GoesBeforeJpeg()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(100, 100)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0]));
+    QTRY_COMPARE(previews.count(), 2);
+    QCOMPARE(previews[0][0].value<QImage>().size(), QSize(320, 240));
+    QCOMPARE(previews[1][0].value<QImage>().size(), QSize(100, 100));
+}
+
+void TestFramePipeline::shapesPictures_data()
+{
+    QTest::addColumn<QString>("aspect");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("input");
+    QTest::addColumn<QSize>("output");
+    QTest::addColumn<QPoint>("origin");
+    QTest::newRow("9:16 of 1280x720") << "9:16" << 1 << QSize(1280, 720) << QSize(404, 720) << QPoint(438, 0);
+    QTest::newRow("1:1 of 1280x720") << "1:1" << 1 << QSize(1280, 720) << QSize(720, 720) << QPoint(280, 0);
+    QTest::newRow("16:9 of 1080x1920") << "16:9" << 2 << QSize(1080, 1920) << QSize(1080, 606) << QPoint(0, 657);
+    QTest::newRow("16:9 of 1920x1080 is within 0.01") << "16:9" << 1 << QSize(1920, 1080) << QSize(1920, 1080) << QPoint(0, 0);
+    QTest::newRow("full") << "full" << 1 << QSize(640, 480) << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("empty") << "" << 1 << QSize(640, 480) << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("no colon") << "16" << 1 << QSize(640, 480) << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("not numbers") << "a:b" << 1 << QSize(640, 480) << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("divisor below 1 counts as 1") << "2:0.5" << 1 << QSize(640, 480) << QSize(640, 320) << QPoint(0, 80);
+    QTest::newRow("cap 720p scales 1080p") << "full" << 0 << QSize(1920, 1080) << QSize(1280, 720) << QPoint(0, 0);
+    QTest::newRow("cap 720p keeps 404x720") << "full" << 0 << QSize(404, 720) << QSize(404, 720) << QPoint(0, 0);
+    QTest::newRow("index 5 acts as 4K") << "full" << 5 << QSize(3840, 2160) << QSize(3840, 2160) << QPoint(0, 0);
+    QTest::newRow("index -1 acts as 720p") << "full" << -1 << QSize(1920, 1080) << QSize(1280, 720) << QPoint(0, 0);
+    QTest::newRow("crop then cap") << "1:1" << 0 << QSize(1920, 1080) << QSize(720, 720) << QPoint(-1, -1);
+}
+
+void TestFramePipeline::shapesPictures()
+{
+    QFETCH(QString, aspect);
+    QFETCH(int, index);
+    QFETCH(QSize, input);
+    QFETCH(QSize, output);
+    QFETCH(QPoint, origin);
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setAspectRatio(aspect);
+    pipeline.setMaxResolutionIndex(index);
+    decoded(pipeline, coordinatePicture(input.width(), input.height()));
+    QCOMPARE(previews.count(), 1);
+    const QImage out = lastPreview(previews);
+    QCOMPARE(out.size(), output);
+    if (origin.x() >= 0)
+        QVERIFY2(originOf(out) == origin, qPrintable(QString("cut at (%1, %2), want (%3, %4)")
+                                                         .arg(originOf(out).x()).arg(originOf(out).y()).arg(origin.x()).arg(origin.y())));
+}
+
+void TestFramePipeline::delayBufferHoldsPictures()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setBufferedFrames(3);
+    for (int i = 0; i < 3; ++i)
+        decoded(pipeline, coordinatePicture(100 + i, 10));
+    QVERIFY2(previews.isEmpty(), "the first three pictures must be held");
+    decoded(pipeline, coordinatePicture(103, 10));
+    QCOMPARE(previews.count(), 1);
+    QCOMPARE(lastPreview(previews).width(), 100);
+
+    pipeline.setBufferedFrames(0);
+    decoded(pipeline, coordinatePicture(104, 10));
+    QList<int> widths;
+    for (const auto& args : previews)
+        widths.append(args[0].value<QImage>().width());
+    QCOMPARE(widths, (QList<int>{100, 101, 102, 103, 104}));
+}
+
+void TestFramePipeline::negativeDelayCountsAsNone()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setBufferedFrames(-4);
+    decoded(pipeline, coordinatePicture(100, 10));
+    QCOMPARE(previews.count(), 1);
+}
+
+void TestFramePipeline::resetStreamClearsThePreview()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setBufferedFrames(2);
+    decoded(pipeline, coordinatePicture(64, 48));
+    decoded(pipeline, coordinatePicture(64, 48));
+    const QString first = "[info] First video frame decoded: 64x48 -> preview + virtual camera";
+    QCOMPARE(m_log->count(first), 1);
+    pipeline.resetStream();
+    QCOMPARE(previews.count(), 1);
+    QVERIFY2(lastPreview(previews).isNull(), "resetStream must clear the preview with a null picture");
+    pipeline.setBufferedFrames(0);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QVERIFY2(previews.count() == 2, "held pictures of the old stream must not be published after a reset");
+    QCOMPARE(m_log->count(first), 2);
+}
+
+void TestFramePipeline::feedsTheVirtualCameraWhenEnabled()
+{
+    if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
+        QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
+    StandIn dev(4, {});
+    QVERIFY(dev.ok());
+    V4L2LoopbackWriter writer(nullptr);
+    FramePipeline pipeline(&writer, nullptr);
+    QSignalSpy opened(&pipeline, &FramePipeline::virtualCameraOpened);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.openVirtualCamera();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened[0][0].toBool(), true);
+    QCOMPARE(opened[0][1].toString(), QString("/dev/video4"));
+
+    pipeline.setMirror(true);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(dev.frames().size(), 1);
+    QCOMPARE(originOf(lastPreview(previews)), QPoint(63, 0)); // mirrored for the preview too
+
+    pipeline.setVirtualCameraEnabled(false);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(previews.count(), 2);
+    QVERIFY2(dev.frames().size() == 1, "with the virtual camera switched off the device must receive nothing");
+}
+
+void TestFramePipeline::reportsAFailedOpen()
+{
+    if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
+        QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
+    QTemporaryDir bin;
+    QFile modinfo(bin.filePath("modinfo"));
+    QVERIFY(modinfo.open(QIODevice::WriteOnly));
+    modinfo.write("#!/bin/sh\nexit 1\n");
+    modinfo.close();
+    modinfo.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("PATH", bin.path().toUtf8() + ":" + m_path);
+
+    V4L2LoopbackWriter writer(nullptr);
+    FramePipeline pipeline(&writer, nullptr);
+    QSignalSpy opened(&pipeline, &FramePipeline::virtualCameraOpened);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.openVirtualCamera();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened[0][0].toBool(), false);
+    QCOMPARE(opened[0][1].toString(), QString());
+    decoded(pipeline, coordinatePicture(64, 48));
+    QVERIFY2(previews.count() == 1, "without a virtual camera pictures must still reach the preview");
+}
+
+void TestFramePipeline::worksFromOtherThreads()
+{
+    QThread worker;
+    worker.setObjectName("lu-pipeline");
+    FramePipeline* pipeline = new FramePipeline(nullptr, nullptr);
+    pipeline->moveToThread(&worker);
+    worker.start();
+    QThread* decodedOn = nullptr;
+    connect(pipeline, &FramePipeline::previewReady, pipeline, [&] { decodedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    QSignalSpy previews(pipeline, &FramePipeline::previewReady);
+
+    pipeline->setAspectRatio("1:1");
+    pipeline->submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(320, 240)));
+    QTRY_COMPARE(previews.count(), 1);
+    QCOMPARE(lastPreview(previews).size(), QSize(240, 240));
+    QVERIFY2(decodedOn == &worker, "decoding and publishing must run on the pipeline thread");
+
+    pipeline->resetStream();
+    QTRY_COMPARE(previews.count(), 2);
+    QVERIFY(lastPreview(previews).isNull());
+    QMetaObject::invokeMethod(pipeline, [pipeline] { delete pipeline; }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
+}
+
+QTEST_GUILESS_MAIN(TestFramePipeline)
+#include "tst_framepipeline.moc"
