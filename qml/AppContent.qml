@@ -1,33 +1,40 @@
 import QtQuick
 import Lumenor.Studio
 
-// Everything inside the window.
+// Everything inside the window, bottom to top: the shell, the pairing launcher, the update overlay.
 Item {
     id: root
+    readonly property var connection: AppController.connection
 
-    Column {
-        anchors.centerIn: parent
-        spacing: Theme.s4
+    AppShell {
+        id: shell
+        objectName: "shell"
+        anchors.fill: parent
+        onOpenLauncher: launcher.open = true
+    }
 
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: Theme.assetBase + "images/Logo.svg"
-            sourceSize: Qt.size(96, 96)
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: AppInfo.displayName
-            color: Theme.fg1
-            font.family: Theme.fontSans
-            font.pixelSize: Theme.textXl
-            font.weight: Font.DemiBold
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Turn your phone into a virtual webcam")
-            color: Theme.fg2
-            font.family: Theme.fontSans
-            font.pixelSize: Theme.textBase
+    Launcher {
+        id: launcher
+        objectName: "launcher"
+        anchors.fill: parent
+    }
+
+    UpdateScreen {
+        objectName: "updateScreen"
+        anchors.fill: parent
+    }
+
+    Connections {
+        target: root.connection
+        function onStateChanged() {
+            if (root.connection.connected) {
+                launcher.open = false
+                shell.page = AppController.activePage
+            } else {
+                launcher.open = true
+            }
         }
     }
+
+    Component.onCompleted: launcher.open = !(connection && connection.connected)
 }

@@ -1,19 +1,51 @@
 pragma Singleton
 import QtQuick
+import Lumenor.Studio
 
-// Design tokens of the window.
+// Design tokens of the window: colours follow the stored theme and accent, everything else is fixed.
 QtObject {
-    property bool dark: true
+    id: theme
+
+    readonly property var _settings: AppController.settings
+    property bool dark: _settings ? _settings.darkTheme : true
+    property string accentOverride: _settings ? _settings.accentColor : defaultAccent
+
+    readonly property string defaultAccent: "#8B7CFF"
+    // A stored accent that is not a plain #RRGGBB falls back to the default instead of drawing black.
+    readonly property string _accent: /^#[0-9a-fA-F]{6}$/.test(accentOverride) ? accentOverride : defaultAccent
+    // The default violet is too light on the light background; other accents are drawn as chosen.
+    readonly property color iris: (!dark && _accent.toUpperCase() === defaultAccent) ? "#6E5CE6" : _accent
+    readonly property color irisSoft: alpha(iris, dark ? 0.16 : 0.10)
+    readonly property color irisGlow: alpha(iris, dark ? 0.40 : 0.28)
+    readonly property color irisMesh: alpha(iris, dark ? 0.06 : 0.05)
+    readonly property color irisHover: dark ? Qt.lighter(iris, 1.12) : Qt.darker(iris, 1.06)
 
     readonly property color bg0: dark ? "#08080B" : "#FBFAF6"
     readonly property color bg1: dark ? "#0B0B0E" : "#F4F3EE"
     readonly property color bg2: dark ? "#15151A" : "#FFFFFF"
     readonly property color bg3: dark ? "#1E1E25" : "#EDECE6"
     readonly property color bg4: dark ? "#272730" : "#E2E1DA"
+    readonly property color line1: dark ? "#2A2A33" : Qt.rgba(11 / 255, 11 / 255, 14 / 255, 0.08)
+    readonly property color line2: dark ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(11 / 255, 11 / 255, 14 / 255, 0.12)
+    readonly property color line3: dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(11 / 255, 11 / 255, 14 / 255, 0.20)
     readonly property color fg1: dark ? "#F2F1ED" : "#14141A"
     readonly property color fg2: dark ? "#9A9AA5" : "#5C5C66"
     readonly property color fg3: dark ? "#5C5C66" : "#8C8C96"
     readonly property color fg4: dark ? "#3A3A42" : "#BFBFC8"
+
+    readonly property color signal: dark ? "#FF6B6B" : "#D94F4F"
+    readonly property color signalSoft: alpha(signal, dark ? 0.14 : 0.10)
+    readonly property color signalGlow: alpha(signal, dark ? 0.35 : 0.28)
+    readonly property color statusLive: dark ? "#5DE0A0" : "#2EAE74"
+    readonly property color statusReady: statusLive
+    readonly property color statusRec: dark ? "#FF6B6B" : "#D94F4F"
+    readonly property color statusWarn: dark ? "#F5C56B" : "#B8861A"
+    readonly property color statusError: dark ? "#FF8A8A" : "#D94F4F"
+    readonly property color statusInfo: iris
+    readonly property color slate: "#64748B"
+    readonly property color blue: "#5388DF"
+    readonly property color glassBg: dark ? Qt.rgba(18 / 255, 19 / 255, 23 / 255, 0.62) : Qt.rgba(1, 1, 1, 0.70)
+    readonly property color glassBorder: dark ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(10 / 255, 11 / 255, 14 / 255, 0.10)
 
     readonly property string fontSans: "Geist"
     readonly property string fontMono: "Geist Mono"
@@ -23,13 +55,58 @@ QtObject {
     readonly property int textMd: 17
     readonly property int textLg: 22
     readonly property int textXl: 28
+    readonly property int text2xl: 38
+    readonly property int text3xl: 56
+    readonly property int text4xl: 80
+
+    readonly property real leadingTight: 1.1
+    readonly property real leadingSnug: 1.25
+    readonly property real leadingNormal: 1.45
+    readonly property real leadingRelaxed: 1.6
+
+    readonly property real trackingTight: -0.02
+    readonly property real trackingWide: 0.02
+    readonly property real trackingMono: 0.04
+    function tracking(em, px) { return em * px }
 
     readonly property int s1: 4
     readonly property int s2: 8
     readonly property int s3: 12
     readonly property int s4: 16
     readonly property int s5: 24
+    readonly property int s6: 32
+    readonly property int s7: 48
+    readonly property int s8: 64
+    readonly property int s9: 96
+
+    readonly property int radiusXs: 2
+    readonly property int radiusSm: 4
+    readonly property int radiusMd: 6
+    readonly property int radiusLg: 10
+    readonly property int radiusXl: 14
+    readonly property int radiusPill: 999
+
+    readonly property int durInstant: 80
+    readonly property int durSnap: 160
+    readonly property int durPull: 320
+    readonly property int durIris: 520
+    readonly property int durRamp: 900
+
+    // Cubic Bézier control points in the form Easing.BezierSpline takes (two controls, then the end point).
+    readonly property var easeIris: [0.22, 0.61, 0.36, 1, 1, 1]
+    readonly property var easePull: [0.65, 0.05, 0.36, 1, 1, 1]
+    readonly property var easeRamp: [0.4, 0, 0.2, 1, 1, 1]
+    readonly property var easeSnap: [0.2, 0.9, 0.3, 1, 1, 1]
+
+    readonly property int sidebarW: 280
+    readonly property int rightPanelW: 344
+    readonly property int contentMax: 760
 
     readonly property string assetBase: "qrc:/qt/qml/Lumenor/Studio/resources/"
     function icon(name) { return assetBase + "icons/" + name + ".svg" }
+    // Qt.lighter with factor 1 turns a colour name or string into a colour without changing it.
+    function alpha(c, a) {
+        const k = Qt.lighter(c, 1.0)
+        return Qt.rgba(k.r, k.g, k.b, a)
+    }
 }

@@ -1,0 +1,43 @@
+import QtQuick
+import Lumenor.Studio
+
+// Round glass button for the video overlay; `off` shows a switched-off state in the error colour.
+Rectangle {
+    id: root
+    property string icon
+    property bool off: false
+    property string tip
+    signal clicked()
+
+    readonly property bool hovered: mouse.containsMouse
+
+    width: 38
+    height: 38
+    radius: width / 2
+    color: off ? Theme.signalSoft : (hovered ? Theme.alpha(Theme.fg1, 0.10) : Theme.alpha(Theme.fg1, 0.04))
+    border.width: 1
+    border.color: off ? Theme.alpha(Theme.statusError, 0.45) : Theme.glassBorder
+    opacity: enabled ? 1 : 0.45
+
+    Accessible.role: Accessible.Button
+    Accessible.name: tip
+
+    Behavior on color { ColorAnimation { duration: Theme.durInstant } }
+
+    LuIcon {
+        anchors.centerIn: parent
+        width: 18
+        height: 18
+        name: root.icon
+        color: root.off ? Theme.statusError : Theme.fg1
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Lumenor.Studio
+
+// Info glyph; hovering it shows `text` in a bubble above everything else.
+Item {
+    id: root
+    property string text
+
+    implicitWidth: 16
+    implicitHeight: 16
+
+    LuIcon {
+        anchors.fill: parent
+        name: "info"
+        color: mouse.containsMouse ? Theme.fg1 : Theme.fg3
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        anchors.margins: -4
+        hoverEnabled: true
+    }
+
+    Popup {
+        id: bubble
+        visible: mouse.containsMouse && root.text !== ""
+        width: 264
+        x: Math.round((root.width - width) / 2)
+        y: -implicitHeight - 8
+        padding: 12
+        closePolicy: Popup.NoAutoClose
+        background: Item {
+            // Effects vanish entirely under the software renderer, so the shadow is only an addition.
+            DropShadow {
+                anchors.fill: bubbleBg
+                source: bubbleBg
+                visible: GraphicsInfo.api !== GraphicsInfo.Software
+                radius: 16
+                samples: 33
+                verticalOffset: 4
+                color: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.18)
+            }
+            Rectangle {
+                id: bubbleBg
+                anchors.fill: parent
+                radius: Theme.radiusLg
+                color: Theme.dark ? Theme.bg4 : "#FFFFFF"
+                border.width: 1
+                border.color: Theme.line2
+            }
+        }
+        contentItem: Text {
+            text: root.text
+            wrapMode: Text.Wrap
+            color: Theme.fg1
+            font.family: Theme.fontSans
+            font.pixelSize: Theme.textSm
+            lineHeight: Theme.leadingSnug
+        }
+    }
+}

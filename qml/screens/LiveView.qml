@@ -1,0 +1,424 @@
+import QtQuick
+import QtQuick.Shapes
+import Lumenor.Studio
+
+// The viewfinder with the phone's picture and its glass overlays.
+Item {
+    id: root
+    signal openLauncher()
+
+    readonly property var connection: AppController.connection
+    readonly property var camera: AppController.cameraControl
+    readonly property var audio: AppController.audio
+    readonly property var virtualCam: AppController.virtualCam
+    readonly property var settings: AppController.settings
+    readonly property bool connected: connection ? connection.connected : false
+    // The playback level belongs to this screen only.
+    property real volume: 0.6
+
+    // An elliptical radial gradient clipped to the viewfinder's rounded rectangle. Drawn as a unit
+    // square scaled to the item, so the circle of the gradient becomes an ellipse that meets the edges.
+    component RadialWash: Shape {
+        id: wash
+        property color inner: "transparent"
+        property real middlePosition: 0.5
+        property color middle: "transparent"
+        property color outer: "transparent"
+        property real cornerRadius: Theme.radiusXl
+        readonly property real rx: cornerRadius * 100 / Math.max(1, targetWidth)
+        readonly property real ry: cornerRadius * 100 / Math.max(1, targetHeight)
+        property real targetWidth: 100
+        property real targetHeight: 100
+        width: 100
+        height: 100
+        transform: Scale { xScale: wash.targetWidth / 100; yScale: wash.targetHeight / 100 }
+        ShapePath {
+            strokeWidth: -1
+            strokeColor: "transparent"
+            fillGradient: RadialGradient {
+                centerX: 50; centerY: 50; centerRadius: 50
+                focalX: 50; focalY: 50; focalRadius: 0
+                GradientStop { position: 0; color: wash.inner }
+                GradientStop { position: wash.middlePosition; color: wash.middle }
+                GradientStop { position: 1; color: wash.outer }
+            }
+            startX: wash.rx; startY: 0
+            PathLine { x: 100 - wash.rx; y: 0 }
+            PathArc { x: 100; y: wash.ry; radiusX: wash.rx; radiusY: wash.ry }
+            PathLine { x: 100; y: 100 - wash.ry }
+            PathArc { x: 100 - wash.rx; y: 100; radiusX: wash.rx; radiusY: wash.ry }
+            PathLine { x: wash.rx; y: 100 }
+            PathArc { x: 0; y: 100 - wash.ry; radiusX: wash.rx; radiusY: wash.ry }
+            PathLine { x: 0; y: wash.ry }
+            PathArc { x: wash.rx; y: 0; radiusX: wash.rx; radiusY: wash.ry }
+        }
+    }
+
+    component Glass: Rectangle {
+        color: Theme.glassBg
+        border.width: 1
+        border.color: Theme.glassBorder
+    }
+
+    Rectangle {
+        id: viewfinder
+        objectName: "viewfinder"
+        anchors.fill: parent
+        anchors.margins: 18
+        radius: Theme.radiusXl
+        // The viewfinder stays dark in both themes: it frames a picture.
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#101016" }
+            GradientStop { position: 1; color: "#0A0A0E" }
+        }
+
+        RadialWash {
+            targetWidth: viewfinder.width
+            targetHeight: viewfinder.height
+            middlePosition: 0.45
+            outer: Qt.rgba(0, 0, 0, 0.55)
+        }
+
+        RadialWash {
+            visible: !root.connected
+            targetWidth: viewfinder.width
+            targetHeight: viewfinder.height
+            inner: Theme.alpha(Theme.iris, 0.10)
+            middlePosition: 0.6
+            middle: Theme.alpha(Theme.iris, 0.02)
+            outer: Theme.alpha(Theme.iris, 0)
+        }
+
+        FrameView {
+            id: frame
+            objectName: "frameView"
+            anchors.fill: parent
+            anchors.margins: 1
+            source: AppController.frameSource
+            mirror: false
+            visible: root.connected && hasFrame
+        }
+
+        // Ctrl + wheel zooms the phone camera; a plain wheel passes on.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: (wheel) => {
+                if (root.connected && (wheel.modifiers & Qt.ControlModifier)) {
+                    root.camera.zoomBy(wheel.angleDelta.y > 0 ? 1.1 : 1 / 1.1)
+                    wheel.accepted = true
+                } else {
+                    wheel.accepted = false
+                }
+            }
+        }
+
+        // Not connected
+        Column {
+            objectName: "emptyState"
+            visible: !root.connected
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.s6, 420)
+            spacing: Theme.s3
+            LuIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 96
+                height: 96
+                name: "camera-thin"
+                color: Qt.rgba(1, 1, 1, 0.20)
+            }
+            Item { width: 1; height: Theme.s2 }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("No camera connected")
+                color: "#F2F1ED"
+                font.family: Theme.fontSans
+                font.pixelSize: Theme.textLg
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Connect a phone running Lumenor to start the live feed.")
+                color: "#9A9AA5"
+                font.family: Theme.fontSans
+                font.pixelSize: Theme.textSm
+                wrapMode: Text.Wrap
+                lineHeight: Theme.leadingSnug
+            }
+            Item { width: 1; height: Theme.s2 }
+            LuButton {
+                objectName: "scanButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                kind: "primary"
+                icon: "search"
+                text: qsTr("Scan for devices")
+                onClicked: root.openLauncher()
+            }
+        }
+
+        // Connected overlays
+        Item {
+            id: overlays
+            objectName: "overlays"
+            anchors.fill: parent
+            anchors.margins: 14
+            visible: root.connected
+
+            Glass {
+                id: liveChip
+                anchors.left: parent.left
+                anchors.top: parent.top
+                height: 30
+                width: liveRow.implicitWidth + 24
+                radius: height / 2
+                Row {
+                    id: liveRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 7
+                        height: 7
+                        radius: 3.5
+                        color: Theme.statusLive
+                        SequentialAnimation on opacity {
+                            running: overlays.visible
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 1; to: 0.35; duration: 800; easing.type: Easing.InOutSine }
+                            NumberAnimation { from: 0.35; to: 1; duration: 800; easing.type: Easing.InOutSine }
+                        }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("LIVE")
+                        color: Theme.fg1
+                        font.family: Theme.fontMono
+                        font.pixelSize: Theme.textXs
+                        font.weight: Font.Medium
+                        font.letterSpacing: 1
+                    }
+                    Text {
+                        objectName: "uptime"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.connection ? root.connection.uptimeText : ""
+                        color: Theme.fg2
+                        font.family: Theme.fontMono
+                        font.pixelSize: Theme.textXs
+                    }
+                }
+            }
+
+            Glass {
+                id: zoomChip
+                objectName: "zoomChip"
+                visible: root.camera ? root.camera.zoom > 1.01 : false
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                height: 30
+                width: zoomText.implicitWidth + 26
+                radius: height / 2
+                border.color: zoomMouse.containsMouse ? Theme.alpha(Theme.iris, 0.6) : Theme.glassBorder
+                Text {
+                    id: zoomText
+                    objectName: "zoomText"
+                    anchors.centerIn: parent
+                    text: "×" + (root.camera ? root.camera.zoom.toFixed(1) : "1.0")
+                    color: Theme.fg1
+                    font.family: Theme.fontMono
+                    font.pixelSize: Theme.textSm
+                    font.weight: Font.Medium
+                }
+                MouseArea {
+                    id: zoomMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.camera.resetZoom()
+                }
+            }
+
+            Glass {
+                id: batteryChip
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: 30
+                width: batteryRow.implicitWidth + 22
+                radius: height / 2
+                readonly property int level: root.connection ? root.connection.battery : -1
+                readonly property bool charging: root.connection ? root.connection.charging : false
+                readonly property bool low: level >= 0 && level < 20 && !charging
+                Row {
+                    id: batteryRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    LuIcon {
+                        objectName: "batteryIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        // An unreported level gets the plain outline rather than a made-up charge.
+                        name: batteryChip.charging ? "battery-charging"
+                            : batteryChip.level < 0 ? "battery"
+                            : batteryChip.level >= 60 ? "battery-full"
+                            : batteryChip.level >= 20 ? "battery-mid" : "battery-low"
+                        color: batteryChip.low ? Theme.statusError : Theme.fg1
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: batteryChip.level >= 0
+                        text: batteryChip.level + "%"
+                        color: batteryChip.low ? Theme.statusError : Theme.fg1
+                        font.family: Theme.fontMono
+                        font.pixelSize: Theme.textXs
+                    }
+                }
+            }
+
+            Row {
+                id: badges
+                objectName: "telemetryBadges"
+                visible: root.settings ? root.settings.telemetryOverlay : false
+                anchors.left: parent.left
+                anchors.bottom: bottomBar.top
+                anchors.bottomMargin: 12
+                spacing: 6
+                readonly property var c: root.connection
+                LuBadge {
+                    objectName: "badgeResolution"
+                    text: !badges.c || badges.c.frameHeight <= 0 ? "—"
+                        : badges.c.frameHeight >= 2160 ? "4K" : badges.c.frameHeight + "P"
+                }
+                LuBadge {
+                    objectName: "badgeFps"
+                    text: badges.c && badges.c.fps > 0 ? badges.c.fps + " FPS" : "—"
+                }
+                LuBadge {
+                    objectName: "badgeBitrate"
+                    text: badges.c && badges.c.bitrateMbps > 0 ? badges.c.bitrateMbps.toFixed(1) + " Mbps" : "—"
+                }
+                LuBadge {
+                    objectName: "badgeLatency"
+                    readonly property real ms: badges.c ? badges.c.frameIntervalMs : 0
+                    text: ms > 0 ? Math.round(ms) + " ms" : "—"
+                    good: ms > 0 && ms < 34
+                }
+            }
+
+            Glass {
+                id: toast
+                objectName: "snapshotToast"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: bottomBar.top
+                anchors.bottomMargin: 12
+                height: 34
+                width: toastText.implicitWidth + 32
+                radius: height / 2
+                opacity: 0
+                visible: opacity > 0
+                property bool ok: true
+                Text {
+                    id: toastText
+                    objectName: "snapshotToastText"
+                    anchors.centerIn: parent
+                    text: toast.ok ? qsTr("Snapshot saved to Pictures/Lumenor") : qsTr("Couldn't save snapshot")
+                    color: toast.ok ? Theme.fg1 : Theme.statusError
+                    font.family: Theme.fontSans
+                    font.pixelSize: Theme.textSm
+                }
+                SequentialAnimation {
+                    id: toastAnim
+                    NumberAnimation { target: toast; property: "opacity"; to: 1; duration: 160 }
+                    PauseAnimation { duration: 1600 }
+                    NumberAnimation { target: toast; property: "opacity"; to: 0; duration: 400 }
+                }
+                Connections {
+                    target: AppController
+                    function onSnapshotSaved(path) {
+                        toast.ok = path !== ""
+                        toastAnim.restart()
+                    }
+                }
+            }
+
+            Glass {
+                id: bottomBar
+                objectName: "bottomBar"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 60
+                radius: Theme.radiusXl
+
+                Row {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 11
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10
+                    LuIconButton {
+                        objectName: "micButton"
+                        icon: "mic"
+                        tip: qsTr("Microphone")
+                        off: root.audio ? !root.audio.micEnabled : true
+                        onClicked: root.audio.micEnabled = !root.audio.micEnabled
+                    }
+                    LuIconButton {
+                        objectName: "captureButton"
+                        icon: "capture"
+                        tip: qsTr("Snapshot")
+                        onClicked: AppController.saveSnapshot()
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 1
+                        height: 24
+                        color: Theme.glassBorder
+                    }
+                    LuIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "volume"
+                        color: Theme.fg2
+                    }
+                    LuSlider {
+                        objectName: "volumeSlider"
+                        anchors.verticalCenter: parent.verticalCenter
+                        value: root.volume
+                        onMoved: (v) => root.volume = v
+                    }
+                }
+
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Virtual Camera")
+                        color: Theme.fg1
+                        font.family: Theme.fontSans
+                        font.pixelSize: Theme.textSm
+                        font.weight: Font.Medium
+                    }
+                    LuToggle {
+                        objectName: "virtualCamToggle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        // Without a device there is nothing to feed; the model forces it off then.
+                        enabled: root.virtualCam ? root.virtualCam.available : false
+                        checked: root.virtualCam ? root.virtualCam.enabled : false
+                        onToggled: (v) => root.virtualCam.enabled = v
+                    }
+                }
+            }
+        }
+
+        // Border on top of the picture.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.line1
+        }
+    }
+}

@@ -1,0 +1,628 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Lumenor.Studio
+
+// Engine, network, update and appearance preferences, and what this build is.
+Item {
+    id: root
+    readonly property var settings: AppController.settings
+    readonly property var connection: AppController.connection
+    readonly property bool connected: connection ? connection.connected : false
+    readonly property string siteHost: AppInfo.homepage.replace(/^[A-Za-z][A-Za-z0-9+.-]*:\/\//, "").split("/")[0]
+
+    // Language codes with their names as their own speakers write them; only "System" is translated.
+    readonly property var languages: [
+        { code: "", label: qsTr("System") },
+        { code: "en", label: "English" },
+        { code: "tr", label: "Türkçe" },
+        { code: "de", label: "Deutsch" },
+        { code: "fr", label: "Français" },
+        { code: "ar", label: "العربية" },
+        { code: "hi", label: "हिन्दी" },
+        { code: "zh", label: "中文" },
+        { code: "es", label: "Español" },
+        { code: "ru", label: "Русский" },
+        { code: "uk", label: "Українська" }
+    ]
+    readonly property string storedLanguage: settings ? settings.language : ""
+    readonly property int languageIndex: {
+        for (let i = 0; i < languages.length; ++i)
+            if (languages[i].code === storedLanguage) return i
+        return 0
+    }
+    readonly property var accents: ["#8B7CFF", "#5DE0A0", "#5388DF", "#F5C56B"]
+
+    function rendererName(api) {
+        switch (api) {
+        case GraphicsInfo.OpenGL: return "RHI · OpenGL"
+        case GraphicsInfo.Vulkan: return "RHI · Vulkan"
+        case GraphicsInfo.Metal: return "RHI · Metal"
+        case GraphicsInfo.Direct3D11: return "RHI · D3D11"
+        case GraphicsInfo.Software: return qsTr("Software")
+        }
+        // Direct3D 12 is only known to newer Qt versions.
+        if (GraphicsInfo.Direct3D12 !== undefined && api === GraphicsInfo.Direct3D12) return "RHI · D3D12"
+        return "RHI"
+    }
+
+    component StepButton: Rectangle {
+        id: sb
+        property string glyph
+        property bool active: true
+        signal hit()
+        width: 30
+        height: 30
+        radius: Theme.radiusMd + 1
+        color: m.containsMouse && active ? Theme.bg4 : Theme.bg3
+        border.width: 1
+        border.color: Theme.line1
+        opacity: active ? 1 : 0.4
+        Text {
+            anchors.centerIn: parent
+            text: sb.glyph
+            color: Theme.fg1
+            font.family: Theme.fontMono
+            font.pixelSize: Theme.textBase
+        }
+        MouseArea {
+            id: m
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: sb.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: if (sb.active) sb.hit()
+        }
+    }
+
+    component Stepper: Row {
+        id: stepper
+        property string valueText
+        property bool canDecrease: true
+        property bool canIncrease: true
+        signal decrease()
+        signal increase()
+        spacing: 6
+        StepButton {
+            objectName: "minus"
+            glyph: "−"
+            active: stepper.canDecrease
+            onHit: stepper.decrease()
+        }
+        Text {
+            objectName: "value"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(72, implicitWidth)
+            horizontalAlignment: Text.AlignHCenter
+            text: stepper.valueText
+            color: Theme.fg1
+            font.family: Theme.fontMono
+            font.pixelSize: Theme.textSm
+        }
+        StepButton {
+            objectName: "plus"
+            glyph: "+"
+            active: stepper.canIncrease
+            onHit: stepper.increase()
+        }
+    }
+
+    component ValueText: Text {
+        color: Theme.fg2
+        font.family: Theme.fontMono
+        font.pixelSize: Theme.textSm - 1
+        textFormat: Text.PlainText
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentHeight: page.implicitHeight + 48 + 64
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+        Column {
+            id: page
+            y: 48
+            width: Math.min(Theme.contentMax, root.width - 80)
+            x: (root.width - width) / 2
+            spacing: 24
+
+            Column {
+                width: parent.width
+                spacing: 8
+                Text {
+                    width: parent.width
+                    text: qsTr("Settings")
+                    color: Theme.fg1
+                    font.family: Theme.fontSans
+                    font.pixelSize: 28
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: Theme.tracking(Theme.trackingTight, 28)
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    width: parent.width
+                    text: qsTr("Engine, network and appearance preferences for %1.").arg(AppInfo.displayName)
+                    color: Theme.fg2
+                    font.family: Theme.fontSans
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                    lineHeight: Theme.leadingNormal
+                }
+            }
+
+            LuCard {
+                width: parent.width
+                title: qsTr("Stream engine")
+
+                LuSettingRow {
+                    showDivider: false
+                    icon: "gpu"
+                    title: qsTr("Hardware acceleration")
+                    description: qsTr("Use GPU encoder (VideoToolbox / NVENC)")
+                    tooltip: qsTr("GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.")
+                    LuToggle {
+                        checked: root.settings ? root.settings.hardwareAccel : false
+                        onToggled: (v) => root.settings.hardwareAccel = v
+                    }
+                }
+                LuSettingRow {
+                    objectName: "gpuRow"
+                    icon: "renderer"
+                    title: qsTr("GPU processing")
+                    description: AppController.gpuBackend !== "" ? qsTr("Active: %1").arg(AppController.gpuBackend)
+                                                               : qsTr("Frame processing & filters")
+                    tooltip: qsTr("GPU-accelerated frame processing & filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.")
+                    LuToggle {
+                        checked: root.settings ? root.settings.gpuProcessing : false
+                        onToggled: (v) => root.settings.gpuProcessing = v
+                    }
+                }
+                LuSettingRow {
+                    icon: "protocol"
+                    title: qsTr("Stream protocol")
+                    description: qsTr("H.264 negotiates automatically when the phone supports it")
+                    LuSeg {
+                        objectName: "protocolSeg"
+                        model: ["MJPEG", "H.264", "H.265"]
+                        // H.265 is not offered yet; H.264 only when the connected phone can send it.
+                        disabledIndices: root.connected && root.connection.phoneCodecs.indexOf("h264") < 0 ? [1, 2] : [2]
+                        currentIndex: root.settings ? root.settings.streamProtocol : 1
+                        onActivated: (i) => root.settings.streamProtocol = i
+                    }
+                }
+                LuSettingRow {
+                    icon: "meters"
+                    title: qsTr("Encoder preset")
+                    description: qsTr("Image quality vs bandwidth — applies live to the stream")
+                    LuSeg {
+                        model: [qsTr("Quality"), qsTr("Balanced"), qsTr("Speed")]
+                        currentIndex: root.settings ? root.settings.encoderPreset : 1
+                        onActivated: (i) => root.settings.encoderPreset = i
+                    }
+                }
+                LuSettingRow {
+                    icon: "resolution"
+                    title: qsTr("Max output resolution")
+                    description: qsTr("Virtual camera ceiling")
+                    LuSeg {
+                        model: ["720p", "1080p", "4K"]
+                        currentIndex: root.settings ? root.settings.maxResolution : 1
+                        onActivated: (i) => root.settings.maxResolution = i
+                    }
+                }
+                LuSettingRow {
+                    icon: "packet"
+                    title: qsTr("Keyframe interval")
+                    description: qsTr("I-frame rate for H.264/H.265 — no effect on MJPEG")
+                    Stepper {
+                        objectName: "keyframeStepper"
+                        readonly property int v: root.settings ? root.settings.keyframeInterval : 2
+                        valueText: v + " s"
+                        canDecrease: v > 1
+                        canIncrease: v < 10
+                        onDecrease: if (v > 1) root.settings.keyframeInterval = v - 1
+                        onIncrease: if (v < 10) root.settings.keyframeInterval = v + 1
+                    }
+                }
+                LuSettingRow {
+                    icon: "buffer"
+                    title: qsTr("Buffered frames")
+                    description: qsTr("Delays display by N frames to smooth network jitter")
+                    Stepper {
+                        objectName: "bufferStepper"
+                        readonly property int v: root.settings ? root.settings.bufferedFrames : 0
+                        valueText: v === 0 ? qsTr("Off") : qsTr("%1 frames").arg(v)
+                        canDecrease: v > 0
+                        canIncrease: v < 8
+                        onDecrease: if (v > 0) root.settings.bufferedFrames = v - 1
+                        onIncrease: if (v < 8) root.settings.bufferedFrames = v + 1
+                    }
+                }
+            }
+
+            LuCard {
+                width: parent.width
+                title: qsTr("Network")
+
+                LuSettingRow {
+                    showDivider: false
+                    icon: "search"
+                    title: qsTr("Automatic discovery")
+                    description: qsTr("Announce this computer to nearby phones")
+                    LuToggle {
+                        checked: root.settings ? root.settings.autoDiscovery : false
+                        onToggled: (v) => root.settings.autoDiscovery = v
+                    }
+                }
+                LuSettingRow {
+                    icon: "port"
+                    title: qsTr("Listen port")
+                    description: qsTr("TCP stream socket — applies on next connect")
+                    Rectangle {
+                        width: 96
+                        height: 34
+                        radius: Theme.radiusMd + 1
+                        color: Theme.bg3
+                        border.width: 1
+                        border.color: portField.activeFocus ? Theme.iris : Theme.line1
+                        TextInput {
+                            id: portField
+                            objectName: "listenPortField"
+                            anchors.fill: parent
+                            anchors.leftMargin: 10
+                            anchors.rightMargin: 10
+                            verticalAlignment: TextInput.AlignVCenter
+                            horizontalAlignment: TextInput.AlignHCenter
+                            color: Theme.fg1
+                            selectionColor: Theme.irisGlow
+                            font.family: Theme.fontMono
+                            font.pixelSize: Theme.textSm
+                            selectByMouse: true
+                            maximumLength: 5
+                            inputMethodHints: Qt.ImhDigitsOnly
+                            validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
+                            text: root.settings ? String(root.settings.listenPort) : ""
+                            // Only whole ports outside the privileged range are stored; anything else
+                            // puts the stored value back.
+                            onEditingFinished: {
+                                const n = /^[0-9]+$/.test(text) ? parseInt(text, 10) : NaN
+                                if (n >= 1024 && n <= 65535)
+                                    root.settings.listenPort = n
+                                text = String(root.settings.listenPort)
+                            }
+                            Keys.onEscapePressed: {
+                                text = String(root.settings.listenPort)
+                                focus = false
+                            }
+                            Connections {
+                                target: root.settings
+                                function onListenPortChanged() {
+                                    if (!portField.activeFocus)
+                                        portField.text = String(root.settings.listenPort)
+                                }
+                            }
+                        }
+                    }
+                }
+                LuSettingRow {
+                    icon: "reconnect"
+                    title: qsTr("Auto-reconnect")
+                    description: qsTr("Re-pair when a device drops off")
+                    LuToggle {
+                        checked: root.settings ? root.settings.autoReconnect : false
+                        onToggled: (v) => root.settings.autoReconnect = v
+                    }
+                }
+                LuSettingRow {
+                    icon: "shield"
+                    title: qsTr("Restrict to local subnet")
+                    description: qsTr("Only allow same-network devices")
+                    LuToggle {
+                        checked: root.settings ? root.settings.restrictSubnet : false
+                        onToggled: (v) => root.settings.restrictSubnet = v
+                    }
+                }
+            }
+
+            LuCard {
+                width: parent.width
+                title: qsTr("Updates")
+
+                LuSettingRow {
+                    showDivider: false
+                    icon: "code"
+                    title: qsTr("Update channel")
+                    description: qsTr("Stable ships tested builds · Beta gets them early")
+                    LuSeg {
+                        objectName: "channelSeg"
+                        model: [qsTr("Stable"), qsTr("Beta")]
+                        currentIndex: UpdateChecker.channel === "beta" ? 1 : 0
+                        onActivated: (i) => UpdateChecker.channel = (i === 1 ? "beta" : "stable")
+                    }
+                }
+                LuSettingRow {
+                    icon: "arrow-right"
+                    title: qsTr("Automatic updates")
+                    description: qsTr("Download new versions in the background")
+                    LuToggle {
+                        checked: root.settings ? root.settings.autoUpdate : false
+                        onToggled: (v) => root.settings.autoUpdate = v
+                    }
+                }
+                LuSettingRow {
+                    icon: "clock"
+                    title: qsTr("Check frequency")
+                    description: qsTr("How often %1 looks for updates").arg(AppInfo.displayName)
+                    LuSeg {
+                        model: [qsTr("On launch"), qsTr("Daily"), qsTr("Weekly")]
+                        currentIndex: root.settings ? root.settings.updateFrequency : 1
+                        onActivated: (i) => root.settings.updateFrequency = i
+                    }
+                }
+                LuSettingRow {
+                    objectName: "versionRow"
+                    icon: "info"
+                    accent: true
+                    title: qsTr("Version %1").arg(UpdateChecker.currentVersion)
+                    description: UpdateChecker.statusText !== "" ? UpdateChecker.statusText
+                               : UpdateChecker.installable ? qsTr("Up to date")
+                               : qsTr("Managed install — update from %1").arg(root.siteHost)
+                    LuButton {
+                        objectName: "checkNowButton"
+                        kind: "soft"
+                        text: UpdateChecker.state === UpdateChecker.Checking ? qsTr("Checking…") : qsTr("Check now")
+                        onClicked: UpdateChecker.checkNow()
+                    }
+                }
+            }
+
+            LuCard {
+                width: parent.width
+                title: qsTr("Appearance")
+
+                LuSettingRow {
+                    showDivider: false
+                    icon: "sun"
+                    title: qsTr("Theme")
+                    description: qsTr("Studio appearance")
+                    LuSeg {
+                        objectName: "themeSeg"
+                        model: [qsTr("Dark"), qsTr("Light")]
+                        currentIndex: root.settings && !root.settings.darkTheme ? 1 : 0
+                        onActivated: (i) => root.settings.darkTheme = (i === 0)
+                    }
+                }
+                LuSettingRow {
+                    icon: "globe"
+                    title: qsTr("Language")
+                    description: qsTr("App display language")
+                    LuButton {
+                        id: languageButton
+                        objectName: "languageButton"
+                        kind: "soft"
+                        text: root.languages[root.languageIndex].label + "  ▾"
+                        onClicked: languagePopup.opened ? languagePopup.close() : languagePopup.open()
+
+                        Popup {
+                            id: languagePopup
+                            objectName: "languagePopup"
+                            y: languageButton.height + 6
+                            x: languageButton.width - width
+                            width: 200
+                            padding: 6
+                            modal: false
+                            focus: true
+                            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                            background: Item {
+                                DropShadow {
+                                    anchors.fill: popupBg
+                                    source: popupBg
+                                    visible: GraphicsInfo.api !== GraphicsInfo.Software
+                                    radius: 20
+                                    samples: 41
+                                    verticalOffset: 6
+                                    color: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.16)
+                                }
+                                Rectangle {
+                                    id: popupBg
+                                    anchors.fill: parent
+                                    radius: Theme.radiusLg + 2
+                                    color: Theme.bg2
+                                    border.width: 1
+                                    border.color: Theme.line2
+                                }
+                            }
+                            contentItem: Column {
+                                spacing: 2
+                                Repeater {
+                                    model: root.languages
+                                    delegate: Rectangle {
+                                        id: entry
+                                        required property int index
+                                        required property var modelData
+                                        readonly property bool current: index === root.languageIndex
+                                        objectName: "language_" + (modelData.code === "" ? "system" : modelData.code)
+                                        width: 188
+                                        height: 32
+                                        radius: Theme.radiusMd + 1
+                                        color: current ? Theme.irisSoft : (em.containsMouse ? Theme.bg3 : "transparent")
+                                        Text {
+                                            anchors.left: parent.left
+                                            anchors.leftMargin: 12
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: entry.modelData.label
+                                            color: entry.current ? Theme.iris : Theme.fg1
+                                            font.family: Theme.fontSans
+                                            font.pixelSize: Theme.textSm
+                                            font.weight: entry.current ? Font.Medium : Font.Normal
+                                        }
+                                        Text {
+                                            anchors.right: parent.right
+                                            anchors.rightMargin: 12
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: entry.modelData.code
+                                            color: Theme.fg3
+                                            font.family: Theme.fontMono
+                                            font.pixelSize: Theme.textXs
+                                        }
+                                        MouseArea {
+                                            id: em
+                                            anchors.fill: parent
+                                            hoverEnabled: true
+                                            cursorShape: Qt.PointingHandCursor
+                                            onClicked: {
+                                                root.settings.language = entry.modelData.code
+                                                languagePopup.close()
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                LuSettingRow {
+                    icon: "palette"
+                    title: qsTr("Accent color")
+                    description: qsTr("Highlights and active states")
+                    Row {
+                        objectName: "accentSwatches"
+                        spacing: 14
+                        Repeater {
+                            model: root.accents
+                            delegate: Item {
+                                id: swatch
+                                required property int index
+                                required property string modelData
+                                readonly property bool selected: root.settings
+                                    && root.settings.accentColor.toUpperCase() === modelData.toUpperCase()
+                                objectName: "swatch" + index
+                                width: 26
+                                height: 26
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.checked: selected
+                                Accessible.name: modelData
+                                // The ring sits outside the swatch, 2 px away, in the swatch's own colour.
+                                Rectangle {
+                                    objectName: "ring"
+                                    anchors.centerIn: parent
+                                    width: 34
+                                    height: 34
+                                    radius: 17
+                                    color: "transparent"
+                                    border.width: 2
+                                    border.color: swatch.modelData
+                                    visible: swatch.selected
+                                }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 13
+                                    color: swatch.modelData
+                                    border.width: sm.containsMouse && !swatch.selected ? 2 : 0
+                                    border.color: Theme.alpha("#FFFFFF", 0.5)
+                                }
+                                MouseArea {
+                                    id: sm
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: root.settings.accentColor = swatch.modelData
+                                }
+                            }
+                        }
+                    }
+                }
+                LuSettingRow {
+                    icon: "telemetry"
+                    title: qsTr("Telemetry overlay")
+                    description: qsTr("Bitrate, FPS and latency on the viewfinder")
+                    LuToggle {
+                        checked: root.settings ? root.settings.telemetryOverlay : false
+                        onToggled: (v) => root.settings.telemetryOverlay = v
+                    }
+                }
+                LuSettingRow {
+                    icon: "compact"
+                    title: qsTr("Compact sidebar")
+                    description: qsTr("Denser navigation and device list")
+                    LuToggle {
+                        checked: root.settings ? root.settings.compactSidebar : false
+                        onToggled: (v) => root.settings.compactSidebar = v
+                    }
+                }
+                LuSettingRow {
+                    icon: "power"
+                    title: qsTr("Launch at login")
+                    description: qsTr("Start Lumenor in the background")
+                    LuToggle {
+                        checked: root.settings ? root.settings.launchAtLogin : false
+                        onToggled: (v) => root.settings.launchAtLogin = v
+                    }
+                }
+            }
+
+            LuCard {
+                width: parent.width
+                title: qsTr("About")
+
+                LuSettingRow {
+                    showDivider: false
+                    icon: "globe"
+                    title: qsTr("Lumenor website")
+                    description: root.siteHost
+                    LuButton {
+                        kind: "soft"
+                        text: qsTr("Open")
+                        onClicked: Qt.openUrlExternally(AppInfo.homepage)
+                    }
+                }
+                LuSettingRow {
+                    icon: "app-window"
+                    title: AppInfo.displayName
+                    description: qsTr("Version %1 · build %2").arg(AppInfo.versionString).arg(AppInfo.buildNumber)
+                    LuButton {
+                        kind: "soft"
+                        text: qsTr("Check for updates")
+                        onClicked: UpdateChecker.checkNow()
+                    }
+                }
+                LuSettingRow {
+                    icon: "system"
+                    title: qsTr("Qt runtime")
+                    description: qsTr("Cross-platform framework")
+                    ValueText { text: "Qt " + AppInfo.qtRuntimeVersion }
+                }
+                LuSettingRow {
+                    objectName: "cudaRow"
+                    visible: AppController.cudaVersion !== ""
+                    icon: "gpu"
+                    title: qsTr("CUDA runtime")
+                    description: qsTr("NVIDIA parallel computing platform")
+                    ValueText { text: AppController.cudaVersion }
+                }
+                LuSettingRow {
+                    objectName: "rendererRow"
+                    icon: "renderer"
+                    title: qsTr("Renderer")
+                    description: qsTr("Graphics backend")
+                    ValueText {
+                        objectName: "rendererValue"
+                        text: root.rendererName(GraphicsInfo.api)
+                    }
+                }
+                LuSettingRow {
+                    icon: "licenses"
+                    title: qsTr("Open-source licenses")
+                    description: qsTr("Third-party components")
+                    LuIcon {
+                        name: "chevron-down"
+                        color: Theme.fg3
+                        rotation: root.LayoutMirroring.enabled ? 90 : -90
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,393 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Lumenor.Studio
+
+// Brand, page navigation and the device deck.
+Rectangle {
+    id: root
+    property string page: "liveview"
+    signal pageRequested(string page)
+
+    readonly property var connection: AppController.connection
+    readonly property var settings: AppController.settings
+    readonly property bool connected: connection ? connection.connected : false
+    readonly property bool scanning: settings ? settings.autoDiscovery : false
+    readonly property bool compact: settings ? settings.compactSidebar : false
+
+    // The connected phone is matched by its id; a manual connection has none, so by its address.
+    function isConnectedDevice(deviceId, host) {
+        if (!connected)
+            return false
+        if (connection.deviceId !== "")
+            return connection.deviceId === deviceId
+        return connection.host === host
+    }
+
+    function qualityText(label) {
+        switch (label) {
+        case "Strong": return qsTr("Strong")
+        case "Fine": return qsTr("Fine")
+        case "Low": return qsTr("Low")
+        case "Terrible": return qsTr("Terrible")
+        }
+        return label
+    }
+
+    color: Theme.bg2
+
+    Rectangle {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        width: 1
+        color: Theme.line1
+    }
+
+    component SectionHeader: Text {
+        color: Theme.fg3
+        font.family: Theme.fontMono
+        font.pixelSize: 10
+        font.letterSpacing: Theme.tracking(0.12, 10)
+        font.capitalization: Font.AllUppercase
+        elide: Text.ElideRight
+    }
+
+    // Brand
+    Item {
+        id: brand
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 72
+        Monogram {
+            id: mark
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Column {
+            anchors.left: mark.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+            Text {
+                text: AppInfo.name
+                color: Theme.fg1
+                font.family: Theme.fontSans
+                font.pixelSize: Theme.textBase
+                font.weight: Font.DemiBold
+            }
+            Text {
+                text: AppInfo.editionLabel
+                color: Theme.fg3
+                font.family: Theme.fontMono
+                font.pixelSize: Theme.textXs - 1
+            }
+        }
+    }
+
+    // Navigation
+    Column {
+        id: nav
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: brand.bottom
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: root.compact ? 2 : 4
+        LuNavItem {
+            objectName: "navLiveView"
+            icon: "camera"
+            label: qsTr("Live View")
+            compact: root.compact
+            active: root.page === "liveview"
+            onClicked: root.pageRequested("liveview")
+        }
+        LuNavItem {
+            objectName: "navSources"
+            icon: "mic-stand"
+            label: qsTr("Sources")
+            compact: root.compact
+            active: root.page === "sources"
+            onClicked: root.pageRequested("sources")
+        }
+        LuNavItem {
+            objectName: "navSettings"
+            icon: "gear"
+            label: qsTr("Settings")
+            compact: root.compact
+            active: root.page === "settings"
+            onClicked: root.pageRequested("settings")
+        }
+    }
+
+    Rectangle {
+        id: navLine
+        anchors.top: nav.bottom
+        anchors.topMargin: root.compact ? 12 : 18
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        height: 1
+        color: Theme.line1
+    }
+
+    // Device deck
+    Flickable {
+        id: deck
+        anchors.top: navLine.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        contentHeight: deckColumn.implicitHeight + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: deck.contentHeight > deck.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+        Column {
+            id: deckColumn
+            x: 12
+            y: 18
+            width: deck.width - 24
+            spacing: root.compact ? 8 : 12
+
+            Item {
+                width: parent.width
+                height: 18
+                SectionHeader {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Devices")
+                }
+                Row {
+                    visible: root.scanning
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 6
+                        height: 6
+                        radius: 3
+                        color: Theme.iris
+                        SequentialAnimation on opacity {
+                            running: root.scanning && root.visible
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 1; to: 0.25; duration: 700 }
+                            NumberAnimation { from: 0.25; to: 1; duration: 700 }
+                        }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Scanning")
+                        color: Theme.fg3
+                        font.family: Theme.fontMono
+                        font.pixelSize: Theme.textXs - 1
+                    }
+                }
+            }
+
+            // The connected phone
+            Rectangle {
+                id: liveCard
+                objectName: "connectedCard"
+                visible: root.connected
+                width: parent.width
+                height: root.compact ? 62 : 74
+                radius: Theme.radiusXl
+                color: Theme.irisMesh
+                border.width: 1
+                border.color: Theme.alpha(Theme.iris, 0.35)
+
+                LuPhoneGlyph {
+                    id: liveGlyph
+                    anchors.left: parent.left
+                    anchors.leftMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 22
+                    height: 32
+                    active: true
+                }
+                Column {
+                    anchors.left: liveGlyph.right
+                    anchors.leftMargin: 14
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: root.compact ? 4 : 7
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        Item {
+                            width: 8
+                            height: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            Rectangle {
+                                id: ring
+                                anchors.centerIn: parent
+                                width: 8
+                                height: 8
+                                radius: 4
+                                color: "transparent"
+                                border.width: 1.5
+                                border.color: Theme.statusLive
+                                ParallelAnimation {
+                                    running: liveCard.visible
+                                    loops: Animation.Infinite
+                                    NumberAnimation { target: ring; property: "scale"; from: 0.6; to: 1.6; duration: 1800 }
+                                    NumberAnimation { target: ring; property: "opacity"; from: 0.8; to: 0; duration: 1800 }
+                                }
+                            }
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 6
+                                height: 6
+                                radius: 3
+                                color: Theme.statusLive
+                            }
+                        }
+                        Text {
+                            objectName: "connectedName"
+                            width: parent.width - 16 - liveTag.width - 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.connection ? root.connection.deviceName : ""
+                            textFormat: Text.PlainText
+                            color: Theme.fg1
+                            font.family: Theme.fontSans
+                            font.pixelSize: Theme.textSm
+                            font.weight: Font.Medium
+                            elide: Text.ElideRight
+                        }
+                        Rectangle {
+                            id: liveTag
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: liveText.implicitWidth + 10
+                            height: 16
+                            radius: 4
+                            color: Theme.alpha(Theme.statusLive, 0.16)
+                            Text {
+                                id: liveText
+                                anchors.centerIn: parent
+                                text: qsTr("LIVE")
+                                color: Theme.statusLive
+                                font.family: Theme.fontMono
+                                font.pixelSize: 9
+                                font.weight: Font.Medium
+                                font.letterSpacing: 0.8
+                            }
+                        }
+                    }
+                    Row {
+                        spacing: 12
+                        Row {
+                            spacing: 4
+                            LuIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 14
+                                height: 14
+                                name: root.connection && root.connection.charging ? "battery-charging" : "battery"
+                                color: Theme.fg3
+                            }
+                            Text {
+                                objectName: "connectedBattery"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.connection && root.connection.battery >= 0 ? root.connection.battery + "%" : "—"
+                                color: Theme.fg2
+                                font.family: Theme.fontMono
+                                font.pixelSize: Theme.textXs
+                            }
+                        }
+                        Row {
+                            spacing: 4
+                            readonly property int q: root.connection ? root.connection.linkQuality : 0
+                            LuIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 14
+                                height: 14
+                                name: "wifi"
+                                color: parent.q >= 2 ? Theme.statusLive : (parent.q === 1 ? Theme.statusWarn : Theme.statusError)
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.connection ? root.qualityText(root.connection.linkQualityLabel) : "—"
+                                textFormat: Text.PlainText
+                                color: Theme.fg2
+                                font.family: Theme.fontMono
+                                font.pixelSize: Theme.textXs
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 18
+                SectionHeader {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.connected ? qsTr("Other devices") : qsTr("Available devices")
+                }
+            }
+
+            Column {
+                id: rows
+                objectName: "deviceRows"
+                width: parent.width
+                spacing: 2
+                Repeater {
+                    id: rowRepeater
+                    model: AppController.devices
+                    onItemAdded: rows.recount()
+                    onItemRemoved: Qt.callLater(rows.recount)
+                    delegate: LuDeviceRow {
+                        required property var model
+                        width: rows.width
+                        name: model.name
+                        host: model.host
+                        compact: root.compact
+                        readonly property bool listed: !root.isConnectedDevice(model.deviceId, model.host)
+                        visible: listed
+                        onListedChanged: rows.recount()
+                        onConnectClicked: AppController.connectToDevice(model.name, model.host, model.port, model.deviceId)
+                    }
+                }
+                Text {
+                    visible: rows.visibleRows === 0
+                    x: 8
+                    width: parent.width - 16
+                    text: qsTr("No phones found yet")
+                    color: Theme.fg3
+                    font.family: Theme.fontSans
+                    font.pixelSize: Theme.textSm - 1
+                    wrapMode: Text.Wrap
+                }
+                property int visibleRows: 0
+                function recount() {
+                    let n = 0
+                    for (let i = 0; i < rowRepeater.count; ++i) {
+                        const it = rowRepeater.itemAt(i)
+                        if (it && it.listed) ++n
+                    }
+                    visibleRows = n
+                }
+            }
+
+            Item { width: 1; height: 4 }
+
+            SectionHeader {
+                x: 8
+                text: qsTr("Connect manually")
+            }
+            LuIpBox {
+                objectName: "sidebarIpBox"
+                width: parent.width
+                onSubmitted: (text) => AppController.connectManual(text)
+            }
+        }
+    }
+}
