@@ -1,0 +1,6 @@
+#include "FrameSource.h"
+
+FrameSource::FrameSource(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,31 @@
+#include "VirtualCamViewModel.h"
+
+#include "Logger.h"
+
+VirtualCamViewModel::VirtualCamViewModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void VirtualCamViewModel::setAvailable(bool available, const QString& devicePath)
+{
+    if (available == m_available && devicePath == m_devicePath)
+        return;
+    m_available = available;
+    m_devicePath = devicePath;
+    // No device, no feed: the switch must not claim otherwise.
+    if (!available && m_enabled) {
+        m_enabled = false;
+        emit enabledChanged();
+    }
+    emit availableChanged();
+}
+
+void VirtualCamViewModel::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    LU_INFO("Virtual camera feed {}", enabled ? "enabled" : "disabled");
+    emit enabledChanged();
+}
