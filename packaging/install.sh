@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Installs Lumenor for the current user from an unpacked release archive; no administrator rights.
+set -euo pipefail
+
+red=$'\033[31m'; green=$'\033[32m'; cyan=$'\033[36m'; reset=$'\033[0m'
+err()  { printf '%serror:%s %s\n' "$red" "$reset" "$*" >&2; exit 1; }
+info() { printf '%s::%s %s\n' "$cyan" "$reset" "$*"; }
+ok()   { printf '%s✓%s %s\n' "$green" "$reset" "$*"; }
+
+SRC_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+XDG_DATA_HOME="${XDG_DATA_HOME:-$HOME/.local/share}"
+INSTALL_ROOT="$XDG_DATA_HOME/Lumenor"
+VERSIONS_DIR="$INSTALL_ROOT/versions"
+CURRENT_LINK="$INSTALL_ROOT/current"
+APPLICATIONS_DIR="$XDG_DATA_HOME/applications"
+ICONS_DIR="$XDG_DATA_HOME/icons/hicolor"
+DESKTOP_ID="lumenor"
+DESKTOP_FILE="$APPLICATIONS_DIR/$DESKTOP_ID.desktop"
+REQUIRED=(Lumenor lumenor.sh lu-updater lumenor.rcc)
+
+VERSION=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --version) [ $# -ge 2 ] || err "--version needs a value"; VERSION="$2"; shift 2 ;;
+    --version=*) VERSION="${1#--version=}"; shift ;;
+    -h|--help)
+      echo "Usage: install.sh [--version X.Y.Z]"
+      echo "Installs Lumenor for the current user under $INSTALL_ROOT."
+      echo "Run it from the root of an extracted Lumenor release .zip."
+      exit 0 ;;
+    *) err "unknown argument: $1" ;;
+  esac
+done
+
+if [ -z "$VERSION" ] && [ -f "$SRC_DIR/VERSION" ]; then
+  VERSION="$(tr -d '[:space:]' < "$SRC_DIR/VERSION")"
+fi
+[ -n "$VERSION" ] || err "no version: pass --version X.Y.Z or ship a VERSION file in the zip"
+# The version names a directory under versions/: "." or ".." would make the refresh below delete
+# the versions folder or the whole install root.
+case "$VERSION" in
+  */*) err "invalid version string: '$VERSION'" ;;
+esac
+if [[ "$VERSION" =~ ^\.+$ ]]; then
+  err "invalid version string: '$VERSION'"
+fi
+
+for f in "${REQUIRED[@]}"; do
+  [ -e "$SRC_DIR/$f" ] || err "missing '$f' in '$SRC_DIR' — run this from an extracted Lumenor release zip"
+done
+
+STAGE="$VERSIONS_DIR/.stage-$VERSION.$$"
+TARGET_VERSION_DIR="$VERSIONS_DIR/$VERSION"
+TMP_LINK="$CURRENT_LINK.new.$$"
+
+info "Installing Lumenor $VERSION for $(whoami) → $INSTALL_ROOT"
+
+mkdir -p "$VERSIONS_DIR"
+rm -rf "$STAGE"
+mkdir -p "$STAGE"
+shopt -s dotglob nullglob
+for entry in "$SRC_DIR"/*; do
+  name="$(basename "$entry")"
+  case "$name" in install.sh|uninstall.sh) continue ;; esac
+  cp -a "$entry" "$STAGE/"
+done
+shopt -u dotglob nullglob
+chmod +x "$STAGE/Lumenor" "$STAGE/lu-updater" "$STAGE/lumenor.sh" 2>/dev/null || true
+
+if [ -e "$TARGET_VERSION_DIR" ]; then
+  info "Version $VERSION already present — refreshing it"
+  rm -rf "$TARGET_VERSION_DIR"
+fi
+mv "$STAGE" "$TARGET_VERSION_DIR"
+ok "Laid down versions/$VERSION/"
+
+cp "$TARGET_VERSION_DIR/lu-updater" "$INSTALL_ROOT/lu-updater.new.$$"
+chmod +x "$INSTALL_ROOT/lu-updater.new.$$"
+mv -f "$INSTALL_ROOT/lu-updater.new.$$" "$INSTALL_ROOT/lu-updater"
+ok "Installed lu-updater at install root"
+
+rm -f "$TMP_LINK"
+ln -s "versions/$VERSION" "$TMP_LINK"
+mv -fT "$TMP_LINK" "$CURRENT_LINK"
+ok "current -> versions/$VERSION"
+
+icon_done=0
+if [ -f "$SRC_DIR/lumenor.svg" ]; then
+  mkdir -p "$ICONS_DIR/scalable/apps" && cp "$SRC_DIR/lumenor.svg" "$ICONS_DIR/scalable/apps/lumenor.svg" && icon_done=1 || true
+fi
+if [ -f "$SRC_DIR/lumenor.png" ]; then
+  mkdir -p "$ICONS_DIR/512x512/apps" && cp "$SRC_DIR/lumenor.png" "$ICONS_DIR/512x512/apps/lumenor.png" && icon_done=1 || true
+fi
+if [ "$icon_done" = 1 ]; then ok "Installed app icon"; else info "No icon shipped in zip — skipping"; fi
+
+mkdir -p "$APPLICATIONS_DIR"
+cat > "$DESKTOP_FILE" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Version=1.1
+Name=Lumenor
+GenericName=Virtual Webcam
+Comment=Turn your phone into a virtual webcam
+Exec=$CURRENT_LINK/lumenor.sh %U
+TryExec=$CURRENT_LINK/lumenor.sh
+Icon=lumenor
+Terminal=false
+Categories=AudioVideo;Video;
+Keywords=webcam;camera;virtual;phone;stream;
+StartupNotify=true
+StartupWMClass=Lumenor
+X-AppVersion=$VERSION
+DESKTOP
+chmod 0644 "$DESKTOP_FILE"
+ok "Installed launcher → $DESKTOP_FILE"
+
+if command -v update-desktop-database >/dev/null 2>&1; then
+  update-desktop-database "$APPLICATIONS_DIR" >/dev/null 2>&1 || true
+fi
+if command -v gtk-update-icon-cache >/dev/null 2>&1; then
+  gtk-update-icon-cache -q -t -f "$ICONS_DIR" >/dev/null 2>&1 || true
+fi
+
+ok "Lumenor $VERSION installed."
+echo "   Start it from your application menu (search for \"Lumenor\") or run $CURRENT_LINK/lumenor.sh"
+echo "   Future updates apply in place under $INSTALL_ROOT (no reinstall needed)."
