@@ -1,0 +1,256 @@
+// install.sh, uninstall.sh, lumenor.sh and the run shim, run as real bash against a temporary
+// XDG data directory.
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+class TestInstallScripts : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+    QString m_src;  // an unpacked release
+    QString m_data; // XDG_DATA_HOME
+    QString m_root;
+    int m_case = 0;
+
+    static void writeFile(const QString& path, const QByteArray& data, bool exec = false)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+        f.close();
+        if (exec)
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QString linkText(const QString& path)
+    {
+        char buf[512];
+        const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buf, sizeof buf);
+        return n < 0 ? QString() : QString::fromLocal8Bit(buf, n);
+    }
+    struct Result {
+        int code = -1;
+        QString out;
+        QString err;
+    };
+    Result runScript(const QString& script, const QStringList& args, const QByteArray& input = {})
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", m_data);
+        env.insert("HOME", m_tmp.path());
+        p.setProcessEnvironment(env);
+        p.start("bash", QStringList{script} + args);
+        p.write(input);
+        p.closeWriteChannel();
+        Result r;
+        if (!p.waitForFinished(20000))
+            return r;
+        r.code = p.exitCode();
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+    Result install(const QStringList& args = {}) { return runScript(m_src + "/install.sh", args); }
+    QStringList versions() const
+    {
+        return QDir(m_root + "/versions").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+private slots:
+    void init()
+    {
+        const QString base = m_tmp.path() + "/c" + QString::number(++m_case);
+        m_src = base + "/unpacked";
+        m_data = base + "/data";
+        m_root = m_data + "/Lumenor";
+        const QString pkg = lutest::sourceDir() + "/packaging";
+        QVERIFY(QDir().mkpath(m_src));
+        for (const char* s : {"install.sh", "uninstall.sh", "lumenor.sh", "lumenor-run.sh"})
+            QVERIFY(QFile::copy(pkg + "/" + s, m_src + "/" + s));
+        QVERIFY(QFile::copy(pkg + "/icons/lumenor.svg", m_src + "/lumenor.svg"));
+        // A stand-in program that reports how the launcher started it.
+        writeFile(m_src + "/Lumenor", "#!/bin/bash\nprintf '%s|' \"$@\"; echo; echo \"LD=$LD_LIBRARY_PATH\"; "
+                                      "echo \"PLUGINS=$QT_PLUGIN_PATH\"; echo \"QML=$QML_IMPORT_PATH\"\n");
+        writeFile(m_src + "/lu-updater", "helper");
+        writeFile(m_src + "/lumenor.rcc", "rcc");
+        writeFile(m_src + "/VERSION", "  1.2.1 \n");
+        writeFile(m_src + "/lib/libexample.so", "so");
+    }
+
+    void installsFromVersionFile()
+    {
+        const Result r = install();
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(versions(), QStringList{"1.2.1"});
+        QCOMPARE(linkText(m_root + "/current"), QString("versions/1.2.1"));
+        QVERIFY(r.out.contains("Installing Lumenor 1.2.1 for "));
+        QVERIFY(r.out.contains("current -> versions/1.2.1"));
+        QVERIFY(r.out.contains("Lumenor 1.2.1 installed."));
+        QVERIFY(r.out.contains("Future updates apply in place under " + m_root + " (no reinstall needed)."));
+        const QString v = m_root + "/versions/1.2.1";
+        QVERIFY(QFileInfo::exists(v + "/lib/libexample.so"));
+        QVERIFY(!QFileInfo::exists(v + "/install.sh"));
+        QVERIFY(!QFileInfo::exists(v + "/uninstall.sh"));
+        QVERIFY(QFileInfo(v + "/lu-updater").isExecutable());
+        QVERIFY(QFileInfo(m_root + "/lu-updater").isExecutable());
+        QCOMPARE(readFile(m_root + "/lu-updater"), QByteArray("helper"));
+        const QString desktop = QString::fromUtf8(readFile(m_data + "/applications/lumenor.desktop"));
+        QVERIFY(desktop.contains("Exec=" + m_root + "/current/lumenor.sh %U\n"));
+        QVERIFY(desktop.contains("TryExec=" + m_root + "/current/lumenor.sh\n"));
+        QVERIFY(desktop.contains("X-AppVersion=1.2.1\n"));
+        QVERIFY(desktop.contains("StartupWMClass=Lumenor\n"));
+        QCOMPARE(QFile::permissions(m_data + "/applications/lumenor.desktop") & 0x7777,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QVERIFY(QFileInfo::exists(m_data + "/icons/hicolor/scalable/apps/lumenor.svg"));
+        QVERIFY(r.out.contains("Installed app icon"));
+
+        // The launcher passes arguments unchanged and points at the shipped libraries, through current.
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_LIBRARY_PATH", "/opt/x");
+        p.setProcessEnvironment(env);
+        p.start(m_root + "/current/lumenor.sh", {"--just-updated", "1.3.0", "a b"});
+        QVERIFY(p.waitForFinished(5000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(out.startsWith("--just-updated|1.3.0|a b|\n"), qPrintable(out));
+        QVERIFY(out.contains("LD=" + m_root + "/current/lib:/opt/x\n"));
+        QVERIFY(out.contains("PLUGINS=" + m_root + "/current/plugins\n"));
+        QVERIFY(out.contains("QML=" + m_root + "/current/qml\n"));
+        // The shim, linked from elsewhere, finds the launcher beside its real location.
+        const QString shimLink = m_tmp.path() + "/shim-" + QString::number(m_case);
+        QVERIFY(QFile::link(m_root + "/versions/1.2.1/lumenor-run.sh", shimLink));
+        p.start(shimLink, {"x"});
+        QVERIFY(p.waitForFinished(5000));
+        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).startsWith("x|\n"));
+    }
+
+    void versionArgumentOverrides()
+    {
+        QVERIFY(install({"--version=1.3.0"}).code == 0);
+        QVERIFY(install({"--version", "1.4.0"}).code == 0);
+        QCOMPARE(versions(), QStringList({"1.3.0", "1.4.0"}));
+        QCOMPARE(linkText(m_root + "/current"), QString("versions/1.4.0"));
+        QVERIFY(readFile(m_data + "/applications/lumenor.desktop").contains("X-AppVersion=1.4.0"));
+    }
+
+    void reinstallRefreshes()
+    {
+        QVERIFY(install().code == 0);
+        writeFile(m_root + "/versions/1.2.1/stale", "x");
+        QFile::remove(m_data + "/applications/lumenor.desktop");
+        const Result r = install();
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains("Version 1.2.1 already present — refreshing it"));
+        QCOMPARE(versions(), QStringList{"1.2.1"});
+        QVERIFY(!QFileInfo::exists(m_root + "/versions/1.2.1/stale"));
+        QVERIFY(QFileInfo::exists(m_data + "/applications/lumenor.desktop"));
+        QCOMPARE(linkText(m_root + "/current"), QString("versions/1.2.1"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("versionFile"); // "-": none
+        QTest::addColumn<QString>("error");
+        QTest::newRow("slash") << QStringList{"--version=1/2"} << QByteArray("1.2.1") << "invalid version string: '1/2'";
+        QTest::newRow("dot") << QStringList{"--version=."} << QByteArray("1.2.1") << "invalid version string: '.'";
+        QTest::newRow("dot dot") << QStringList{"--version", ".."} << QByteArray("1.2.1") << "invalid version string: '..'";
+        QTest::newRow("dots in VERSION file") << QStringList{} << QByteArray(" ... \n") << "invalid version string: '...'";
+        QTest::newRow("no version") << QStringList{} << QByteArray("-") << "no version: pass --version X.Y.Z or ship a VERSION file in the zip";
+        QTest::newRow("unknown argument") << QStringList{"--force"} << QByteArray("1.2.1") << "unknown argument: --force";
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, versionFile);
+        QFETCH(QString, error);
+        // An existing install must survive every refusal untouched.
+        QVERIFY(install({"--version=1.0.0"}).code == 0);
+        if (versionFile == "-")
+            QFile::remove(m_src + "/VERSION");
+        else
+            writeFile(m_src + "/VERSION", versionFile);
+        const Result r = install(args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("error:") && r.err.contains(error), qPrintable(r.err));
+        QCOMPARE(versions(), QStringList{"1.0.0"});
+        QCOMPARE(linkText(m_root + "/current"), QString("versions/1.0.0"));
+        QVERIFY(QFileInfo::exists(m_root + "/lu-updater"));
+    }
+
+    void refusesOutsideARelease()
+    {
+        QFile::remove(m_src + "/lumenor.rcc");
+        const Result r = install();
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.err.contains("missing 'lumenor.rcc' in '" + m_src + "' — run this from an extracted Lumenor release zip"));
+        QVERIFY(!QFileInfo::exists(m_root));
+    }
+
+    void help()
+    {
+        Result r = install({"--help"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, "Usage: install.sh [--version X.Y.Z]\nInstalls Lumenor for the current user under " + m_root +
+                            ".\nRun it from the root of an extracted Lumenor release .zip.\n");
+        r = runScript(m_src + "/uninstall.sh", {"-h"});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.startsWith("Usage: uninstall.sh [--purge] [--yes]\n  (default)  remove the .desktop launcher and icons only.\n"));
+        r = runScript(m_src + "/uninstall.sh", {"--bogus"});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.err.contains("unknown argument: --bogus"));
+    }
+
+    void uninstall_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("rootRemoved");
+        QTest::newRow("default keeps the tree") << QStringList{} << QByteArray() << false;
+        QTest::newRow("purge, answer n") << QStringList{"--purge"} << QByteArray("n\n") << false;
+        QTest::newRow("purge, answer yess") << QStringList{"--purge"} << QByteArray("yess\n") << false;
+        QTest::newRow("purge, no answer") << QStringList{"--all"} << QByteArray() << false;
+        QTest::newRow("purge, answer YES") << QStringList{"--purge"} << QByteArray("YES\n") << true;
+        QTest::newRow("purge --yes") << QStringList{"--purge", "--yes"} << QByteArray() << true;
+    }
+    void uninstall()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, rootRemoved);
+        QVERIFY(install().code == 0);
+        const Result r = runScript(m_src + "/uninstall.sh", args, answer);
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains("Removed " + m_data + "/applications/lumenor.desktop"));
+        QVERIFY(r.out.contains("Removed " + m_data + "/icons/hicolor/scalable/apps/lumenor.svg"));
+        QVERIFY(!QFileInfo::exists(m_data + "/applications/lumenor.desktop"));
+        QCOMPARE(QFileInfo::exists(m_root), !rootRemoved);
+        QVERIFY(r.out.contains("Lumenor uninstalled."));
+        if (args.contains("--purge") && !args.contains("--yes"))
+            QVERIFY(r.out.contains("Delete the entire install tree " + m_root + "? [y/N] "));
+        if (!rootRemoved)
+            QVERIFY(r.out.contains("(App tree + settings kept under " + m_root + ". Re-run with --purge to remove them.)"));
+        if (args.contains("--purge") && !rootRemoved)
+            QVERIFY(r.out.contains("Kept install tree."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstallScripts)
+#include "tst_installscripts.moc"
