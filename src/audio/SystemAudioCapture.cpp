@@ -85,6 +85,8 @@ bool moveAllSinkInputsTo(const QString& sink)
             return false; // unknown sink: nothing to verify against
         QThread::msleep(SystemAudioCapture::MOVE_RETRY_DELAY_MS);
         pending = streamsNotOn(sinkIndex);
+        if (!pending.isEmpty())
+            LU_DEBUG("Streams {} did not reach '{}' — moving them again", pending.join(QStringLiteral(", ")), sink);
     }
     if (!pending.isEmpty()) {
         LU_WARN("Streams {} could not be moved to '{}'", pending.join(QStringLiteral(", ")), sink);

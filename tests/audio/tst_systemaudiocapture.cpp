@@ -59,7 +59,7 @@ private slots:
 
 private:
     // A stream playing a 440 Hz tone through the pulse layer; returns its sink-input index.
-    QString startPlayer();
+    QString startPlayer(const QString& file = QStringLiteral("tone.wav"));
     // Collects chunks for `ms`.
     QList<QByteArray> collect(SystemAudioCapture& capture, int ms);
 
@@ -67,7 +67,7 @@ private:
     std::shared_ptr<lutest::LogCapture> m_log;
     QTemporaryDir m_dir;
     QString m_userSinkModule;
-    QProcess* m_player = nullptr;
+    QList<QProcess*> m_players;
 };
 
 void TestSystemAudioCapture::initTestCase()
@@ -82,6 +82,9 @@ void TestSystemAudioCapture::initTestCase()
     QFile f(m_dir.filePath(QStringLiteral("tone.wav")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(wav(tone(48000, 2, 48000 * 20, 440.0, 12000, &phase), 48000, 2));
+    QFile quiet(m_dir.filePath(QStringLiteral("silence.wav")));
+    QVERIFY(quiet.open(QIODevice::WriteOnly));
+    quiet.write(wav(QByteArray(48000 * 4 * 20, 0), 48000, 2));
 }
 
 void TestSystemAudioCapture::cleanupTestCase()
@@ -106,23 +109,24 @@ void TestSystemAudioCapture::init()
 
 void TestSystemAudioCapture::cleanup()
 {
-    if (m_player) {
-        m_player->kill();
-        m_player->waitForFinished(1000);
-        delete m_player;
-        m_player = nullptr;
+    for (QProcess* p : std::as_const(m_players)) {
+        p->kill();
+        p->waitForFinished(1000);
+        delete p;
     }
+    m_players.clear();
     const QString stale = nullSinkModule();
     if (!stale.isEmpty())
         pactl({QStringLiteral("unload-module"), stale});
 }
 
-QString TestSystemAudioCapture::startPlayer()
+QString TestSystemAudioCapture::startPlayer(const QString& file)
 {
     const QStringList before = sinkInputs();
-    m_player = new QProcess;
-    m_player->start(QStringLiteral("paplay"), {QStringLiteral("--latency-msec=20"), m_dir.filePath(QStringLiteral("tone.wav"))});
-    if (!m_player->waitForStarted(3000))
+    auto* player = new QProcess;
+    m_players.append(player);
+    player->start(QStringLiteral("paplay"), {QStringLiteral("--latency-msec=20"), m_dir.filePath(file)});
+    if (!player->waitForStarted(3000))
         return {};
     for (int i = 0; i < 200; ++i) {
         for (const QString& id : sinkInputs()) {
@@ -174,9 +178,23 @@ void TestSystemAudioCapture::sharedCaptureCutsTwentyMsChunks()
 
 void TestSystemAudioCapture::exclusiveRoutesEveryStreamAndRestoresOnStop()
 {
-    const QString stream = startPlayer();
-    QVERIFY2(!stream.isEmpty(), "paplay did not start a stream");
-    QCOMPARE(sinkOfInput(stream), kUserSink);
+    // Several streams: a move the server reports as done without doing it shows up in a few percent
+    // of moves, so more streams give the check-and-retry more to do.
+    QStringList streams;
+    for (int i = 0; i < 4; ++i) {
+        // One tone to recognise in the capture; the others play silence.
+        streams.append(startPlayer(i == 0 ? QStringLiteral("tone.wav") : QStringLiteral("silence.wav")));
+        QVERIFY2(!streams.last().isEmpty(), "paplay did not start a stream");
+        QCOMPARE(sinkOfInput(streams.last()), kUserSink);
+    }
+    const auto streamsOn = [&streams](const QString& sink) {
+        QStringList elsewhere;
+        for (const QString& s : streams) {
+            if (sinkOfInput(s) != sink)
+                elsewhere.append(s);
+        }
+        return elsewhere;
+    };
 
     {
         SystemAudioCapture capture(nullptr);
@@ -186,19 +204,22 @@ void TestSystemAudioCapture::exclusiveRoutesEveryStreamAndRestoresOnStop()
         QVERIFY(m_log->contains(QStringLiteral("Exclusive output: default sink '%1' -> lumenor_out (module ").arg(kUserSink)));
         QCOMPARE(describe(QStringLiteral("sinks"), QStringLiteral("lumenor_out")), QStringLiteral("Lumenor Output"));
         QCOMPARE(pactl({QStringLiteral("get-default-sink")}), QStringLiteral("lumenor_out"));
-        QVERIFY2(sinkOfInput(stream) == QLatin1String("lumenor_out"),
-                 "the playing stream still reaches the loudspeakers in exclusive mode");
+        const QStringList audible = streamsOn(QStringLiteral("lumenor_out"));
+        QVERIFY2(audible.isEmpty(), qPrintable(QStringLiteral("streams %1 still reach the loudspeakers in exclusive mode")
+                                                   .arg(audible.join(QStringLiteral(", ")))));
         QCOMPARE(savedSink(), kUserSink);
 
         const QList<QByteArray> chunks = collect(capture, 600);
         QVERIFY2(chunks.size() >= 15, qPrintable(QStringLiteral("only %1 chunks in 600 ms").arg(chunks.size())));
         const QByteArray tail = chunks.mid(chunks.size() - 10).join();
         QVERIFY2(rms(tail) > 4000 && toneShare(tail, 48000, 2, 440.0) > 0.8,
-                 "the moved stream did not reach the capture of Lumenor Output");
+                 "the moved streams did not reach the capture of Lumenor Output");
         // The destructor stops and restores.
     }
     QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
-    QVERIFY2(sinkOfInput(stream) == kUserSink, "the stream did not come back to the loudspeakers");
+    const QStringList lost = streamsOn(kUserSink);
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("streams %1 did not come back to the loudspeakers")
+                                            .arg(lost.join(QStringLiteral(", ")))));
     QCOMPARE(nullSinkModule(), QString());
     QCOMPARE(savedSink(), QString());
     QVERIFY(m_log->contains(QStringLiteral("[info] Exclusive output restored to '%1'").arg(kUserSink)));

@@ -77,6 +77,7 @@ private slots:
     void pipeFallbackCarriesTheToneAndKeepsDefaultInput();
     void unloadsOnlyOurStaleModules();
     void fifoPathMustBeAFifo();
+    void noAudioServerMeansNoSink();
 
 private:
     AudioTestServer m_server;
@@ -313,6 +314,34 @@ void TestVirtualMicSink::fifoPathMustBeAFifo()
     QFile t(target.fileName());
     QVERIFY(t.open(QIODevice::ReadOnly));
     QCOMPARE(t.size(), 0);
+}
+
+void TestVirtualMicSink::noAudioServerMeansNoSink()
+{
+    QTemporaryDir nowhere(QStringLiteral("/tmp/lu-none-XXXXXX"));
+    const QByteArray pwDir = qgetenv("PIPEWIRE_RUNTIME_DIR");
+    const QByteArray pulse = qgetenv("PULSE_SERVER");
+    qputenv("PIPEWIRE_RUNTIME_DIR", nowhere.path().toLocal8Bit());
+    qputenv("PULSE_SERVER", QByteArray("unix:") + nowhere.path().toLocal8Bit() + "/none");
+    m_log->clear();
+    QElapsedTimer t;
+    t.start();
+    bool opened;
+    {
+        VirtualMicSink sink;
+        opened = sink.open(48000, 1);
+        sink.writeAudio(QByteArray(1920, 1)); // dropped: nothing to write to
+        QVERIFY(!sink.isOpen());
+    }
+    const qint64 ms = t.elapsed();
+    qputenv("PIPEWIRE_RUNTIME_DIR", pwDir);
+    if (pulse.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", pulse);
+    QVERIFY2(!opened, "open reported a microphone without any audio server");
+    QVERIFY(m_log->contains(QStringLiteral("[warning] Virtual microphone unavailable (pactl load-module failed)")));
+    QVERIFY2(ms < 3000, qPrintable(QStringLiteral("giving up took %1 ms").arg(ms)));
 }
 
 QTEST_GUILESS_MAIN(TestVirtualMicSink)
