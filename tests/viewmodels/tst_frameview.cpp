@@ -234,7 +234,7 @@ void TstFrameView::registeredInQmlModule_data()
     QTest::addColumn<bool>("creatable");
     QTest::newRow("FrameView") << "FrameView" << true;
     for (const char* t : {"FrameSource", "VirtualCamViewModel", "ConnectionViewModel", "SettingsViewModel",
-                          "CameraControlViewModel"})
+                          "CameraControlViewModel", "AudioViewModel"})
         QTest::newRow(t) << QString::fromLatin1(t) << false;
 }
 
