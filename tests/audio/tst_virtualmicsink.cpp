@@ -20,8 +20,9 @@ QByteArray bytes(int n, char fill)
     return QByteArray(n, fill);
 }
 
-// Records `device` with parec for `ms` while `sink` is fed a continuous 440 Hz tone every 20 ms.
-QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int ms)
+// Records `device` with parec for `ms` while `sink` is fed a continuous 440 Hz tone every 20 ms;
+// with `gapAtMs` set the feed pauses for 150 ms from then on, as a stalled network would.
+QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int ms, int gapAtMs = -1)
 {
     QProcess parec;
     parec.start(QStringLiteral("parec"), {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"),
@@ -32,8 +33,13 @@ QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int m
     quint64 phase = 0;
     QTimer feed;
     feed.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&feed, &QTimer::timeout, &sink,
-                     [&] { sink.writeAudio(tone(kRate, 1, kChunkFrames, 440.0, 12000, &phase)); });
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&feed, &QTimer::timeout, &sink, [&] {
+        const QByteArray chunk = tone(kRate, 1, kChunkFrames, 440.0, 12000, &phase);
+        if (gapAtMs < 0 || clock.elapsed() < gapAtMs || clock.elapsed() > gapAtMs + 150)
+            sink.writeAudio(chunk);
+    });
     feed.start(20);
     QByteArray recorded;
     QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec,
@@ -209,7 +215,7 @@ void TestVirtualMicSink::nativeNodeCarriesTheTone()
     QVERIFY(sink.open(44100, 2));
     QVERIFY(sink.isNative());
 
-    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 1200);
+    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 1200, 300);
     QVERIFY2(rec.size() > 48000, qPrintable(QStringLiteral("recorded only %1 bytes").arg(rec.size())));
     const QByteArray tail = rec.right(48000); // the last 500 ms
     const double share = toneShare(tail, kRate, 1, 440.0);
@@ -217,6 +223,10 @@ void TestVirtualMicSink::nativeNodeCarriesTheTone()
                                                          "tone's ~8485)").arg(rms(tail))));
     QVERIFY2(share > 0.8, qPrintable(QStringLiteral("recording is not the 440 Hz tone (440 Hz share %1)").arg(share)));
     QCOMPARE(pactl({QStringLiteral("get-default-source")}), defaultInput);
+    // The stall ran the queue dry; the next written chunk reported it, once per new count.
+    QVERIFY2(sink.queue().underruns() >= 1, "a 150 ms stall of the feed counted no underrun");
+    QVERIFY(m_log->contains(QStringLiteral("[info] Virtual microphone underruns so far: ")));
+    QVERIFY(m_log->count(QStringLiteral("Virtual microphone underruns so far")) <= sink.queue().underruns());
 
     sink.close();
     QVERIFY(!sink.isOpen());
