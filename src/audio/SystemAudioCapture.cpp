@@ -184,13 +184,14 @@ bool SystemAudioCapture::start(int rate, int channels, bool exclusive)
 
 void SystemAudioCapture::onReadyRead()
 {
-    m_pending.append(m_process->readAllStandardOutput());
+    QProcess* const process = m_process;
+    m_pending.append(process->readAllStandardOutput());
     qsizetype offset = 0;
     while (m_chunkBytes > 0 && m_pending.size() - offset >= m_chunkBytes) {
         emit chunkReady(m_pending.mid(offset, m_chunkBytes));
         offset += m_chunkBytes;
-        // A slot may have stopped capture meanwhile.
-        if (!m_process)
+        // A slot may have stopped (or restarted) capture meanwhile; its bytes are gone then.
+        if (m_process != process)
             return;
     }
     m_pending.remove(0, offset);
