@@ -12,6 +12,9 @@ ConnectionViewModel::ConnectionViewModel(QObject* parent)
     , m_statsTimer(new QTimer(this))
     , m_uptimeTicker(new QTimer(this))
 {
+    // Precise: a coarse timer may close a window up to 5 % early, which skews fps and bit rate.
+    m_statsTimer->setTimerType(Qt::PreciseTimer);
+    m_uptimeTicker->setTimerType(Qt::PreciseTimer);
     m_statsTimer->setInterval(kWindowMs);
     m_uptimeTicker->setInterval(kWindowMs);
     connect(m_statsTimer, &QTimer::timeout, this, &ConnectionViewModel::closeStatsWindow);
