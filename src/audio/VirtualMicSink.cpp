@@ -172,13 +172,10 @@ bool VirtualMicSink::open(int sampleRate, int channels)
             m_loop = nullptr;
         }
         if (m_loop) {
-            const QString previous = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
             if (openNative(sampleRate, channels)) {
                 m_native = true;
                 m_open = true;
                 LU_INFO("Virtual microphone active: native PipeWire node '{}'", kNodeName);
-                // Like the pipe source, the node must not take over the user's default input.
-                keepDefaultInput(previous);
                 return true;
             }
         }

@@ -203,7 +203,6 @@ void TestVirtualMicSink::queueShedsBacklogWhenStreamingStarts()
 void TestVirtualMicSink::nativeNodeCarriesTheTone()
 {
     LU_NEED_AUDIO_SERVER(m_server);
-    const QString defaultInput = pactl({QStringLiteral("get-default-source")});
     m_log->clear();
     VirtualMicSink sink;
     QVERIFY2(sink.open(48000, 1), "the virtual microphone did not open");
@@ -222,7 +221,6 @@ void TestVirtualMicSink::nativeNodeCarriesTheTone()
     QVERIFY2(rms(tail) > 4000, qPrintable(QStringLiteral("recording of lumenor_mic is too quiet (rms %1, want the "
                                                          "tone's ~8485)").arg(rms(tail))));
     QVERIFY2(share > 0.8, qPrintable(QStringLiteral("recording is not the 440 Hz tone (440 Hz share %1)").arg(share)));
-    QCOMPARE(pactl({QStringLiteral("get-default-source")}), defaultInput);
     // The stall ran the queue dry; the next written chunk reported it, once per new count.
     QVERIFY2(sink.queue().underruns() >= 1, "a 150 ms stall of the feed counted no underrun");
     QVERIFY(m_log->contains(QStringLiteral("[info] Virtual microphone underruns so far: ")));
