@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release archive Lumenor-<version>-linux-x86_64.zip from built programs, with the Qt
 # libraries, plug-ins and QML modules they need, so that it runs through lumenor.sh on a
-# Debian-family desktop. Usage: make-release.sh BIN_DIR SOURCE_DIR OUT_DIR VERSION
+# Debian-family desktop. Usage: make-release.sh BIN_DIR SOURCE_DIR OUT_DIR VERSION ICON_RENDERER
 set -euo pipefail
-bin="$1"; src="$2"; out="$3"; version="$4"
+bin="$1"; src="$2"; out="$3"; version="$4"; render="$5"
 qtlib="$(dirname "$(readlink -f "$(ldd "$bin/Lumenor" | awk '/libQt6Core/ {print $3}')")")"
 qtdir="$qtlib/qt6"
 stage="$out/Lumenor-$version"
@@ -20,7 +20,7 @@ install -m 0644 "$src/packaging/lumenor.desktop.in" "$stage/lumenor.desktop.in"
 install -m 0644 "$src/packaging/icons/lumenor.svg" "$stage/lumenor.svg"
 printf '%s\n' "$version" > "$stage/VERSION"
 # The raster icon is rendered from the scalable one at package time.
-convert -background none -density 96 "$src/packaging/icons/lumenor.svg" -resize 512x512 "$stage/lumenor.png"
+QT_QPA_PLATFORM=offscreen "$render" "$src/packaging/icons/lumenor.svg" "$stage/lumenor.png" 512
 
 # Plug-ins: X11 and Wayland platforms with their shell and decoration plug-ins, image formats,
 # TLS, input contexts, GL integration; and the offscreen platform for headless runs.
