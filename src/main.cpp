@@ -1,9 +1,11 @@
 // Entry point of Lumenor: brings the process up in a fixed order and tears it down in reverse.
 
+#include "AppController.h"
 #include "AppInfo.h"
 #include "InstallLayout.h"
 #include "Logger.h"
 #include "QmlDevMode.h"
+#include "SettingsViewModel.h"
 #include "UpdateChecker.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSettings>
 #include <QTimer>
@@ -67,6 +70,31 @@ void loadTranslation(QGuiApplication& app, QTranslator& translator, const QStrin
     }
 }
 
+// "--connect HOST[:PORT]" connects at start-up as a manual connection would; the port defaults to the
+// listen-port setting. "[v6-address]:PORT" takes an IPv6 address with a port.
+void connectFromCommandLine(AppController* controller)
+{
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype i = args.indexOf(QStringLiteral("--connect"));
+    if (i < 0 || i + 1 >= args.size())
+        return;
+    QString host = args.at(i + 1).trimmed();
+    int port = controller->settingsModel()->listenPort();
+    static const QRegularExpression withPort(QStringLiteral(R"(^\[(.+)\]:(\d+)$|^([^:]+):(\d+)$)"));
+    const QRegularExpressionMatch m = withPort.match(host);
+    if (m.hasMatch()) {
+        host = m.captured(1).isEmpty() ? m.captured(3) : m.captured(1);
+        port = (m.captured(2).isEmpty() ? m.captured(4) : m.captured(2)).toInt();
+    } else if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) {
+        host = host.mid(1, host.size() - 2);
+    }
+    if (host.isEmpty() || port < 1 || port > 65535) {
+        LU_WARN("Ignoring --connect {}: expected HOST[:PORT]", args.at(i + 1));
+        return;
+    }
+    controller->connectToDevice(QStringLiteral("Manual (%1)").arg(host), host, port, QString());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -111,6 +139,14 @@ int main(int argc, char* argv[])
         },
         Qt::QueuedConnection);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+
+    AppController* controller = AppController::create(engine.get(), engine.get());
+    QObject::connect(controller->settingsModel(), &SettingsViewModel::languageChanged, app.get(),
+                     [&app, &translator, &engine, controller] {
+                         loadTranslation(*app, *translator, controller->settingsModel()->language());
+                         engine->retranslate();
+                     });
+    connectFromCommandLine(controller);
 
     auto devMode = std::make_unique<QmlDevMode>();
     if (QmlDevMode::active())

@@ -1,0 +1,590 @@
+#include "AppController.h"
+
+#include "AudioEncoder.h"
+#include "AudioGain.h"
+#include "AudioViewModel.h"
+#include "CameraControlViewModel.h"
+#include "ConnectionViewModel.h"
+#include "CudaBackend.h"
+#include "DeviceDiscovery.h"
+#include "DeviceListModel.h"
+#include "FramePipeline.h"
+#include "FrameSource.h"
+#include "GpuBackend.h"
+#include "GpuBackendFactory.h"
+#include "Logger.h"
+#include "Settings.h"
+#include "SettingsViewModel.h"
+#include "StreamReceiver.h"
+#include "SystemAudioCapture.h"
+#include "V4L2LoopbackWriter.h"
+#include "VirtualCamViewModel.h"
+#include "VirtualMicSink.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+
+AppController* AppController::s_instance = nullptr;
+
+AppController::AppController(QObject* parent)
+    : QObject(parent)
+    , settingsStore(new Settings(nullptr))
+    , receiver(new StreamReceiver())
+    , discovery(new DeviceDiscovery())
+    , cameraWriter(new V4L2LoopbackWriter(nullptr))
+    , micSink(new VirtualMicSink())
+    , systemAudio(new SystemAudioCapture(settingsStore))
+    , speakerEncoder(new AudioEncoder())
+    , devices(new DeviceListModel())
+    , connection(new ConnectionViewModel())
+    , virtualCam(new VirtualCamViewModel())
+    , settings(new SettingsViewModel(settingsStore, nullptr))
+    , cameraControl(new CameraControlViewModel())
+    , audio(new AudioViewModel(settingsStore, nullptr))
+    , frameSource(new FrameSource())
+    , pipeline(nullptr)
+    , netThread(new QThread())
+    , pipelineThread(new QThread())
+    , reconnectTimer(new QTimer())
+    , dataWatchdog(new QTimer())
+{
+    pipeline = new FramePipeline(cameraWriter, nullptr);
+    s_instance = this;
+    LU_DEBUG("AppController created");
+}
+
+AppController::~AppController()
+{
+    if (netThread->isRunning()) {
+        QMetaObject::invokeMethod(receiver, [this] { receiver->disconnect(); }, Qt::BlockingQueuedConnection);
+        netThread->quit();
+        netThread->wait();
+    }
+    if (pipelineThread->isRunning()) {
+        pipelineThread->quit();
+        pipelineThread->wait();
+    }
+    gpu.reset();
+    s_instance = nullptr;
+    LU_DEBUG("AppController destroyed");
+
+    delete reconnectTimer;
+    delete dataWatchdog;
+    delete netThread;
+    delete pipelineThread;
+    lastFrame = QImage();
+    delete frameSource;
+    delete audio;
+    delete cameraControl;
+    delete settings;
+    delete virtualCam;
+    delete connection;
+    delete devices;
+    delete speakerEncoder;
+    delete systemAudio;
+    delete micSink;
+    delete pipeline;
+    delete cameraWriter;
+    delete discovery;
+    delete receiver;
+    delete settingsStore;
+}
+
+AppController* AppController::instance()
+{
+    return s_instance;
+}
+
+AppController* AppController::create(QQmlEngine* engine, QJSEngine*)
+{
+    if (!s_instance) {
+        LU_DEBUG("AppController singleton created by QML engine");
+        s_instance = new AppController(engine);
+        s_instance->init();
+    }
+    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
+}
+
+void AppController::init()
+{
+    if (initialised)
+        return;
+    initialised = true;
+    LU_INFO("Initializing application controller");
+
+    selectGpuBackend();
+    connect(settings, &SettingsViewModel::gpuProcessingChanged, this, [this] {
+        LU_INFO("GPU processing toggled {} — reselecting backend", settings->gpuProcessing() ? "ON" : "OFF");
+        selectGpuBackend();
+    });
+
+    const QString cuda = CudaBackend::runtimeVersionString();
+    if (!cuda.isEmpty())
+        cudaVersion = QStringLiteral("CUDA ") + cuda;
+
+    wireSignals();
+
+    pipeline->setMirror(settings->mirrorImage());
+    pipeline->setMaxResolutionIndex(settings->maxResolution());
+    pipeline->setBufferedFrames(settings->bufferedFrames());
+    pipeline->setAspectRatio(cameraControl->aspectRatio());
+    pipeline->setVirtualCameraEnabled(virtualCam->enabled());
+    connect(pipeline, &FramePipeline::virtualCameraOpened, this, [this](bool ok, const QString& devicePath) {
+        virtualCam->setAvailable(ok, devicePath);
+        if (ok)
+            LU_INFO("Virtual camera active");
+        else
+            LU_WARN("Virtual camera not available, preview only");
+    });
+
+    netThread->setObjectName(QStringLiteral("lu-net"));
+    pipelineThread->setObjectName(QStringLiteral("lu-pipeline"));
+    receiver->moveToThread(netThread);
+    pipeline->moveToThread(pipelineThread);
+    netThread->start();
+    pipelineThread->start();
+
+    pipeline->openVirtualCamera();
+
+    QTimer::singleShot(0, this, [this] {
+        SystemAudioCapture::recoverStaleRouting(settingsStore);
+        micSink->unloadOurModules();
+    });
+    if (qEnvironmentVariableIsSet("LUMENOR_MIC_TEST"))
+        QTimer::singleShot(0, this, [this] { startMicTest(); });
+    if (settings->autoDiscovery())
+        discovery->start();
+}
+
+void AppController::wireSignals()
+{
+    connect(discovery, &DeviceDiscovery::deviceFound, this, &AppController::onDeviceFound);
+    connect(receiver, &StreamReceiver::frameReceived, connection, &ConnectionViewModel::onFrame);
+    // Runs on "lu-net": the frame goes straight into the pipeline's queue.
+    connect(receiver, &StreamReceiver::frameReceived, receiver,
+            [pipeline = pipeline](const FrameData& frame) { pipeline->submitFrame(frame); });
+    connect(pipeline, &FramePipeline::previewReady, this, [this](const QImage& image) {
+        lastFrame = image;
+        emit frameSource->frameReady(image);
+    });
+    connect(pipeline, &FramePipeline::keyframeNeeded, receiver,
+            [receiver = receiver] { receiver->sendControl(QJsonObject{{QStringLiteral("keyframe"), true}}); });
+    connect(receiver, &StreamReceiver::disconnected, pipeline, [pipeline = pipeline] { pipeline->resetStream(); });
+    connect(receiver, &StreamReceiver::connected, this, &AppController::onStreamConnected);
+    connect(receiver, &StreamReceiver::helloReceived, this,
+            [this](const QString& name, const QString& os, int, int, int battery, bool charging, const QString& lens) {
+                answerHello(name, os, battery, charging, lens);
+            });
+    connect(receiver, &StreamReceiver::phoneCodecsReceived, this, [this](const QList<QString>& codecs) {
+        // setPhoneCodecs stores a differing list and emits deviceChanged itself.
+        if (codecs != connection->phoneCodecs())
+            connection->setPhoneCodecs(codecs);
+    });
+    connect(receiver, &StreamReceiver::statusReceived, this,
+            [this](int battery, bool charging) { connection->setPowerStatus(battery, charging); });
+    connect(receiver, &StreamReceiver::lensReceived, this, [this](const QString& lens) { connection->setLens(lens); });
+    connect(receiver, &StreamReceiver::controlStateReceived, cameraControl, &CameraControlViewModel::applyControls);
+    connect(receiver, &StreamReceiver::audioCapableReceived, this, [this](bool capable) {
+        audio->setPhoneAudioCapable(capable);
+        updateMicSink();
+    });
+    connect(receiver, &StreamReceiver::audioReceived, this,
+            [this](const QByteArray& pcm, int, int) { feedMicrophone(pcm); });
+    connect(receiver, &StreamReceiver::controlStateReceived, audio, &AudioViewModel::applyControlEcho);
+    connect(receiver, &StreamReceiver::controlStateReceived, this, &AppController::chooseSpeakerCodec);
+    connect(audio, &AudioViewModel::micEnabledChanged, this, [this] {
+        if (!audio->micEnabled())
+            audio->resetLevel();
+        if (isConnected() && audio->phoneAudioCapable())
+            sendOneKey(QStringLiteral("micEnabled"), audio->micEnabled());
+        updateMicSink();
+    });
+    connect(audio, &AudioViewModel::speakerEnabledChanged, this, [this] {
+        if (isConnected() && audio->phoneAudioCapable())
+            sendOneKey(QStringLiteral("speakerEnabled"), audio->speakerEnabled());
+        updateSpeakerCapture();
+    });
+    connect(systemAudio, &SystemAudioCapture::chunkReady, this, &AppController::sendSpeakerChunk);
+    audio->setSpeakerEnabled(settings->captureSystemAudio());
+    connect(settings, &SettingsViewModel::captureSystemAudioChanged, this,
+            [this] { audio->setSpeakerEnabled(settings->captureSystemAudio()); });
+    connect(settings, &SettingsViewModel::localPlaybackChanged, this, [this] {
+        if (systemAudio->isRunning())
+            systemAudio->stop();
+        updateSpeakerCapture();
+    });
+    connect(cameraControl, &CameraControlViewModel::controlPatch, this,
+            [this](const QJsonObject& patch) { receiver->sendControl(patch); });
+    connect(receiver, &StreamReceiver::disconnected, this, &AppController::onStreamDisconnected);
+    connect(receiver, &StreamReceiver::errorOccurred, this, &AppController::onStreamError);
+    connect(receiver, &StreamReceiver::connectTimedOut, this, &AppController::onConnectTimedOut);
+    connect(settings, &SettingsViewModel::autoDiscoveryChanged, this, [this] {
+        if (settings->autoDiscovery())
+            discovery->start();
+        else
+            discovery->stop();
+    });
+    connect(settings, &SettingsViewModel::encoderPresetChanged, this, [this] {
+        if (isConnected())
+            sendOneKey(QStringLiteral("jpegQuality"), presetQuality());
+    });
+    connect(settings, &SettingsViewModel::streamProtocolChanged, this, [this] {
+        if (isConnected())
+            sendOneKey(QStringLiteral("codecs"), advertisedCodecs());
+    });
+    connect(settings, &SettingsViewModel::mirrorImageChanged, this,
+            [this] { pipeline->setMirror(settings->mirrorImage()); });
+    connect(settings, &SettingsViewModel::maxResolutionChanged, this,
+            [this] { pipeline->setMaxResolutionIndex(settings->maxResolution()); });
+    connect(settings, &SettingsViewModel::bufferedFramesChanged, this,
+            [this] { pipeline->setBufferedFrames(settings->bufferedFrames()); });
+    connect(cameraControl, &CameraControlViewModel::aspectRatioChanged, this,
+            [this] { pipeline->setAspectRatio(cameraControl->aspectRatio()); });
+    connect(virtualCam, &VirtualCamViewModel::enabledChanged, this,
+            [this] { pipeline->setVirtualCameraEnabled(virtualCam->enabled()); });
+
+    dataWatchdog->setSingleShot(true);
+    dataWatchdog->setInterval(RECEIVE_TIMEOUT_MS);
+    connect(dataWatchdog, &QTimer::timeout, this, &AppController::onDataTimeout);
+    reconnectTimer->setSingleShot(true);
+    connect(reconnectTimer, &QTimer::timeout, this, &AppController::onReconnectTimer);
+
+    // Any sign of life from the phone restarts the watchdog; a close stops it.
+    const auto restartWatchdog = [this] { dataWatchdog->start(); };
+    connect(receiver, &StreamReceiver::helloReceived, this, restartWatchdog);
+    connect(receiver, &StreamReceiver::frameReceived, this, restartWatchdog);
+    connect(receiver, &StreamReceiver::heartbeatReceived, this, restartWatchdog);
+    connect(receiver, &StreamReceiver::audioReceived, this, restartWatchdog);
+    connect(receiver, &StreamReceiver::statusReceived, this, restartWatchdog);
+    connect(receiver, &StreamReceiver::disconnected, this, [this] { dataWatchdog->stop(); });
+}
+
+void AppController::answerHello(const QString& name, const QString& os, int battery, bool charging,
+                                const QString& lens)
+{
+    reconnectAttempts = 0;
+    awaitingLostPhone = false;
+    connection->setHelloInfo(name, os);
+    connection->setPowerStatus(battery, charging);
+    connection->setLens(lens);
+    connection->markConnected();
+
+    QJsonObject answer = cameraControl->snapshot();
+    answer.insert(QStringLiteral("jpegQuality"), presetQuality());
+    answer.insert(QStringLiteral("codecs"), advertisedCodecs());
+    if (audio->phoneAudioCapable()) {
+        answer.insert(QStringLiteral("micEnabled"), audio->micEnabled());
+        answer.insert(QStringLiteral("speakerEnabled"), audio->speakerEnabled());
+    }
+    receiver->sendControl(answer);
+    updateSpeakerCapture();
+    // The capability report came before the connection counted as connected; open the microphone now
+    // when it is already switched on.
+    updateMicSink();
+}
+
+int AppController::presetQuality() const
+{
+    static constexpr int kQuality[] = {95, 85, 65};
+    return kQuality[std::clamp(settings->encoderPreset(), 0, 2)];
+}
+
+QJsonArray AppController::advertisedCodecs() const
+{
+    QJsonArray codecs{QStringLiteral("mjpeg")};
+    if (settings->streamProtocol() > 0)
+        codecs.append(QStringLiteral("h264"));
+    return codecs;
+}
+
+void AppController::sendOneKey(const QString& key, const QJsonValue& value)
+{
+    receiver->sendControl(QJsonObject{{key, value}});
+}
+
+bool AppController::isConnected() const
+{
+    return connection->state() == ConnectionViewModel::Connected;
+}
+
+void AppController::selectGpuBackend()
+{
+    const GpuBackendKind kind = settings->gpuProcessing() ? GpuBackendKind::Auto : GpuBackendKind::Cpu;
+    // The new backend is set up while the old one still exists; the old one goes after the swap.
+    std::unique_ptr<GpuBackend> next = GpuBackendFactory::select(kind);
+    std::swap(gpu, next);
+    next.reset();
+    const bool ok = gpu->runProofOfLife();
+    LU_INFO("GPU proof-of-life ({}): {}", gpu->name(), ok ? "OK" : "FAILED");
+    gpuBackend = gpu->device().isEmpty() ? gpu->name() : gpu->name() + QStringLiteral(" · ") + gpu->device();
+    emit gpuBackendChanged();
+}
+
+void AppController::setActivePage(const QString& page)
+{
+    if (page == activePage)
+        return;
+    activePage = page;
+    emit activePageChanged();
+}
+
+void AppController::fixFirewall()
+{
+    // Linux has no packet filter in the way of the beacons that this program manages.
+}
+
+QString AppController::saveSnapshot()
+{
+    if (lastFrame.isNull()) {
+        LU_WARN("Snapshot requested but no live frame");
+        emit snapshotSaved(QString());
+        return QString();
+    }
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Lumenor");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/Lumenor-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                         QStringLiteral(".png");
+    if (!lastFrame.save(path, "PNG")) {
+        LU_ERROR("Snapshot save failed: {}", path);
+        emit snapshotSaved(QString());
+        return QString();
+    }
+    LU_INFO("Snapshot saved: {}", path);
+    emit snapshotSaved(path);
+    return path;
+}
+
+// ---- Connection lifecycle -------------------------------------------------------------------
+
+void AppController::connectToDevice(const QString& name, const QString& host, int port, const QString& deviceId)
+{
+    LU_INFO("Connecting to {} at {}:{}", name, host, port);
+    reconnectAttempts = 0;
+    userDisconnected = false;
+    awaitingLostPhone = false;
+    reconnectTimer->stop();
+    pipeline->resetStream();
+    settingsStore->setLastHost(host);
+    settingsStore->setPort(port);
+    connection->beginConnecting(name, host, port, deviceId);
+    receiver->connectToHost(host, port);
+}
+
+void AppController::connectManual(const QString& ip)
+{
+    const QString host = ip.trimmed();
+    if (host.isEmpty())
+        return;
+    connectToDevice(QStringLiteral("Manual (%1)").arg(host), host, settings->listenPort(), QString());
+}
+
+void AppController::disconnectDevice()
+{
+    LU_INFO("Disconnect requested by user");
+    userDisconnected = true;
+    reconnectTimer->stop();
+    receiver->disconnect();
+    pipeline->resetStream();
+    connection->markDisconnected();
+    cameraControl->reset();
+}
+
+void AppController::onStreamConnected()
+{
+    LU_INFO("TCP socket up, awaiting HELLO");
+    dataWatchdog->start();
+}
+
+void AppController::onDataTimeout()
+{
+    LU_WARN("No data from phone for {}ms — forcing disconnect", RECEIVE_TIMEOUT_MS);
+    receiver->disconnect();
+}
+
+void AppController::onStreamDisconnected()
+{
+    LU_INFO("Stream disconnected");
+    audio->setPhoneAudioCapable(false);
+    audio->applyControlEcho(QJsonObject{{QStringLiteral("mic"), false},
+                                        {QStringLiteral("speaker"), false},
+                                        {QStringLiteral("micPermission"), true}});
+    updateSpeakerCapture();
+    updateMicSink();
+    const auto previous = connection->state();
+    connection->markDisconnected();
+    if (!userDisconnected && previous == ConnectionViewModel::Connected)
+        scheduleReconnect();
+}
+
+void AppController::onStreamError(const QString& error)
+{
+    LU_ERROR("Stream error: {}", error);
+    connection->markError(error);
+    if (!userDisconnected)
+        scheduleReconnect();
+}
+
+// The receiver gives up on an attempt that is still not connected after its connect time-out. Treat it
+// like a refused attempt so that the state never stays Connecting and the next attempt is scheduled.
+void AppController::onConnectTimedOut()
+{
+    onStreamError(QStringLiteral("Connection timed out"));
+}
+
+void AppController::scheduleReconnect()
+{
+    static constexpr int kBackoffMs[] = {1000, 2000, 4000, 8000, 15000};
+    if (!settings->autoReconnect())
+        return;
+    if (connection->host().isEmpty())
+        return;
+    awaitingLostPhone = true;
+    if (reconnectTimer->isActive())
+        return;
+    const int n = ++reconnectAttempts;
+    if (n > RECONNECT_MAX_ATTEMPTS) {
+        LU_WARN("Auto-reconnect pausing after {} attempts — will resume the moment the phone's beacon re-appears",
+                RECONNECT_MAX_ATTEMPTS);
+        reconnectAttempts = 0;
+        return;
+    }
+    reconnectTimer->start(kBackoffMs[std::min(n - 1, 4)]);
+}
+
+void AppController::onReconnectTimer()
+{
+    if (connection->state() != ConnectionViewModel::Disconnected)
+        return;
+    QString host = connection->host();
+    int port = connection->port();
+    const QString deviceId = connection->deviceId();
+    devices->lookupHost(deviceId, host, port);
+    LU_INFO("Auto-reconnect attempt {} to {}:{}", reconnectAttempts, host, port);
+    connection->beginConnecting(connection->deviceName(), host, port, deviceId);
+    receiver->connectToHost(host, port);
+}
+
+void AppController::onDeviceFound(const QString& deviceId, const QString& name, const QString& host, int port)
+{
+    // A beacon of the connected phone from another address is not trusted to move it.
+    if (isConnected() && !connection->deviceId().isEmpty() && connection->deviceId() == deviceId &&
+        host != connection->host())
+        return;
+    devices->addOrUpdate(deviceId, name, host, port);
+    if (awaitingLostPhone && settings->autoReconnect() &&
+        connection->state() == ConnectionViewModel::Disconnected && !connection->deviceId().isEmpty() &&
+        connection->deviceId() == deviceId) {
+        LU_INFO("Lost phone re-appeared at {} — reconnecting now", host);
+        connectToDevice(name, host, port, deviceId);
+    }
+}
+
+// ---- Audio ----------------------------------------------------------------------------------
+
+QByteArray AppController::applyGainPercent(const QByteArray& pcm, int percent)
+{
+    return lu::applyGainPercent(pcm, percent);
+}
+
+void AppController::updateMicSink()
+{
+    if (isConnected() && audio->phoneAudioCapable() && audio->micEnabled()) {
+        if (!micSink->isOpen()) {
+            const bool ok = micSink->open(48000, 1);
+            audio->setVirtualMicReady(ok);
+            audio->setMicSinkDevice(ok ? QStringLiteral("Lumenor Microphone") : QString());
+        }
+        return;
+    }
+    if (micSink->isOpen()) {
+        micSink->close();
+        audio->setVirtualMicReady(false);
+        audio->setMicSinkDevice(QString());
+    }
+}
+
+void AppController::feedMicrophone(const QByteArray& pcm)
+{
+    if (!audio->micEnabled())
+        return;
+    const QByteArray gained = applyGainPercent(pcm, settings->micVolume());
+    micSink->writeAudio(gained);
+    audio->reportMicChunk(gained);
+}
+
+void AppController::startMicTest()
+{
+    audio->setVirtualMicReady(micSink->open(48000, 1));
+    auto* timer = new QTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [this] {
+        static quint32 phase = 0;
+        QByteArray block(960 * 2, Qt::Uninitialized);
+        auto* p = reinterpret_cast<uchar*>(block.data());
+        for (int i = 0; i < 960; ++i) {
+            const double s = std::sin(double(phase + quint32(i)) * 2.0 * M_PI * 440.0 / 48000.0) * 12000.0;
+            qToLittleEndian<int16_t>(int16_t(s), p + 2 * i);
+        }
+        phase += 960;
+        micSink->writeAudio(block);
+    });
+    timer->start();
+}
+
+void AppController::updateSpeakerCapture()
+{
+    if (isConnected() && audio->phoneAudioCapable() && audio->speakerEnabled()) {
+        if (!systemAudio->isRunning())
+            systemAudio->start(48000, 2, !settings->localPlayback());
+        audio->setSpeakerCaptureRunning(systemAudio->isRunning());
+        return;
+    }
+    if (systemAudio->isRunning()) {
+        systemAudio->stop();
+        speakerEncoder->close();
+    }
+    audio->setSpeakerCaptureRunning(systemAudio->isRunning());
+}
+
+void AppController::chooseSpeakerCodec(const QJsonObject& controls)
+{
+    if (controls.contains(QLatin1String("speakerCodec")))
+        speakerOpusWanted = controls.value(QLatin1String("speakerCodec")).toString() == QLatin1String("opus");
+    if (controls.contains(QLatin1String("speakerBitrate"))) {
+        const int rate = controls.value(QLatin1String("speakerBitrate")).toInt(64000);
+        speakerBitrate = std::clamp(rate, 6000, 512000);
+    }
+    // Each control-state message allows one more try of an encoder that failed to open.
+    failedBitrate = 0;
+}
+
+void AppController::sendSpeakerChunk(const QByteArray& chunk)
+{
+    const int rate = systemAudio->sampleRate();
+    const int channels = systemAudio->channels();
+    const QByteArray pcm = applyGainPercent(chunk, settings->speakerVolume());
+    if (speakerOpusWanted && speakerBitrate != failedBitrate) {
+        if (!speakerEncoder->isOpen() || speakerEncoder->bitrate() != speakerBitrate) {
+            if (!speakerEncoder->open(rate, channels, speakerBitrate))
+                failedBitrate = speakerBitrate;
+        }
+        if (speakerEncoder->isOpen()) {
+            for (const QByteArray& packet : speakerEncoder->encode(pcm))
+                receiver->sendAudio(packet, rate, channels, lu::FrameFormat::AudioOpus);
+            return;
+        }
+    }
+    if (!speakerOpusWanted && speakerEncoder->isOpen())
+        speakerEncoder->close();
+    receiver->sendAudio(pcm, rate, channels, lu::FrameFormat::AudioPcm);
+}

@@ -1,0 +1,442 @@
+// The application controller with its real objects: the HELLO answer, CONTROL keys, snapshots and the
+// connection lifecycle (watchdog, back-off, attempt cap, the beacon shortcut), against a phone played by
+// a TCP server on loopback. The lifecycle timers are driven directly where wall-clock waits would only
+// slow the suite down.
+
+#include "AppController.h"
+#include "AudioViewModel.h"
+#include "CameraControlViewModel.h"
+#include "ConnectionViewModel.h"
+#include "CudaBackend.h"
+#include "DeviceListModel.h"
+#include "FrameHeader.h"
+#include "FrameSource.h"
+#include "Logger.h"
+#include "SettingsViewModel.h"
+#include "StreamReceiver.h"
+#include "TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray frame(lu::FrameFormat fmt, const QByteArray& payload)
+{
+    FrameHeader h;
+    h.payloadLen = uint32_t(payload.size());
+    h.format = uint8_t(fmt);
+    return h.toBytes() + payload;
+}
+
+// Reads CONTROL objects written by the desktop, in order.
+QList<QJsonObject> readControls(QByteArray& buffer)
+{
+    QList<QJsonObject> out;
+    while (buffer.size() >= FrameHeader::SIZE) {
+        const FrameHeader h = FrameHeader::parse(buffer.constData());
+        if (buffer.size() < FrameHeader::SIZE + qsizetype(h.payloadLen))
+            break;
+        if (h.format == uint8_t(lu::FrameFormat::Control))
+            out.append(QJsonDocument::fromJson(buffer.mid(FrameHeader::SIZE, h.payloadLen)).object());
+        buffer.remove(0, FrameHeader::SIZE + h.payloadLen);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestAppController : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<lutest::LogCapture> log;
+    QQmlEngine* engine = nullptr;
+    AppController* c = nullptr;
+    QTcpServer phoneServer;
+    QTcpSocket* phone = nullptr;
+    QByteArray fromDesktop;
+
+    ConnectionViewModel::State state() const { return c->connection->state(); }
+
+    // The desktop connects to the phone server; the accepted socket is `phone`.
+    void connectPhone(const QString& id = QStringLiteral("phone-1"))
+    {
+        c->connectToDevice(QStringLiteral("Test phone"), QStringLiteral("127.0.0.1"), phoneServer.serverPort(), id);
+        QVERIFY(phoneServer.waitForNewConnection(5000));
+        phone = phoneServer.nextPendingConnection();
+        fromDesktop.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(log->contains("TCP socket up, awaiting HELLO"), 5000);
+    }
+
+    void sendHello(const QByteArray& json = R"({"name":"Pixel","os":"Android","battery":70,"audio":false})")
+    {
+        phone->write(frame(lu::FrameFormat::Hello, json));
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Connected, 5000);
+    }
+
+    QList<QJsonObject> controlsReceived(int atLeast, int timeoutMs = 5000)
+    {
+        QList<QJsonObject> got;
+        QDeadlineTimer deadline(timeoutMs);
+        while (got.size() < atLeast && !deadline.hasExpired()) {
+            QTest::qWait(10);
+            fromDesktop += phone->readAll();
+            got += readControls(fromDesktop);
+        }
+        return got;
+    }
+
+    void dropPhone()
+    {
+        if (phone) {
+            phone->abort();
+            phone->deleteLater();
+            phone = nullptr;
+        }
+    }
+
+    // Fires the pending reconnect attempt now and returns its delay.
+    int fireReconnect()
+    {
+        const int delay = c->reconnectTimer->interval();
+        c->reconnectTimer->stop();
+        c->onReconnectTimer();
+        return delay;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        log = lutest::captureLog(Logger::Debug);
+        QVERIFY(phoneServer.listen(QHostAddress::LocalHost, 0));
+        engine = new QQmlEngine;
+        c = AppController::create(engine, engine);
+        QVERIFY(c);
+        // Discovery is not needed here: beacons are fed to the controller's handler directly.
+        c->settings->setAutoDiscovery(false);
+    }
+
+    void cleanupTestCase()
+    {
+        dropPhone();
+        delete engine;  // deletes the controller, stopping both worker threads
+        QVERIFY(!AppController::instance());
+        QVERIFY(log->contains("AppController destroyed"));
+    }
+
+    void init()
+    {
+        c->disconnectDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
+        dropPhone();
+        QTest::qWait(20);
+        log->clear();
+        c->settings->setAutoReconnect(true);
+        c->settings->setStreamProtocol(1);
+        c->settings->setEncoderPreset(1);
+    }
+
+    void createReturnsTheSameControllerOnce()
+    {
+        log->clear();
+        QCOMPARE(AppController::create(engine, engine), c);
+        QCOMPARE(AppController::instance(), c);
+        QCOMPARE(log->count("Initializing application controller"), 0);
+        QCOMPARE(QQmlEngine::objectOwnership(c), QQmlEngine::CppOwnership);
+        QCOMPARE(c->netThread->objectName(), QStringLiteral("lu-net"));
+        QCOMPARE(c->pipelineThread->objectName(), QStringLiteral("lu-pipeline"));
+        QVERIFY(c->netThread->isRunning() && c->pipelineThread->isRunning());
+    }
+
+    void gpuBackendFollowsTheSetting()
+    {
+        QSignalSpy changed(c, &AppController::gpuBackendChanged);
+        c->settings->setGpuProcessing(false);
+        QVERIFY(log->contains("[info] GPU processing toggled OFF — reselecting backend"));
+        QVERIFY(log->contains("[info] GPU proof-of-life (CPU): OK"));
+        QVERIFY2(c->gpuBackendText().startsWith("CPU"), qPrintable(c->gpuBackendText()));
+        QCOMPARE(changed.count(), 1);
+        c->settings->setGpuProcessing(true);
+        QVERIFY(log->contains("[info] GPU processing toggled ON — reselecting backend"));
+        // Automatic choice on this machine: Vulkan compute on the software rasteriser, or the CPU without it.
+        QVERIFY2(!c->gpuBackendText().isEmpty(), "no backend name after re-selection");
+        const QString runtime = CudaBackend::runtimeVersionString();
+        QCOMPARE(c->cudaVersionText(), runtime.isEmpty() ? QString() : QStringLiteral("CUDA ") + runtime);
+    }
+
+    void helloAnswer_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("audioCapable");
+        QTest::addColumn<QStringList>("codecs");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("H.264, balanced") << 1 << 1 << false << QStringList{"mjpeg", "h264"} << 85;
+        QTest::newRow("MJPEG only, quality") << 0 << 0 << true << QStringList{"mjpeg"} << 95;
+        QTest::newRow("H.265 offers h264, speed") << 2 << 2 << false << QStringList{"mjpeg", "h264"} << 65;
+        QTest::newRow("preset 7 clamps to speed") << 1 << 7 << false << QStringList{"mjpeg", "h264"} << 65;
+        QTest::newRow("preset -1 clamps to quality") << 1 << -1 << false << QStringList{"mjpeg", "h264"} << 95;
+    }
+    void helloAnswer()
+    {
+        QFETCH(int, protocol);
+        QFETCH(int, preset);
+        QFETCH(bool, audioCapable);
+        QFETCH(QStringList, codecs);
+        QFETCH(int, quality);
+        c->settings->setStreamProtocol(protocol);
+        c->settings->setEncoderPreset(preset);
+        connectPhone();
+        sendHello(audioCapable ? R"({"name":"Pixel","audio":true})" : R"({"name":"Pixel"})");
+        const QList<QJsonObject> got = controlsReceived(1);
+        QCOMPARE(got.size(), 1);
+        const QJsonObject answer = got.first();
+        const QJsonObject camera = c->cameraControl->snapshot();
+        for (auto it = camera.begin(); it != camera.end(); ++it)
+            QVERIFY2(answer.value(it.key()) == it.value(), qPrintable("camera key missing: " + it.key()));
+        for (const char* key : {"torch", "focusLock", "exposureLock", "hdr", "aspect", "resWidth", "resHeight"})
+            QVERIFY2(answer.contains(key), key);
+        QCOMPARE(answer.value("jpegQuality").toInt(), quality);
+        QStringList offered;
+        for (const QJsonValue& v : answer.value("codecs").toArray())
+            offered << v.toString();
+        QCOMPARE(offered, codecs);
+        QCOMPARE(answer.contains("micEnabled"), audioCapable);
+        QCOMPARE(answer.contains("speakerEnabled"), audioCapable);
+        QCOMPARE(c->connection->deviceName(), QStringLiteral("Pixel"));
+    }
+
+    void settingChangesWhileConnected()
+    {
+        connectPhone();
+        // Before the HELLO nothing is sent for a preset change; the answer carries the new value.
+        c->settings->setEncoderPreset(0);
+        QCOMPARE(controlsReceived(1, 200).size(), 0);
+        sendHello();
+        QCOMPARE(controlsReceived(1).first().value("jpegQuality").toInt(), 95);
+        c->settings->setEncoderPreset(2);
+        c->settings->setStreamProtocol(0);
+        const QList<QJsonObject> got = controlsReceived(2);
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got.at(0), (QJsonObject{{"jpegQuality", 65}}));
+        QCOMPARE(got.at(1), (QJsonObject{{"codecs", QJsonArray{"mjpeg"}}}));
+    }
+
+    void snapshotWithoutPicture()
+    {
+        QSignalSpy saved(c, &AppController::snapshotSaved);
+        QCOMPARE(c->saveSnapshot(), QString());
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.at(0).at(0).toString(), QString());
+        QVERIFY(log->contains("[warning] Snapshot requested but no live frame"));
+    }
+
+    void activePageEmitsOnlyOnChange()
+    {
+        QSignalSpy spy(c, &AppController::activePageChanged);
+        c->setActivePage(c->activePageName());
+        QCOMPARE(spy.count(), 0);
+        c->setActivePage(QStringLiteral("sources"));
+        c->setActivePage(QStringLiteral("sources"));
+        QCOMPARE(spy.count(), 1);
+        c->setActivePage(QStringLiteral("liveview"));
+    }
+
+    void watchdogDropsASilentPhone()
+    {
+        c->dataWatchdog->setInterval(300);  // the real 5000 ms is checked below as the configured constant
+        connectPhone();
+        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[warning] No data from phone for 5000ms — forcing disconnect"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
+        // It never became Connected, so no reconnect follows.
+        QVERIFY(!c->reconnectTimer->isActive());
+        c->dataWatchdog->setInterval(AppController::RECEIVE_TIMEOUT_MS);
+    }
+
+    void backoffCapAndBeacon()
+    {
+        connectPhone(QStringLiteral("phone-b"));
+        sendHello();
+        // The phone goes away for good: its port refuses every attempt.
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = gone.serverPort();
+        gone.close();
+        c->connection->beginConnecting(QStringLiteral("Test phone"), QStringLiteral("127.0.0.1"), port,
+                                       QStringLiteral("phone-b"));
+        c->connection->markConnected();
+        dropPhone();
+        QTRY_VERIFY_WITH_TIMEOUT(c->reconnectTimer->isActive(), 5000);
+        QCOMPARE(c->reconnectAttempts, 1);
+
+        QList<int> delays;
+        for (int attempt = 1; attempt <= AppController::RECONNECT_MAX_ATTEMPTS; ++attempt) {
+            QVERIFY2(c->reconnectTimer->isActive(), qPrintable(QString("no timer before attempt %1").arg(attempt)));
+            delays << fireReconnect();
+            QTRY_VERIFY_WITH_TIMEOUT(state() == ConnectionViewModel::Disconnected &&
+                                         (c->reconnectTimer->isActive() || c->reconnectAttempts == 0),
+                                     5000);
+        }
+        QCOMPARE(delays.mid(0, 6), (QList<int>{1000, 2000, 4000, 8000, 15000, 15000}));
+        QCOMPARE(delays.last(), 15000);
+        QCOMPARE(log->count("Auto-reconnect attempt "), 40);
+        QCOMPARE(log->count("[warning] Auto-reconnect pausing after 40 attempts — will resume the moment the "
+                            "phone's beacon re-appears"),
+                 1);
+        QVERIFY(!c->reconnectTimer->isActive());
+        QVERIFY(c->awaitingLostPhone);
+
+        // The lost phone's beacon reconnects at once, at its new address.
+        c->onDeviceFound(QStringLiteral("phone-b"), QStringLiteral("Test phone"), QStringLiteral("127.0.0.1"),
+                         phoneServer.serverPort());
+        QVERIFY(log->contains("Lost phone re-appeared at 127.0.0.1 — reconnecting now"));
+        QVERIFY(phoneServer.waitForNewConnection(5000));
+        phone = phoneServer.nextPendingConnection();
+        sendHello();
+        QCOMPARE(c->reconnectAttempts, 0);
+        QVERIFY(!c->awaitingLostPhone);
+    }
+
+    void oneDropSchedulesOneAttempt()
+    {
+        connectPhone();
+        sendHello();
+        dropPhone();  // the receiver sees an error and then the close
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
+        QTest::qWait(100);
+        QCOMPARE(c->reconnectAttempts, 1);
+        QCOMPARE(c->reconnectTimer->interval(), 1000);
+    }
+
+    void userDisconnectStopsEverything()
+    {
+        connectPhone(QStringLiteral("phone-u"));
+        sendHello();
+        c->disconnectDevice();
+        QCOMPARE(state(), ConnectionViewModel::Disconnected);
+        emit c->receiver->errorOccurred(QStringLiteral("late error"));
+        emit c->receiver->disconnected();
+        c->onDeviceFound(QStringLiteral("phone-u"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
+        QTest::qWait(50);
+        QVERIFY(!c->reconnectTimer->isActive());
+        QCOMPARE(state(), ConnectionViewModel::Disconnected);
+        QVERIFY(!log->contains("Lost phone re-appeared"));
+    }
+
+    void manualConnectionHasNoDeviceId()
+    {
+        c->settings->setListenPort(phoneServer.serverPort());
+        c->connectManual(QStringLiteral("  127.0.0.1 "));
+        QVERIFY(phoneServer.waitForNewConnection(5000));
+        phone = phoneServer.nextPendingConnection();
+        QCOMPARE(c->connection->deviceName(), QStringLiteral("Manual (127.0.0.1)"));
+        QCOMPARE(c->connection->deviceId(), QString());
+        sendHello(R"({"name":""})");
+        dropPhone();
+        QTRY_VERIFY_WITH_TIMEOUT(c->reconnectTimer->isActive(), 5000);
+        c->onDeviceFound(QString(), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
+        c->onDeviceFound(QStringLiteral("other"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
+        QVERIFY(!log->contains("Lost phone re-appeared"));
+        // A timed attempt still uses the stored address.
+        fireReconnect();
+        QVERIFY(phoneServer.waitForNewConnection(5000));
+        phone = phoneServer.nextPendingConnection();
+        QVERIFY(log->contains(QString("Auto-reconnect attempt 1 to 127.0.0.1:%1").arg(phoneServer.serverPort())));
+        c->connectManual(QStringLiteral("   "));  // nothing left after trimming: no attempt
+        QCOMPARE(log->count("Connecting to "), 1);
+    }
+
+    void beaconOfConnectedPhoneFromElsewhereIsIgnored()
+    {
+        connectPhone(QStringLiteral("phone-x"));
+        sendHello();
+        c->devices->addOrUpdate(QStringLiteral("phone-x"), QStringLiteral("X"), QStringLiteral("127.0.0.1"), 1);
+        c->onDeviceFound(QStringLiteral("phone-x"), QStringLiteral("X"), QStringLiteral("10.0.0.5"), 1);
+        QString host;
+        int port = 0;
+        QVERIFY(c->devices->lookupHost(QStringLiteral("phone-x"), host, port));
+        QCOMPARE(host, QStringLiteral("127.0.0.1"));
+    }
+
+    void autoReconnectOff()
+    {
+        c->settings->setAutoReconnect(false);
+        connectPhone(QStringLiteral("phone-o"));
+        sendHello();
+        dropPhone();
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
+        c->onDeviceFound(QStringLiteral("phone-o"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
+        QTest::qWait(50);
+        QVERIFY(!c->reconnectTimer->isActive());
+        QVERIFY(!log->contains("Lost phone re-appeared"));
+    }
+
+    void connectTimeoutEndsTheAttempt()
+    {
+        // A listener with a full backlog never completes the handshake: the attempt hangs.
+        QTcpServer hanging;
+        QVERIFY(hanging.listen(QHostAddress::LocalHost, 0));
+        hanging.setMaxPendingConnections(0);
+        hanging.pauseAccepting();
+        QList<QTcpSocket*> fillers;
+        for (int i = 0; i < 300; ++i) {
+            auto* s = new QTcpSocket(this);
+            s->connectToHost(QHostAddress::LocalHost, hanging.serverPort());
+            fillers << s;
+        }
+        QTest::qWait(200);
+        QTimer* connectTimer = c->receiver->findChild<QTimer*>();
+        QVERIFY(connectTimer);
+        QMetaObject::invokeMethod(connectTimer, [connectTimer] { connectTimer->setInterval(300); },
+                                  Qt::BlockingQueuedConnection);
+        c->connectToDevice(QStringLiteral("Slow"), QStringLiteral("127.0.0.1"), hanging.serverPort(),
+                           QStringLiteral("slow"));
+        QCOMPARE(state(), ConnectionViewModel::Connecting);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 8000);
+        QCOMPARE(c->connection->errorText(), QStringLiteral("Connection timed out"));
+        QVERIFY(c->reconnectTimer->isActive());
+        QMetaObject::invokeMethod(connectTimer,
+                                  [connectTimer] { connectTimer->setInterval(StreamReceiver::CONNECT_TIMEOUT_MS); },
+                                  Qt::BlockingQueuedConnection);
+        qDeleteAll(fillers);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Never touch the user's settings, pictures or kernel modules.
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    QDir().mkpath(home.path() + "/bin");
+    for (const char* tool : {"modinfo", "pkexec"}) {
+        QFile f(home.path() + "/bin/" + tool);
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\nexit 1\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    }
+    qputenv("PATH", (home.path() + "/bin:").toUtf8() + qgetenv("PATH"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Quillon Software");
+    QCoreApplication::setApplicationName("Lumenor");
+    TestAppController t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_appcontroller.moc"
