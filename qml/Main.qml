@@ -18,6 +18,12 @@ Window {
         || qsTranslate("QGuiApplication", "QT_LAYOUT_DIRECTION",
                        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.") === "RTL"
 
+    Binding {
+        target: Theme
+        property: "rightToLeft"
+        value: window.rightToLeft
+    }
+
     // Unloads and reloads the content without touching the window (QML hot reload).
     function reloadContent() {
         contentLoader.active = false

@@ -67,7 +67,9 @@ QtObject {
     readonly property real trackingTight: -0.02
     readonly property real trackingWide: 0.02
     readonly property real trackingMono: 0.04
-    function tracking(em, px) { return em * px }
+    // Set by the window. Letter spacing pulls joined (cursive) scripts apart, so it is dropped there.
+    property bool rightToLeft: false
+    function tracking(em, px) { return rightToLeft ? 0 : em * px }
 
     readonly property int s1: 4
     readonly property int s2: 8

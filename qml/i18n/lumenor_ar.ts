@@ -1,12 +1,933 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
-<context>
-    <name>AppContent</name>
-    <message>
-        <location filename="../AppContent.qml" line="27"/>
-        <source>Turn your phone into a virtual webcam</source>
-        <translation>حوّل هاتفك إلى كاميرا ويب افتراضية</translation>
-    </message>
-</context>
+    <context>
+        <name>Launcher</name>
+        <message>
+            <source>Pair a device</source>
+            <translation>إقران جهاز</translation>
+        </message>
+        <message>
+            <source>Connect your phone</source>
+            <translation>وصّل هاتفك</translation>
+        </message>
+        <message>
+            <source>%1 turns any phone into a wireless camera and microphone for this computer.</source>
+            <translation>يحوّل %1 أي هاتف إلى كاميرا وميكروفون لاسلكيين لهذا الحاسوب.</translation>
+        </message>
+        <message>
+            <source>Open Lumenor on your phone</source>
+            <translation>افتح Lumenor على هاتفك</translation>
+        </message>
+        <message>
+            <source>Launch the mobile app and keep it in the foreground.</source>
+            <translation>شغّل تطبيق الهاتف وأبقه في الواجهة.</translation>
+        </message>
+        <message>
+            <source>Join the same Wi-Fi</source>
+            <translation>اتصل بشبكة Wi-Fi نفسها</translation>
+        </message>
+        <message>
+            <source>Both devices need to be on one network.</source>
+            <translation>يجب أن يكون الجهازان على الشبكة نفسها.</translation>
+        </message>
+        <message>
+            <source>Pick it from the list →</source>
+            <translation>← اختره من القائمة</translation>
+        </message>
+        <message>
+            <source>Your phone shows up on the right within a few seconds.</source>
+            <translation>سيظهر هاتفك في القائمة خلال ثوانٍ.</translation>
+        </message>
+        <message>
+            <source>Scanning your network…</source>
+            <translation>جارٍ البحث في شبكتك…</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>الأجهزة المتاحة</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>جارٍ البحث…</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>لم يُعثر على أي هاتف بعد</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off</source>
+            <translation>الاكتشاف التلقائي متوقف</translation>
+        </message>
+        <message>
+            <source>Or connect manually</source>
+            <translation>أو اتصل يدويًا</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>جارٍ الاتصال بـ %1…</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · %1</source>
+            <translation>الكاميرا الافتراضية جاهزة · %1</translation>
+        </message>
+        <message>
+            <source>Virtual camera inactive · 0 clients</source>
+            <translation>الكاميرا الافتراضية غير نشطة · 0 عملاء</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveView</name>
+        <message>
+            <source>No camera connected</source>
+            <translation>لا توجد كاميرا متصلة</translation>
+        </message>
+        <message>
+            <source>Connect a phone running Lumenor to start the live feed.</source>
+            <translation>وصّل هاتفًا يعمل عليه Lumenor لبدء البث المباشر.</translation>
+        </message>
+        <message>
+            <source>Scan for devices</source>
+            <translation>ابحث عن أجهزة</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>مباشر</translation>
+        </message>
+        <message>
+            <source>Snapshot saved to Pictures/Lumenor</source>
+            <translation>حُفظت اللقطة في الصور/Lumenor</translation>
+        </message>
+        <message>
+            <source>Couldn't save snapshot</source>
+            <translation>تعذّر حفظ اللقطة</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>الميكروفون</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>لقطة</translation>
+        </message>
+        <message>
+            <source>Virtual Camera</source>
+            <translation>الكاميرا الافتراضية</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceRow</name>
+        <message>
+            <source>Connect</source>
+            <translation>اتصال</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+            <translation>RTL</translation>
+        </message>
+    </context>
+    <context>
+        <name>RightPanel</name>
+        <message>
+            <source>Network</source>
+            <translation>الشبكة</translation>
+        </message>
+        <message>
+            <source>Connection</source>
+            <translation>الاتصال</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>العنوان</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>الإشارة</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>زمن الاستجابة</translation>
+        </message>
+        <message>
+            <source>Bitrate</source>
+            <translation>معدل البت</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>إطار/ث</translation>
+        </message>
+        <message>
+            <source>Uptime</source>
+            <translation>مدة التشغيل</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>الجهاز</translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>الطراز</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>النظام</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>البطارية</translation>
+        </message>
+        <message>
+            <source>charging</source>
+            <translation>قيد الشحن</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>العدسة</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <translation>الالتقاط</translation>
+        </message>
+        <message>
+            <source>Device control</source>
+            <translation>التحكم في الجهاز</translation>
+        </message>
+        <message>
+            <source>Torch</source>
+            <translation>المصباح</translation>
+        </message>
+        <message>
+            <source>Rear flashlight</source>
+            <translation>الفلاش الخلفي</translation>
+        </message>
+        <message>
+            <source>No flash on front camera</source>
+            <translation>لا يوجد فلاش في الكاميرا الأمامية</translation>
+        </message>
+        <message>
+            <source>Focus lock</source>
+            <translation>قفل التركيز</translation>
+        </message>
+        <message>
+            <source>Freeze autofocus</source>
+            <translation>تثبيت التركيز التلقائي</translation>
+        </message>
+        <message>
+            <source>Exposure lock</source>
+            <translation>قفل التعريض</translation>
+        </message>
+        <message>
+            <source>Lock AE / AWB</source>
+            <translation>قفل AE / AWB</translation>
+        </message>
+        <message>
+            <source>HDR</source>
+            <translation>HDR</translation>
+        </message>
+        <message>
+            <source>High dynamic range</source>
+            <translation>نطاق ديناميكي عالٍ</translation>
+        </message>
+        <message>
+            <source>Not supported on this device</source>
+            <translation>غير مدعوم على هذا الجهاز</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>الدقة</translation>
+        </message>
+        <message>
+            <source>Aspect ratio</source>
+            <translation>نسبة العرض إلى الارتفاع</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>كامل</translation>
+        </message>
+        <message>
+            <source>Flip lens</source>
+            <translation>تبديل الكاميرا</translation>
+        </message>
+        <message>
+            <source>Tap to focus</source>
+            <translation>انقر للتركيز</translation>
+        </message>
+        <message>
+            <source>Optimization</source>
+            <translation>التحسين</translation>
+        </message>
+        <message>
+            <source>Adaptive bitrate</source>
+            <translation>معدل بت تكيّفي</translation>
+        </message>
+        <message>
+            <source>Clamps to network</source>
+            <translation>يتكيّف مع الشبكة</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>تسريع العتاد</translation>
+        </message>
+        <message>
+            <source>GPU encode &amp; decode</source>
+            <translation>ترميز وفك ترميز بوحدة الرسوميات</translation>
+        </message>
+        <message>
+            <source>Adaptive resolution</source>
+            <translation>دقة تكيّفية</translation>
+        </message>
+        <message>
+            <source>Drop res before frames</source>
+            <translation>خفض الدقة قبل الإطارات</translation>
+        </message>
+        <message>
+            <source>Low-light boost</source>
+            <translation>تعزيز الإضاءة المنخفضة</translation>
+        </message>
+        <message>
+            <source>Brighten dim scenes</source>
+            <translation>إضاءة المشاهد الخافتة</translation>
+        </message>
+        <message>
+            <source>Noise reduction</source>
+            <translation>تقليل التشويش</translation>
+        </message>
+        <message>
+            <source>Temporal denoise</source>
+            <translation>إزالة التشويش الزمني</translation>
+        </message>
+        <message>
+            <source>Mirror image</source>
+            <translation>صورة معكوسة</translation>
+        </message>
+        <message>
+            <source>Flip horizontally</source>
+            <translation>قلب أفقي</translation>
+        </message>
+        <message>
+            <source>Color profile</source>
+            <translation>ملف الألوان</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>تلقائي</translation>
+        </message>
+        <message>
+            <source>Audio sample rate</source>
+            <translation>معدل عيّنات الصوت</translation>
+        </message>
+        <message>
+            <source>Disconnect device</source>
+            <translation>قطع اتصال الجهاز</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System</source>
+            <translation>لغة النظام</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>برمجي</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>الإعدادات</translation>
+        </message>
+        <message>
+            <source>Engine, network and appearance preferences for %1.</source>
+            <translation>تفضيلات المحرك والشبكة والمظهر لـ %1.</translation>
+        </message>
+        <message>
+            <source>Stream engine</source>
+            <translation>محرك البث</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>تسريع العتاد</translation>
+        </message>
+        <message>
+            <source>Use GPU encoder (VideoToolbox / NVENC)</source>
+            <translation>استخدام مُرمِّز وحدة الرسوميات (VideoToolbox / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.</source>
+            <translation>ترميز الفيديو بوحدة الرسوميات — يرمّز بث الكاميرا الافتراضية على وحدة الرسوميات (NVENC / VideoToolbox). الإيقاف = الترميز بالمعالج.</translation>
+        </message>
+        <message>
+            <source>GPU processing</source>
+            <translation>المعالجة بوحدة الرسوميات</translation>
+        </message>
+        <message>
+            <source>Active: %1</source>
+            <translation>نشط: %1</translation>
+        </message>
+        <message>
+            <source>Frame processing &amp; filters</source>
+            <translation>معالجة الإطارات والمرشّحات</translation>
+        </message>
+        <message>
+            <source>GPU-accelerated frame processing &amp; filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.</source>
+            <translation>معالجة الإطارات والمرشّحات بتسريع وحدة الرسوميات — CUDA على NVIDIA وحوسبة Vulkan على AMD/Intel. الإيقاف = المعالج.</translation>
+        </message>
+        <message>
+            <source>Stream protocol</source>
+            <translation>بروتوكول البث</translation>
+        </message>
+        <message>
+            <source>H.264 negotiates automatically when the phone supports it</source>
+            <translation>يُعتمد H.264 تلقائيًا عندما يدعمه الهاتف</translation>
+        </message>
+        <message>
+            <source>Encoder preset</source>
+            <translation>إعداد المُرمِّز</translation>
+        </message>
+        <message>
+            <source>Image quality vs bandwidth — applies live to the stream</source>
+            <translation>جودة الصورة مقابل عرض النطاق — يُطبَّق فورًا على البث</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>الجودة</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <translation>متوازن</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>السرعة</translation>
+        </message>
+        <message>
+            <source>Max output resolution</source>
+            <translation>أقصى دقة للإخراج</translation>
+        </message>
+        <message>
+            <source>Virtual camera ceiling</source>
+            <translation>الحد الأعلى للكاميرا الافتراضية</translation>
+        </message>
+        <message>
+            <source>Keyframe interval</source>
+            <translation>الفاصل بين الإطارات المفتاحية</translation>
+        </message>
+        <message>
+            <source>I-frame rate for H.264/H.265 — no effect on MJPEG</source>
+            <translation>معدل إطارات I في H.264/H.265 — لا تأثير له على MJPEG</translation>
+        </message>
+        <message>
+            <source>Buffered frames</source>
+            <translation>الإطارات المخزّنة</translation>
+        </message>
+        <message>
+            <source>Delays display by N frames to smooth network jitter</source>
+            <translation>يؤخّر العرض N إطارات لتنعيم تذبذب الشبكة</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>%1 frames</source>
+            <translation>%1 إطارات</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>الشبكة</translation>
+        </message>
+        <message>
+            <source>Automatic discovery</source>
+            <translation>الاكتشاف التلقائي</translation>
+        </message>
+        <message>
+            <source>Announce this computer to nearby phones</source>
+            <translation>الإعلان عن هذا الحاسوب للهواتف القريبة</translation>
+        </message>
+        <message>
+            <source>Listen port</source>
+            <translation>منفذ الاستماع</translation>
+        </message>
+        <message>
+            <source>TCP stream socket — applies on next connect</source>
+            <translation>مقبس بث TCP — يُطبَّق عند الاتصال التالي</translation>
+        </message>
+        <message>
+            <source>Auto-reconnect</source>
+            <translation>إعادة الاتصال تلقائيًا</translation>
+        </message>
+        <message>
+            <source>Re-pair when a device drops off</source>
+            <translation>إعادة الإقران عند انقطاع جهاز</translation>
+        </message>
+        <message>
+            <source>Restrict to local subnet</source>
+            <translation>الاقتصار على الشبكة الفرعية المحلية</translation>
+        </message>
+        <message>
+            <source>Only allow same-network devices</source>
+            <translation>السماح بأجهزة الشبكة نفسها فقط</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>التحديثات</translation>
+        </message>
+        <message>
+            <source>Update channel</source>
+            <translation>قناة التحديث</translation>
+        </message>
+        <message>
+            <source>Stable ships tested builds · Beta gets them early</source>
+            <translation>المستقرة تتلقى الإصدارات المختبَرة · التجريبية تتلقاها مبكرًا</translation>
+        </message>
+        <message>
+            <source>Stable</source>
+            <translation>مستقرة</translation>
+        </message>
+        <message>
+            <source>Beta</source>
+            <translation>تجريبية</translation>
+        </message>
+        <message>
+            <source>Automatic updates</source>
+            <translation>التحديثات التلقائية</translation>
+        </message>
+        <message>
+            <source>Download new versions in the background</source>
+            <translation>تنزيل الإصدارات الجديدة في الخلفية</translation>
+        </message>
+        <message>
+            <source>Check frequency</source>
+            <translation>تكرار التحقق</translation>
+        </message>
+        <message>
+            <source>How often %1 looks for updates</source>
+            <translation>كم مرة يبحث %1 عن تحديثات</translation>
+        </message>
+        <message>
+            <source>On launch</source>
+            <translation>عند التشغيل</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>يوميًا</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>أسبوعيًا</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>الإصدار %1</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>محدَّث</translation>
+        </message>
+        <message>
+            <source>Managed install — update from %1</source>
+            <translation>تثبيت مُدار — حدّث من %1</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>جارٍ التحقق…</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>تحقق الآن</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>المظهر</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>السمة</translation>
+        </message>
+        <message>
+            <source>Studio appearance</source>
+            <translation>مظهر الاستوديو</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>داكنة</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>فاتحة</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>اللغة</translation>
+        </message>
+        <message>
+            <source>App display language</source>
+            <translation>لغة عرض التطبيق</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>لون التمييز</translation>
+        </message>
+        <message>
+            <source>Highlights and active states</source>
+            <translation>العناصر المميّزة والحالات النشطة</translation>
+        </message>
+        <message>
+            <source>Telemetry overlay</source>
+            <translation>طبقة القياسات</translation>
+        </message>
+        <message>
+            <source>Bitrate, FPS and latency on the viewfinder</source>
+            <translation>معدل البت والإطارات وزمن الاستجابة على العارض</translation>
+        </message>
+        <message>
+            <source>Compact sidebar</source>
+            <translation>شريط جانبي مضغوط</translation>
+        </message>
+        <message>
+            <source>Denser navigation and device list</source>
+            <translation>تنقّل وقائمة أجهزة أكثر كثافة</translation>
+        </message>
+        <message>
+            <source>Launch at login</source>
+            <translation>التشغيل عند تسجيل الدخول</translation>
+        </message>
+        <message>
+            <source>Start Lumenor in the background</source>
+            <translation>تشغيل Lumenor في الخلفية</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>حول</translation>
+        </message>
+        <message>
+            <source>Lumenor website</source>
+            <translation>موقع Lumenor</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>فتح</translation>
+        </message>
+        <message>
+            <source>Version %1 · build %2</source>
+            <translation>الإصدار %1 · البناء %2</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>التحقق من التحديثات</translation>
+        </message>
+        <message>
+            <source>Qt runtime</source>
+            <translation>بيئة تشغيل Qt</translation>
+        </message>
+        <message>
+            <source>Cross-platform framework</source>
+            <translation>إطار عمل متعدد المنصات</translation>
+        </message>
+        <message>
+            <source>CUDA runtime</source>
+            <translation>بيئة تشغيل CUDA</translation>
+        </message>
+        <message>
+            <source>NVIDIA parallel computing platform</source>
+            <translation>منصة NVIDIA للحوسبة المتوازية</translation>
+        </message>
+        <message>
+            <source>Renderer</source>
+            <translation>العارض الرسومي</translation>
+        </message>
+        <message>
+            <source>Graphics backend</source>
+            <translation>واجهة الرسوميات</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>تراخيص المصادر المفتوحة</translation>
+        </message>
+        <message>
+            <source>Third-party components</source>
+            <translation>مكونات من جهات خارجية</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Strong</source>
+            <translation>قوية</translation>
+        </message>
+        <message>
+            <source>Fine</source>
+            <translation>جيدة</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>ضعيفة</translation>
+        </message>
+        <message>
+            <source>Terrible</source>
+            <translation>سيئة جدًا</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>العرض المباشر</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>المصادر</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>الإعدادات</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>الأجهزة</translation>
+        </message>
+        <message>
+            <source>Scanning</source>
+            <translation>جارٍ البحث</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>مباشر</translation>
+        </message>
+        <message>
+            <source>Other devices</source>
+            <translation>أجهزة أخرى</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>الأجهزة المتاحة</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>لم يُعثر على أي هاتف بعد</translation>
+        </message>
+        <message>
+            <source>Connect manually</source>
+            <translation>الاتصال يدويًا</translation>
+        </message>
+    </context>
+    <context>
+        <name>SourcesPage</name>
+        <message>
+            <source>Connect a phone to stream its microphone</source>
+            <translation>وصّل هاتفًا لبث صوت ميكروفونه</translation>
+        </message>
+        <message>
+            <source>Update the phone app to stream audio</source>
+            <translation>حدّث تطبيق الهاتف لبث الصوت</translation>
+        </message>
+        <message>
+            <source>Muted · PCM 48 kHz</source>
+            <translation>مكتوم · PCM 48 كيلوهرتز</translation>
+        </message>
+        <message>
+            <source>Allow microphone access on the phone</source>
+            <translation>اسمح بالوصول إلى الميكروفون على الهاتف</translation>
+        </message>
+        <message>
+            <source>Live · PCM 48 kHz mono</source>
+            <translation>مباشر · PCM 48 كيلوهرتز أحادي</translation>
+        </message>
+        <message>
+            <source>Waiting for phone audio…</source>
+            <translation>في انتظار صوت الهاتف…</translation>
+        </message>
+        <message>
+            <source>No output device found to capture on this computer</source>
+            <translation>لم يُعثر على جهاز إخراج لالتقاط صوته على هذا الحاسوب</translation>
+        </message>
+        <message>
+            <source>Playing on the phone — wireless speaker</source>
+            <translation>يُشغَّل على الهاتف — مكبّر صوت لاسلكي</translation>
+        </message>
+        <message>
+            <source>Play what you hear from this computer on the phone</source>
+            <translation>شغّل على الهاتف ما تسمعه من هذا الحاسوب</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>المصادر</translation>
+        </message>
+        <message>
+            <source>How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.</source>
+            <translation>كيف يلتقط هذا الحاسوب الصوت ويمزجه ويشغّله. الهاتف المتصل مقترن بالفعل — لا حاجة إلى إعادة الإقران.</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>الإدخال</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>الإخراج</translation>
+        </message>
+        <message>
+            <source>Inputs</source>
+            <translation>المدخلات</translation>
+        </message>
+        <message>
+            <source>%1 — Microphone</source>
+            <translation>%1 — الميكروفون</translation>
+        </message>
+        <message>
+            <source>Phone microphone</source>
+            <translation>ميكروفون الهاتف</translation>
+        </message>
+        <message>
+            <source>Input volume</source>
+            <translation>مستوى الإدخال</translation>
+        </message>
+        <message>
+            <source>Software gain on the phone microphone</source>
+            <translation>تضخيم برمجي لميكروفون الهاتف</translation>
+        </message>
+        <message>
+            <source>Application capture</source>
+            <translation>التقاط تطبيق</translation>
+        </message>
+        <message>
+            <source>Capture audio from one app only</source>
+            <translation>التقاط صوت تطبيق واحد فقط</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>Pick app</source>
+            <translation>اختيار تطبيق</translation>
+        </message>
+        <message>
+            <source>Loopback device</source>
+            <translation>جهاز الحلقة</translation>
+        </message>
+        <message>
+            <source>Select it as the microphone in any app</source>
+            <translation>اختره ميكروفونًا في أي تطبيق</translation>
+        </message>
+        <message>
+            <source>Appears while the phone microphone is live</source>
+            <translation>يظهر أثناء عمل ميكروفون الهاتف</translation>
+        </message>
+        <message>
+            <source>Processing</source>
+            <translation>المعالجة</translation>
+        </message>
+        <message>
+            <source>Sample rate</source>
+            <translation>معدل العيّنات</translation>
+        </message>
+        <message>
+            <source>Mixer clock</source>
+            <translation>ساعة المازج</translation>
+        </message>
+        <message>
+            <source>Buffer size</source>
+            <translation>حجم المخزن المؤقت</translation>
+        </message>
+        <message>
+            <source>Lower = less delay</source>
+            <translation>أصغر = تأخير أقل</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>صغير</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>متوسط</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>كبير</translation>
+        </message>
+        <message>
+            <source>A/V sync offset</source>
+            <translation>إزاحة مزامنة الصوت والصورة</translation>
+        </message>
+        <message>
+            <source>Nudge audio against video</source>
+            <translation>تحريك الصوت بالنسبة إلى الفيديو</translation>
+        </message>
+        <message>
+            <source>Channels</source>
+            <translation>القنوات</translation>
+        </message>
+        <message>
+            <source>Mono is lighter on the network</source>
+            <translation>الأحادي أخف على الشبكة</translation>
+        </message>
+        <message>
+            <source>Mono</source>
+            <translation>أحادي</translation>
+        </message>
+        <message>
+            <source>Stereo</source>
+            <translation>ستيريو</translation>
+        </message>
+        <message>
+            <source>Noise gate</source>
+            <translation>بوابة الضوضاء</translation>
+        </message>
+        <message>
+            <source>Silence the feed below a threshold</source>
+            <translation>كتم الإشارة تحت حد معيّن</translation>
+        </message>
+        <message>
+            <source>Phone speaker</source>
+            <translation>مكبّر صوت الهاتف</translation>
+        </message>
+        <message>
+            <source>Capture system audio</source>
+            <translation>التقاط صوت النظام</translation>
+        </message>
+        <message>
+            <source>Also play on this computer</source>
+            <translation>التشغيل على هذا الحاسوب أيضًا</translation>
+        </message>
+        <message>
+            <source>This computer's speakers stay on while streaming</source>
+            <translation>تبقى سماعات هذا الحاسوب تعمل أثناء البث</translation>
+        </message>
+        <message>
+            <source>Phone only — this computer goes silent while streaming</source>
+            <translation>الهاتف فقط — يصمت هذا الحاسوب أثناء البث</translation>
+        </message>
+        <message>
+            <source>Output &amp; monitoring</source>
+            <translation>الإخراج والمراقبة</translation>
+        </message>
+        <message>
+            <source>Output device</source>
+            <translation>جهاز الإخراج</translation>
+        </message>
+        <message>
+            <source>Where the return feed plays</source>
+            <translation>مكان تشغيل الصوت المرتجع</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>افتراضي النظام</translation>
+        </message>
+        <message>
+            <source>Speaker volume</source>
+            <translation>مستوى مكبّر الصوت</translation>
+        </message>
+        <message>
+            <source>Level of the feed sent to the phone</source>
+            <translation>مستوى الإشارة المرسلة إلى الهاتف</translation>
+        </message>
+        <message>
+            <source>Mute monitor while talking</source>
+            <translation>كتم المراقبة أثناء التحدث</translation>
+        </message>
+        <message>
+            <source>Avoid echo on calls</source>
+            <translation>تجنّب الصدى في المكالمات</translation>
+        </message>
+    </context>
 </TS>

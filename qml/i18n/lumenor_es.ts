@@ -1,12 +1,933 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-<context>
-    <name>AppContent</name>
-    <message>
-        <location filename="../AppContent.qml" line="27"/>
-        <source>Turn your phone into a virtual webcam</source>
-        <translation>Convierte tu teléfono en una cámara web virtual</translation>
-    </message>
-</context>
+    <context>
+        <name>Launcher</name>
+        <message>
+            <source>Pair a device</source>
+            <translation>Vincular un dispositivo</translation>
+        </message>
+        <message>
+            <source>Connect your phone</source>
+            <translation>Conecta tu teléfono</translation>
+        </message>
+        <message>
+            <source>%1 turns any phone into a wireless camera and microphone for this computer.</source>
+            <translation>%1 convierte cualquier teléfono en una cámara y un micrófono inalámbricos para este ordenador.</translation>
+        </message>
+        <message>
+            <source>Open Lumenor on your phone</source>
+            <translation>Abre Lumenor en tu teléfono</translation>
+        </message>
+        <message>
+            <source>Launch the mobile app and keep it in the foreground.</source>
+            <translation>Inicia la app móvil y mantenla en primer plano.</translation>
+        </message>
+        <message>
+            <source>Join the same Wi-Fi</source>
+            <translation>Conéctate a la misma wifi</translation>
+        </message>
+        <message>
+            <source>Both devices need to be on one network.</source>
+            <translation>Los dos dispositivos deben estar en la misma red.</translation>
+        </message>
+        <message>
+            <source>Pick it from the list →</source>
+            <translation>Elígelo en la lista →</translation>
+        </message>
+        <message>
+            <source>Your phone shows up on the right within a few seconds.</source>
+            <translation>Tu teléfono aparecerá a la derecha en unos segundos.</translation>
+        </message>
+        <message>
+            <source>Scanning your network…</source>
+            <translation>Buscando en tu red…</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>Dispositivos disponibles</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Buscando…</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>Aún no se ha encontrado ningún teléfono</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off</source>
+            <translation>La detección automática está desactivada</translation>
+        </message>
+        <message>
+            <source>Or connect manually</source>
+            <translation>O conéctate manualmente</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Conectando con %1…</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · %1</source>
+            <translation>Cámara virtual lista · %1</translation>
+        </message>
+        <message>
+            <source>Virtual camera inactive · 0 clients</source>
+            <translation>Cámara virtual inactiva · 0 clientes</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveView</name>
+        <message>
+            <source>No camera connected</source>
+            <translation>No hay ninguna cámara conectada</translation>
+        </message>
+        <message>
+            <source>Connect a phone running Lumenor to start the live feed.</source>
+            <translation>Conecta un teléfono con Lumenor para iniciar la transmisión en directo.</translation>
+        </message>
+        <message>
+            <source>Scan for devices</source>
+            <translation>Buscar dispositivos</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>EN VIVO</translation>
+        </message>
+        <message>
+            <source>Snapshot saved to Pictures/Lumenor</source>
+            <translation>Captura guardada en Imágenes/Lumenor</translation>
+        </message>
+        <message>
+            <source>Couldn't save snapshot</source>
+            <translation>No se pudo guardar la captura</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Micrófono</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>Captura</translation>
+        </message>
+        <message>
+            <source>Virtual Camera</source>
+            <translation>Cámara virtual</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceRow</name>
+        <message>
+            <source>Connect</source>
+            <translation>Conectar</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
+        <name>RightPanel</name>
+        <message>
+            <source>Network</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>Connection</source>
+            <translation>Conexión</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Dirección</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Señal</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Latencia</translation>
+        </message>
+        <message>
+            <source>Bitrate</source>
+            <translation>Tasa de bits</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>Uptime</source>
+            <translation>Tiempo activo</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Dispositivo</translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Modelo</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>Batería</translation>
+        </message>
+        <message>
+            <source>charging</source>
+            <translation>cargando</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Lente</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <translation>Captura</translation>
+        </message>
+        <message>
+            <source>Device control</source>
+            <translation>Control del dispositivo</translation>
+        </message>
+        <message>
+            <source>Torch</source>
+            <translation>Linterna</translation>
+        </message>
+        <message>
+            <source>Rear flashlight</source>
+            <translation>Flash trasero</translation>
+        </message>
+        <message>
+            <source>No flash on front camera</source>
+            <translation>La cámara frontal no tiene flash</translation>
+        </message>
+        <message>
+            <source>Focus lock</source>
+            <translation>Bloqueo de enfoque</translation>
+        </message>
+        <message>
+            <source>Freeze autofocus</source>
+            <translation>Congelar el autoenfoque</translation>
+        </message>
+        <message>
+            <source>Exposure lock</source>
+            <translation>Bloqueo de exposición</translation>
+        </message>
+        <message>
+            <source>Lock AE / AWB</source>
+            <translation>Bloquear AE / AWB</translation>
+        </message>
+        <message>
+            <source>HDR</source>
+            <translation>HDR</translation>
+        </message>
+        <message>
+            <source>High dynamic range</source>
+            <translation>Alto rango dinámico</translation>
+        </message>
+        <message>
+            <source>Not supported on this device</source>
+            <translation>No compatible con este dispositivo</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolución</translation>
+        </message>
+        <message>
+            <source>Aspect ratio</source>
+            <translation>Relación de aspecto</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Completa</translation>
+        </message>
+        <message>
+            <source>Flip lens</source>
+            <translation>Cambiar cámara</translation>
+        </message>
+        <message>
+            <source>Tap to focus</source>
+            <translation>Tocar para enfocar</translation>
+        </message>
+        <message>
+            <source>Optimization</source>
+            <translation>Optimización</translation>
+        </message>
+        <message>
+            <source>Adaptive bitrate</source>
+            <translation>Tasa de bits adaptativa</translation>
+        </message>
+        <message>
+            <source>Clamps to network</source>
+            <translation>Se ajusta a la red</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>Aceleración por hardware</translation>
+        </message>
+        <message>
+            <source>GPU encode &amp; decode</source>
+            <translation>Codificación y decodificación por GPU</translation>
+        </message>
+        <message>
+            <source>Adaptive resolution</source>
+            <translation>Resolución adaptativa</translation>
+        </message>
+        <message>
+            <source>Drop res before frames</source>
+            <translation>Bajar resolución antes que fotogramas</translation>
+        </message>
+        <message>
+            <source>Low-light boost</source>
+            <translation>Mejora con poca luz</translation>
+        </message>
+        <message>
+            <source>Brighten dim scenes</source>
+            <translation>Aclarar escenas oscuras</translation>
+        </message>
+        <message>
+            <source>Noise reduction</source>
+            <translation>Reducción de ruido</translation>
+        </message>
+        <message>
+            <source>Temporal denoise</source>
+            <translation>Reducción de ruido temporal</translation>
+        </message>
+        <message>
+            <source>Mirror image</source>
+            <translation>Imagen en espejo</translation>
+        </message>
+        <message>
+            <source>Flip horizontally</source>
+            <translation>Voltear horizontalmente</translation>
+        </message>
+        <message>
+            <source>Color profile</source>
+            <translation>Perfil de color</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Audio sample rate</source>
+            <translation>Frecuencia de audio</translation>
+        </message>
+        <message>
+            <source>Disconnect device</source>
+            <translation>Desconectar dispositivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Engine, network and appearance preferences for %1.</source>
+            <translation>Preferencias de motor, red y apariencia de %1.</translation>
+        </message>
+        <message>
+            <source>Stream engine</source>
+            <translation>Motor de transmisión</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>Aceleración por hardware</translation>
+        </message>
+        <message>
+            <source>Use GPU encoder (VideoToolbox / NVENC)</source>
+            <translation>Usar el codificador de la GPU (VideoToolbox / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.</source>
+            <translation>Codificación de vídeo por GPU: codifica la señal de la cámara virtual en la GPU (NVENC / VideoToolbox). Desactivado = codificación en la CPU.</translation>
+        </message>
+        <message>
+            <source>GPU processing</source>
+            <translation>Procesamiento por GPU</translation>
+        </message>
+        <message>
+            <source>Active: %1</source>
+            <translation>Activo: %1</translation>
+        </message>
+        <message>
+            <source>Frame processing &amp; filters</source>
+            <translation>Procesamiento de imagen y filtros</translation>
+        </message>
+        <message>
+            <source>GPU-accelerated frame processing &amp; filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.</source>
+            <translation>Procesamiento de imagen y filtros acelerados por GPU: CUDA en NVIDIA, cómputo Vulkan en AMD/Intel. Desactivado = CPU.</translation>
+        </message>
+        <message>
+            <source>Stream protocol</source>
+            <translation>Protocolo de transmisión</translation>
+        </message>
+        <message>
+            <source>H.264 negotiates automatically when the phone supports it</source>
+            <translation>H.264 se negocia automáticamente si el teléfono lo admite</translation>
+        </message>
+        <message>
+            <source>Encoder preset</source>
+            <translation>Perfil del codificador</translation>
+        </message>
+        <message>
+            <source>Image quality vs bandwidth — applies live to the stream</source>
+            <translation>Calidad de imagen frente a ancho de banda; se aplica al instante</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <translation>Equilibrado</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidad</translation>
+        </message>
+        <message>
+            <source>Max output resolution</source>
+            <translation>Resolución máx. de salida</translation>
+        </message>
+        <message>
+            <source>Virtual camera ceiling</source>
+            <translation>Límite de la cámara virtual</translation>
+        </message>
+        <message>
+            <source>Keyframe interval</source>
+            <translation>Intervalo de fotogramas clave</translation>
+        </message>
+        <message>
+            <source>I-frame rate for H.264/H.265 — no effect on MJPEG</source>
+            <translation>Frecuencia de fotogramas I en H.264/H.265; sin efecto en MJPEG</translation>
+        </message>
+        <message>
+            <source>Buffered frames</source>
+            <translation>Fotogramas en búfer</translation>
+        </message>
+        <message>
+            <source>Delays display by N frames to smooth network jitter</source>
+            <translation>Retrasa la imagen N fotogramas para suavizar la inestabilidad de la red</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>%1 frames</source>
+            <translation>%1 fotogramas</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>Automatic discovery</source>
+            <translation>Detección automática</translation>
+        </message>
+        <message>
+            <source>Announce this computer to nearby phones</source>
+            <translation>Anunciar este ordenador a los teléfonos cercanos</translation>
+        </message>
+        <message>
+            <source>Listen port</source>
+            <translation>Puerto de escucha</translation>
+        </message>
+        <message>
+            <source>TCP stream socket — applies on next connect</source>
+            <translation>Socket TCP de la transmisión; se aplica en la próxima conexión</translation>
+        </message>
+        <message>
+            <source>Auto-reconnect</source>
+            <translation>Reconexión automática</translation>
+        </message>
+        <message>
+            <source>Re-pair when a device drops off</source>
+            <translation>Volver a vincular si un dispositivo se desconecta</translation>
+        </message>
+        <message>
+            <source>Restrict to local subnet</source>
+            <translation>Limitar a la subred local</translation>
+        </message>
+        <message>
+            <source>Only allow same-network devices</source>
+            <translation>Permitir solo dispositivos de la misma red</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Actualizaciones</translation>
+        </message>
+        <message>
+            <source>Update channel</source>
+            <translation>Canal de actualización</translation>
+        </message>
+        <message>
+            <source>Stable ships tested builds · Beta gets them early</source>
+            <translation>Estable recibe versiones probadas · Beta las recibe antes</translation>
+        </message>
+        <message>
+            <source>Stable</source>
+            <translation>Estable</translation>
+        </message>
+        <message>
+            <source>Beta</source>
+            <translation>Beta</translation>
+        </message>
+        <message>
+            <source>Automatic updates</source>
+            <translation>Actualizaciones automáticas</translation>
+        </message>
+        <message>
+            <source>Download new versions in the background</source>
+            <translation>Descargar nuevas versiones en segundo plano</translation>
+        </message>
+        <message>
+            <source>Check frequency</source>
+            <translation>Frecuencia de comprobación</translation>
+        </message>
+        <message>
+            <source>How often %1 looks for updates</source>
+            <translation>Cada cuánto busca %1 actualizaciones</translation>
+        </message>
+        <message>
+            <source>On launch</source>
+            <translation>Al iniciar</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>A diario</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Semanal</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versión %1</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Actualizado</translation>
+        </message>
+        <message>
+            <source>Managed install — update from %1</source>
+            <translation>Instalación gestionada: actualiza desde %1</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Comprobando…</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Comprobar</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Apariencia</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Studio appearance</source>
+            <translation>Aspecto del estudio</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Oscuro</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Claro</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>App display language</source>
+            <translation>Idioma de la aplicación</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>Color de acento</translation>
+        </message>
+        <message>
+            <source>Highlights and active states</source>
+            <translation>Resaltados y estados activos</translation>
+        </message>
+        <message>
+            <source>Telemetry overlay</source>
+            <translation>Superposición de telemetría</translation>
+        </message>
+        <message>
+            <source>Bitrate, FPS and latency on the viewfinder</source>
+            <translation>Tasa de bits, FPS y latencia en el visor</translation>
+        </message>
+        <message>
+            <source>Compact sidebar</source>
+            <translation>Barra lateral compacta</translation>
+        </message>
+        <message>
+            <source>Denser navigation and device list</source>
+            <translation>Navegación y lista de dispositivos más compactas</translation>
+        </message>
+        <message>
+            <source>Launch at login</source>
+            <translation>Abrir al iniciar sesión</translation>
+        </message>
+        <message>
+            <source>Start Lumenor in the background</source>
+            <translation>Iniciar Lumenor en segundo plano</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>Lumenor website</source>
+            <translation>Sitio web de Lumenor</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Version %1 · build %2</source>
+            <translation>Versión %1 · compilación %2</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Buscar actualizaciones</translation>
+        </message>
+        <message>
+            <source>Qt runtime</source>
+            <translation>Entorno de Qt</translation>
+        </message>
+        <message>
+            <source>Cross-platform framework</source>
+            <translation>Framework multiplataforma</translation>
+        </message>
+        <message>
+            <source>CUDA runtime</source>
+            <translation>Entorno de CUDA</translation>
+        </message>
+        <message>
+            <source>NVIDIA parallel computing platform</source>
+            <translation>Plataforma de computación paralela de NVIDIA</translation>
+        </message>
+        <message>
+            <source>Renderer</source>
+            <translation>Renderizador</translation>
+        </message>
+        <message>
+            <source>Graphics backend</source>
+            <translation>Motor gráfico</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Licencias de código abierto</translation>
+        </message>
+        <message>
+            <source>Third-party components</source>
+            <translation>Componentes de terceros</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Strong</source>
+            <translation>Fuerte</translation>
+        </message>
+        <message>
+            <source>Fine</source>
+            <translation>Buena</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Débil</translation>
+        </message>
+        <message>
+            <source>Terrible</source>
+            <translation>Muy mala</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>En directo</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>Fuentes</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Dispositivos</translation>
+        </message>
+        <message>
+            <source>Scanning</source>
+            <translation>Buscando</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>EN VIVO</translation>
+        </message>
+        <message>
+            <source>Other devices</source>
+            <translation>Otros dispositivos</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>Dispositivos disponibles</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>Aún no se ha encontrado ningún teléfono</translation>
+        </message>
+        <message>
+            <source>Connect manually</source>
+            <translation>Conectar manualmente</translation>
+        </message>
+    </context>
+    <context>
+        <name>SourcesPage</name>
+        <message>
+            <source>Connect a phone to stream its microphone</source>
+            <translation>Conecta un teléfono para transmitir su micrófono</translation>
+        </message>
+        <message>
+            <source>Update the phone app to stream audio</source>
+            <translation>Actualiza la app del teléfono para transmitir audio</translation>
+        </message>
+        <message>
+            <source>Muted · PCM 48 kHz</source>
+            <translation>Silenciado · PCM 48 kHz</translation>
+        </message>
+        <message>
+            <source>Allow microphone access on the phone</source>
+            <translation>Permite el acceso al micrófono en el teléfono</translation>
+        </message>
+        <message>
+            <source>Live · PCM 48 kHz mono</source>
+            <translation>En directo · PCM 48 kHz mono</translation>
+        </message>
+        <message>
+            <source>Waiting for phone audio…</source>
+            <translation>Esperando el audio del teléfono…</translation>
+        </message>
+        <message>
+            <source>No output device found to capture on this computer</source>
+            <translation>No se encontró ningún dispositivo de salida que capturar en este ordenador</translation>
+        </message>
+        <message>
+            <source>Playing on the phone — wireless speaker</source>
+            <translation>Sonando en el teléfono: altavoz inalámbrico</translation>
+        </message>
+        <message>
+            <source>Play what you hear from this computer on the phone</source>
+            <translation>Reproduce en el teléfono lo que suena en este ordenador</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>Fuentes</translation>
+        </message>
+        <message>
+            <source>How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.</source>
+            <translation>Cómo este ordenador capta, mezcla y reproduce el audio. El teléfono conectado ya está vinculado: no hace falta volver a vincularlo.</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Entrada</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Salida</translation>
+        </message>
+        <message>
+            <source>Inputs</source>
+            <translation>Entradas</translation>
+        </message>
+        <message>
+            <source>%1 — Microphone</source>
+            <translation>%1: micrófono</translation>
+        </message>
+        <message>
+            <source>Phone microphone</source>
+            <translation>Micrófono del teléfono</translation>
+        </message>
+        <message>
+            <source>Input volume</source>
+            <translation>Volumen de entrada</translation>
+        </message>
+        <message>
+            <source>Software gain on the phone microphone</source>
+            <translation>Ganancia por software del micrófono del teléfono</translation>
+        </message>
+        <message>
+            <source>Application capture</source>
+            <translation>Captura de aplicación</translation>
+        </message>
+        <message>
+            <source>Capture audio from one app only</source>
+            <translation>Capturar el audio de una sola app</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Pick app</source>
+            <translation>Elegir app</translation>
+        </message>
+        <message>
+            <source>Loopback device</source>
+            <translation>Dispositivo de bucle</translation>
+        </message>
+        <message>
+            <source>Select it as the microphone in any app</source>
+            <translation>Elígelo como micrófono en cualquier app</translation>
+        </message>
+        <message>
+            <source>Appears while the phone microphone is live</source>
+            <translation>Aparece mientras el micrófono del teléfono está activo</translation>
+        </message>
+        <message>
+            <source>Processing</source>
+            <translation>Procesamiento</translation>
+        </message>
+        <message>
+            <source>Sample rate</source>
+            <translation>Frecuencia de muestreo</translation>
+        </message>
+        <message>
+            <source>Mixer clock</source>
+            <translation>Reloj del mezclador</translation>
+        </message>
+        <message>
+            <source>Buffer size</source>
+            <translation>Tamaño del búfer</translation>
+        </message>
+        <message>
+            <source>Lower = less delay</source>
+            <translation>Menor = menos retardo</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Débil</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Medio</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>A/V sync offset</source>
+            <translation>Desfase A/V</translation>
+        </message>
+        <message>
+            <source>Nudge audio against video</source>
+            <translation>Ajustar el audio respecto al vídeo</translation>
+        </message>
+        <message>
+            <source>Channels</source>
+            <translation>Canales</translation>
+        </message>
+        <message>
+            <source>Mono is lighter on the network</source>
+            <translation>Mono carga menos la red</translation>
+        </message>
+        <message>
+            <source>Mono</source>
+            <translation>Mono</translation>
+        </message>
+        <message>
+            <source>Stereo</source>
+            <translation>Estéreo</translation>
+        </message>
+        <message>
+            <source>Noise gate</source>
+            <translation>Puerta de ruido</translation>
+        </message>
+        <message>
+            <source>Silence the feed below a threshold</source>
+            <translation>Silenciar la señal por debajo de un umbral</translation>
+        </message>
+        <message>
+            <source>Phone speaker</source>
+            <translation>Altavoz del teléfono</translation>
+        </message>
+        <message>
+            <source>Capture system audio</source>
+            <translation>Capturar el audio del sistema</translation>
+        </message>
+        <message>
+            <source>Also play on this computer</source>
+            <translation>Reproducir también en este ordenador</translation>
+        </message>
+        <message>
+            <source>This computer's speakers stay on while streaming</source>
+            <translation>Los altavoces de este ordenador siguen sonando durante la transmisión</translation>
+        </message>
+        <message>
+            <source>Phone only — this computer goes silent while streaming</source>
+            <translation>Solo el teléfono: este ordenador se silencia durante la transmisión</translation>
+        </message>
+        <message>
+            <source>Output &amp; monitoring</source>
+            <translation>Salida y monitorización</translation>
+        </message>
+        <message>
+            <source>Output device</source>
+            <translation>Dispositivo de salida</translation>
+        </message>
+        <message>
+            <source>Where the return feed plays</source>
+            <translation>Dónde suena el retorno</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Predeterminado del sistema</translation>
+        </message>
+        <message>
+            <source>Speaker volume</source>
+            <translation>Volumen del altavoz</translation>
+        </message>
+        <message>
+            <source>Level of the feed sent to the phone</source>
+            <translation>Nivel de la señal enviada al teléfono</translation>
+        </message>
+        <message>
+            <source>Mute monitor while talking</source>
+            <translation>Silenciar el retorno al hablar</translation>
+        </message>
+        <message>
+            <source>Avoid echo on calls</source>
+            <translation>Evita el eco en las llamadas</translation>
+        </message>
+    </context>
 </TS>

@@ -1,12 +1,933 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-<context>
-    <name>AppContent</name>
-    <message>
-        <location filename="../AppContent.qml" line="27"/>
-        <source>Turn your phone into a virtual webcam</source>
-        <translation>Transformez votre téléphone en webcam virtuelle</translation>
-    </message>
-</context>
+    <context>
+        <name>Launcher</name>
+        <message>
+            <source>Pair a device</source>
+            <translation>Associer un appareil</translation>
+        </message>
+        <message>
+            <source>Connect your phone</source>
+            <translation>Connectez votre téléphone</translation>
+        </message>
+        <message>
+            <source>%1 turns any phone into a wireless camera and microphone for this computer.</source>
+            <translation>%1 transforme n’importe quel téléphone en caméra et micro sans fil pour cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>Open Lumenor on your phone</source>
+            <translation>Ouvrez Lumenor sur votre téléphone</translation>
+        </message>
+        <message>
+            <source>Launch the mobile app and keep it in the foreground.</source>
+            <translation>Lancez l’application mobile et gardez-la au premier plan.</translation>
+        </message>
+        <message>
+            <source>Join the same Wi-Fi</source>
+            <translation>Rejoignez le même Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Both devices need to be on one network.</source>
+            <translation>Les deux appareils doivent être sur le même réseau.</translation>
+        </message>
+        <message>
+            <source>Pick it from the list →</source>
+            <translation>Choisissez-le dans la liste →</translation>
+        </message>
+        <message>
+            <source>Your phone shows up on the right within a few seconds.</source>
+            <translation>Votre téléphone apparaît à droite en quelques secondes.</translation>
+        </message>
+        <message>
+            <source>Scanning your network…</source>
+            <translation>Recherche sur votre réseau…</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>Appareils disponibles</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Recherche…</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>Aucun téléphone trouvé pour l’instant</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off</source>
+            <translation>La détection automatique est désactivée</translation>
+        </message>
+        <message>
+            <source>Or connect manually</source>
+            <translation>Ou connectez-vous manuellement</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Connexion à %1…</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · %1</source>
+            <translation>Caméra virtuelle prête · %1</translation>
+        </message>
+        <message>
+            <source>Virtual camera inactive · 0 clients</source>
+            <translation>Caméra virtuelle inactive · 0 client</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveView</name>
+        <message>
+            <source>No camera connected</source>
+            <translation>Aucune caméra connectée</translation>
+        </message>
+        <message>
+            <source>Connect a phone running Lumenor to start the live feed.</source>
+            <translation>Connectez un téléphone exécutant Lumenor pour lancer le flux en direct.</translation>
+        </message>
+        <message>
+            <source>Scan for devices</source>
+            <translation>Rechercher des appareils</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>DIRECT</translation>
+        </message>
+        <message>
+            <source>Snapshot saved to Pictures/Lumenor</source>
+            <translation>Capture enregistrée dans Images/Lumenor</translation>
+        </message>
+        <message>
+            <source>Couldn't save snapshot</source>
+            <translation>Impossible d’enregistrer la capture</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Micro</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>Capture</translation>
+        </message>
+        <message>
+            <source>Virtual Camera</source>
+            <translation>Caméra virtuelle</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceRow</name>
+        <message>
+            <source>Connect</source>
+            <translation>Connecter</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
+        <name>RightPanel</name>
+        <message>
+            <source>Network</source>
+            <translation>Réseau</translation>
+        </message>
+        <message>
+            <source>Connection</source>
+            <translation>Connexion</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Latence</translation>
+        </message>
+        <message>
+            <source>Bitrate</source>
+            <translation>Débit</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>IPS</translation>
+        </message>
+        <message>
+            <source>Uptime</source>
+            <translation>Durée</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Appareil</translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Système</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>Batterie</translation>
+        </message>
+        <message>
+            <source>charging</source>
+            <translation>en charge</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Objectif</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <translation>Capture</translation>
+        </message>
+        <message>
+            <source>Device control</source>
+            <translation>Commandes de l’appareil</translation>
+        </message>
+        <message>
+            <source>Torch</source>
+            <translation>Lampe</translation>
+        </message>
+        <message>
+            <source>Rear flashlight</source>
+            <translation>Flash arrière</translation>
+        </message>
+        <message>
+            <source>No flash on front camera</source>
+            <translation>Pas de flash sur la caméra avant</translation>
+        </message>
+        <message>
+            <source>Focus lock</source>
+            <translation>Verrouillage mise au point</translation>
+        </message>
+        <message>
+            <source>Freeze autofocus</source>
+            <translation>Figer l’autofocus</translation>
+        </message>
+        <message>
+            <source>Exposure lock</source>
+            <translation>Verrouillage exposition</translation>
+        </message>
+        <message>
+            <source>Lock AE / AWB</source>
+            <translation>Verrouiller AE / AWB</translation>
+        </message>
+        <message>
+            <source>HDR</source>
+            <translation>HDR</translation>
+        </message>
+        <message>
+            <source>High dynamic range</source>
+            <translation>Plage dynamique étendue</translation>
+        </message>
+        <message>
+            <source>Not supported on this device</source>
+            <translation>Non pris en charge sur cet appareil</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Résolution</translation>
+        </message>
+        <message>
+            <source>Aspect ratio</source>
+            <translation>Format d’image</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Plein</translation>
+        </message>
+        <message>
+            <source>Flip lens</source>
+            <translation>Changer d’objectif</translation>
+        </message>
+        <message>
+            <source>Tap to focus</source>
+            <translation>Toucher pour mettre au point</translation>
+        </message>
+        <message>
+            <source>Optimization</source>
+            <translation>Optimisation</translation>
+        </message>
+        <message>
+            <source>Adaptive bitrate</source>
+            <translation>Débit adaptatif</translation>
+        </message>
+        <message>
+            <source>Clamps to network</source>
+            <translation>S’adapte au réseau</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>Accélération matérielle</translation>
+        </message>
+        <message>
+            <source>GPU encode &amp; decode</source>
+            <translation>Encodage et décodage GPU</translation>
+        </message>
+        <message>
+            <source>Adaptive resolution</source>
+            <translation>Résolution adaptative</translation>
+        </message>
+        <message>
+            <source>Drop res before frames</source>
+            <translation>Baisser la résolution avant les images</translation>
+        </message>
+        <message>
+            <source>Low-light boost</source>
+            <translation>Boost basse lumière</translation>
+        </message>
+        <message>
+            <source>Brighten dim scenes</source>
+            <translation>Éclaircir les scènes sombres</translation>
+        </message>
+        <message>
+            <source>Noise reduction</source>
+            <translation>Réduction du bruit</translation>
+        </message>
+        <message>
+            <source>Temporal denoise</source>
+            <translation>Débruitage temporel</translation>
+        </message>
+        <message>
+            <source>Mirror image</source>
+            <translation>Image miroir</translation>
+        </message>
+        <message>
+            <source>Flip horizontally</source>
+            <translation>Retourner horizontalement</translation>
+        </message>
+        <message>
+            <source>Color profile</source>
+            <translation>Profil colorimétrique</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Audio sample rate</source>
+            <translation>Fréquence audio</translation>
+        </message>
+        <message>
+            <source>Disconnect device</source>
+            <translation>Déconnecter l’appareil</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System</source>
+            <translation>Système</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Logiciel</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>Engine, network and appearance preferences for %1.</source>
+            <translation>Préférences de moteur, de réseau et d’apparence de %1.</translation>
+        </message>
+        <message>
+            <source>Stream engine</source>
+            <translation>Moteur de flux</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>Accélération matérielle</translation>
+        </message>
+        <message>
+            <source>Use GPU encoder (VideoToolbox / NVENC)</source>
+            <translation>Utiliser l’encodeur GPU (VideoToolbox / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.</source>
+            <translation>Encodage vidéo GPU — encode le flux de la caméra virtuelle sur le GPU (NVENC / VideoToolbox). Désactivé = encodage par le processeur.</translation>
+        </message>
+        <message>
+            <source>GPU processing</source>
+            <translation>Traitement GPU</translation>
+        </message>
+        <message>
+            <source>Active: %1</source>
+            <translation>Actif : %1</translation>
+        </message>
+        <message>
+            <source>Frame processing &amp; filters</source>
+            <translation>Traitement d’image et filtres</translation>
+        </message>
+        <message>
+            <source>GPU-accelerated frame processing &amp; filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.</source>
+            <translation>Traitement d’image et filtres accélérés par GPU — CUDA sur NVIDIA, calcul Vulkan sur AMD/Intel. Désactivé = processeur.</translation>
+        </message>
+        <message>
+            <source>Stream protocol</source>
+            <translation>Protocole de flux</translation>
+        </message>
+        <message>
+            <source>H.264 negotiates automatically when the phone supports it</source>
+            <translation>Le H.264 est négocié automatiquement si le téléphone le prend en charge</translation>
+        </message>
+        <message>
+            <source>Encoder preset</source>
+            <translation>Préréglage d’encodage</translation>
+        </message>
+        <message>
+            <source>Image quality vs bandwidth — applies live to the stream</source>
+            <translation>Qualité d’image ou bande passante — appliqué en direct au flux</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>Qualité</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <translation>Équilibré</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Max output resolution</source>
+            <translation>Résolution de sortie max.</translation>
+        </message>
+        <message>
+            <source>Virtual camera ceiling</source>
+            <translation>Plafond de la caméra virtuelle</translation>
+        </message>
+        <message>
+            <source>Keyframe interval</source>
+            <translation>Intervalle d’images clés</translation>
+        </message>
+        <message>
+            <source>I-frame rate for H.264/H.265 — no effect on MJPEG</source>
+            <translation>Fréquence des images I en H.264/H.265 — sans effet en MJPEG</translation>
+        </message>
+        <message>
+            <source>Buffered frames</source>
+            <translation>Images en tampon</translation>
+        </message>
+        <message>
+            <source>Delays display by N frames to smooth network jitter</source>
+            <translation>Retarde l’affichage de N images pour lisser la gigue réseau</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>%1 frames</source>
+            <translation>%1 images</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Réseau</translation>
+        </message>
+        <message>
+            <source>Automatic discovery</source>
+            <translation>Détection automatique</translation>
+        </message>
+        <message>
+            <source>Announce this computer to nearby phones</source>
+            <translation>Signaler cet ordinateur aux téléphones à proximité</translation>
+        </message>
+        <message>
+            <source>Listen port</source>
+            <translation>Port d’écoute</translation>
+        </message>
+        <message>
+            <source>TCP stream socket — applies on next connect</source>
+            <translation>Socket TCP du flux — appliqué à la prochaine connexion</translation>
+        </message>
+        <message>
+            <source>Auto-reconnect</source>
+            <translation>Reconnexion auto</translation>
+        </message>
+        <message>
+            <source>Re-pair when a device drops off</source>
+            <translation>Réassocier quand un appareil décroche</translation>
+        </message>
+        <message>
+            <source>Restrict to local subnet</source>
+            <translation>Limiter au sous-réseau local</translation>
+        </message>
+        <message>
+            <source>Only allow same-network devices</source>
+            <translation>N’autoriser que les appareils du même réseau</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Mises à jour</translation>
+        </message>
+        <message>
+            <source>Update channel</source>
+            <translation>Canal de mise à jour</translation>
+        </message>
+        <message>
+            <source>Stable ships tested builds · Beta gets them early</source>
+            <translation>Stable reçoit les versions testées · Bêta les reçoit en avance</translation>
+        </message>
+        <message>
+            <source>Stable</source>
+            <translation>Stable</translation>
+        </message>
+        <message>
+            <source>Beta</source>
+            <translation>Bêta</translation>
+        </message>
+        <message>
+            <source>Automatic updates</source>
+            <translation>Mises à jour automatiques</translation>
+        </message>
+        <message>
+            <source>Download new versions in the background</source>
+            <translation>Télécharger les nouvelles versions en arrière-plan</translation>
+        </message>
+        <message>
+            <source>Check frequency</source>
+            <translation>Fréquence de vérification</translation>
+        </message>
+        <message>
+            <source>How often %1 looks for updates</source>
+            <translation>À quelle fréquence %1 recherche des mises à jour</translation>
+        </message>
+        <message>
+            <source>On launch</source>
+            <translation>Au lancement</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Chaque jour</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Chaque semaine</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>À jour</translation>
+        </message>
+        <message>
+            <source>Managed install — update from %1</source>
+            <translation>Installation gérée — mettre à jour depuis %1</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Vérification…</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Vérifier</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Apparence</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Thème</translation>
+        </message>
+        <message>
+            <source>Studio appearance</source>
+            <translation>Apparence du studio</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Sombre</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Clair</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>App display language</source>
+            <translation>Langue d’affichage de l’application</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>Couleur d’accent</translation>
+        </message>
+        <message>
+            <source>Highlights and active states</source>
+            <translation>Mises en évidence et états actifs</translation>
+        </message>
+        <message>
+            <source>Telemetry overlay</source>
+            <translation>Superposition de télémétrie</translation>
+        </message>
+        <message>
+            <source>Bitrate, FPS and latency on the viewfinder</source>
+            <translation>Débit, IPS et latence sur le viseur</translation>
+        </message>
+        <message>
+            <source>Compact sidebar</source>
+            <translation>Barre latérale compacte</translation>
+        </message>
+        <message>
+            <source>Denser navigation and device list</source>
+            <translation>Navigation et liste d’appareils plus denses</translation>
+        </message>
+        <message>
+            <source>Launch at login</source>
+            <translation>Lancer à l’ouverture de session</translation>
+        </message>
+        <message>
+            <source>Start Lumenor in the background</source>
+            <translation>Démarrer Lumenor en arrière-plan</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Lumenor website</source>
+            <translation>Site web de Lumenor</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Version %1 · build %2</source>
+            <translation>Version %1 · build %2</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
+        <message>
+            <source>Qt runtime</source>
+            <translation>Environnement Qt</translation>
+        </message>
+        <message>
+            <source>Cross-platform framework</source>
+            <translation>Framework multiplateforme</translation>
+        </message>
+        <message>
+            <source>CUDA runtime</source>
+            <translation>Environnement CUDA</translation>
+        </message>
+        <message>
+            <source>NVIDIA parallel computing platform</source>
+            <translation>Plateforme de calcul parallèle de NVIDIA</translation>
+        </message>
+        <message>
+            <source>Renderer</source>
+            <translation>Rendu</translation>
+        </message>
+        <message>
+            <source>Graphics backend</source>
+            <translation>Moteur graphique</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Licences open source</translation>
+        </message>
+        <message>
+            <source>Third-party components</source>
+            <translation>Composants tiers</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Strong</source>
+            <translation>Fort</translation>
+        </message>
+        <message>
+            <source>Fine</source>
+            <translation>Correct</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Faible</translation>
+        </message>
+        <message>
+            <source>Terrible</source>
+            <translation>Très faible</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>Vue en direct</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>Sources</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Appareils</translation>
+        </message>
+        <message>
+            <source>Scanning</source>
+            <translation>Recherche</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>DIRECT</translation>
+        </message>
+        <message>
+            <source>Other devices</source>
+            <translation>Autres appareils</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>Appareils disponibles</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>Aucun téléphone trouvé pour l’instant</translation>
+        </message>
+        <message>
+            <source>Connect manually</source>
+            <translation>Connexion manuelle</translation>
+        </message>
+    </context>
+    <context>
+        <name>SourcesPage</name>
+        <message>
+            <source>Connect a phone to stream its microphone</source>
+            <translation>Connectez un téléphone pour diffuser son micro</translation>
+        </message>
+        <message>
+            <source>Update the phone app to stream audio</source>
+            <translation>Mettez à jour l’application du téléphone pour diffuser l’audio</translation>
+        </message>
+        <message>
+            <source>Muted · PCM 48 kHz</source>
+            <translation>Coupé · PCM 48 kHz</translation>
+        </message>
+        <message>
+            <source>Allow microphone access on the phone</source>
+            <translation>Autorisez l’accès au micro sur le téléphone</translation>
+        </message>
+        <message>
+            <source>Live · PCM 48 kHz mono</source>
+            <translation>En direct · PCM 48 kHz mono</translation>
+        </message>
+        <message>
+            <source>Waiting for phone audio…</source>
+            <translation>En attente de l’audio du téléphone…</translation>
+        </message>
+        <message>
+            <source>No output device found to capture on this computer</source>
+            <translation>Aucun périphérique de sortie à capturer sur cet ordinateur</translation>
+        </message>
+        <message>
+            <source>Playing on the phone — wireless speaker</source>
+            <translation>Lecture sur le téléphone — haut-parleur sans fil</translation>
+        </message>
+        <message>
+            <source>Play what you hear from this computer on the phone</source>
+            <translation>Lire sur le téléphone ce que vous entendez sur cet ordinateur</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>Sources</translation>
+        </message>
+        <message>
+            <source>How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.</source>
+            <translation>Comment cet ordinateur capture, mixe et restitue l’audio. Le téléphone connecté est déjà associé — inutile de le réassocier.</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Entrée</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Sortie</translation>
+        </message>
+        <message>
+            <source>Inputs</source>
+            <translation>Entrées</translation>
+        </message>
+        <message>
+            <source>%1 — Microphone</source>
+            <translation>%1 — Micro</translation>
+        </message>
+        <message>
+            <source>Phone microphone</source>
+            <translation>Micro du téléphone</translation>
+        </message>
+        <message>
+            <source>Input volume</source>
+            <translation>Volume d’entrée</translation>
+        </message>
+        <message>
+            <source>Software gain on the phone microphone</source>
+            <translation>Gain logiciel du micro du téléphone</translation>
+        </message>
+        <message>
+            <source>Application capture</source>
+            <translation>Capture d’application</translation>
+        </message>
+        <message>
+            <source>Capture audio from one app only</source>
+            <translation>Capturer l’audio d’une seule application</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>Pick app</source>
+            <translation>Choisir</translation>
+        </message>
+        <message>
+            <source>Loopback device</source>
+            <translation>Périphérique de bouclage</translation>
+        </message>
+        <message>
+            <source>Select it as the microphone in any app</source>
+            <translation>À choisir comme micro dans n’importe quelle application</translation>
+        </message>
+        <message>
+            <source>Appears while the phone microphone is live</source>
+            <translation>Apparaît quand le micro du téléphone est actif</translation>
+        </message>
+        <message>
+            <source>Processing</source>
+            <translation>Traitement</translation>
+        </message>
+        <message>
+            <source>Sample rate</source>
+            <translation>Fréquence d’échantillonnage</translation>
+        </message>
+        <message>
+            <source>Mixer clock</source>
+            <translation>Horloge du mixeur</translation>
+        </message>
+        <message>
+            <source>Buffer size</source>
+            <translation>Taille du tampon</translation>
+        </message>
+        <message>
+            <source>Lower = less delay</source>
+            <translation>Plus petit = moins de délai</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Faible</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Élevé</translation>
+        </message>
+        <message>
+            <source>A/V sync offset</source>
+            <translation>Décalage A/V</translation>
+        </message>
+        <message>
+            <source>Nudge audio against video</source>
+            <translation>Décaler l’audio par rapport à la vidéo</translation>
+        </message>
+        <message>
+            <source>Channels</source>
+            <translation>Canaux</translation>
+        </message>
+        <message>
+            <source>Mono is lighter on the network</source>
+            <translation>Le mono allège le réseau</translation>
+        </message>
+        <message>
+            <source>Mono</source>
+            <translation>Mono</translation>
+        </message>
+        <message>
+            <source>Stereo</source>
+            <translation>Stéréo</translation>
+        </message>
+        <message>
+            <source>Noise gate</source>
+            <translation>Noise gate</translation>
+        </message>
+        <message>
+            <source>Silence the feed below a threshold</source>
+            <translation>Couper le signal sous un seuil</translation>
+        </message>
+        <message>
+            <source>Phone speaker</source>
+            <translation>Haut-parleur du téléphone</translation>
+        </message>
+        <message>
+            <source>Capture system audio</source>
+            <translation>Capturer le son du système</translation>
+        </message>
+        <message>
+            <source>Also play on this computer</source>
+            <translation>Lire aussi sur cet ordinateur</translation>
+        </message>
+        <message>
+            <source>This computer's speakers stay on while streaming</source>
+            <translation>Les haut-parleurs de cet ordinateur restent actifs pendant la diffusion</translation>
+        </message>
+        <message>
+            <source>Phone only — this computer goes silent while streaming</source>
+            <translation>Téléphone seul — cet ordinateur se tait pendant la diffusion</translation>
+        </message>
+        <message>
+            <source>Output &amp; monitoring</source>
+            <translation>Sortie et écoute</translation>
+        </message>
+        <message>
+            <source>Output device</source>
+            <translation>Périphérique de sortie</translation>
+        </message>
+        <message>
+            <source>Where the return feed plays</source>
+            <translation>Où le retour est diffusé</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Par défaut du système</translation>
+        </message>
+        <message>
+            <source>Speaker volume</source>
+            <translation>Volume du haut-parleur</translation>
+        </message>
+        <message>
+            <source>Level of the feed sent to the phone</source>
+            <translation>Niveau du signal envoyé au téléphone</translation>
+        </message>
+        <message>
+            <source>Mute monitor while talking</source>
+            <translation>Couper l’écoute pendant la parole</translation>
+        </message>
+        <message>
+            <source>Avoid echo on calls</source>
+            <translation>Éviter l’écho pendant les appels</translation>
+        </message>
+    </context>
 </TS>

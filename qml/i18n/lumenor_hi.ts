@@ -1,12 +1,933 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
-<context>
-    <name>AppContent</name>
-    <message>
-        <location filename="../AppContent.qml" line="27"/>
-        <source>Turn your phone into a virtual webcam</source>
-        <translation>अपने फ़ोन को वर्चुअल वेबकैम बनाएँ</translation>
-    </message>
-</context>
+    <context>
+        <name>Launcher</name>
+        <message>
+            <source>Pair a device</source>
+            <translation>डिवाइस पेयर करें</translation>
+        </message>
+        <message>
+            <source>Connect your phone</source>
+            <translation>अपना फ़ोन कनेक्ट करें</translation>
+        </message>
+        <message>
+            <source>%1 turns any phone into a wireless camera and microphone for this computer.</source>
+            <translation>%1 किसी भी फ़ोन को इस कंप्यूटर के लिए वायरलेस कैमरा और माइक्रोफ़ोन बना देता है।</translation>
+        </message>
+        <message>
+            <source>Open Lumenor on your phone</source>
+            <translation>अपने फ़ोन पर Lumenor खोलें</translation>
+        </message>
+        <message>
+            <source>Launch the mobile app and keep it in the foreground.</source>
+            <translation>मोबाइल ऐप चालू करें और उसे सामने खुला रखें।</translation>
+        </message>
+        <message>
+            <source>Join the same Wi-Fi</source>
+            <translation>एक ही Wi-Fi से जुड़ें</translation>
+        </message>
+        <message>
+            <source>Both devices need to be on one network.</source>
+            <translation>दोनों डिवाइस एक ही नेटवर्क पर होने चाहिए।</translation>
+        </message>
+        <message>
+            <source>Pick it from the list →</source>
+            <translation>सूची में से चुनें →</translation>
+        </message>
+        <message>
+            <source>Your phone shows up on the right within a few seconds.</source>
+            <translation>कुछ ही सेकंड में आपका फ़ोन दाईं ओर दिखने लगेगा।</translation>
+        </message>
+        <message>
+            <source>Scanning your network…</source>
+            <translation>आपका नेटवर्क खोजा जा रहा है…</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>उपलब्ध डिवाइस</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>खोज जारी…</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>अभी तक कोई फ़ोन नहीं मिला</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off</source>
+            <translation>अपने-आप खोज बंद है</translation>
+        </message>
+        <message>
+            <source>Or connect manually</source>
+            <translation>या मैन्युअल रूप से कनेक्ट करें</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>%1 से कनेक्ट हो रहा है…</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · %1</source>
+            <translation>वर्चुअल कैमरा तैयार · %1</translation>
+        </message>
+        <message>
+            <source>Virtual camera inactive · 0 clients</source>
+            <translation>वर्चुअल कैमरा निष्क्रिय · 0 क्लाइंट</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveView</name>
+        <message>
+            <source>No camera connected</source>
+            <translation>कोई कैमरा कनेक्ट नहीं है</translation>
+        </message>
+        <message>
+            <source>Connect a phone running Lumenor to start the live feed.</source>
+            <translation>लाइव फ़ीड शुरू करने के लिए Lumenor वाला फ़ोन कनेक्ट करें।</translation>
+        </message>
+        <message>
+            <source>Scan for devices</source>
+            <translation>डिवाइस खोजें</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>लाइव</translation>
+        </message>
+        <message>
+            <source>Snapshot saved to Pictures/Lumenor</source>
+            <translation>स्नैपशॉट Pictures/Lumenor में सहेजा गया</translation>
+        </message>
+        <message>
+            <source>Couldn't save snapshot</source>
+            <translation>स्नैपशॉट सहेजा नहीं जा सका</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>माइक्रोफ़ोन</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>स्नैपशॉट</translation>
+        </message>
+        <message>
+            <source>Virtual Camera</source>
+            <translation>वर्चुअल कैमरा</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceRow</name>
+        <message>
+            <source>Connect</source>
+            <translation>कनेक्ट</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
+        <name>RightPanel</name>
+        <message>
+            <source>Network</source>
+            <translation>नेटवर्क</translation>
+        </message>
+        <message>
+            <source>Connection</source>
+            <translation>कनेक्शन</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>पता</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>सिग्नल</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>लेटेंसी</translation>
+        </message>
+        <message>
+            <source>Bitrate</source>
+            <translation>बिटरेट</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>Uptime</source>
+            <translation>चालू समय</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>डिवाइस</translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>मॉडल</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>सिस्टम</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>बैटरी</translation>
+        </message>
+        <message>
+            <source>charging</source>
+            <translation>चार्ज हो रहा है</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>लेंस</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <translation>कैप्चर</translation>
+        </message>
+        <message>
+            <source>Device control</source>
+            <translation>डिवाइस नियंत्रण</translation>
+        </message>
+        <message>
+            <source>Torch</source>
+            <translation>टॉर्च</translation>
+        </message>
+        <message>
+            <source>Rear flashlight</source>
+            <translation>पीछे की फ़्लैशलाइट</translation>
+        </message>
+        <message>
+            <source>No flash on front camera</source>
+            <translation>सामने के कैमरे में फ़्लैश नहीं है</translation>
+        </message>
+        <message>
+            <source>Focus lock</source>
+            <translation>फ़ोकस लॉक</translation>
+        </message>
+        <message>
+            <source>Freeze autofocus</source>
+            <translation>ऑटोफ़ोकस रोकें</translation>
+        </message>
+        <message>
+            <source>Exposure lock</source>
+            <translation>एक्सपोज़र लॉक</translation>
+        </message>
+        <message>
+            <source>Lock AE / AWB</source>
+            <translation>AE / AWB लॉक करें</translation>
+        </message>
+        <message>
+            <source>HDR</source>
+            <translation>HDR</translation>
+        </message>
+        <message>
+            <source>High dynamic range</source>
+            <translation>हाई डायनैमिक रेंज</translation>
+        </message>
+        <message>
+            <source>Not supported on this device</source>
+            <translation>इस डिवाइस पर समर्थित नहीं</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>रिज़ॉल्यूशन</translation>
+        </message>
+        <message>
+            <source>Aspect ratio</source>
+            <translation>आस्पेक्ट रेशियो</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>पूरा</translation>
+        </message>
+        <message>
+            <source>Flip lens</source>
+            <translation>लेंस बदलें</translation>
+        </message>
+        <message>
+            <source>Tap to focus</source>
+            <translation>फ़ोकस के लिए टैप करें</translation>
+        </message>
+        <message>
+            <source>Optimization</source>
+            <translation>ऑप्टिमाइज़ेशन</translation>
+        </message>
+        <message>
+            <source>Adaptive bitrate</source>
+            <translation>अनुकूली बिटरेट</translation>
+        </message>
+        <message>
+            <source>Clamps to network</source>
+            <translation>नेटवर्क के अनुसार बदलता है</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>हार्डवेयर एक्सेलेरेशन</translation>
+        </message>
+        <message>
+            <source>GPU encode &amp; decode</source>
+            <translation>GPU से एन्कोड और डिकोड</translation>
+        </message>
+        <message>
+            <source>Adaptive resolution</source>
+            <translation>अनुकूली रिज़ॉल्यूशन</translation>
+        </message>
+        <message>
+            <source>Drop res before frames</source>
+            <translation>फ़्रेम से पहले रिज़ॉल्यूशन घटाएँ</translation>
+        </message>
+        <message>
+            <source>Low-light boost</source>
+            <translation>कम रोशनी बूस्ट</translation>
+        </message>
+        <message>
+            <source>Brighten dim scenes</source>
+            <translation>धुंधले दृश्य उजले करें</translation>
+        </message>
+        <message>
+            <source>Noise reduction</source>
+            <translation>नॉइज़ रिडक्शन</translation>
+        </message>
+        <message>
+            <source>Temporal denoise</source>
+            <translation>टेम्पोरल डीनॉइज़</translation>
+        </message>
+        <message>
+            <source>Mirror image</source>
+            <translation>मिरर इमेज</translation>
+        </message>
+        <message>
+            <source>Flip horizontally</source>
+            <translation>क्षैतिज रूप से पलटें</translation>
+        </message>
+        <message>
+            <source>Color profile</source>
+            <translation>कलर प्रोफ़ाइल</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>ऑटो</translation>
+        </message>
+        <message>
+            <source>Audio sample rate</source>
+            <translation>ऑडियो सैंपल रेट</translation>
+        </message>
+        <message>
+            <source>Disconnect device</source>
+            <translation>डिवाइस डिस्कनेक्ट करें</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System</source>
+            <translation>सिस्टम</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>सॉफ़्टवेयर</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>सेटिंग्स</translation>
+        </message>
+        <message>
+            <source>Engine, network and appearance preferences for %1.</source>
+            <translation>%1 के लिए इंजन, नेटवर्क और रूप-रंग की प्राथमिकताएँ।</translation>
+        </message>
+        <message>
+            <source>Stream engine</source>
+            <translation>स्ट्रीम इंजन</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>हार्डवेयर एक्सेलेरेशन</translation>
+        </message>
+        <message>
+            <source>Use GPU encoder (VideoToolbox / NVENC)</source>
+            <translation>GPU एन्कोडर इस्तेमाल करें (VideoToolbox / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.</source>
+            <translation>GPU वीडियो एन्कोडिंग — वर्चुअल कैमरा स्ट्रीम को GPU पर एन्कोड करता है (NVENC / VideoToolbox)। बंद = CPU एन्कोडिंग।</translation>
+        </message>
+        <message>
+            <source>GPU processing</source>
+            <translation>GPU प्रोसेसिंग</translation>
+        </message>
+        <message>
+            <source>Active: %1</source>
+            <translation>सक्रिय: %1</translation>
+        </message>
+        <message>
+            <source>Frame processing &amp; filters</source>
+            <translation>फ़्रेम प्रोसेसिंग और फ़िल्टर</translation>
+        </message>
+        <message>
+            <source>GPU-accelerated frame processing &amp; filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.</source>
+            <translation>GPU से तेज़ फ़्रेम प्रोसेसिंग और फ़िल्टर — NVIDIA पर CUDA, AMD/Intel पर Vulkan कंप्यूट। बंद = CPU।</translation>
+        </message>
+        <message>
+            <source>Stream protocol</source>
+            <translation>स्ट्रीम प्रोटोकॉल</translation>
+        </message>
+        <message>
+            <source>H.264 negotiates automatically when the phone supports it</source>
+            <translation>फ़ोन समर्थन करे तो H.264 अपने-आप तय हो जाता है</translation>
+        </message>
+        <message>
+            <source>Encoder preset</source>
+            <translation>एन्कोडर प्रीसेट</translation>
+        </message>
+        <message>
+            <source>Image quality vs bandwidth — applies live to the stream</source>
+            <translation>इमेज क्वालिटी बनाम बैंडविड्थ — स्ट्रीम पर तुरंत लागू</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>क्वालिटी</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <translation>संतुलित</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>स्पीड</translation>
+        </message>
+        <message>
+            <source>Max output resolution</source>
+            <translation>अधिकतम आउटपुट रिज़ॉल्यूशन</translation>
+        </message>
+        <message>
+            <source>Virtual camera ceiling</source>
+            <translation>वर्चुअल कैमरा की सीमा</translation>
+        </message>
+        <message>
+            <source>Keyframe interval</source>
+            <translation>कीफ़्रेम अंतराल</translation>
+        </message>
+        <message>
+            <source>I-frame rate for H.264/H.265 — no effect on MJPEG</source>
+            <translation>H.264/H.265 के लिए I-फ़्रेम दर — MJPEG पर कोई असर नहीं</translation>
+        </message>
+        <message>
+            <source>Buffered frames</source>
+            <translation>बफ़र किए गए फ़्रेम</translation>
+        </message>
+        <message>
+            <source>Delays display by N frames to smooth network jitter</source>
+            <translation>नेटवर्क जिटर को सुचारु करने के लिए डिस्प्ले को N फ़्रेम देर से दिखाता है</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>बंद</translation>
+        </message>
+        <message>
+            <source>%1 frames</source>
+            <translation>%1 फ़्रेम</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>नेटवर्क</translation>
+        </message>
+        <message>
+            <source>Automatic discovery</source>
+            <translation>अपने-आप खोज</translation>
+        </message>
+        <message>
+            <source>Announce this computer to nearby phones</source>
+            <translation>पास के फ़ोन को इस कंप्यूटर की सूचना दें</translation>
+        </message>
+        <message>
+            <source>Listen port</source>
+            <translation>लिसन पोर्ट</translation>
+        </message>
+        <message>
+            <source>TCP stream socket — applies on next connect</source>
+            <translation>TCP स्ट्रीम सॉकेट — अगली बार कनेक्ट करने पर लागू</translation>
+        </message>
+        <message>
+            <source>Auto-reconnect</source>
+            <translation>अपने-आप फिर से कनेक्ट</translation>
+        </message>
+        <message>
+            <source>Re-pair when a device drops off</source>
+            <translation>डिवाइस कट जाए तो फिर से पेयर करें</translation>
+        </message>
+        <message>
+            <source>Restrict to local subnet</source>
+            <translation>लोकल सबनेट तक सीमित रखें</translation>
+        </message>
+        <message>
+            <source>Only allow same-network devices</source>
+            <translation>केवल उसी नेटवर्क के डिवाइस की अनुमति दें</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>अपडेट</translation>
+        </message>
+        <message>
+            <source>Update channel</source>
+            <translation>अपडेट चैनल</translation>
+        </message>
+        <message>
+            <source>Stable ships tested builds · Beta gets them early</source>
+            <translation>स्टेबल में परखे हुए बिल्ड आते हैं · बीटा में पहले मिलते हैं</translation>
+        </message>
+        <message>
+            <source>Stable</source>
+            <translation>स्टेबल</translation>
+        </message>
+        <message>
+            <source>Beta</source>
+            <translation>बीटा</translation>
+        </message>
+        <message>
+            <source>Automatic updates</source>
+            <translation>अपने-आप अपडेट</translation>
+        </message>
+        <message>
+            <source>Download new versions in the background</source>
+            <translation>नए वर्शन बैकग्राउंड में डाउनलोड करें</translation>
+        </message>
+        <message>
+            <source>Check frequency</source>
+            <translation>जाँच की आवृत्ति</translation>
+        </message>
+        <message>
+            <source>How often %1 looks for updates</source>
+            <translation>%1 कितनी बार अपडेट देखे</translation>
+        </message>
+        <message>
+            <source>On launch</source>
+            <translation>शुरू होने पर</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>रोज़</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>हर हफ़्ते</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>वर्शन %1</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>अप-टू-डेट</translation>
+        </message>
+        <message>
+            <source>Managed install — update from %1</source>
+            <translation>प्रबंधित इंस्टॉल — %1 से अपडेट करें</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>जाँच हो रही है…</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>अभी जाँचें</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>रूप-रंग</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>थीम</translation>
+        </message>
+        <message>
+            <source>Studio appearance</source>
+            <translation>स्टूडियो का रूप</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>डार्क</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>लाइट</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>भाषा</translation>
+        </message>
+        <message>
+            <source>App display language</source>
+            <translation>ऐप की भाषा</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>एक्सेंट रंग</translation>
+        </message>
+        <message>
+            <source>Highlights and active states</source>
+            <translation>हाइलाइट और सक्रिय स्थितियाँ</translation>
+        </message>
+        <message>
+            <source>Telemetry overlay</source>
+            <translation>टेलीमेट्री ओवरले</translation>
+        </message>
+        <message>
+            <source>Bitrate, FPS and latency on the viewfinder</source>
+            <translation>व्यूफ़ाइंडर पर बिटरेट, FPS और लेटेंसी</translation>
+        </message>
+        <message>
+            <source>Compact sidebar</source>
+            <translation>कॉम्पैक्ट साइडबार</translation>
+        </message>
+        <message>
+            <source>Denser navigation and device list</source>
+            <translation>सघन नेविगेशन और डिवाइस सूची</translation>
+        </message>
+        <message>
+            <source>Launch at login</source>
+            <translation>लॉगिन पर शुरू करें</translation>
+        </message>
+        <message>
+            <source>Start Lumenor in the background</source>
+            <translation>Lumenor को बैकग्राउंड में शुरू करें</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>परिचय</translation>
+        </message>
+        <message>
+            <source>Lumenor website</source>
+            <translation>Lumenor वेबसाइट</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>खोलें</translation>
+        </message>
+        <message>
+            <source>Version %1 · build %2</source>
+            <translation>वर्शन %1 · बिल्ड %2</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>अपडेट जाँचें</translation>
+        </message>
+        <message>
+            <source>Qt runtime</source>
+            <translation>Qt रनटाइम</translation>
+        </message>
+        <message>
+            <source>Cross-platform framework</source>
+            <translation>क्रॉस-प्लेटफ़ॉर्म फ़्रेमवर्क</translation>
+        </message>
+        <message>
+            <source>CUDA runtime</source>
+            <translation>CUDA रनटाइम</translation>
+        </message>
+        <message>
+            <source>NVIDIA parallel computing platform</source>
+            <translation>NVIDIA पैरेलल कंप्यूटिंग प्लेटफ़ॉर्म</translation>
+        </message>
+        <message>
+            <source>Renderer</source>
+            <translation>रेंडरर</translation>
+        </message>
+        <message>
+            <source>Graphics backend</source>
+            <translation>ग्राफ़िक्स बैकएंड</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>ओपन-सोर्स लाइसेंस</translation>
+        </message>
+        <message>
+            <source>Third-party components</source>
+            <translation>थर्ड-पार्टी कंपोनेंट</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Strong</source>
+            <translation>मज़बूत</translation>
+        </message>
+        <message>
+            <source>Fine</source>
+            <translation>ठीक</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>कमज़ोर</translation>
+        </message>
+        <message>
+            <source>Terrible</source>
+            <translation>बहुत ख़राब</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>लाइव व्यू</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>स्रोत</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>सेटिंग्स</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>डिवाइस</translation>
+        </message>
+        <message>
+            <source>Scanning</source>
+            <translation>खोज जारी</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>लाइव</translation>
+        </message>
+        <message>
+            <source>Other devices</source>
+            <translation>अन्य डिवाइस</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>उपलब्ध डिवाइस</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>अभी तक कोई फ़ोन नहीं मिला</translation>
+        </message>
+        <message>
+            <source>Connect manually</source>
+            <translation>मैन्युअल कनेक्ट</translation>
+        </message>
+    </context>
+    <context>
+        <name>SourcesPage</name>
+        <message>
+            <source>Connect a phone to stream its microphone</source>
+            <translation>माइक्रोफ़ोन स्ट्रीम करने के लिए फ़ोन कनेक्ट करें</translation>
+        </message>
+        <message>
+            <source>Update the phone app to stream audio</source>
+            <translation>ऑडियो स्ट्रीम करने के लिए फ़ोन का ऐप अपडेट करें</translation>
+        </message>
+        <message>
+            <source>Muted · PCM 48 kHz</source>
+            <translation>म्यूट · PCM 48 kHz</translation>
+        </message>
+        <message>
+            <source>Allow microphone access on the phone</source>
+            <translation>फ़ोन पर माइक्रोफ़ोन की अनुमति दें</translation>
+        </message>
+        <message>
+            <source>Live · PCM 48 kHz mono</source>
+            <translation>लाइव · PCM 48 kHz मोनो</translation>
+        </message>
+        <message>
+            <source>Waiting for phone audio…</source>
+            <translation>फ़ोन के ऑडियो का इंतज़ार…</translation>
+        </message>
+        <message>
+            <source>No output device found to capture on this computer</source>
+            <translation>इस कंप्यूटर पर कैप्चर करने के लिए कोई आउटपुट डिवाइस नहीं मिला</translation>
+        </message>
+        <message>
+            <source>Playing on the phone — wireless speaker</source>
+            <translation>फ़ोन पर चल रहा है — वायरलेस स्पीकर</translation>
+        </message>
+        <message>
+            <source>Play what you hear from this computer on the phone</source>
+            <translation>इस कंप्यूटर की आवाज़ फ़ोन पर चलाएँ</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>स्रोत</translation>
+        </message>
+        <message>
+            <source>How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.</source>
+            <translation>यह कंप्यूटर ऑडियो को कैसे कैप्चर, मिक्स और प्ले करता है। कनेक्ट किया गया फ़ोन पहले से जुड़ा है — फिर से पेयर करने की ज़रूरत नहीं।</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>इनपुट</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>आउटपुट</translation>
+        </message>
+        <message>
+            <source>Inputs</source>
+            <translation>इनपुट</translation>
+        </message>
+        <message>
+            <source>%1 — Microphone</source>
+            <translation>%1 — माइक्रोफ़ोन</translation>
+        </message>
+        <message>
+            <source>Phone microphone</source>
+            <translation>फ़ोन माइक्रोफ़ोन</translation>
+        </message>
+        <message>
+            <source>Input volume</source>
+            <translation>इनपुट वॉल्यूम</translation>
+        </message>
+        <message>
+            <source>Software gain on the phone microphone</source>
+            <translation>फ़ोन माइक्रोफ़ोन पर सॉफ़्टवेयर गेन</translation>
+        </message>
+        <message>
+            <source>Application capture</source>
+            <translation>ऐप कैप्चर</translation>
+        </message>
+        <message>
+            <source>Capture audio from one app only</source>
+            <translation>केवल एक ऐप का ऑडियो कैप्चर करें</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>बंद</translation>
+        </message>
+        <message>
+            <source>Pick app</source>
+            <translation>ऐप चुनें</translation>
+        </message>
+        <message>
+            <source>Loopback device</source>
+            <translation>लूपबैक डिवाइस</translation>
+        </message>
+        <message>
+            <source>Select it as the microphone in any app</source>
+            <translation>किसी भी ऐप में इसे माइक्रोफ़ोन के रूप में चुनें</translation>
+        </message>
+        <message>
+            <source>Appears while the phone microphone is live</source>
+            <translation>फ़ोन माइक्रोफ़ोन चालू रहने पर दिखता है</translation>
+        </message>
+        <message>
+            <source>Processing</source>
+            <translation>प्रोसेसिंग</translation>
+        </message>
+        <message>
+            <source>Sample rate</source>
+            <translation>सैंपल रेट</translation>
+        </message>
+        <message>
+            <source>Mixer clock</source>
+            <translation>मिक्सर क्लॉक</translation>
+        </message>
+        <message>
+            <source>Buffer size</source>
+            <translation>बफ़र साइज़</translation>
+        </message>
+        <message>
+            <source>Lower = less delay</source>
+            <translation>कम = कम देरी</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>कम</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>मध्यम</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>अधिक</translation>
+        </message>
+        <message>
+            <source>A/V sync offset</source>
+            <translation>A/V सिंक ऑफ़सेट</translation>
+        </message>
+        <message>
+            <source>Nudge audio against video</source>
+            <translation>वीडियो के मुक़ाबले ऑडियो खिसकाएँ</translation>
+        </message>
+        <message>
+            <source>Channels</source>
+            <translation>चैनल</translation>
+        </message>
+        <message>
+            <source>Mono is lighter on the network</source>
+            <translation>मोनो नेटवर्क पर हल्का पड़ता है</translation>
+        </message>
+        <message>
+            <source>Mono</source>
+            <translation>मोनो</translation>
+        </message>
+        <message>
+            <source>Stereo</source>
+            <translation>स्टीरियो</translation>
+        </message>
+        <message>
+            <source>Noise gate</source>
+            <translation>नॉइज़ गेट</translation>
+        </message>
+        <message>
+            <source>Silence the feed below a threshold</source>
+            <translation>एक सीमा से नीचे फ़ीड को चुप करें</translation>
+        </message>
+        <message>
+            <source>Phone speaker</source>
+            <translation>फ़ोन स्पीकर</translation>
+        </message>
+        <message>
+            <source>Capture system audio</source>
+            <translation>सिस्टम ऑडियो कैप्चर करें</translation>
+        </message>
+        <message>
+            <source>Also play on this computer</source>
+            <translation>इस कंप्यूटर पर भी चलाएँ</translation>
+        </message>
+        <message>
+            <source>This computer's speakers stay on while streaming</source>
+            <translation>स्ट्रीमिंग के दौरान इस कंप्यूटर के स्पीकर चालू रहते हैं</translation>
+        </message>
+        <message>
+            <source>Phone only — this computer goes silent while streaming</source>
+            <translation>केवल फ़ोन — स्ट्रीमिंग के दौरान यह कंप्यूटर चुप रहता है</translation>
+        </message>
+        <message>
+            <source>Output &amp; monitoring</source>
+            <translation>आउटपुट और मॉनिटरिंग</translation>
+        </message>
+        <message>
+            <source>Output device</source>
+            <translation>आउटपुट डिवाइस</translation>
+        </message>
+        <message>
+            <source>Where the return feed plays</source>
+            <translation>रिटर्न फ़ीड कहाँ चलती है</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>सिस्टम डिफ़ॉल्ट</translation>
+        </message>
+        <message>
+            <source>Speaker volume</source>
+            <translation>स्पीकर वॉल्यूम</translation>
+        </message>
+        <message>
+            <source>Level of the feed sent to the phone</source>
+            <translation>फ़ोन को भेजी गई फ़ीड का स्तर</translation>
+        </message>
+        <message>
+            <source>Mute monitor while talking</source>
+            <translation>बात करते समय मॉनिटर म्यूट करें</translation>
+        </message>
+        <message>
+            <source>Avoid echo on calls</source>
+            <translation>कॉल में गूँज से बचाता है</translation>
+        </message>
+    </context>
 </TS>

@@ -1,12 +1,933 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
-<context>
-    <name>AppContent</name>
-    <message>
-        <location filename="../AppContent.qml" line="27"/>
-        <source>Turn your phone into a virtual webcam</source>
-        <translation>Telefonunuzu sanal web kamerasına dönüştürün</translation>
-    </message>
-</context>
+    <context>
+        <name>Launcher</name>
+        <message>
+            <source>Pair a device</source>
+            <translation>Cihaz eşleştir</translation>
+        </message>
+        <message>
+            <source>Connect your phone</source>
+            <translation>Telefonunuzu bağlayın</translation>
+        </message>
+        <message>
+            <source>%1 turns any phone into a wireless camera and microphone for this computer.</source>
+            <translation>%1, herhangi bir telefonu bu bilgisayar için kablosuz bir kamera ve mikrofona dönüştürür.</translation>
+        </message>
+        <message>
+            <source>Open Lumenor on your phone</source>
+            <translation>Telefonunuzda Lumenor’u açın</translation>
+        </message>
+        <message>
+            <source>Launch the mobile app and keep it in the foreground.</source>
+            <translation>Mobil uygulamayı başlatın ve ön planda tutun.</translation>
+        </message>
+        <message>
+            <source>Join the same Wi-Fi</source>
+            <translation>Aynı Wi-Fi ağına bağlanın</translation>
+        </message>
+        <message>
+            <source>Both devices need to be on one network.</source>
+            <translation>İki cihazın da aynı ağda olması gerekir.</translation>
+        </message>
+        <message>
+            <source>Pick it from the list →</source>
+            <translation>Listeden seçin →</translation>
+        </message>
+        <message>
+            <source>Your phone shows up on the right within a few seconds.</source>
+            <translation>Telefonunuz birkaç saniye içinde sağda görünür.</translation>
+        </message>
+        <message>
+            <source>Scanning your network…</source>
+            <translation>Ağınız taranıyor…</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>Kullanılabilir cihazlar</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Taranıyor…</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>Henüz telefon bulunamadı</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off</source>
+            <translation>Otomatik bulma kapalı</translation>
+        </message>
+        <message>
+            <source>Or connect manually</source>
+            <translation>Ya da elle bağlanın</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>%1 cihazına bağlanılıyor…</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · %1</source>
+            <translation>Sanal kamera hazır · %1</translation>
+        </message>
+        <message>
+            <source>Virtual camera inactive · 0 clients</source>
+            <translation>Sanal kamera etkin değil · 0 istemci</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveView</name>
+        <message>
+            <source>No camera connected</source>
+            <translation>Bağlı kamera yok</translation>
+        </message>
+        <message>
+            <source>Connect a phone running Lumenor to start the live feed.</source>
+            <translation>Canlı yayını başlatmak için Lumenor çalışan bir telefon bağlayın.</translation>
+        </message>
+        <message>
+            <source>Scan for devices</source>
+            <translation>Cihaz ara</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>CANLI</translation>
+        </message>
+        <message>
+            <source>Snapshot saved to Pictures/Lumenor</source>
+            <translation>Anlık görüntü Resimler/Lumenor klasörüne kaydedildi</translation>
+        </message>
+        <message>
+            <source>Couldn't save snapshot</source>
+            <translation>Anlık görüntü kaydedilemedi</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Mikrofon</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>Anlık görüntü</translation>
+        </message>
+        <message>
+            <source>Virtual Camera</source>
+            <translation>Sanal Kamera</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceRow</name>
+        <message>
+            <source>Connect</source>
+            <translation>Bağlan</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
+        <name>RightPanel</name>
+        <message>
+            <source>Network</source>
+            <translation>Ağ</translation>
+        </message>
+        <message>
+            <source>Connection</source>
+            <translation>Bağlantı</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adres</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Sinyal</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Gecikme</translation>
+        </message>
+        <message>
+            <source>Bitrate</source>
+            <translation>Bit hızı</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+        <message>
+            <source>Uptime</source>
+            <translation>Çalışma süresi</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Cihaz</translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistem</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>Pil</translation>
+        </message>
+        <message>
+            <source>charging</source>
+            <translation>şarj oluyor</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Lens</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <translation>Çekim</translation>
+        </message>
+        <message>
+            <source>Device control</source>
+            <translation>Cihaz kontrolü</translation>
+        </message>
+        <message>
+            <source>Torch</source>
+            <translation>Fener</translation>
+        </message>
+        <message>
+            <source>Rear flashlight</source>
+            <translation>Arka flaş</translation>
+        </message>
+        <message>
+            <source>No flash on front camera</source>
+            <translation>Ön kamerada flaş yok</translation>
+        </message>
+        <message>
+            <source>Focus lock</source>
+            <translation>Odak kilidi</translation>
+        </message>
+        <message>
+            <source>Freeze autofocus</source>
+            <translation>Otomatik odağı sabitle</translation>
+        </message>
+        <message>
+            <source>Exposure lock</source>
+            <translation>Pozlama kilidi</translation>
+        </message>
+        <message>
+            <source>Lock AE / AWB</source>
+            <translation>AE / AWB’yi kilitle</translation>
+        </message>
+        <message>
+            <source>HDR</source>
+            <translation>HDR</translation>
+        </message>
+        <message>
+            <source>High dynamic range</source>
+            <translation>Yüksek dinamik aralık</translation>
+        </message>
+        <message>
+            <source>Not supported on this device</source>
+            <translation>Bu cihazda desteklenmiyor</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Çözünürlük</translation>
+        </message>
+        <message>
+            <source>Aspect ratio</source>
+            <translation>En boy oranı</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Tam</translation>
+        </message>
+        <message>
+            <source>Flip lens</source>
+            <translation>Kamerayı çevir</translation>
+        </message>
+        <message>
+            <source>Tap to focus</source>
+            <translation>Dokun ve odakla</translation>
+        </message>
+        <message>
+            <source>Optimization</source>
+            <translation>Optimizasyon</translation>
+        </message>
+        <message>
+            <source>Adaptive bitrate</source>
+            <translation>Uyarlanabilir bit hızı</translation>
+        </message>
+        <message>
+            <source>Clamps to network</source>
+            <translation>Ağa göre ayarlanır</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>Donanım hızlandırma</translation>
+        </message>
+        <message>
+            <source>GPU encode &amp; decode</source>
+            <translation>GPU ile kodlama ve çözme</translation>
+        </message>
+        <message>
+            <source>Adaptive resolution</source>
+            <translation>Uyarlanabilir çözünürlük</translation>
+        </message>
+        <message>
+            <source>Drop res before frames</source>
+            <translation>Kareden önce çözünürlüğü düşür</translation>
+        </message>
+        <message>
+            <source>Low-light boost</source>
+            <translation>Düşük ışık desteği</translation>
+        </message>
+        <message>
+            <source>Brighten dim scenes</source>
+            <translation>Loş sahneleri aydınlat</translation>
+        </message>
+        <message>
+            <source>Noise reduction</source>
+            <translation>Gürültü azaltma</translation>
+        </message>
+        <message>
+            <source>Temporal denoise</source>
+            <translation>Zamansal gürültü giderme</translation>
+        </message>
+        <message>
+            <source>Mirror image</source>
+            <translation>Aynalı görüntü</translation>
+        </message>
+        <message>
+            <source>Flip horizontally</source>
+            <translation>Yatay çevir</translation>
+        </message>
+        <message>
+            <source>Color profile</source>
+            <translation>Renk profili</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Otomatik</translation>
+        </message>
+        <message>
+            <source>Audio sample rate</source>
+            <translation>Ses örnekleme hızı</translation>
+        </message>
+        <message>
+            <source>Disconnect device</source>
+            <translation>Cihazın bağlantısını kes</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System</source>
+            <translation>Sistem</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Yazılım</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ayarlar</translation>
+        </message>
+        <message>
+            <source>Engine, network and appearance preferences for %1.</source>
+            <translation>%1 için motor, ağ ve görünüm tercihleri.</translation>
+        </message>
+        <message>
+            <source>Stream engine</source>
+            <translation>Yayın motoru</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>Donanım hızlandırma</translation>
+        </message>
+        <message>
+            <source>Use GPU encoder (VideoToolbox / NVENC)</source>
+            <translation>GPU kodlayıcıyı kullan (VideoToolbox / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.</source>
+            <translation>GPU ile video kodlama — sanal kamera akışını GPU’da kodlar (NVENC / VideoToolbox). Kapalı = CPU ile kodlama.</translation>
+        </message>
+        <message>
+            <source>GPU processing</source>
+            <translation>GPU işleme</translation>
+        </message>
+        <message>
+            <source>Active: %1</source>
+            <translation>Etkin: %1</translation>
+        </message>
+        <message>
+            <source>Frame processing &amp; filters</source>
+            <translation>Kare işleme ve filtreler</translation>
+        </message>
+        <message>
+            <source>GPU-accelerated frame processing &amp; filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.</source>
+            <translation>GPU hızlandırmalı kare işleme ve filtreler — NVIDIA’da CUDA, AMD/Intel’de Vulkan hesaplama. Kapalı = CPU.</translation>
+        </message>
+        <message>
+            <source>Stream protocol</source>
+            <translation>Yayın protokolü</translation>
+        </message>
+        <message>
+            <source>H.264 negotiates automatically when the phone supports it</source>
+            <translation>Telefon destekliyorsa H.264 otomatik olarak seçilir</translation>
+        </message>
+        <message>
+            <source>Encoder preset</source>
+            <translation>Kodlayıcı ön ayarı</translation>
+        </message>
+        <message>
+            <source>Image quality vs bandwidth — applies live to the stream</source>
+            <translation>Görüntü kalitesi ile bant genişliği dengesi — yayına anında uygulanır</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>Kalite</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <translation>Dengeli</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Hız</translation>
+        </message>
+        <message>
+            <source>Max output resolution</source>
+            <translation>En yüksek çıkış çözünürlüğü</translation>
+        </message>
+        <message>
+            <source>Virtual camera ceiling</source>
+            <translation>Sanal kamera üst sınırı</translation>
+        </message>
+        <message>
+            <source>Keyframe interval</source>
+            <translation>Anahtar kare aralığı</translation>
+        </message>
+        <message>
+            <source>I-frame rate for H.264/H.265 — no effect on MJPEG</source>
+            <translation>H.264/H.265 için I-kare sıklığı — MJPEG’de etkisi yok</translation>
+        </message>
+        <message>
+            <source>Buffered frames</source>
+            <translation>Arabellekteki kareler</translation>
+        </message>
+        <message>
+            <source>Delays display by N frames to smooth network jitter</source>
+            <translation>Ağ dalgalanmasını yumuşatmak için görüntüyü N kare geciktirir</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Kapalı</translation>
+        </message>
+        <message>
+            <source>%1 frames</source>
+            <translation>%1 kare</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Ağ</translation>
+        </message>
+        <message>
+            <source>Automatic discovery</source>
+            <translation>Otomatik bulma</translation>
+        </message>
+        <message>
+            <source>Announce this computer to nearby phones</source>
+            <translation>Bu bilgisayarı yakındaki telefonlara duyur</translation>
+        </message>
+        <message>
+            <source>Listen port</source>
+            <translation>Dinleme bağlantı noktası</translation>
+        </message>
+        <message>
+            <source>TCP stream socket — applies on next connect</source>
+            <translation>TCP yayın soketi — sonraki bağlantıda uygulanır</translation>
+        </message>
+        <message>
+            <source>Auto-reconnect</source>
+            <translation>Otomatik yeniden bağlan</translation>
+        </message>
+        <message>
+            <source>Re-pair when a device drops off</source>
+            <translation>Bir cihaz düştüğünde yeniden eşleştir</translation>
+        </message>
+        <message>
+            <source>Restrict to local subnet</source>
+            <translation>Yerel alt ağla sınırla</translation>
+        </message>
+        <message>
+            <source>Only allow same-network devices</source>
+            <translation>Yalnızca aynı ağdaki cihazlara izin ver</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Güncellemeler</translation>
+        </message>
+        <message>
+            <source>Update channel</source>
+            <translation>Güncelleme kanalı</translation>
+        </message>
+        <message>
+            <source>Stable ships tested builds · Beta gets them early</source>
+            <translation>Kararlı, test edilmiş sürümleri alır · Beta onları erken alır</translation>
+        </message>
+        <message>
+            <source>Stable</source>
+            <translation>Kararlı</translation>
+        </message>
+        <message>
+            <source>Beta</source>
+            <translation>Beta</translation>
+        </message>
+        <message>
+            <source>Automatic updates</source>
+            <translation>Otomatik güncellemeler</translation>
+        </message>
+        <message>
+            <source>Download new versions in the background</source>
+            <translation>Yeni sürümleri arka planda indir</translation>
+        </message>
+        <message>
+            <source>Check frequency</source>
+            <translation>Denetleme sıklığı</translation>
+        </message>
+        <message>
+            <source>How often %1 looks for updates</source>
+            <translation>%1 güncellemeleri ne sıklıkla denetlesin</translation>
+        </message>
+        <message>
+            <source>On launch</source>
+            <translation>Açılışta</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Günlük</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Haftalık</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Sürüm %1</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Güncel</translation>
+        </message>
+        <message>
+            <source>Managed install — update from %1</source>
+            <translation>Yönetilen kurulum — %1 üzerinden güncelleyin</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Denetleniyor…</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Şimdi denetle</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Görünüm</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Studio appearance</source>
+            <translation>Stüdyo görünümü</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Koyu</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Açık</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Dil</translation>
+        </message>
+        <message>
+            <source>App display language</source>
+            <translation>Uygulama dili</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>Vurgu rengi</translation>
+        </message>
+        <message>
+            <source>Highlights and active states</source>
+            <translation>Vurgular ve etkin durumlar</translation>
+        </message>
+        <message>
+            <source>Telemetry overlay</source>
+            <translation>Telemetri katmanı</translation>
+        </message>
+        <message>
+            <source>Bitrate, FPS and latency on the viewfinder</source>
+            <translation>Vizörde bit hızı, FPS ve gecikme</translation>
+        </message>
+        <message>
+            <source>Compact sidebar</source>
+            <translation>Sıkı kenar çubuğu</translation>
+        </message>
+        <message>
+            <source>Denser navigation and device list</source>
+            <translation>Daha sıkı gezinme ve cihaz listesi</translation>
+        </message>
+        <message>
+            <source>Launch at login</source>
+            <translation>Oturum açılınca başlat</translation>
+        </message>
+        <message>
+            <source>Start Lumenor in the background</source>
+            <translation>Lumenor’u arka planda başlat</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Hakkında</translation>
+        </message>
+        <message>
+            <source>Lumenor website</source>
+            <translation>Lumenor web sitesi</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Aç</translation>
+        </message>
+        <message>
+            <source>Version %1 · build %2</source>
+            <translation>Sürüm %1 · derleme %2</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Güncellemeleri denetle</translation>
+        </message>
+        <message>
+            <source>Qt runtime</source>
+            <translation>Qt çalışma ortamı</translation>
+        </message>
+        <message>
+            <source>Cross-platform framework</source>
+            <translation>Çok platformlu çatı</translation>
+        </message>
+        <message>
+            <source>CUDA runtime</source>
+            <translation>CUDA çalışma ortamı</translation>
+        </message>
+        <message>
+            <source>NVIDIA parallel computing platform</source>
+            <translation>NVIDIA paralel hesaplama platformu</translation>
+        </message>
+        <message>
+            <source>Renderer</source>
+            <translation>Oluşturucu</translation>
+        </message>
+        <message>
+            <source>Graphics backend</source>
+            <translation>Grafik arka ucu</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Açık kaynak lisansları</translation>
+        </message>
+        <message>
+            <source>Third-party components</source>
+            <translation>Üçüncü taraf bileşenler</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Strong</source>
+            <translation>Güçlü</translation>
+        </message>
+        <message>
+            <source>Fine</source>
+            <translation>İyi</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Zayıf</translation>
+        </message>
+        <message>
+            <source>Terrible</source>
+            <translation>Çok kötü</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>Canlı Görüntü</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>Kaynaklar</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ayarlar</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Cihazlar</translation>
+        </message>
+        <message>
+            <source>Scanning</source>
+            <translation>Taranıyor</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>CANLI</translation>
+        </message>
+        <message>
+            <source>Other devices</source>
+            <translation>Diğer cihazlar</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>Kullanılabilir cihazlar</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>Henüz telefon bulunamadı</translation>
+        </message>
+        <message>
+            <source>Connect manually</source>
+            <translation>Elle bağlan</translation>
+        </message>
+    </context>
+    <context>
+        <name>SourcesPage</name>
+        <message>
+            <source>Connect a phone to stream its microphone</source>
+            <translation>Mikrofonunu aktarmak için bir telefon bağlayın</translation>
+        </message>
+        <message>
+            <source>Update the phone app to stream audio</source>
+            <translation>Ses aktarmak için telefondaki uygulamayı güncelleyin</translation>
+        </message>
+        <message>
+            <source>Muted · PCM 48 kHz</source>
+            <translation>Sessiz · PCM 48 kHz</translation>
+        </message>
+        <message>
+            <source>Allow microphone access on the phone</source>
+            <translation>Telefonda mikrofon erişimine izin verin</translation>
+        </message>
+        <message>
+            <source>Live · PCM 48 kHz mono</source>
+            <translation>Canlı · PCM 48 kHz mono</translation>
+        </message>
+        <message>
+            <source>Waiting for phone audio…</source>
+            <translation>Telefondan ses bekleniyor…</translation>
+        </message>
+        <message>
+            <source>No output device found to capture on this computer</source>
+            <translation>Bu bilgisayarda yakalanacak çıkış cihazı bulunamadı</translation>
+        </message>
+        <message>
+            <source>Playing on the phone — wireless speaker</source>
+            <translation>Telefonda çalıyor — kablosuz hoparlör</translation>
+        </message>
+        <message>
+            <source>Play what you hear from this computer on the phone</source>
+            <translation>Bu bilgisayarda duyduklarınızı telefonda çalın</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>Kaynaklar</translation>
+        </message>
+        <message>
+            <source>How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.</source>
+            <translation>Bu bilgisayarın sesi nasıl yakaladığı, karıştırdığı ve çaldığı. Bağlı telefon zaten eşleşmiş — yeniden eşleştirmeye gerek yok.</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Giriş</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Çıkış</translation>
+        </message>
+        <message>
+            <source>Inputs</source>
+            <translation>Girişler</translation>
+        </message>
+        <message>
+            <source>%1 — Microphone</source>
+            <translation>%1 — Mikrofon</translation>
+        </message>
+        <message>
+            <source>Phone microphone</source>
+            <translation>Telefon mikrofonu</translation>
+        </message>
+        <message>
+            <source>Input volume</source>
+            <translation>Giriş ses düzeyi</translation>
+        </message>
+        <message>
+            <source>Software gain on the phone microphone</source>
+            <translation>Telefon mikrofonunda yazılım kazancı</translation>
+        </message>
+        <message>
+            <source>Application capture</source>
+            <translation>Uygulama yakalama</translation>
+        </message>
+        <message>
+            <source>Capture audio from one app only</source>
+            <translation>Yalnızca tek bir uygulamanın sesini yakala</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Kapalı</translation>
+        </message>
+        <message>
+            <source>Pick app</source>
+            <translation>Uygulama seç</translation>
+        </message>
+        <message>
+            <source>Loopback device</source>
+            <translation>Geri döngü cihazı</translation>
+        </message>
+        <message>
+            <source>Select it as the microphone in any app</source>
+            <translation>Herhangi bir uygulamada mikrofon olarak seçin</translation>
+        </message>
+        <message>
+            <source>Appears while the phone microphone is live</source>
+            <translation>Telefon mikrofonu etkinken görünür</translation>
+        </message>
+        <message>
+            <source>Processing</source>
+            <translation>İşleme</translation>
+        </message>
+        <message>
+            <source>Sample rate</source>
+            <translation>Örnekleme hızı</translation>
+        </message>
+        <message>
+            <source>Mixer clock</source>
+            <translation>Mikser saati</translation>
+        </message>
+        <message>
+            <source>Buffer size</source>
+            <translation>Arabellek boyutu</translation>
+        </message>
+        <message>
+            <source>Lower = less delay</source>
+            <translation>Düşük = daha az gecikme</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Düşük</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Orta</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Yüksek</translation>
+        </message>
+        <message>
+            <source>A/V sync offset</source>
+            <translation>Ses/görüntü kayması</translation>
+        </message>
+        <message>
+            <source>Nudge audio against video</source>
+            <translation>Sesi görüntüye göre kaydır</translation>
+        </message>
+        <message>
+            <source>Channels</source>
+            <translation>Kanallar</translation>
+        </message>
+        <message>
+            <source>Mono is lighter on the network</source>
+            <translation>Mono ağı daha az yorar</translation>
+        </message>
+        <message>
+            <source>Mono</source>
+            <translation>Mono</translation>
+        </message>
+        <message>
+            <source>Stereo</source>
+            <translation>Stereo</translation>
+        </message>
+        <message>
+            <source>Noise gate</source>
+            <translation>Gürültü kapısı</translation>
+        </message>
+        <message>
+            <source>Silence the feed below a threshold</source>
+            <translation>Eşiğin altındaki sesi sustur</translation>
+        </message>
+        <message>
+            <source>Phone speaker</source>
+            <translation>Telefon hoparlörü</translation>
+        </message>
+        <message>
+            <source>Capture system audio</source>
+            <translation>Sistem sesini yakala</translation>
+        </message>
+        <message>
+            <source>Also play on this computer</source>
+            <translation>Bu bilgisayarda da çal</translation>
+        </message>
+        <message>
+            <source>This computer's speakers stay on while streaming</source>
+            <translation>Yayın sırasında bu bilgisayarın hoparlörleri açık kalır</translation>
+        </message>
+        <message>
+            <source>Phone only — this computer goes silent while streaming</source>
+            <translation>Yalnızca telefon — yayın sırasında bu bilgisayar sessiz kalır</translation>
+        </message>
+        <message>
+            <source>Output &amp; monitoring</source>
+            <translation>Çıkış ve izleme</translation>
+        </message>
+        <message>
+            <source>Output device</source>
+            <translation>Çıkış cihazı</translation>
+        </message>
+        <message>
+            <source>Where the return feed plays</source>
+            <translation>Dönüş sesinin çalındığı yer</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Sistem varsayılanı</translation>
+        </message>
+        <message>
+            <source>Speaker volume</source>
+            <translation>Hoparlör ses düzeyi</translation>
+        </message>
+        <message>
+            <source>Level of the feed sent to the phone</source>
+            <translation>Telefona gönderilen sesin düzeyi</translation>
+        </message>
+        <message>
+            <source>Mute monitor while talking</source>
+            <translation>Konuşurken izlemeyi sustur</translation>
+        </message>
+        <message>
+            <source>Avoid echo on calls</source>
+            <translation>Aramalarda yankıyı önler</translation>
+        </message>
+    </context>
 </TS>

@@ -1,12 +1,933 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
-<context>
-    <name>AppContent</name>
-    <message>
-        <location filename="../AppContent.qml" line="27"/>
-        <source>Turn your phone into a virtual webcam</source>
-        <translation>Перетворіть телефон на вебкамеру</translation>
-    </message>
-</context>
+    <context>
+        <name>Launcher</name>
+        <message>
+            <source>Pair a device</source>
+            <translation>Під’єднання пристрою</translation>
+        </message>
+        <message>
+            <source>Connect your phone</source>
+            <translation>Під’єднайте телефон</translation>
+        </message>
+        <message>
+            <source>%1 turns any phone into a wireless camera and microphone for this computer.</source>
+            <translation>%1 перетворює будь-який телефон на бездротову камеру й мікрофон для цього комп’ютера.</translation>
+        </message>
+        <message>
+            <source>Open Lumenor on your phone</source>
+            <translation>Відкрийте Lumenor на телефоні</translation>
+        </message>
+        <message>
+            <source>Launch the mobile app and keep it in the foreground.</source>
+            <translation>Запустіть мобільний застосунок і не згортайте його.</translation>
+        </message>
+        <message>
+            <source>Join the same Wi-Fi</source>
+            <translation>Під’єднайтеся до тієї ж мережі Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Both devices need to be on one network.</source>
+            <translation>Обидва пристрої мають бути в одній мережі.</translation>
+        </message>
+        <message>
+            <source>Pick it from the list →</source>
+            <translation>Виберіть його у списку →</translation>
+        </message>
+        <message>
+            <source>Your phone shows up on the right within a few seconds.</source>
+            <translation>За кілька секунд телефон з’явиться праворуч.</translation>
+        </message>
+        <message>
+            <source>Scanning your network…</source>
+            <translation>Пошук у мережі…</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>Доступні пристрої</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Пошук…</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>Телефонів поки не знайдено</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off</source>
+            <translation>Автопошук вимкнено</translation>
+        </message>
+        <message>
+            <source>Or connect manually</source>
+            <translation>Або під’єднайтеся вручну</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Під’єднання до %1…</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · %1</source>
+            <translation>Віртуальна камера готова · %1</translation>
+        </message>
+        <message>
+            <source>Virtual camera inactive · 0 clients</source>
+            <translation>Віртуальна камера неактивна · 0 клієнтів</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveView</name>
+        <message>
+            <source>No camera connected</source>
+            <translation>Камеру не під’єднано</translation>
+        </message>
+        <message>
+            <source>Connect a phone running Lumenor to start the live feed.</source>
+            <translation>Під’єднайте телефон із Lumenor, щоб почати трансляцію.</translation>
+        </message>
+        <message>
+            <source>Scan for devices</source>
+            <translation>Знайти пристрої</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>ЕФІР</translation>
+        </message>
+        <message>
+            <source>Snapshot saved to Pictures/Lumenor</source>
+            <translation>Знімок збережено в «Зображення/Lumenor»</translation>
+        </message>
+        <message>
+            <source>Couldn't save snapshot</source>
+            <translation>Не вдалося зберегти знімок</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Мікрофон</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>Знімок</translation>
+        </message>
+        <message>
+            <source>Virtual Camera</source>
+            <translation>Віртуальна камера</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceRow</name>
+        <message>
+            <source>Connect</source>
+            <translation>Під’єднати</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
+        <name>RightPanel</name>
+        <message>
+            <source>Network</source>
+            <translation>Мережа</translation>
+        </message>
+        <message>
+            <source>Connection</source>
+            <translation>З’єднання</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Адреса</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Сигнал</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Затримка</translation>
+        </message>
+        <message>
+            <source>Bitrate</source>
+            <translation>Бітрейт</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>Кадри/с</translation>
+        </message>
+        <message>
+            <source>Uptime</source>
+            <translation>Час роботи</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Пристрій</translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Модель</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>Батарея</translation>
+        </message>
+        <message>
+            <source>charging</source>
+            <translation>заряджається</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>Об’єктив</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <translation>Зйомка</translation>
+        </message>
+        <message>
+            <source>Device control</source>
+            <translation>Керування пристроєм</translation>
+        </message>
+        <message>
+            <source>Torch</source>
+            <translation>Ліхтарик</translation>
+        </message>
+        <message>
+            <source>Rear flashlight</source>
+            <translation>Задній спалах</translation>
+        </message>
+        <message>
+            <source>No flash on front camera</source>
+            <translation>Фронтальна камера не має спалаху</translation>
+        </message>
+        <message>
+            <source>Focus lock</source>
+            <translation>Блокування фокуса</translation>
+        </message>
+        <message>
+            <source>Freeze autofocus</source>
+            <translation>Зафіксувати автофокус</translation>
+        </message>
+        <message>
+            <source>Exposure lock</source>
+            <translation>Блокування експозиції</translation>
+        </message>
+        <message>
+            <source>Lock AE / AWB</source>
+            <translation>Зафіксувати AE / AWB</translation>
+        </message>
+        <message>
+            <source>HDR</source>
+            <translation>HDR</translation>
+        </message>
+        <message>
+            <source>High dynamic range</source>
+            <translation>Розширений динамічний діапазон</translation>
+        </message>
+        <message>
+            <source>Not supported on this device</source>
+            <translation>Не підтримується на цьому пристрої</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Роздільність</translation>
+        </message>
+        <message>
+            <source>Aspect ratio</source>
+            <translation>Співвідношення сторін</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Повний</translation>
+        </message>
+        <message>
+            <source>Flip lens</source>
+            <translation>Змінити камеру</translation>
+        </message>
+        <message>
+            <source>Tap to focus</source>
+            <translation>Фокус дотиком</translation>
+        </message>
+        <message>
+            <source>Optimization</source>
+            <translation>Оптимізація</translation>
+        </message>
+        <message>
+            <source>Adaptive bitrate</source>
+            <translation>Адаптивний бітрейт</translation>
+        </message>
+        <message>
+            <source>Clamps to network</source>
+            <translation>Підлаштовується під мережу</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>Апаратне прискорення</translation>
+        </message>
+        <message>
+            <source>GPU encode &amp; decode</source>
+            <translation>Кодування й декодування на GPU</translation>
+        </message>
+        <message>
+            <source>Adaptive resolution</source>
+            <translation>Адаптивна роздільність</translation>
+        </message>
+        <message>
+            <source>Drop res before frames</source>
+            <translation>Спершу знижувати роздільність, потім кадри</translation>
+        </message>
+        <message>
+            <source>Low-light boost</source>
+            <translation>Підсилення за слабкого світла</translation>
+        </message>
+        <message>
+            <source>Brighten dim scenes</source>
+            <translation>Освітлювати темні сцени</translation>
+        </message>
+        <message>
+            <source>Noise reduction</source>
+            <translation>Шумозаглушення</translation>
+        </message>
+        <message>
+            <source>Temporal denoise</source>
+            <translation>Часове шумозаглушення</translation>
+        </message>
+        <message>
+            <source>Mirror image</source>
+            <translation>Дзеркальне зображення</translation>
+        </message>
+        <message>
+            <source>Flip horizontally</source>
+            <translation>Віддзеркалити по горизонталі</translation>
+        </message>
+        <message>
+            <source>Color profile</source>
+            <translation>Колірний профіль</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>Audio sample rate</source>
+            <translation>Частота дискретизації звуку</translation>
+        </message>
+        <message>
+            <source>Disconnect device</source>
+            <translation>Від’єднати пристрій</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System</source>
+            <translation>Системна</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Програмний</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Налаштування</translation>
+        </message>
+        <message>
+            <source>Engine, network and appearance preferences for %1.</source>
+            <translation>Налаштування рушія, мережі та вигляду %1.</translation>
+        </message>
+        <message>
+            <source>Stream engine</source>
+            <translation>Рушій трансляції</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>Апаратне прискорення</translation>
+        </message>
+        <message>
+            <source>Use GPU encoder (VideoToolbox / NVENC)</source>
+            <translation>Використовувати кодувальник GPU (VideoToolbox / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.</source>
+            <translation>Кодування відео на GPU — потік віртуальної камери кодується на відеокарті (NVENC / VideoToolbox). Вимк. = кодування на процесорі.</translation>
+        </message>
+        <message>
+            <source>GPU processing</source>
+            <translation>Обробка на GPU</translation>
+        </message>
+        <message>
+            <source>Active: %1</source>
+            <translation>Активно: %1</translation>
+        </message>
+        <message>
+            <source>Frame processing &amp; filters</source>
+            <translation>Обробка кадрів і фільтри</translation>
+        </message>
+        <message>
+            <source>GPU-accelerated frame processing &amp; filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.</source>
+            <translation>Обробка кадрів і фільтри з прискоренням на GPU — CUDA на NVIDIA, обчислення Vulkan на AMD/Intel. Вимк. = процесор.</translation>
+        </message>
+        <message>
+            <source>Stream protocol</source>
+            <translation>Протокол трансляції</translation>
+        </message>
+        <message>
+            <source>H.264 negotiates automatically when the phone supports it</source>
+            <translation>H.264 вмикається автоматично, якщо телефон його підтримує</translation>
+        </message>
+        <message>
+            <source>Encoder preset</source>
+            <translation>Профіль кодувальника</translation>
+        </message>
+        <message>
+            <source>Image quality vs bandwidth — applies live to the stream</source>
+            <translation>Якість зображення чи пропускна здатність — застосовується одразу</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>Якість</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <translation>Баланс</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Швидкість</translation>
+        </message>
+        <message>
+            <source>Max output resolution</source>
+            <translation>Макс. роздільність виводу</translation>
+        </message>
+        <message>
+            <source>Virtual camera ceiling</source>
+            <translation>Межа для віртуальної камери</translation>
+        </message>
+        <message>
+            <source>Keyframe interval</source>
+            <translation>Інтервал ключових кадрів</translation>
+        </message>
+        <message>
+            <source>I-frame rate for H.264/H.265 — no effect on MJPEG</source>
+            <translation>Частота I-кадрів для H.264/H.265 — на MJPEG не впливає</translation>
+        </message>
+        <message>
+            <source>Buffered frames</source>
+            <translation>Буфер кадрів</translation>
+        </message>
+        <message>
+            <source>Delays display by N frames to smooth network jitter</source>
+            <translation>Затримує показ на N кадрів, згладжуючи коливання мережі</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Вимк.</translation>
+        </message>
+        <message>
+            <source>%1 frames</source>
+            <translation>кадрів: %1</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Мережа</translation>
+        </message>
+        <message>
+            <source>Automatic discovery</source>
+            <translation>Автопошук</translation>
+        </message>
+        <message>
+            <source>Announce this computer to nearby phones</source>
+            <translation>Повідомляти про комп’ютер телефонам поблизу</translation>
+        </message>
+        <message>
+            <source>Listen port</source>
+            <translation>Порт прийому</translation>
+        </message>
+        <message>
+            <source>TCP stream socket — applies on next connect</source>
+            <translation>TCP-сокет потоку — діє з наступного під’єднання</translation>
+        </message>
+        <message>
+            <source>Auto-reconnect</source>
+            <translation>Автоперепід’єднання</translation>
+        </message>
+        <message>
+            <source>Re-pair when a device drops off</source>
+            <translation>Під’єднуватися знову, якщо пристрій відпав</translation>
+        </message>
+        <message>
+            <source>Restrict to local subnet</source>
+            <translation>Лише локальна підмережа</translation>
+        </message>
+        <message>
+            <source>Only allow same-network devices</source>
+            <translation>Дозволяти лише пристрої з тієї ж мережі</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Оновлення</translation>
+        </message>
+        <message>
+            <source>Update channel</source>
+            <translation>Канал оновлень</translation>
+        </message>
+        <message>
+            <source>Stable ships tested builds · Beta gets them early</source>
+            <translation>Стабільний — перевірені збірки · Бета — раніше за всіх</translation>
+        </message>
+        <message>
+            <source>Stable</source>
+            <translation>Стабільний</translation>
+        </message>
+        <message>
+            <source>Beta</source>
+            <translation>Бета</translation>
+        </message>
+        <message>
+            <source>Automatic updates</source>
+            <translation>Автооновлення</translation>
+        </message>
+        <message>
+            <source>Download new versions in the background</source>
+            <translation>Завантажувати нові версії у фоні</translation>
+        </message>
+        <message>
+            <source>Check frequency</source>
+            <translation>Частота перевірки</translation>
+        </message>
+        <message>
+            <source>How often %1 looks for updates</source>
+            <translation>Як часто %1 шукає оновлення</translation>
+        </message>
+        <message>
+            <source>On launch</source>
+            <translation>Під час запуску</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Щодня</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Щотижня</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Версія %1</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Встановлено останню версію</translation>
+        </message>
+        <message>
+            <source>Managed install — update from %1</source>
+            <translation>Керована інсталяція — оновлення з %1</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Перевірка…</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Перевірити</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Вигляд</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Тема</translation>
+        </message>
+        <message>
+            <source>Studio appearance</source>
+            <translation>Оформлення студії</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Темна</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Світла</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Мова</translation>
+        </message>
+        <message>
+            <source>App display language</source>
+            <translation>Мова інтерфейсу</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>Акцентний колір</translation>
+        </message>
+        <message>
+            <source>Highlights and active states</source>
+            <translation>Виділення й активні елементи</translation>
+        </message>
+        <message>
+            <source>Telemetry overlay</source>
+            <translation>Телеметрія поверх відео</translation>
+        </message>
+        <message>
+            <source>Bitrate, FPS and latency on the viewfinder</source>
+            <translation>Бітрейт, кадри/с і затримка у видошукачі</translation>
+        </message>
+        <message>
+            <source>Compact sidebar</source>
+            <translation>Компактна бічна панель</translation>
+        </message>
+        <message>
+            <source>Denser navigation and device list</source>
+            <translation>Щільніші навігація й список пристроїв</translation>
+        </message>
+        <message>
+            <source>Launch at login</source>
+            <translation>Запуск під час входу</translation>
+        </message>
+        <message>
+            <source>Start Lumenor in the background</source>
+            <translation>Запускати Lumenor у фоні</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Про програму</translation>
+        </message>
+        <message>
+            <source>Lumenor website</source>
+            <translation>Сайт Lumenor</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Відкрити</translation>
+        </message>
+        <message>
+            <source>Version %1 · build %2</source>
+            <translation>Версія %1 · збірка %2</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Перевірити оновлення</translation>
+        </message>
+        <message>
+            <source>Qt runtime</source>
+            <translation>Середовище Qt</translation>
+        </message>
+        <message>
+            <source>Cross-platform framework</source>
+            <translation>Кросплатформний фреймворк</translation>
+        </message>
+        <message>
+            <source>CUDA runtime</source>
+            <translation>Середовище CUDA</translation>
+        </message>
+        <message>
+            <source>NVIDIA parallel computing platform</source>
+            <translation>Платформа паралельних обчислень NVIDIA</translation>
+        </message>
+        <message>
+            <source>Renderer</source>
+            <translation>Відмальовування</translation>
+        </message>
+        <message>
+            <source>Graphics backend</source>
+            <translation>Графічна підсистема</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Ліцензії відкритого ПЗ</translation>
+        </message>
+        <message>
+            <source>Third-party components</source>
+            <translation>Сторонні компоненти</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Strong</source>
+            <translation>Відмінний</translation>
+        </message>
+        <message>
+            <source>Fine</source>
+            <translation>Добрий</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Слабкий</translation>
+        </message>
+        <message>
+            <source>Terrible</source>
+            <translation>Дуже поганий</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>Ефір</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>Джерела</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Налаштування</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Пристрої</translation>
+        </message>
+        <message>
+            <source>Scanning</source>
+            <translation>Пошук</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>ЕФІР</translation>
+        </message>
+        <message>
+            <source>Other devices</source>
+            <translation>Інші пристрої</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>Доступні пристрої</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>Телефонів поки не знайдено</translation>
+        </message>
+        <message>
+            <source>Connect manually</source>
+            <translation>Під’єднати вручну</translation>
+        </message>
+    </context>
+    <context>
+        <name>SourcesPage</name>
+        <message>
+            <source>Connect a phone to stream its microphone</source>
+            <translation>Під’єднайте телефон, щоб передавати звук із його мікрофона</translation>
+        </message>
+        <message>
+            <source>Update the phone app to stream audio</source>
+            <translation>Оновіть застосунок на телефоні, щоб передавати звук</translation>
+        </message>
+        <message>
+            <source>Muted · PCM 48 kHz</source>
+            <translation>Без звуку · PCM 48 кГц</translation>
+        </message>
+        <message>
+            <source>Allow microphone access on the phone</source>
+            <translation>Дозвольте доступ до мікрофона на телефоні</translation>
+        </message>
+        <message>
+            <source>Live · PCM 48 kHz mono</source>
+            <translation>В ефірі · PCM 48 кГц моно</translation>
+        </message>
+        <message>
+            <source>Waiting for phone audio…</source>
+            <translation>Очікування звуку з телефона…</translation>
+        </message>
+        <message>
+            <source>No output device found to capture on this computer</source>
+            <translation>На цьому комп’ютері не знайдено пристрою виводу для захоплення</translation>
+        </message>
+        <message>
+            <source>Playing on the phone — wireless speaker</source>
+            <translation>Звук іде на телефон — бездротовий динамік</translation>
+        </message>
+        <message>
+            <source>Play what you hear from this computer on the phone</source>
+            <translation>Відтворювати звук цього комп’ютера на телефоні</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>Джерела</translation>
+        </message>
+        <message>
+            <source>How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.</source>
+            <translation>Як цей комп’ютер записує, змішує й відтворює звук. Під’єднаний телефон уже пов’язано — повторно під’єднувати не потрібно.</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Вхід</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Вихід</translation>
+        </message>
+        <message>
+            <source>Inputs</source>
+            <translation>Входи</translation>
+        </message>
+        <message>
+            <source>%1 — Microphone</source>
+            <translation>%1 — мікрофон</translation>
+        </message>
+        <message>
+            <source>Phone microphone</source>
+            <translation>Мікрофон телефона</translation>
+        </message>
+        <message>
+            <source>Input volume</source>
+            <translation>Гучність входу</translation>
+        </message>
+        <message>
+            <source>Software gain on the phone microphone</source>
+            <translation>Програмне підсилення мікрофона телефона</translation>
+        </message>
+        <message>
+            <source>Application capture</source>
+            <translation>Захоплення застосунку</translation>
+        </message>
+        <message>
+            <source>Capture audio from one app only</source>
+            <translation>Записувати звук лише одного застосунку</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Вимк.</translation>
+        </message>
+        <message>
+            <source>Pick app</source>
+            <translation>Вибрати</translation>
+        </message>
+        <message>
+            <source>Loopback device</source>
+            <translation>Петльовий пристрій</translation>
+        </message>
+        <message>
+            <source>Select it as the microphone in any app</source>
+            <translation>Виберіть його як мікрофон у будь-якому застосунку</translation>
+        </message>
+        <message>
+            <source>Appears while the phone microphone is live</source>
+            <translation>З’являється, поки працює мікрофон телефона</translation>
+        </message>
+        <message>
+            <source>Processing</source>
+            <translation>Обробка</translation>
+        </message>
+        <message>
+            <source>Sample rate</source>
+            <translation>Частота дискретизації</translation>
+        </message>
+        <message>
+            <source>Mixer clock</source>
+            <translation>Тактова частота мікшера</translation>
+        </message>
+        <message>
+            <source>Buffer size</source>
+            <translation>Розмір буфера</translation>
+        </message>
+        <message>
+            <source>Lower = less delay</source>
+            <translation>Менше = менша затримка</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Малий</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Середній</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Великий</translation>
+        </message>
+        <message>
+            <source>A/V sync offset</source>
+            <translation>Зсув аудіо/відео</translation>
+        </message>
+        <message>
+            <source>Nudge audio against video</source>
+            <translation>Зсунути звук відносно відео</translation>
+        </message>
+        <message>
+            <source>Channels</source>
+            <translation>Канали</translation>
+        </message>
+        <message>
+            <source>Mono is lighter on the network</source>
+            <translation>Моно менше навантажує мережу</translation>
+        </message>
+        <message>
+            <source>Mono</source>
+            <translation>Моно</translation>
+        </message>
+        <message>
+            <source>Stereo</source>
+            <translation>Стерео</translation>
+        </message>
+        <message>
+            <source>Noise gate</source>
+            <translation>Шумовий поріг</translation>
+        </message>
+        <message>
+            <source>Silence the feed below a threshold</source>
+            <translation>Глушити сигнал нижче порога</translation>
+        </message>
+        <message>
+            <source>Phone speaker</source>
+            <translation>Динамік телефона</translation>
+        </message>
+        <message>
+            <source>Capture system audio</source>
+            <translation>Захоплення системного звуку</translation>
+        </message>
+        <message>
+            <source>Also play on this computer</source>
+            <translation>Відтворювати й на комп’ютері</translation>
+        </message>
+        <message>
+            <source>This computer's speakers stay on while streaming</source>
+            <translation>Динаміки комп’ютера працюють під час трансляції</translation>
+        </message>
+        <message>
+            <source>Phone only — this computer goes silent while streaming</source>
+            <translation>Лише телефон — комп’ютер мовчить під час трансляції</translation>
+        </message>
+        <message>
+            <source>Output &amp; monitoring</source>
+            <translation>Вивід і контроль</translation>
+        </message>
+        <message>
+            <source>Output device</source>
+            <translation>Пристрій виводу</translation>
+        </message>
+        <message>
+            <source>Where the return feed plays</source>
+            <translation>Куди йде зворотний звук</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Системний за замовчуванням</translation>
+        </message>
+        <message>
+            <source>Speaker volume</source>
+            <translation>Гучність динаміка</translation>
+        </message>
+        <message>
+            <source>Level of the feed sent to the phone</source>
+            <translation>Рівень сигналу, що надсилається на телефон</translation>
+        </message>
+        <message>
+            <source>Mute monitor while talking</source>
+            <translation>Глушити контроль під час розмови</translation>
+        </message>
+        <message>
+            <source>Avoid echo on calls</source>
+            <translation>Без відлуння під час дзвінків</translation>
+        </message>
+    </context>
 </TS>

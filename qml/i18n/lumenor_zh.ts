@@ -1,12 +1,933 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-<context>
-    <name>AppContent</name>
-    <message>
-        <location filename="../AppContent.qml" line="27"/>
-        <source>Turn your phone into a virtual webcam</source>
-        <translation>把手机变成虚拟摄像头</translation>
-    </message>
-</context>
+    <context>
+        <name>Launcher</name>
+        <message>
+            <source>Pair a device</source>
+            <translation>配对设备</translation>
+        </message>
+        <message>
+            <source>Connect your phone</source>
+            <translation>连接你的手机</translation>
+        </message>
+        <message>
+            <source>%1 turns any phone into a wireless camera and microphone for this computer.</source>
+            <translation>%1 可将任意手机变成这台电脑的无线摄像头和麦克风。</translation>
+        </message>
+        <message>
+            <source>Open Lumenor on your phone</source>
+            <translation>在手机上打开 Lumenor</translation>
+        </message>
+        <message>
+            <source>Launch the mobile app and keep it in the foreground.</source>
+            <translation>启动手机应用并保持在前台。</translation>
+        </message>
+        <message>
+            <source>Join the same Wi-Fi</source>
+            <translation>连接同一个 Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Both devices need to be on one network.</source>
+            <translation>两台设备需要在同一网络中。</translation>
+        </message>
+        <message>
+            <source>Pick it from the list →</source>
+            <translation>从列表中选择 →</translation>
+        </message>
+        <message>
+            <source>Your phone shows up on the right within a few seconds.</source>
+            <translation>几秒钟内，你的手机就会出现在右侧。</translation>
+        </message>
+        <message>
+            <source>Scanning your network…</source>
+            <translation>正在扫描你的网络…</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>可用设备</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>正在扫描…</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>尚未发现手机</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off</source>
+            <translation>自动发现已关闭</translation>
+        </message>
+        <message>
+            <source>Or connect manually</source>
+            <translation>或手动连接</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>正在连接 %1…</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · %1</source>
+            <translation>虚拟摄像头已就绪 · %1</translation>
+        </message>
+        <message>
+            <source>Virtual camera inactive · 0 clients</source>
+            <translation>虚拟摄像头未启用 · 0 个客户端</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveView</name>
+        <message>
+            <source>No camera connected</source>
+            <translation>未连接摄像头</translation>
+        </message>
+        <message>
+            <source>Connect a phone running Lumenor to start the live feed.</source>
+            <translation>连接运行 Lumenor 的手机即可开始实时画面。</translation>
+        </message>
+        <message>
+            <source>Scan for devices</source>
+            <translation>扫描设备</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>直播</translation>
+        </message>
+        <message>
+            <source>Snapshot saved to Pictures/Lumenor</source>
+            <translation>截图已保存到 图片/Lumenor</translation>
+        </message>
+        <message>
+            <source>Couldn't save snapshot</source>
+            <translation>无法保存截图</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>麦克风</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>截图</translation>
+        </message>
+        <message>
+            <source>Virtual Camera</source>
+            <translation>虚拟摄像头</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceRow</name>
+        <message>
+            <source>Connect</source>
+            <translation>连接</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
+        <name>RightPanel</name>
+        <message>
+            <source>Network</source>
+            <translation>网络</translation>
+        </message>
+        <message>
+            <source>Connection</source>
+            <translation>连接</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>地址</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>延迟</translation>
+        </message>
+        <message>
+            <source>Bitrate</source>
+            <translation>码率</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>帧率</translation>
+        </message>
+        <message>
+            <source>Uptime</source>
+            <translation>运行时长</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>型号</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系统</translation>
+        </message>
+        <message>
+            <source>Battery</source>
+            <translation>电量</translation>
+        </message>
+        <message>
+            <source>charging</source>
+            <translation>充电中</translation>
+        </message>
+        <message>
+            <source>Lens</source>
+            <translation>镜头</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <translation>拍摄</translation>
+        </message>
+        <message>
+            <source>Device control</source>
+            <translation>设备控制</translation>
+        </message>
+        <message>
+            <source>Torch</source>
+            <translation>手电筒</translation>
+        </message>
+        <message>
+            <source>Rear flashlight</source>
+            <translation>后置闪光灯</translation>
+        </message>
+        <message>
+            <source>No flash on front camera</source>
+            <translation>前置摄像头没有闪光灯</translation>
+        </message>
+        <message>
+            <source>Focus lock</source>
+            <translation>对焦锁定</translation>
+        </message>
+        <message>
+            <source>Freeze autofocus</source>
+            <translation>冻结自动对焦</translation>
+        </message>
+        <message>
+            <source>Exposure lock</source>
+            <translation>曝光锁定</translation>
+        </message>
+        <message>
+            <source>Lock AE / AWB</source>
+            <translation>锁定 AE / AWB</translation>
+        </message>
+        <message>
+            <source>HDR</source>
+            <translation>HDR</translation>
+        </message>
+        <message>
+            <source>High dynamic range</source>
+            <translation>高动态范围</translation>
+        </message>
+        <message>
+            <source>Not supported on this device</source>
+            <translation>此设备不支持</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分辨率</translation>
+        </message>
+        <message>
+            <source>Aspect ratio</source>
+            <translation>画面比例</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>全幅</translation>
+        </message>
+        <message>
+            <source>Flip lens</source>
+            <translation>切换镜头</translation>
+        </message>
+        <message>
+            <source>Tap to focus</source>
+            <translation>点按对焦</translation>
+        </message>
+        <message>
+            <source>Optimization</source>
+            <translation>优化</translation>
+        </message>
+        <message>
+            <source>Adaptive bitrate</source>
+            <translation>自适应码率</translation>
+        </message>
+        <message>
+            <source>Clamps to network</source>
+            <translation>随网络调整</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>硬件加速</translation>
+        </message>
+        <message>
+            <source>GPU encode &amp; decode</source>
+            <translation>GPU 编码与解码</translation>
+        </message>
+        <message>
+            <source>Adaptive resolution</source>
+            <translation>自适应分辨率</translation>
+        </message>
+        <message>
+            <source>Drop res before frames</source>
+            <translation>先降分辨率再丢帧</translation>
+        </message>
+        <message>
+            <source>Low-light boost</source>
+            <translation>弱光增强</translation>
+        </message>
+        <message>
+            <source>Brighten dim scenes</source>
+            <translation>提亮昏暗场景</translation>
+        </message>
+        <message>
+            <source>Noise reduction</source>
+            <translation>降噪</translation>
+        </message>
+        <message>
+            <source>Temporal denoise</source>
+            <translation>时域降噪</translation>
+        </message>
+        <message>
+            <source>Mirror image</source>
+            <translation>镜像画面</translation>
+        </message>
+        <message>
+            <source>Flip horizontally</source>
+            <translation>水平翻转</translation>
+        </message>
+        <message>
+            <source>Color profile</source>
+            <translation>色彩配置</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自动</translation>
+        </message>
+        <message>
+            <source>Audio sample rate</source>
+            <translation>音频采样率</translation>
+        </message>
+        <message>
+            <source>Disconnect device</source>
+            <translation>断开设备</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System</source>
+            <translation>跟随系统</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>软件</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Engine, network and appearance preferences for %1.</source>
+            <translation>%1 的引擎、网络与外观偏好设置。</translation>
+        </message>
+        <message>
+            <source>Stream engine</source>
+            <translation>串流引擎</translation>
+        </message>
+        <message>
+            <source>Hardware acceleration</source>
+            <translation>硬件加速</translation>
+        </message>
+        <message>
+            <source>Use GPU encoder (VideoToolbox / NVENC)</source>
+            <translation>使用 GPU 编码器（VideoToolbox / NVENC）</translation>
+        </message>
+        <message>
+            <source>GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.</source>
+            <translation>GPU 视频编码——在 GPU 上编码虚拟摄像头的视频流（NVENC / VideoToolbox）。关闭 = 使用 CPU 编码。</translation>
+        </message>
+        <message>
+            <source>GPU processing</source>
+            <translation>GPU 处理</translation>
+        </message>
+        <message>
+            <source>Active: %1</source>
+            <translation>当前：%1</translation>
+        </message>
+        <message>
+            <source>Frame processing &amp; filters</source>
+            <translation>画面处理与滤镜</translation>
+        </message>
+        <message>
+            <source>GPU-accelerated frame processing &amp; filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.</source>
+            <translation>GPU 加速的画面处理与滤镜——NVIDIA 上用 CUDA，AMD/Intel 上用 Vulkan 计算。关闭 = CPU。</translation>
+        </message>
+        <message>
+            <source>Stream protocol</source>
+            <translation>串流协议</translation>
+        </message>
+        <message>
+            <source>H.264 negotiates automatically when the phone supports it</source>
+            <translation>手机支持时自动协商使用 H.264</translation>
+        </message>
+        <message>
+            <source>Encoder preset</source>
+            <translation>编码预设</translation>
+        </message>
+        <message>
+            <source>Image quality vs bandwidth — applies live to the stream</source>
+            <translation>画质与带宽的取舍——实时作用于视频流</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>画质</translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <translation>均衡</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Max output resolution</source>
+            <translation>最高输出分辨率</translation>
+        </message>
+        <message>
+            <source>Virtual camera ceiling</source>
+            <translation>虚拟摄像头上限</translation>
+        </message>
+        <message>
+            <source>Keyframe interval</source>
+            <translation>关键帧间隔</translation>
+        </message>
+        <message>
+            <source>I-frame rate for H.264/H.265 — no effect on MJPEG</source>
+            <translation>H.264/H.265 的 I 帧间隔——对 MJPEG 无效</translation>
+        </message>
+        <message>
+            <source>Buffered frames</source>
+            <translation>缓冲帧数</translation>
+        </message>
+        <message>
+            <source>Delays display by N frames to smooth network jitter</source>
+            <translation>将画面延迟 N 帧以平滑网络抖动</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>%1 frames</source>
+            <translation>%1 帧</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>网络</translation>
+        </message>
+        <message>
+            <source>Automatic discovery</source>
+            <translation>自动发现</translation>
+        </message>
+        <message>
+            <source>Announce this computer to nearby phones</source>
+            <translation>向附近的手机广播这台电脑</translation>
+        </message>
+        <message>
+            <source>Listen port</source>
+            <translation>监听端口</translation>
+        </message>
+        <message>
+            <source>TCP stream socket — applies on next connect</source>
+            <translation>TCP 串流套接字——下次连接时生效</translation>
+        </message>
+        <message>
+            <source>Auto-reconnect</source>
+            <translation>自动重连</translation>
+        </message>
+        <message>
+            <source>Re-pair when a device drops off</source>
+            <translation>设备掉线时重新配对</translation>
+        </message>
+        <message>
+            <source>Restrict to local subnet</source>
+            <translation>仅限本地子网</translation>
+        </message>
+        <message>
+            <source>Only allow same-network devices</source>
+            <translation>只允许同一网络中的设备</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Update channel</source>
+            <translation>更新渠道</translation>
+        </message>
+        <message>
+            <source>Stable ships tested builds · Beta gets them early</source>
+            <translation>稳定版提供经过测试的版本 · 测试版抢先获得</translation>
+        </message>
+        <message>
+            <source>Stable</source>
+            <translation>稳定版</translation>
+        </message>
+        <message>
+            <source>Beta</source>
+            <translation>测试版</translation>
+        </message>
+        <message>
+            <source>Automatic updates</source>
+            <translation>自动更新</translation>
+        </message>
+        <message>
+            <source>Download new versions in the background</source>
+            <translation>在后台下载新版本</translation>
+        </message>
+        <message>
+            <source>Check frequency</source>
+            <translation>检查频率</translation>
+        </message>
+        <message>
+            <source>How often %1 looks for updates</source>
+            <translation>%1 检查更新的频率</translation>
+        </message>
+        <message>
+            <source>On launch</source>
+            <translation>启动时</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>每周</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>已是最新版本</translation>
+        </message>
+        <message>
+            <source>Managed install — update from %1</source>
+            <translation>托管安装——请从 %1 更新</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>正在检查…</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>立即检查</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>外观</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>主题</translation>
+        </message>
+        <message>
+            <source>Studio appearance</source>
+            <translation>工作室外观</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>深色</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>浅色</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>语言</translation>
+        </message>
+        <message>
+            <source>App display language</source>
+            <translation>应用显示语言</translation>
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation>强调色</translation>
+        </message>
+        <message>
+            <source>Highlights and active states</source>
+            <translation>高亮与激活状态</translation>
+        </message>
+        <message>
+            <source>Telemetry overlay</source>
+            <translation>遥测叠加</translation>
+        </message>
+        <message>
+            <source>Bitrate, FPS and latency on the viewfinder</source>
+            <translation>在取景器上显示码率、帧率和延迟</translation>
+        </message>
+        <message>
+            <source>Compact sidebar</source>
+            <translation>紧凑侧边栏</translation>
+        </message>
+        <message>
+            <source>Denser navigation and device list</source>
+            <translation>更紧凑的导航和设备列表</translation>
+        </message>
+        <message>
+            <source>Launch at login</source>
+            <translation>登录时启动</translation>
+        </message>
+        <message>
+            <source>Start Lumenor in the background</source>
+            <translation>在后台启动 Lumenor</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Lumenor website</source>
+            <translation>Lumenor 官网</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Version %1 · build %2</source>
+            <translation>版本 %1 · 构建 %2</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>检查更新</translation>
+        </message>
+        <message>
+            <source>Qt runtime</source>
+            <translation>Qt 运行时</translation>
+        </message>
+        <message>
+            <source>Cross-platform framework</source>
+            <translation>跨平台框架</translation>
+        </message>
+        <message>
+            <source>CUDA runtime</source>
+            <translation>CUDA 运行时</translation>
+        </message>
+        <message>
+            <source>NVIDIA parallel computing platform</source>
+            <translation>NVIDIA 并行计算平台</translation>
+        </message>
+        <message>
+            <source>Renderer</source>
+            <translation>渲染器</translation>
+        </message>
+        <message>
+            <source>Graphics backend</source>
+            <translation>图形后端</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>开源许可</translation>
+        </message>
+        <message>
+            <source>Third-party components</source>
+            <translation>第三方组件</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Strong</source>
+            <translation>强</translation>
+        </message>
+        <message>
+            <source>Fine</source>
+            <translation>良好</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>弱</translation>
+        </message>
+        <message>
+            <source>Terrible</source>
+            <translation>很差</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>实时画面</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>音源</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Scanning</source>
+            <translation>扫描中</translation>
+        </message>
+        <message>
+            <source>LIVE</source>
+            <translation>直播</translation>
+        </message>
+        <message>
+            <source>Other devices</source>
+            <translation>其他设备</translation>
+        </message>
+        <message>
+            <source>Available devices</source>
+            <translation>可用设备</translation>
+        </message>
+        <message>
+            <source>No phones found yet</source>
+            <translation>尚未发现手机</translation>
+        </message>
+        <message>
+            <source>Connect manually</source>
+            <translation>手动连接</translation>
+        </message>
+    </context>
+    <context>
+        <name>SourcesPage</name>
+        <message>
+            <source>Connect a phone to stream its microphone</source>
+            <translation>连接手机以传输其麦克风声音</translation>
+        </message>
+        <message>
+            <source>Update the phone app to stream audio</source>
+            <translation>请更新手机应用以传输音频</translation>
+        </message>
+        <message>
+            <source>Muted · PCM 48 kHz</source>
+            <translation>已静音 · PCM 48 kHz</translation>
+        </message>
+        <message>
+            <source>Allow microphone access on the phone</source>
+            <translation>请在手机上允许访问麦克风</translation>
+        </message>
+        <message>
+            <source>Live · PCM 48 kHz mono</source>
+            <translation>直播中 · PCM 48 kHz 单声道</translation>
+        </message>
+        <message>
+            <source>Waiting for phone audio…</source>
+            <translation>正在等待手机音频…</translation>
+        </message>
+        <message>
+            <source>No output device found to capture on this computer</source>
+            <translation>这台电脑上没有可供捕获的输出设备</translation>
+        </message>
+        <message>
+            <source>Playing on the phone — wireless speaker</source>
+            <translation>正在手机上播放——无线音箱</translation>
+        </message>
+        <message>
+            <source>Play what you hear from this computer on the phone</source>
+            <translation>在手机上播放这台电脑的声音</translation>
+        </message>
+        <message>
+            <source>Sources</source>
+            <translation>音源</translation>
+        </message>
+        <message>
+            <source>How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.</source>
+            <translation>这台电脑如何采集、混合和播放音频。已连接的手机已完成关联，无需重新配对。</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>输入</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>输出</translation>
+        </message>
+        <message>
+            <source>Inputs</source>
+            <translation>输入源</translation>
+        </message>
+        <message>
+            <source>%1 — Microphone</source>
+            <translation>%1 — 麦克风</translation>
+        </message>
+        <message>
+            <source>Phone microphone</source>
+            <translation>手机麦克风</translation>
+        </message>
+        <message>
+            <source>Input volume</source>
+            <translation>输入音量</translation>
+        </message>
+        <message>
+            <source>Software gain on the phone microphone</source>
+            <translation>手机麦克风的软件增益</translation>
+        </message>
+        <message>
+            <source>Application capture</source>
+            <translation>应用捕获</translation>
+        </message>
+        <message>
+            <source>Capture audio from one app only</source>
+            <translation>只捕获单个应用的音频</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Pick app</source>
+            <translation>选择应用</translation>
+        </message>
+        <message>
+            <source>Loopback device</source>
+            <translation>回环设备</translation>
+        </message>
+        <message>
+            <source>Select it as the microphone in any app</source>
+            <translation>可在任意应用中选作麦克风</translation>
+        </message>
+        <message>
+            <source>Appears while the phone microphone is live</source>
+            <translation>手机麦克风工作时出现</translation>
+        </message>
+        <message>
+            <source>Processing</source>
+            <translation>处理</translation>
+        </message>
+        <message>
+            <source>Sample rate</source>
+            <translation>采样率</translation>
+        </message>
+        <message>
+            <source>Mixer clock</source>
+            <translation>混音器时钟</translation>
+        </message>
+        <message>
+            <source>Buffer size</source>
+            <translation>缓冲区大小</translation>
+        </message>
+        <message>
+            <source>Lower = less delay</source>
+            <translation>越小延迟越低</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>小</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>大</translation>
+        </message>
+        <message>
+            <source>A/V sync offset</source>
+            <translation>音画同步偏移</translation>
+        </message>
+        <message>
+            <source>Nudge audio against video</source>
+            <translation>相对视频微调音频</translation>
+        </message>
+        <message>
+            <source>Channels</source>
+            <translation>声道</translation>
+        </message>
+        <message>
+            <source>Mono is lighter on the network</source>
+            <translation>单声道占用网络更少</translation>
+        </message>
+        <message>
+            <source>Mono</source>
+            <translation>单声道</translation>
+        </message>
+        <message>
+            <source>Stereo</source>
+            <translation>立体声</translation>
+        </message>
+        <message>
+            <source>Noise gate</source>
+            <translation>噪声门</translation>
+        </message>
+        <message>
+            <source>Silence the feed below a threshold</source>
+            <translation>低于阈值时静音</translation>
+        </message>
+        <message>
+            <source>Phone speaker</source>
+            <translation>手机扬声器</translation>
+        </message>
+        <message>
+            <source>Capture system audio</source>
+            <translation>捕获系统音频</translation>
+        </message>
+        <message>
+            <source>Also play on this computer</source>
+            <translation>同时在这台电脑上播放</translation>
+        </message>
+        <message>
+            <source>This computer's speakers stay on while streaming</source>
+            <translation>串流时这台电脑的扬声器保持开启</translation>
+        </message>
+        <message>
+            <source>Phone only — this computer goes silent while streaming</source>
+            <translation>仅手机——串流时这台电脑静音</translation>
+        </message>
+        <message>
+            <source>Output &amp; monitoring</source>
+            <translation>输出与监听</translation>
+        </message>
+        <message>
+            <source>Output device</source>
+            <translation>输出设备</translation>
+        </message>
+        <message>
+            <source>Where the return feed plays</source>
+            <translation>回传音频的播放位置</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>系统默认</translation>
+        </message>
+        <message>
+            <source>Speaker volume</source>
+            <translation>扬声器音量</translation>
+        </message>
+        <message>
+            <source>Level of the feed sent to the phone</source>
+            <translation>发送到手机的音频电平</translation>
+        </message>
+        <message>
+            <source>Mute monitor while talking</source>
+            <translation>说话时静音监听</translation>
+        </message>
+        <message>
+            <source>Avoid echo on calls</source>
+            <translation>避免通话回声</translation>
+        </message>
+    </context>
 </TS>

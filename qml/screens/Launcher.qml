@@ -302,7 +302,8 @@ Rectangle {
                                     host: model.host
                                     port: model.port
                                     appearDelay: 150 + 50 * index
-                                    onClicked: AppController.connectToDevice(model.name, model.host, model.port)
+                                    // The phone's id goes along so that a drop can find it again by its beacon.
+                                    onClicked: AppController.connectToDevice(model.name, model.host, model.port, model.deviceId)
                                 }
                             }
                             Rectangle {

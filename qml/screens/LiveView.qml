@@ -198,7 +198,7 @@ Item {
                         font.family: Theme.fontMono
                         font.pixelSize: Theme.textXs
                         font.weight: Font.Medium
-                        font.letterSpacing: 1
+                        font.letterSpacing: Theme.tracking(0.09, Theme.textXs)
                     }
                     Text {
                         objectName: "uptime"

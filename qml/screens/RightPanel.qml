@@ -81,6 +81,8 @@ Rectangle {
                 Row {
                     id: bars
                     objectName: "signalBars"
+                    // Signal strength rises left to right in every writing direction.
+                    LayoutMirroring.enabled: false
                     spacing: 2
                     readonly property int q: root.connected ? root.connection.linkQuality : -1
                     readonly property color lit: q >= 2 ? Theme.statusLive : (q === 1 ? Theme.statusWarn : Theme.statusError)

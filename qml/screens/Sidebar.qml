@@ -276,7 +276,7 @@ Rectangle {
                                 font.family: Theme.fontMono
                                 font.pixelSize: 9
                                 font.weight: Font.Medium
-                                font.letterSpacing: 0.8
+                                font.letterSpacing: Theme.tracking(0.09, 9)
                             }
                         }
                     }
