@@ -164,13 +164,17 @@ private slots:
         makeVersion("1.3.0", Boot::Clears);
         makeVersion("1.4.0", Boot::Never);
         QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
-        // A real parent to wait for: it ends after 300 ms. It is orphaned at once so that init, not
-        // this test, reaps it (a zombie child of ours would still answer kill(pid, 0)).
-        QProcess spawner;
-        spawner.start("sh", {"-c", "sleep 0.3 >/dev/null 2>&1 & echo $!"});
-        QVERIFY(spawner.waitForFinished(5000));
-        const QString parentPid = QString::fromLatin1(spawner.readAllStandardOutput()).trimmed();
-        QCOMPARE(runUpdater({vdir("1.3.0"), vdir("1.4.0"), m_root, parentPid, ""}), 1);
+        // A real parent to wait for: it ends after 300 ms. The test keeps running its event loop
+        // meanwhile, so the parent is reaped at once (a zombie would still answer kill(pid, 0)).
+        QProcess parent;
+        parent.start("sleep", {"0.3"});
+        QVERIFY(parent.waitForStarted());
+        QProcess helper;
+        helper.setProcessEnvironment(env());
+        helper.start(updater(), {vdir("1.3.0"), vdir("1.4.0"), m_root, QString::number(parent.processId()), ""});
+        QVERIFY(helper.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(helper.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(helper.exitCode(), 1);
         const QString text = log();
         QVERIFY2(text.contains(QRegularExpression("parent \\d+ exited \\(waited [1-9]\\d+ms\\)")), qPrintable(text));
         QCOMPARE(text.count("attempt "), 6); // three "launch attempt" lines, three "attempt N: sentinel" lines
