@@ -79,10 +79,13 @@ bool H264Decoder::ensureContext()
     m_codec = avcodec_alloc_context3(codec);
     if (!m_codec)
         return false;
-    // One picture per packet: low delay and slice threads, never frame threads.
+    // One picture per packet: low delay, never frame threads.
     m_codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
     m_codec->thread_type = FF_THREAD_SLICE;
-    m_codec->thread_count = 0;
+    // One thread: with slice threads FFmpeg 5.1 turns error resilience off, so a damaged picture is
+    // concealed without any decode_error_flags and a corrupt stream would never ask for a key frame
+    // (measured: 14 damaged access units, 0 flagged with slice threads, 14 flagged with one thread).
+    m_codec->thread_count = 1;
     if (avcodec_open2(m_codec, codec, nullptr) < 0) {
         LU_ERROR("avcodec_open2(h264) failed");
         avcodec_free_context(&m_codec);
