@@ -32,6 +32,7 @@ struct Options {
     bool gfmtFail = false;      // VIDIOC_G_FMT fails with EINVAL
     int sfmtErrno = 0;          // VIDIOC_S_FMT fails with this error
     std::string recordDir;      // frames and frames.log go here
+    unsigned keep = 0;          // keep only the newest N frame files (0: all); frames.log lists every frame
     bool create = false;
     bool foreground = false;
 };
@@ -63,6 +64,11 @@ void finishFrame()
             fwrite(g.frame.data(), 1, g.frameBytes, f);
             fclose(f);
             rename(tmp.c_str(), path.c_str());
+        }
+        // Long runs (a live stream for many seconds) would otherwise fill the disk.
+        if (g.opt.keep > 0 && index >= g.opt.keep) {
+            snprintf(name, sizeof name, "/frame-%06u.yuyv", index - g.opt.keep);
+            unlink((g.opt.recordDir + name).c_str());
         }
     }
     if (g.log) {
@@ -222,6 +228,7 @@ void doIoctl(fuse_req_t req, fuse_ino_t, unsigned int cmd, void*, fuse_file_info
             "  --gfmt-fail        VIDIOC_G_FMT fails with EINVAL\n"
             "  --sfmt-errno N     VIDIOC_S_FMT fails with errno N\n"
             "  --record DIR       keep each frame as DIR/frame-NNNNNN.yuyv and list them in DIR/frames.log\n"
+            "  --keep N           with --record: keep only the newest N frame files\n"
             "  --create           create FILE (an empty regular file) when it does not exist\n"
             "  --foreground       stay in the foreground (default: detach once mounted)\n");
     exit(2);
@@ -252,6 +259,7 @@ int main(int argc, char** argv)
         else if (a == "--gfmt-fail") o.gfmtFail = true;
         else if (a == "--sfmt-errno") o.sfmtErrno = atoi(next());
         else if (a == "--record") o.recordDir = next();
+        else if (a == "--keep") o.keep = unsigned(strtoul(next(), nullptr, 10));
         else if (a == "--create") o.create = true;
         else if (a == "--foreground") o.foreground = true;
         else if (a.size() > 1 && a[0] == '-') usage();

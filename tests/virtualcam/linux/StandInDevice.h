@@ -30,6 +30,8 @@ public:
     }
     bool ok() const { return m_ok; }
     QString path() const { return m_path; }
+    // Where the received frames and frames.log are kept.
+    QString recordDir() const { return m_rec.path(); }
     // The frames the device received, in order.
     QList<QByteArray> frames() const
     {
