@@ -1,12 +1,14 @@
 #include "OpusPacketChecker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
+#include <libavutil/samplefmt.h>
 }
 
 namespace {
@@ -16,6 +18,36 @@ QString avError(int code)
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buf, sizeof buf);
     return QString::fromUtf8(buf);
+}
+
+// The decoders give packed s16 (libopus) or planar float (FFmpeg's own); both become packed s16.
+void appendS16(const AVFrame* f, QByteArray* out)
+{
+    const int ch = f->ch_layout.nb_channels;
+    const auto fmt = AVSampleFormat(f->format);
+    const bool planar = av_sample_fmt_is_planar(fmt);
+    const qsizetype at = out->size();
+    out->resize(at + qsizetype(f->nb_samples) * ch * 2);
+    auto* dst = reinterpret_cast<int16_t*>(out->data() + at);
+    for (int i = 0; i < f->nb_samples; ++i)
+        for (int c = 0; c < ch; ++c) {
+            const int plane = planar ? c : 0;
+            const int idx = planar ? i : i * ch + c;
+            int16_t v = 0;
+            switch (av_get_packed_sample_fmt(fmt)) {
+            case AV_SAMPLE_FMT_S16:
+                v = reinterpret_cast<const int16_t*>(f->extended_data[plane])[idx];
+                break;
+            case AV_SAMPLE_FMT_FLT: {
+                const float x = reinterpret_cast<const float*>(f->extended_data[plane])[idx];
+                v = int16_t(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f));
+                break;
+            }
+            default:
+                break;
+            }
+            dst[i * ch + c] = v;
+        }
 }
 
 } // namespace
@@ -59,7 +91,8 @@ bool OpusPacketChecker::open(int sampleRate, int channels, QString* error)
     return true;
 }
 
-int OpusPacketChecker::decode(const QByteArray& packet, int sampleRate, int channels, QString* error)
+int OpusPacketChecker::decode(const QByteArray& packet, int sampleRate, int channels, QString* error,
+                              QByteArray* pcm)
 {
     // Opus decodes only at these rates and at most two channels without a mapping table.
     static constexpr int kRates[] = {8000, 12000, 16000, 24000, 48000};
@@ -82,6 +115,8 @@ int OpusPacketChecker::decode(const QByteArray& packet, int sampleRate, int chan
     int samples = 0;
     while ((rc = avcodec_receive_frame(ctx, frame)) == 0) {
         samples += frame->nb_samples;
+        if (pcm)
+            appendS16(frame, pcm);
         av_frame_unref(frame);
     }
     if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) {

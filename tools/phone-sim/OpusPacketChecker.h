@@ -17,8 +17,9 @@ public:
     OpusPacketChecker(const OpusPacketChecker&) = delete;
     OpusPacketChecker& operator=(const OpusPacketChecker&) = delete;
 
-    // Samples per channel decoded from `packet`, or -1 with `error` set.
-    int decode(const QByteArray& packet, int sampleRate, int channels, QString* error);
+    // Samples per channel decoded from `packet`, or -1 with `error` set. With `pcm` given, the decoded
+    // audio is appended to it as interleaved signed 16-bit samples.
+    int decode(const QByteArray& packet, int sampleRate, int channels, QString* error, QByteArray* pcm = nullptr);
 
 private:
     bool open(int sampleRate, int channels, QString* error);

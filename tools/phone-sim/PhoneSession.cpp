@@ -58,7 +58,7 @@ PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, QObjec
     , captureHeight(options.height)
     , jpegQuality(options.jpegQuality)
     , lens(options.lens)
-    , tone(options.toneHz)
+    , tone(options.toneHz, 0.25, options.toneBurstMs)
     , micTimer(new QTimer(this))
     , heartbeatTimer(new QTimer(this))
     , statusTimer(new QTimer(this))
@@ -185,17 +185,28 @@ void PhoneSession::handleControl(const QByteArray& payload)
 void PhoneSession::handleAudio(const FrameHeader& h, const QByteArray& payload)
 {
     const bool opus = h.format == uint8_t(lu::FrameFormat::AudioOpus);
+    const int64_t arrivalUs = wallClockUs();
     QString check;
+    QByteArray pcm;
     if (opus) {
         QString error;
-        const int samples = opusChecker.decode(payload, h.width, h.height, &error);
+        const int samples = opusChecker.decode(payload, h.width, h.height, &error, opts.audioOnset ? &pcm : nullptr);
         check = samples > 0 ? QStringLiteral(", opus decode ok, %1 samples").arg(samples)
                             : QStringLiteral(", opus decode FAILED: %1").arg(error);
     } else if (h.height == 0 || payload.size() % (2 * h.height) != 0) {
         check = QStringLiteral(", not whole s16 frames");
+    } else {
+        pcm = payload;
     }
     LU_INFO("AUDIO received: format={} rate={} channels={} bytes={}{}", h.format, h.width, h.height, payload.size(),
             check);
+    if (opts.audioOnset && h.height > 0 && h.width > 0 && !pcm.isEmpty()) {
+        AudioOnsetDetector::Onset onset;
+        if (onsetDetector.feed(reinterpret_cast<const int16_t*>(pcm.constData()), int(pcm.size() / (2 * h.height)),
+                               h.height, h.width, arrivalUs, &onset))
+            LU_INFO("AUDIO onset: format={} at {} us, {} Hz, level {}", h.format, onset.arrivalUs,
+                    int(std::lround(onset.hz)), int(std::lround(onset.rms)));
+    }
 }
 
 void PhoneSession::applyControl(const QJsonObject& patch)
@@ -266,10 +277,15 @@ void PhoneSession::applyControl(const QJsonObject& patch)
 
 // ---- outgoing ---------------------------------------------------------------------------------
 
-int64_t PhoneSession::nextTimestampUs()
+int64_t PhoneSession::wallClockUs()
 {
     using namespace std::chrono;
-    const int64_t now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t PhoneSession::nextTimestampUs()
+{
+    const int64_t now = wallClockUs();
     // Strictly increasing even if the wall clock steps back.
     lastTimestampUs = std::max(now, lastTimestampUs + 1);
     return lastTimestampUs;
@@ -359,8 +375,12 @@ void PhoneSession::micTick()
     // Chunks are paced by the clock, not by timer ticks, so a late tick sends what is due and the
     // stream keeps 48000 samples a second.
     const int64_t due = micClock.elapsed() / ToneSource::CHUNK_MS + 1;
-    for (int n = 0; micChunksSent < due && n < 10; ++n, ++micChunksSent)
-        sendFrame(lu::FrameFormat::AudioPcm, tone.nextChunk(), ToneSource::SAMPLE_RATE, ToneSource::CHANNELS);
+    for (int n = 0; micChunksSent < due && n < 10; ++n, ++micChunksSent) {
+        const QByteArray chunk = tone.nextChunk();
+        if (sendFrame(lu::FrameFormat::AudioPcm, chunk, ToneSource::SAMPLE_RATE, ToneSource::CHANNELS) &&
+            tone.lastOnset() >= 0)
+            LU_INFO("microphone tone onset sent at {} us", wallClockUs());
+    }
     micChunksSent = std::max(micChunksSent, due);  // more than 200 ms behind: drop, as a phone would
 }
 

@@ -1,6 +1,7 @@
 // Lives on the main thread; owned by PhoneServer.
 #pragma once
 
+#include "AudioOnsetDetector.h"
 #include "FaultInjector.h"
 #include "FrameFormat.h"
 #include "FrameHeader.h"
@@ -58,6 +59,7 @@ private:
     bool micStreaming() const;
     bool useH264() const;
     int64_t nextTimestampUs();
+    static int64_t wallClockUs();
 
     // Faults and endings.
     void setSilent(bool on);
@@ -110,4 +112,5 @@ private:
     QTimer* statusTimer;
 
     OpusPacketChecker opusChecker;
+    AudioOnsetDetector onsetDetector;
 };

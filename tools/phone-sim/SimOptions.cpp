@@ -113,6 +113,10 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
     opt.value("status-ms", "ms", "Time between periodic STATUS messages; 0: only after CONTROL",
               QString::number(o.statusMs));
     opt.value("tone-hz", "Hz", "Pitch of the microphone tone", QString::number(o.toneHz));
+    opt.value("tone-burst", "ms",
+              "Microphone tone in bursts: on this long, then silent as long, each onset logged; 0: continuous",
+              QString::number(o.toneBurstMs));
+    opt.flag("audio-onset", "Log the arrival time and pitch of each sound that follows silence in the desktop audio.");
     opt.flag("no-mic-permission", "Report microphone permission denied (no microphone audio).");
     opt.value("speaker-codec", "opus|pcm", "Speaker codec the phone asks for", o.speakerCodec);
     opt.value("speaker-bitrate", "bit/s", "Speaker Opus bit rate the phone asks for", QString::number(o.speakerBitrate));
@@ -186,6 +190,8 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
     o.heartbeatMs = int(opt.integer("heartbeat-ms", 10, 60000));
     o.statusMs = int(opt.integer("status-ms", 0, 600000));
     o.toneHz = opt.real("tone-hz", 20, 20000);
+    o.toneBurstMs = int(opt.integer("tone-burst", 0, 600000));
+    o.audioOnset = opt.isSet("audio-onset");
     o.micPermission = !opt.isSet("no-mic-permission");
     o.speakerCodec = opt.text("speaker-codec");
     o.speakerBitrate = int(opt.integer("speaker-bitrate", 6000, 512000));

@@ -47,6 +47,8 @@ struct SimOptions {
     int heartbeatMs = 1000;
     int statusMs = 5000;  // periodic STATUS besides the one after each CONTROL; 0: off
     double toneHz = 440.0;
+    int toneBurstMs = 0;     // microphone tone on this long, then silent as long; 0: continuous
+    bool audioOnset = false; // log when received desktop audio turns from silence to sound
     bool micPermission = true;
     QString speakerCodec = QStringLiteral("opus");
     int speakerBitrate = 64000;

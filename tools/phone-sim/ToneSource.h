@@ -3,7 +3,8 @@
 
 #include <QByteArray>
 
-// The simulated microphone: a continuous sine tone as interleaved s16le PCM.
+// The simulated microphone: a continuous sine tone as interleaved s16le PCM, or bursts of it with
+// silence between them (for measuring how long a sound takes to reach the desktop's recorders).
 class ToneSource {
 public:
     static constexpr int SAMPLE_RATE = 48000;
@@ -11,13 +12,20 @@ public:
     static constexpr int CHUNK_SAMPLES = 960;  // 20 ms
     static constexpr int CHUNK_MS = 20;
 
-    explicit ToneSource(double frequencyHz = 440.0, double amplitude = 0.25);
+    // burstMs > 0: the tone sounds for burstMs, then silence for burstMs, and so on; each burst starts
+    // at phase 0, so its onset is sharp.
+    explicit ToneSource(double frequencyHz = 440.0, double amplitude = 0.25, int burstMs = 0);
 
     // The next 20 ms chunk (1920 bytes); the phase carries over, so chunks join without clicks.
     QByteArray nextChunk();
+    // Sample index in the chunk last returned at which a burst started, or -1.
+    int lastOnset() const { return onset; }
 
 private:
     double step;
     double amplitude;
     double phase = 0.0;
+    qint64 burstSamples;
+    qint64 position = 0;  // samples produced so far
+    int onset = -1;
 };

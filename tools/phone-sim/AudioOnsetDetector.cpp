@@ -1,0 +1,47 @@
+#include "AudioOnsetDetector.h"
+
+#include <cmath>
+#include <cstdlib>
+
+bool AudioOnsetDetector::feed(const int16_t* samples, int frames, int channels, int rate, int64_t arrivalUs,
+                              Onset* out)
+{
+    bool done = false;
+    const int64_t quietNeeded = int64_t(rate) * QUIET_MS / 1000;
+    const int64_t measureFor = int64_t(rate) * MEASURE_MS / 1000;
+    const int64_t riseWindow = int64_t(rate) / 100;  // 10 ms from the first audible sample to a loud one
+    for (int i = 0; i < frames; ++i) {
+        const int s = samples[i * channels];
+        if (std::abs(s) < QUIET_LEVEL) {
+            ++quietRun;
+        } else {
+            if (quietRun > 0) {
+                quietBeforeRise = quietRun;
+                sinceRise = 0;
+            }
+            quietRun = 0;
+        }
+        if (measuring) {
+            if (previous < 0 && s >= 0)
+                ++crossings;
+            sumSquares += double(s) * s;
+            if (++measured >= measureFor) {
+                measuring = false;
+                pending.hz = double(crossings) * rate / double(measured);
+                pending.rms = std::sqrt(sumSquares / double(measured));
+                *out = pending;
+                done = true;
+            }
+        } else if (std::abs(s) >= LOUD_LEVEL && quietBeforeRise >= quietNeeded && sinceRise <= riseWindow) {
+            measuring = true;
+            quietBeforeRise = 0;
+            pending = Onset{arrivalUs, 0, 0};
+            measured = 1;
+            crossings = 0;
+            sumSquares = double(s) * s;
+        }
+        ++sinceRise;
+        previous = s;
+    }
+    return done;
+}
