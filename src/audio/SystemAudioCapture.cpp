@@ -143,8 +143,12 @@ bool SystemAudioCapture::start(int rate, int channels, bool exclusive)
 
     QString device;
     if (!exclusive) {
-        if (!pactl({QStringLiteral("get-default-sink")}).isEmpty()) {
-            device = kDefaultMonitor;
+        // The monitor is named after the default output: PipeWire's pulse layer resolves
+        // "@DEFAULT_MONITOR@" to the default input instead, which would send a microphone (the phone's
+        // own, once the virtual microphone is the default input) to the phone as desktop audio.
+        const QString defaultSink = pactl({QStringLiteral("get-default-sink")});
+        if (!defaultSink.isEmpty()) {
+            device = defaultSink + QStringLiteral(".monitor");
         } else {
             LU_INFO("No default output device — routing through Lumenor Output");
             exclusive = true;
