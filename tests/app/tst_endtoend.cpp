@@ -387,20 +387,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Never touch the user's settings, pictures or kernel modules.
-    static QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    QDir().mkpath(home.path() + "/bin");
-    for (const char* tool : {"modinfo", "pkexec"}) {
-        QFile f(home.path() + "/bin/" + tool);
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\nexit 1\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
-    }
-    qputenv("PATH", (home.path() + "/bin:").toUtf8() + qgetenv("PATH"));
+    lutest::isolateUserEnvironment();
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qml_register_types_Lumenor_Studio();

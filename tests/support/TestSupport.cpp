@@ -3,6 +3,9 @@
 #include "Logger.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace lutest {
 
@@ -42,6 +45,24 @@ std::shared_ptr<LogCapture> captureLog(int level)
     auto sink = std::make_shared<LogCapture>();
     Logger::get()->sinks().push_back(sink);
     return sink;
+}
+
+void isolateUserEnvironment()
+{
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    QDir().mkpath(home.path() + "/bin");
+    for (const char* tool : {"modinfo", "pkexec"}) {
+        QFile f(home.path() + "/bin/" + tool);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("#!/bin/sh\nexit 1\n");
+            f.close();
+        }
+        f.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    }
+    qputenv("PATH", (home.path() + "/bin:").toUtf8() + qgetenv("PATH"));
 }
 
 QString binDir()
