@@ -143,8 +143,10 @@ void FramePipeline::publish(const QImage& image)
     if (m_mirror)
         picture = std::move(picture).mirrored(true, false);
     emit previewReady(picture);
+    // A picture that left the decoder untouched carries its YUV planes along, so the device gets its
+    // YUYV bytes without a pass through BGRA.
     if (m_virtualCameraOpen && m_virtualCameraEnabled)
-        m_writer->writeFrame(picture);
+        m_writer->writeDecodedFrame(picture, m_decoder->planesOf(picture));
 }
 
 void FramePipeline::setMirror(bool on)

@@ -1,6 +1,7 @@
 #include "FrameDecoder.h"
 
 #include "H264Decoder.h"
+#include "JpegDecoder.h"
 #include "Logger.h"
 
 #include <QTransform>
@@ -31,12 +32,20 @@ void FrameDecoder::decode(const FrameData& frame)
         return;
     }
 
+    if (!m_jpeg)
+        m_jpeg = std::make_unique<JpegDecoder>();
     QImage picture;
-    if (picture.loadFromData(frame.data, "JPEG")) {
+    // The direct libjpeg route gives Qt's pixels for ordinary camera frames; Qt's reader takes the rest.
+    if (m_jpeg->decode(frame.data, picture) || picture.loadFromData(frame.data, "JPEG")) {
         emitUpright(std::move(picture), frame);
     } else {
         LU_WARN("Failed to decode JPEG frame ({} bytes, {}x{})", frame.data.size(), frame.width, frame.height);
     }
+}
+
+const AVFrame* FrameDecoder::planesOf(const QImage& image) const
+{
+    return m_h264 ? m_h264->planesOf(image) : nullptr;
 }
 
 void FrameDecoder::resetStream()

@@ -9,6 +9,8 @@
 #include <memory>
 
 class H264Decoder;
+class JpegDecoder;
+struct AVFrame;
 
 // Turns one received video frame into an upright picture and decides when to ask for a key frame.
 class FrameDecoder : public QObject {
@@ -23,6 +25,10 @@ public:
     // Applies the frame's rotation and mirror flag and emits imageReady.
     void emitUpright(QImage image, const FrameData& frame);
 
+    // The decoded YUV planes behind `image` when it is the last H.264 picture emitted, unchanged (no
+    // rotation, mirror or other edit since); null otherwise. See H264Decoder::planesOf.
+    const AVFrame* planesOf(const QImage& image) const;
+
 public slots:
     void decode(const FrameData& frame);
     void resetStream();
@@ -33,5 +39,6 @@ signals:
 
 private:
     std::unique_ptr<H264Decoder> m_h264;
+    std::unique_ptr<JpegDecoder> m_jpeg;
     QElapsedTimer m_keyframeTimer;
 };

@@ -28,10 +28,10 @@ bool isKeyPicture(const AVFrame* f)
 
 // The YUV -> BGRA conversion with full horizontal chroma and accurate rounding is the most expensive
 // step of the H.264 path (11.6 ms single-threaded at 1080p); swscale's own slice threads keep the same
-// flags and the same bytes and bring it to about 1.7 ms.
+// flags and the same bytes. It scales on past 8 threads (1080p on 15 cores: 4.3 ms at 8, 2.8 ms at 15).
 int converterThreads()
 {
-    return std::clamp(QThread::idealThreadCount(), 1, 8);
+    return std::clamp(QThread::idealThreadCount(), 1, 16);
 }
 
 void noFree(void*, uint8_t*) {}
@@ -137,8 +137,15 @@ bool H264Decoder::decode(const QByteArray& data, QImage& out)
                 }
                 m_awaitKeyframe = false;
             }
-            if (convert(m_frame, out))
+            if (convert(m_frame, out)) {
                 got = true;
+                // Keep the planes behind the newest output for consumers that want YUV (planesOf).
+                if (m_planes || (m_planes = av_frame_alloc())) {
+                    av_frame_unref(m_planes);
+                    av_frame_move_ref(m_planes, m_frame);
+                    m_planesKey = out.cacheKey();
+                }
+            }
             av_frame_unref(m_frame);
             continue;
         }
@@ -155,7 +162,7 @@ bool H264Decoder::decode(const QByteArray& data, QImage& out)
     }
 }
 
-bool H264Decoder::convert(const AVFrame* frame, QImage& out)
+bool H264Decoder::convert(AVFrame* frame, QImage& out)
 {
     const int w = frame->width;
     const int h = frame->height;
@@ -168,6 +175,10 @@ bool H264Decoder::convert(const AVFrame* frame, QImage& out)
     case AV_PIX_FMT_YUVJ440P: src = AV_PIX_FMT_YUV440P; break;
     default: fullRange = frame->color_range != AVCOL_RANGE_MPEG; break;
     }
+    // The J formats are read as their plain counterparts; the frame then also records the range used,
+    // so that planesOf() describes exactly what the picture was made from.
+    frame->format = src;
+    frame->color_range = fullRange ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
 
     if (!m_converter || w != m_convW || h != m_convH || int(src) != m_convFormat) {
         sws_freeContext(m_converter);
@@ -198,34 +209,35 @@ bool H264Decoder::convert(const AVFrame* frame, QImage& out)
 
     QImage& image = m_outputRing[size_t(m_ringIndex)];
     m_ringIndex = (m_ringIndex + 1) % 3;
-    if (image.width() != w || image.height() != h || image.format() != QImage::Format_RGB32)
+    // A slot still held by a consumer gets a fresh buffer: detaching would copy 8 MB (1080p) of pixels
+    // that are overwritten at once.
+    if (image.width() != w || image.height() != h || image.format() != QImage::Format_RGB32 || !image.isDetached())
         image = QImage(w, h, QImage::Format_RGB32);
-    // Writing through bits() detaches only if a consumer still holds this ring slot.
     uchar* bits = image.bits();
 
     // sws_scale_frame is the entry point that runs swscale's slice threads; it wants a
     // reference-counted destination, so the image's own buffer is wrapped without copying.
-    AVFrame* dst = av_frame_alloc();
-    if (!dst)
+    if (!m_convDst && !(m_convDst = av_frame_alloc()))
         return false;
-    dst->width = w;
-    dst->height = h;
-    dst->format = AV_PIX_FMT_BGRA;
-    dst->data[0] = bits;
-    dst->linesize[0] = int(image.bytesPerLine());
-    dst->buf[0] = av_buffer_create(bits, size_t(image.sizeInBytes()), noFree, nullptr, 0);
-    AVFrame* srcFrame = av_frame_clone(frame);
-    bool ok = dst->buf[0] && srcFrame;
-    if (ok) {
-        srcFrame->format = src; // the J formats are passed as their plain counterparts
-        ok = sws_scale_frame(m_converter, dst, srcFrame) >= 0;
-    }
-    av_frame_free(&srcFrame);
-    av_frame_free(&dst);
+    m_convDst->width = w;
+    m_convDst->height = h;
+    m_convDst->format = AV_PIX_FMT_BGRA;
+    m_convDst->data[0] = bits;
+    m_convDst->linesize[0] = int(image.bytesPerLine());
+    m_convDst->buf[0] = av_buffer_create(bits, size_t(image.sizeInBytes()), noFree, nullptr, 0);
+    const bool ok = m_convDst->buf[0] && sws_scale_frame(m_converter, m_convDst, frame) >= 0;
+    av_frame_unref(m_convDst);
     if (!ok)
         return false;
     out = image;
     return true;
+}
+
+const AVFrame* H264Decoder::planesOf(const QImage& image) const
+{
+    if (!m_planes || !m_planes->buf[0] || image.isNull() || image.cacheKey() != m_planesKey)
+        return nullptr;
+    return m_planes;
 }
 
 void H264Decoder::reset()
@@ -238,6 +250,9 @@ void H264Decoder::reset()
     m_convFormat = -1;
     if (m_frame)
         av_frame_free(&m_frame);
+    av_frame_free(&m_planes);
+    av_frame_free(&m_convDst);
+    m_planesKey = 0;
     if (m_packet)
         av_packet_free(&m_packet);
     if (m_codec)

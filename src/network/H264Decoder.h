@@ -26,16 +26,25 @@ public:
     bool ensureContext();
     // The open codec context (null before ensureContext succeeds); for diagnostics and tests.
     AVCodecContext* codecContext() const { return m_codec; }
+    // The decoded YUV picture `image` was converted from, when `image` is that output unchanged; null
+    // otherwise. Its format is the plain YUV format the converter read and its colour range the source
+    // range the conversion used, so a consumer can derive other formats from it without the BGRA step.
+    const AVFrame* planesOf(const QImage& image) const;
 
     // The stream is damaged and a key frame should be requested; read and cleared by FrameDecoder.
     bool needKeyframe = false;
 
 private:
-    bool convert(const AVFrame* frame, QImage& out);
+    bool convert(AVFrame* frame, QImage& out);
 
     AVCodecContext* m_codec = nullptr;
     AVFrame* m_frame = nullptr;
     AVPacket* m_packet = nullptr;
+    // Scratch frames for sws_scale_frame, allocated once.
+    AVFrame* m_convDst = nullptr;
+    // A reference to the planes of the last output image and that image's cache key.
+    AVFrame* m_planes = nullptr;
+    qint64 m_planesKey = 0;
     SwsContext* m_converter = nullptr;
     bool m_awaitKeyframe = false;
     std::array<QImage, 3> m_outputRing;

@@ -11,6 +11,10 @@
 #include <QTest>
 #include <QThread>
 
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
 namespace {
 
 QByteArray jpegOf(int w, int h)
@@ -74,6 +78,8 @@ private slots:
     void feedsTheVirtualCameraWhenEnabled();
     void reportsAFailedOpen();
     void worksFromOtherThreads();
+    void deviceGetsThePreviewPictureAsYuyv_data();
+    void deviceGetsThePreviewPictureAsYuyv();
 
 private:
     // Feeds a picture to the pipeline as its decoder would, without lossy coding in between.
@@ -327,6 +333,114 @@ void TestFramePipeline::worksFromOtherThreads()
     QMetaObject::invokeMethod(pipeline, [pipeline] { delete pipeline; }, Qt::BlockingQueuedConnection);
     worker.quit();
     worker.wait();
+}
+
+void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv_data()
+{
+    QTest::addColumn<QStringList>("encoderArgs");
+    QTest::addColumn<QString>("cliRange");
+    QTest::addColumn<QString>("aspect");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<bool>("asDecoded");
+    const QStringList limited{"-color_range", "tv", "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709"};
+    const QStringList full{"-pix_fmt", "yuvj420p", "-color_range", "pc"};
+    // Pictures that leave the decoder unchanged go to the device straight from their YUV planes: the
+    // ffmpeg CLI's yuyv422 of the stream, read with the range the preview uses (a stream that leaves its
+    // range unsaid counts as full range). Shaped pictures keep the BGRA route, byte for byte.
+    QTest::newRow("unspecified range, as decoded") << QStringList{} << "full" << "full" << false << true;
+    QTest::newRow("limited range, as decoded") << limited << "" << "full" << false << true;
+    QTest::newRow("full range, as decoded") << full << "" << "full" << false << true;
+    QTest::newRow("mirrored") << QStringList{} << "" << "full" << true << false;
+    QTest::newRow("cropped 1:1") << limited << "" << "1:1" << false << false;
+}
+
+void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
+{
+    if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
+        QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
+    QFETCH(QStringList, encoderArgs);
+    QFETCH(QString, cliRange);
+    QFETCH(QString, aspect);
+    QFETCH(bool, mirror);
+    QFETCH(bool, asDecoded);
+
+    QTemporaryDir dir;
+    const QString out = dir.filePath("s.h264");
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30,noise=alls=10:allf=t",
+                                   "-frames:v", "6", "-c:v", "libx264", "-tune", "zerolatency", "-x264-params", "aud=1"}
+                           << encoderArgs << QStringList{"-bsf:v", "h264_mp4toannexb", "-f", "h264", out});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray s = f.readAll();
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 4 < s.size(); ++i)
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
+            starts.append(i);
+    QCOMPARE(starts.size(), 6);
+
+    QStringList cliArgs{"-loglevel", "error", "-y", "-i", out};
+    if (!cliRange.isEmpty())
+        cliArgs << "-vf" << "scale=in_range=" + cliRange;
+    QProcess cli;
+    cli.start("ffmpeg", cliArgs << QStringList{"-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
+    QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
+    QFile cliFile(dir.filePath("cli.yuyv"));
+    QVERIFY(cliFile.open(QIODevice::ReadOnly));
+    const QByteArray cliBytes = cliFile.readAll();
+
+    StandIn dev(6, {});
+    QVERIFY(dev.ok());
+    V4L2LoopbackWriter writer(nullptr);
+    FramePipeline pipeline(&writer, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.openVirtualCamera();
+    pipeline.setAspectRatio(aspect);
+    pipeline.setMirror(mirror);
+    for (int k = 0; k < starts.size(); ++k)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k])));
+    QTRY_COMPARE(previews.count(), 6);
+    const QList<QByteArray> frames = dev.frames();
+    QCOMPARE(frames.size(), 6);
+
+    auto compare = [](const QByteArray& a, const QByteArray& b, double& mean, int& worst) {
+        double sum = 0;
+        worst = 0;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const int d = qAbs(int(uint8_t(a[i])) - int(uint8_t(b[i])));
+            sum += d;
+            worst = qMax(worst, d);
+        }
+        mean = sum / double(a.size());
+    };
+    for (int i = 0; i < 6; ++i) {
+        // The BGRA route: the preview picture through a plain single-threaded SWS_POINT conversion.
+        const QImage picture = previews[i][0].value<QImage>();
+        const int w = picture.width(), h = picture.height();
+        QByteArray viaBgra(qsizetype(w) * h * 2, '\0');
+        SwsContext* sws = sws_getContext(w, h, AV_PIX_FMT_BGRA, w, h, AV_PIX_FMT_YUYV422, SWS_POINT, nullptr, nullptr, nullptr);
+        const uint8_t* src[4] = {picture.constBits()};
+        const int srcStride[4] = {int(picture.bytesPerLine())};
+        uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(viaBgra.data())};
+        const int dstStride[4] = {w * 2};
+        sws_scale(sws, src, srcStride, 0, h, dst, dstStride);
+        sws_freeContext(sws);
+        QCOMPARE(frames[i].size(), viaBgra.size());
+        if (!asDecoded) {
+            QVERIFY2(frames[i] == viaBgra, qPrintable(QString("frame %1 differs from the BGRA route").arg(i)));
+            continue;
+        }
+        double mean = 0;
+        int worst = 0;
+        compare(frames[i], cliBytes.mid(i * viaBgra.size(), viaBgra.size()), mean, worst);
+        QVERIFY2(mean < 0.5 && worst <= 3,
+                 qPrintable(QString("frame %1: YUYV differs from ffmpeg's yuyv422 by %2 on average, at most %3; want < 0.5, <= 3")
+                                .arg(i).arg(mean).arg(worst)));
+        // Through BGRA, noisy colours beyond the RGB cube are clipped first; the planes keep them.
+        compare(frames[i], viaBgra, mean, worst);
+        QVERIFY2(mean < 4, qPrintable(QString("frame %1: YUYV differs from the BGRA route by %2 on average; want < 4").arg(i).arg(mean)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFramePipeline)

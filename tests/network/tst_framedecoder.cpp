@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -85,6 +86,9 @@ private slots:
     void conversionMatchesReferenceFlags();
     void rotationThenMirror();
     void corruptJpegIsDroppedQuietly();
+    void jpegPixelsAreThoseOfQtsReader_data();
+    void jpegPixelsAreThoseOfQtsReader();
+    void heldPicturesStayIntact();
 
 private:
     QTemporaryDir m_dir;
@@ -296,6 +300,108 @@ void TestFrameDecoder::corruptJpegIsDroppedQuietly()
     QCOMPARE(images.count(), 0);
     QCOMPARE(requests.count(), 0);
     QVERIFY2(m_log->contains("[warning] Failed to decode JPEG frame (12 bytes, 640x480)"), qPrintable(m_log->lines().join('\n')));
+}
+
+namespace {
+
+// One frame of a moving test pattern as a JPEG, made by the ffmpeg CLI.
+QByteArray ffmpegJpeg(const QString& dir, const QString& size, const QString& pixFmt, int frame)
+{
+    const QString out = dir + QString("/f-%1-%2-%3.jpg").arg(size, pixFmt).arg(frame);
+    QProcess p;
+    p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=30,noise=alls=10:allf=t",
+                       "-vf", QString("select=eq(n\\,%1)").arg(frame), "-frames:v", "1", "-pix_fmt", pixFmt, "-q:v", "3", out});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        qFatal("ffmpeg could not make the test picture: %s", p.readAllStandardError().constData());
+    QFile f(out);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A minimal Exif segment that says "turn 90 degrees clockwise", put right after SOI.
+QByteArray withExifOrientation(const QByteArray& jpeg)
+{
+    const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray("\x01\0", 2)
+        + QByteArray("\x12\x01\x03\0\x01\0\0\0\x06\0\0\0", 12) + QByteArray(4, '\0');
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray seg("\xff\xe1", 2);
+    seg.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xff)).append(body);
+    return jpeg.left(2) + seg + jpeg.mid(2);
+}
+
+QImage decodeOne(FrameDecoder& decoder, const QByteArray& jpeg)
+{
+    FrameData f;
+    f.data = jpeg;
+    f.format = lu::FrameFormat::Mjpeg;
+    QImage out;
+    auto c = QObject::connect(&decoder, &FrameDecoder::imageReady, [&](const QImage& img) { out = img; });
+    decoder.decode(f);
+    QObject::disconnect(c);
+    return out;
+}
+
+} // namespace
+
+void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::newRow("4:2:0") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 3);
+    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3);
+    QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3);
+    QTest::newRow("odd size") << ffmpegJpeg(m_dir.path(), "641x479", "yuvj420p", 3);
+    QTest::newRow("grey") << ffmpegJpeg(m_dir.path(), "320x240", "gray", 3);
+    QTest::newRow("Exif orientation") << withExifOrientation(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3));
+    QImage pattern = QImage::fromData(ffmpegJpeg(m_dir.path(), "640x480", "yuvj420p", 5));
+    QByteArray progressive;
+    QBuffer buf(&progressive);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buf, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.setQuality(90);
+    QVERIFY(writer.write(pattern));
+    QTest::newRow("progressive") << progressive;
+}
+
+// Camera frames take a faster libjpeg route than Qt's reader; the picture must be the reader's, to the byte.
+void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
+{
+    QFETCH(QByteArray, jpeg);
+    QImage expected;
+    QVERIFY(expected.loadFromData(jpeg, "JPEG"));
+    FrameDecoder decoder(nullptr);
+    const QImage ours = decodeOne(decoder, jpeg);
+    QCOMPARE(ours.size(), expected.size());
+    QCOMPARE(ours.format(), expected.format());
+    QVERIFY2(ours == expected, "the decoded picture differs from Qt's JPEG reader");
+    QCOMPARE(ours.dotsPerMeterX(), expected.dotsPerMeterX());
+}
+
+// Output images are reused; one a consumer still holds must never be written over.
+void TestFrameDecoder::heldPicturesStayIntact()
+{
+    FrameDecoder decoder(nullptr);
+    QList<QByteArray> jpegs;
+    QList<QImage> held;
+    for (int i = 0; i < 5; ++i) {
+        jpegs.append(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", i));
+        held.append(decodeOne(decoder, jpegs.last()));
+    }
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(held[i] == QImage::fromData(jpegs[i], "JPEG"), qPrintable(QString("held JPEG picture %1 was changed").arg(i)));
+
+    FrameDecoder h264Decoder(nullptr);
+    QList<QImage> pictures;
+    QObject::connect(&h264Decoder, &FrameDecoder::imageReady, [&](const QImage& img) { pictures.append(img); });
+    for (int i = 0; i < 6; ++i)
+        h264Decoder.decode(h264Frame(m_aus[i]));
+    QCOMPARE(pictures.size(), 6);
+    H264Decoder reference;
+    for (int i = 0; i < 6; ++i) {
+        QImage fresh;
+        QVERIFY(reference.decode(m_aus[i], fresh));
+        QVERIFY2(pictures[i] == fresh, qPrintable(QString("held H.264 picture %1 was changed").arg(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFrameDecoder)

@@ -28,7 +28,7 @@ namespace {
 // in about 1.1 ms.
 int converterThreads()
 {
-    return std::clamp(QThread::idealThreadCount(), 1, 8);
+    return std::clamp(QThread::idealThreadCount(), 1, 16);
 }
 
 void noFree(void*, uint8_t*) {}
@@ -154,6 +154,10 @@ void V4L2LoopbackWriter::close()
     sws_freeContext(m_converter);
     m_converter = nullptr;
     m_convW = m_convH = 0;
+    sws_freeContext(m_planeConverter);
+    m_planeConverter = nullptr;
+    m_planeW = m_planeH = 0;
+    m_planeFormat = m_planeFullRange = -1;
 }
 
 bool V4L2LoopbackWriter::setFormat(int width, int height)
@@ -268,7 +272,64 @@ bool V4L2LoopbackWriter::convertToYuyv(const QImage& image)
     return ok;
 }
 
+bool V4L2LoopbackWriter::convertPlanesToYuyv(const AVFrame* planes)
+{
+    const int w = planes->width;
+    const int h = planes->height;
+    const int fullRange = planes->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+    if (!m_planeConverter || w != m_planeW || h != m_planeH || planes->format != m_planeFormat
+        || fullRange != m_planeFullRange) {
+        sws_freeContext(m_planeConverter);
+        m_planeConverter = sws_alloc_context();
+        m_planeFormat = m_planeFullRange = -1;
+        if (!m_planeConverter)
+            return false;
+        av_opt_set_int(m_planeConverter, "srcw", w, 0);
+        av_opt_set_int(m_planeConverter, "srch", h, 0);
+        av_opt_set_int(m_planeConverter, "src_format", planes->format, 0);
+        av_opt_set_int(m_planeConverter, "dstw", w, 0);
+        av_opt_set_int(m_planeConverter, "dsth", h, 0);
+        av_opt_set_int(m_planeConverter, "dst_format", AV_PIX_FMT_YUYV422, 0);
+        // BT.601 (swscale's default), the source range the picture was decoded with, limited-range
+        // output: what the BGRA route's default colour settings produce. The ranges are set before
+        // initialisation, so that swscale picks a route that honours them.
+        av_opt_set_int(m_planeConverter, "src_range", fullRange, 0);
+        av_opt_set_int(m_planeConverter, "dst_range", 0, 0);
+        // Bicubic chroma upsampling, as the ffmpeg CLI's yuyv422 conversion does: the bytes are those of
+        // `ffmpeg -pix_fmt yuyv422` on the same stream, read with the same range.
+        av_opt_set_int(m_planeConverter, "sws_flags", SWS_BICUBIC, 0);
+        av_opt_set_int(m_planeConverter, "threads", converterThreads(), 0);
+        if (sws_init_context(m_planeConverter, nullptr, nullptr) < 0) {
+            sws_freeContext(m_planeConverter);
+            m_planeConverter = nullptr;
+            return false;
+        }
+        m_planeW = w;
+        m_planeH = h;
+        m_planeFormat = planes->format;
+        m_planeFullRange = fullRange;
+    }
+    AVFrame* dst = av_frame_alloc();
+    bool ok = dst != nullptr;
+    if (ok) {
+        dst->width = w;
+        dst->height = h;
+        dst->format = AV_PIX_FMT_YUYV422;
+        dst->data[0] = m_frameBuffer.data();
+        dst->linesize[0] = w * 2;
+        dst->buf[0] = av_buffer_create(m_frameBuffer.data(), m_frameBuffer.size(), noFree, nullptr, 0);
+        ok = dst->buf[0] && sws_scale_frame(m_planeConverter, dst, planes) >= 0;
+    }
+    av_frame_free(&dst);
+    return ok;
+}
+
 void V4L2LoopbackWriter::writeFrame(const QImage& image)
+{
+    writeDecodedFrame(image, nullptr);
+}
+
+void V4L2LoopbackWriter::writeDecodedFrame(const QImage& image, const AVFrame* planes)
 {
     if (m_fd < 0 || image.isNull())
         return;
@@ -309,8 +370,13 @@ void V4L2LoopbackWriter::writeFrame(const QImage& image)
         picture = canvas;
     }
 
-    // A converter that cannot be built leaves the previous frame in the buffer, which is still written.
-    convertToYuyv(picture);
+    // The planes stand for the picture only while it goes out as it was decoded: even width, no
+    // letterbox. A converter that cannot be built leaves the previous frame in the buffer, which is
+    // still written.
+    const bool direct = planes && planes->width == w && planes->height == h && image.width() == w
+        && m_deviceWidth == w && m_deviceHeight == h && planes->buf[0];
+    if (!(direct && convertPlanesToYuyv(planes)))
+        convertToYuyv(picture);
 
     const ssize_t n = ::write(m_fd, m_frameBuffer.data(), m_frameBuffer.size());
     if (n < 0)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+struct AVFrame;
 struct SwsContext;
 struct v4l2_format;
 
@@ -27,6 +28,11 @@ public:
     void close();
     std::string devicePath() const { return m_devicePath; }
 
+    // Writes `image` like writeFrame. `planes`, when given, is the decoded YUV picture `image` was
+    // converted from (same size, same pixels); when the picture goes out unscaled and uncropped, the
+    // YUYV bytes are made from those planes directly, which skips the BGRA -> YUYV pass.
+    void writeDecodedFrame(const QImage& image, const AVFrame* planes);
+
 public slots:
     void writeFrame(const QImage& image);
 
@@ -37,6 +43,7 @@ private:
     bool setFormat(int width, int height);
     bool adoptDriverFormat(const v4l2_format& fmt);
     bool convertToYuyv(const QImage& image);
+    bool convertPlanesToYuyv(const AVFrame* planes);
 
     int m_fd = -1;
     std::string m_devicePath;
@@ -49,4 +56,7 @@ private:
     std::vector<uint8_t> m_frameBuffer;
     SwsContext* m_converter = nullptr;
     int m_convW = 0, m_convH = 0;
+    // Converter from decoded YUV planes, with the geometry and source range it was set up for.
+    SwsContext* m_planeConverter = nullptr;
+    int m_planeW = 0, m_planeH = 0, m_planeFormat = -1, m_planeFullRange = -1;
 };
