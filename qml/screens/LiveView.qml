@@ -405,7 +405,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         // Without a device there is nothing to feed; the model forces it off then.
                         enabled: root.virtualCam ? root.virtualCam.available : false
-                        checked: root.virtualCam ? root.virtualCam.enabled : false
+                        checked: root.virtualCam ? root.virtualCam.available && root.virtualCam.enabled : false
                         onToggled: (v) => root.virtualCam.enabled = v
                     }
                 }
