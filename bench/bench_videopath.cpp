@@ -2,7 +2,9 @@
 // V4L2LoopbackWriter into a (stand-in) v4l2loopback device and prints per-stage times, frames per second
 // and the ffmpeg CLI's figures on the same stream. It prints; it never judges.
 //
-// usage: bench_videopath --device /dev/videoN [--soak N] STREAM...   (STREAM: *.mjpeg or *.h264)
+// usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] STREAM...   (STREAM: *.mjpeg or *.h264)
+//   --repeat R  throughput runs and ffmpeg CLI runs per stream, interleaved; medians are printed (default 3)
+//   --soak N    one more run of N frames through the pipeline, RSS taken after warm-up and at the end
 #include "FrameDecoder.h"
 #include "FramePipeline.h"
 #include "H264Decoder.h"
@@ -10,6 +12,7 @@
 #include "V4L2LoopbackWriter.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +77,21 @@ Stat summary(std::vector<double> v)
         return {};
     std::sort(v.begin(), v.end());
     return {v[v.size() / 2], v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))]};
+}
+
+double medianOf(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QString loadAverage()
+{
+    QFile f("/proc/loadavg");
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(f.readAll()).section(' ', 0, 2);
 }
 
 double nowUs(const QElapsedTimer& t)
@@ -152,6 +170,7 @@ int main(int argc, char** argv)
     Logger::init(Logger::Warning);
     QString device;
     int soak = 0;
+    int repeat = 3;
     QStringList paths;
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); ++i) {
@@ -159,18 +178,23 @@ int main(int argc, char** argv)
             device = a[++i];
         else if (a[i] == "--soak" && i + 1 < a.size())
             soak = a[++i].toInt();
+        else if (a[i] == "--repeat" && i + 1 < a.size())
+            repeat = std::max(1, a[++i].toInt());
         else
             paths << a[i];
     }
     if (device.isEmpty() || paths.isEmpty()) {
-        fprintf(stderr, "usage: bench_videopath --device /dev/videoN [--soak N] STREAM.mjpeg|STREAM.h264...\n");
+        fprintf(stderr, "usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] STREAM.mjpeg|STREAM.h264...\n");
         return 2;
     }
 
-    printf("%-18s %5s | %-13s %-13s %-13s %-13s %-13s | %7s %9s | %-17s %-17s\n", "stream", "fps", "decode", "to-BGRA",
-           "to-YUYV", "write", "pipeline ovh", "lat p99", "RSS KiB", "ffmpeg default", "ffmpeg -threads 1");
-    printf("%-18s %5s | %-13s %-13s %-13s %-13s %-13s | %7s %9s | %-17s %-17s\n", "", "", "med/p99 us", "med/p99 us",
-           "med/p99 us", "med/p99 us", "med/p99 us", "ms", "start>end", "fps (ours/ff)", "fps (ours/ff)");
+    printf("load average at start: %s; %d cores; medians of %d interleaved runs\n", qPrintable(loadAverage()),
+           QThread::idealThreadCount(), repeat);
+    printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6s | %5s | %-14s %-14s | %7s | %-17s\n", "stream", "decode", "to-BGRA", "shape",
+           "to-YUYV", "write", "ovh", "fps", "ffmpeg same-thr", "ffmpeg -thr 1", "lat p99", "RSS KiB");
+    printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6s | %5s | %-14s %-14s | %7s | %-17s\n", "", "med/p99 us", "med/p99 us",
+           "med/p99 us", "med/p99 us", "med/p99 us", "us", "", "fps (ours/ff)", "fps (ours/ff)", "ms", "warm>end");
+    fflush(stdout);
 
     for (const QString& path : paths) {
         Stream s;
@@ -186,47 +210,44 @@ int main(int argc, char** argv)
         const int n = int(s.frames.size());
         if (n == 0)
             continue;
+        const bool h264 = s.format == lu::FrameFormat::H264;
 
         QElapsedTimer clock;
         clock.start();
 
-        // Stage 1: FrameDecoder (decode, and for H.264 the conversion to BGRA).
-        std::vector<double> decodeTotal;
-        QList<QImage> pictures;
+        // Stages, each on the real component, with the settings of the common case (aspect "full", no cap
+        // hit, no mirror, no delay, device format equal to the picture):
+        //   decode   libavcodec alone (H.264) / libjpeg straight to BGRX (MJPEG)
+        //   to-BGRA  FrameDecoder::decode minus decode (H.264; MJPEG decodes to BGRX directly)
+        //   shape    FramePipeline's shaping and publishing of a decoded picture, without a device
+        //   to-YUYV  V4L2LoopbackWriter::writeDecodedFrame minus a bare write of the same size
+        //   write    a bare write of one frame to the device
+        std::vector<double> decodeTotal, shapeT, writeTotal, bareWrite;
         {
             FrameDecoder decoder(nullptr);
-            QImage last;
-            QObject::connect(&decoder, &FrameDecoder::imageReady, [&](const QImage& img) { last = img; });
-            for (int i = 0; i < n; ++i) {
-                const double t0 = nowUs(clock);
-                decoder.decode(frameOf(s, i));
-                decodeTotal.push_back(nowUs(clock) - t0);
-                if (i < 8)
-                    pictures.append(last.copy());
-            }
-            s.size = last.size();
-        }
-        std::vector<double> decodeOnly = s.format == lu::FrameFormat::H264 ? h264DecodeOnly(s) : decodeTotal;
-        const Stat dec = summary(decodeOnly);
-        Stat bgra;
-        if (s.format == lu::FrameFormat::H264) {
-            const Stat total = summary(decodeTotal);
-            bgra = {total.median - dec.median, total.p99 - dec.p99};
-        }
-
-        // Stage 2: the writer (to YUYV and one write), and the bare write of the same size.
-        std::vector<double> writeTotal, bareWrite;
-        {
             V4L2LoopbackWriter writer(nullptr);
             if (!writer.open(device.toStdString())) {
                 fprintf(stderr, "cannot open %s\n", qPrintable(device));
                 return 1;
             }
+            FramePipeline shaper(nullptr, nullptr);
+            FrameDecoder* shaperInput = shaper.findChild<FrameDecoder*>();
+            QImage last;
+            QObject::connect(&decoder, &FrameDecoder::imageReady, [&](const QImage& img) { last = img; });
             for (int i = 0; i < n; ++i) {
-                const double t0 = nowUs(clock);
-                writer.writeFrame(pictures[i % pictures.size()]);
+                double t0 = nowUs(clock);
+                decoder.decode(frameOf(s, i));
+                decodeTotal.push_back(nowUs(clock) - t0);
+                if (last.isNull())
+                    continue;
+                t0 = nowUs(clock);
+                emit shaperInput->imageReady(last);
+                shapeT.push_back(nowUs(clock) - t0);
+                t0 = nowUs(clock);
+                writer.writeDecodedFrame(last, decoder.planesOf(last));
                 writeTotal.push_back(nowUs(clock) - t0);
             }
+            s.size = last.size();
             const int fd = ::open(device.toLocal8Bit().constData(), O_WRONLY);
             std::vector<char> buf(size_t(s.size.width()) * size_t(s.size.height()) * 2);
             for (int i = 0; i < n; ++i) {
@@ -237,12 +258,16 @@ int main(int argc, char** argv)
             }
             ::close(fd);
         }
+        const Stat total = summary(decodeTotal);
+        const Stat dec = h264 ? summary(h264DecodeOnly(s)) : total;
+        const Stat bgra{total.median - dec.median, total.p99 - dec.p99};
+        const Stat shape = summary(shapeT);
         const Stat wr = summary(bareWrite);
         const Stat wt = summary(writeTotal);
         const Stat yuyv{wt.median - wr.median, wt.p99 - wr.p99};
 
-        // Stage 3: the whole road on "lu-pipeline": throughput (the next frame is submitted as soon as the
-        // previous one is published) and latency (frames paced at 60 fps, submit to the returned write).
+        // The whole road on "lu-pipeline": throughput (the next frame is submitted as soon as the previous
+        // one is published), latency (frames paced at 60 fps, submit to the returned write) and RSS.
         V4L2LoopbackWriter writer(nullptr); // opened by the pipeline, through device detection
         QThread worker;
         worker.setObjectName("lu-pipeline");
@@ -254,29 +279,39 @@ int main(int argc, char** argv)
         QObject::connect(pipeline, &FramePipeline::previewReady, pipeline, [&](const QImage&) { published.release(); },
                          Qt::DirectConnection);
         auto waitIdle = [&] { QMetaObject::invokeMethod(pipeline, [] {}, Qt::BlockingQueuedConnection); };
-        waitIdle();
-        published.tryAcquire(published.available());
-
-        const long rssStart = rssKiB();
-        const int runFrames = soak > 0 ? soak : n;
-        const double t0 = nowUs(clock);
-        for (int i = 0; i < runFrames; ++i) {
-            pipeline->submitFrame(frameOf(s, i % n));
-            published.acquire();
-        }
-        waitIdle();
-        const double elapsed = nowUs(clock) - t0;
-        const double fps = runFrames / (elapsed / 1e6);
-        const long rssEnd = rssKiB();
-        const double ovhMed = std::max(0.0, elapsed / runFrames - (summary(decodeTotal).median + wt.median));
-
-        std::vector<double> latency;
-        if (s.format == lu::FrameFormat::H264) {
-            // Restart the stream so pacing begins at a key frame.
+        auto restart = [&] {
+            // Each run starts the stream afresh (H.264 at its key frame).
             pipeline->resetStream();
             waitIdle();
+            published.tryAcquire(published.available());
+        };
+        waitIdle();
+        auto run = [&](int frames) {
+            restart();
+            const double t0 = nowUs(clock);
+            for (int i = 0; i < frames; ++i) {
+                pipeline->submitFrame(frameOf(s, i % n));
+                published.acquire();
+            }
+            waitIdle();
+            return frames / ((nowUs(clock) - t0) / 1e6);
+        };
+
+        const QStringList sameThreads = h264 ? QStringList{"-thread_type", "slice"} : QStringList{};
+        std::vector<double> oursFps, ffSame, ffOne;
+        for (int r = 0; r < repeat; ++r) {
+            oursFps.push_back(run(n));
+            ffSame.push_back(ffmpegFps(s, sameThreads));
+            ffOne.push_back(ffmpegFps(s, {"-threads", "1"}));
         }
-        for (int i = 0; i < std::min(n, 120); ++i) {
+        const double fps = medianOf(oursFps);
+        const double ffA = medianOf(ffSame);
+        const double ffB = medianOf(ffOne);
+        const double ovh = std::max(0.0, 1e6 / fps - (total.median + shape.median + wt.median));
+
+        std::vector<double> latency;
+        restart();
+        for (int i = 0; i < std::min(n, 300); ++i) {
             const double start = nowUs(clock);
             double done = 0;
             pipeline->submitFrame(frameOf(s, i));
@@ -287,24 +322,49 @@ int main(int argc, char** argv)
             while (nowUs(clock) < next)
                 QThread::usleep(200);
         }
+
+        // RSS after a warm-up (output images, converters and device buffer exist by then) and after the run.
+        restart();
+        const int warm = std::min(n, 60);
+        for (int i = 0; i < warm; ++i) {
+            pipeline->submitFrame(frameOf(s, i));
+            published.acquire();
+        }
+        waitIdle();
+        const long rssWarm = rssKiB();
+        const int runFrames = soak > 0 ? soak : n;
+        double soakFps = 0;
+        {
+            const double t0 = nowUs(clock);
+            for (int i = 0; i < runFrames; ++i) {
+                pipeline->submitFrame(frameOf(s, (warm + i) % n));
+                published.acquire();
+            }
+            waitIdle();
+            soakFps = runFrames / ((nowUs(clock) - t0) / 1e6);
+        }
+        const long rssEnd = rssKiB();
         QMetaObject::invokeMethod(pipeline, [pipeline] { delete pipeline; }, Qt::BlockingQueuedConnection);
         worker.quit();
         worker.wait();
 
-        const QStringList ffDefault = s.format == lu::FrameFormat::H264 ? QStringList{"-thread_type", "slice"} : QStringList{};
-        const double ffA = ffmpegFps(s, ffDefault);
-        const double ffB = ffmpegFps(s, {"-threads", "1"});
-
-        const QString name = QString("%1 %2").arg(QFileInfo(path).completeBaseName(),
-                                                  s.format == lu::FrameFormat::H264 ? "h264" : "mjpeg");
+        const QString name = QString("%1 %2").arg(QFileInfo(path).completeBaseName(), h264 ? "h264" : "mjpeg");
         auto cell = [](Stat x) { return QString("%1/%2").arg(x.median, 0, 'f', 0).arg(x.p99, 0, 'f', 0); };
-        printf("%-18s %5.0f | %-13s %-13s %-13s %-13s %-13s | %7.1f %9s | %4.0f (%4.2fx) %-6s %4.0f (%4.2fx)\n",
-               qPrintable(name.left(18)), fps, qPrintable(cell(dec)),
-               s.format == lu::FrameFormat::H264 ? qPrintable(cell(bgra)) : "in decode", qPrintable(cell(yuyv)),
-               qPrintable(cell(wr)), qPrintable(QString("%1").arg(ovhMed, 0, 'f', 0)), summary(latency).p99 / 1000.0,
-               qPrintable(QString("%1>%2").arg(rssStart).arg(rssEnd)), ffA, ffA > 0 ? fps / ffA : 0.0, "", ffB,
-               ffB > 0 ? fps / ffB : 0.0);
+        auto ratio = [&](double ff) { return QString("%1 (%2x)").arg(ff, 0, 'f', 0).arg(ff > 0 ? fps / ff : 0.0, 0, 'f', 2); };
+        printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6.0f | %5.0f | %-14s %-14s | %7.1f | %-17s\n", qPrintable(name.left(18)),
+               qPrintable(cell(dec)), h264 ? qPrintable(cell(bgra)) : "in decode", qPrintable(cell(shape)), qPrintable(cell(yuyv)),
+               qPrintable(cell(wr)), ovh, fps, qPrintable(ratio(ffA)), qPrintable(ratio(ffB)), summary(latency).p99 / 1000.0,
+               qPrintable(QString("%1>%2").arg(rssWarm).arg(rssEnd)));
+        auto list = [](const std::vector<double>& v) {
+            QStringList out;
+            for (double x : v)
+                out << QString::number(x, 'f', 0);
+            return out.join(' ');
+        };
+        printf("%-18s   runs (fps): ours %s | ffmpeg same-thr %s | -threads 1 %s; RSS run: %d frames at %.0f fps, %+ld KiB\n", "",
+               qPrintable(list(oursFps)), qPrintable(list(ffSame)), qPrintable(list(ffOne)), runFrames, soakFps, rssEnd - rssWarm);
         fflush(stdout);
     }
+    printf("load average at end: %s\n", qPrintable(loadAverage()));
     return 0;
 }

@@ -5,18 +5,22 @@
 # same stream (decode to yuyv422 into /dev/null; MJPEG with default threads and -threads 1, H.264
 # with slice threads and -threads 1).
 #
-# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--soak N]
+# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N]
+#   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
+#              (default 3; the machine is shared, single runs wander)
 #   --soak N   run N frames per stream through the pipeline (e.g. 10000) to watch RSS stay flat
 # LU_BUILD_DIR picks the build directory (default build-bench); inputs are cached in LU_BENCH_DIR.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sizes="720 1080 2160"
 soak=()
+repeat=(--repeat 3)
 while [ $# -gt 0 ]; do
   case "$1" in
     --sizes) sizes="$2"; shift 2 ;;
     --soak) soak=(--soak "$2"); shift 2 ;;
-    *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--soak N]" >&2; exit 2 ;;
+    --repeat) repeat=(--repeat "$2"); shift 2 ;;
+    *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N]" >&2; exit 2 ;;
   esac
 done
 
@@ -49,4 +53,4 @@ for h in $sizes; do
 done
 
 exec "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
-  "$build/bin/bench_videopath" --device /dev/video10 "${soak[@]}" "${inputs[@]}"
+  "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${inputs[@]}"
