@@ -35,4 +35,8 @@ set +a
 export LU_TEST_RUNTIME="$rt"
 
 jobs="${LU_TEST_JOBS:-$(nproc)}"
-ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
+status=0
+ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" || status=$?
+# The window test leaves a screenshot of every page (both themes; English, German, Arabic) here.
+if [ -d "$build/screenshots" ]; then echo "test.sh: window screenshots in $build/screenshots"; fi
+exit $status

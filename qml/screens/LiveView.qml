@@ -301,7 +301,7 @@ Item {
                     objectName: "badgeLatency"
                     readonly property real ms: badges.c ? badges.c.frameIntervalMs : 0
                     text: ms > 0 ? Math.round(ms) + " ms" : "—"
-                    good: ms > 0 && ms < 34
+                    good: ms > 0 && Math.round(ms) < 34
                 }
             }
 

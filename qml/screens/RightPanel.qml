@@ -106,7 +106,7 @@ Rectangle {
                 icon: "latency"
                 label: qsTr("Latency")
                 value: ms > 0 ? Math.round(ms) + " ms" : "—"
-                good: ms > 0 && ms < 34
+                good: ms > 0 && Math.round(ms) < 34
             }
             LuStatRow {
                 readonly property real mbps: root.connected ? root.connection.bitrateMbps : 0

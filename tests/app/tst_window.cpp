@@ -59,6 +59,7 @@ private:
     QTranslator translator;
     QProcess simA, simB;
     int portA = 0, portB = 0;
+    QString runSuffix;
     QString shotDir;
 
     // Repeater delegates are not QObject children of their view, so the visual tree is searched too.
@@ -144,10 +145,15 @@ private slots:
         // Two phones on loopback: A is picked from the launcher, B stays "other" until the end.
         portA = freePort();
         portB = freePort();
-        startSim(simA, portA, {QStringLiteral("--name"), QStringLiteral("Sim Alpha"), QStringLiteral("--width"),
+        // Device ids unique to this run: beacons of other runs on the machine must not merge with ours.
+        const QString run = QString::number(QCoreApplication::applicationPid());
+        runSuffix = QLatin1Char(' ') + run;
+        startSim(simA, portA, {QStringLiteral("--device-id"), QStringLiteral("alpha-") + run, QStringLiteral("--name"),
+                               QStringLiteral("Sim Alpha ") + run, QStringLiteral("--width"),
                                QStringLiteral("1920"), QStringLiteral("--height"), QStringLiteral("1080"),
                                QStringLiteral("--beacon-interval"), QStringLiteral("300")});
-        startSim(simB, portB, {QStringLiteral("--name"), QStringLiteral("Sim Beta"), QStringLiteral("--width"),
+        startSim(simB, portB, {QStringLiteral("--device-id"), QStringLiteral("beta-") + run, QStringLiteral("--name"),
+                               QStringLiteral("Sim Beta ") + run, QStringLiteral("--width"),
                                QStringLiteral("3840"), QStringLiteral("--height"), QStringLiteral("2160"),
                                QStringLiteral("--fps"), QStringLiteral("2"), QStringLiteral("--beacon-interval"),
                                QStringLiteral("300")});
@@ -308,7 +314,7 @@ private slots:
         QQuickItem* alpha = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             for (QQuickItem* c : cards->childItems())
-                if (c->property("name").toString() == QLatin1String("Sim Alpha") && c->property("port").toInt() == portA)
+                if (c->property("name").toString().startsWith(QLatin1String("Sim Alpha")) && c->property("port").toInt() == portA)
                     alpha = c;
             return alpha != nullptr;
         }(), 8000);
@@ -334,9 +340,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             listed.clear();
             for (QQuickItem* r : rows->childItems())
-                if (r->property("host").isValid() && r->isVisible())
+                if (r->property("host").isValid() && r->isVisible()
+                    && r->property("name").toString().endsWith(runSuffix))
                     listed << r->property("name").toString();
-            return listed == QStringList{QStringLiteral("Sim Beta")};
+            return listed == QStringList{QStringLiteral("Sim Beta") + runSuffix};
         }(), 5000);
         QCOMPARE(connection()->property("deviceId").toString().isEmpty(), false);
     }
@@ -416,7 +423,7 @@ private slots:
     // A 2160-line picture reads "4K".
     void uhdBadge()
     {
-        QMetaObject::invokeMethod(controller, "connectToDevice", Q_ARG(QString, QStringLiteral("Sim Beta")),
+        QMetaObject::invokeMethod(controller, "connectToDevice", Q_ARG(QString, QStringLiteral("Sim Beta") + runSuffix),
                                   Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, portB), Q_ARG(QString, QString()));
         QVERIFY2(waitConnected(true), "no connection to the second simulator");
         QTRY_COMPARE_WITH_TIMEOUT(find("badgeResolution")->property("text").toString(), QStringLiteral("4K"), 8000);
