@@ -9,18 +9,24 @@ bool AudioOnsetDetector::feed(const int16_t* samples, int frames, int channels, 
     bool done = false;
     const int64_t quietNeeded = int64_t(rate) * QUIET_MS / 1000;
     const int64_t measureFor = int64_t(rate) * MEASURE_MS / 1000;
-    const int64_t riseWindow = int64_t(rate) / 100;  // 10 ms from the first audible sample to a loud one
+    // Up to 30 ms from the first audible sample to a loud one: a transform codec smears a sudden sound
+    // over its whole 20 ms frame and the window overlap.
+    const int64_t riseWindow = int64_t(rate) * 30 / 1000;
     for (int i = 0; i < frames; ++i) {
         const int s = samples[i * channels];
+        // A sound's first audible samples may swing through silence (a codec's pre-echo oscillates):
+        // only the silence before the first of them counts.
         if (std::abs(s) < QUIET_LEVEL) {
             ++quietRun;
         } else {
-            if (quietRun > 0) {
-                quietBeforeRise = quietRun;
+            if (quietRun >= quietNeeded) {
+                risen = true;
                 sinceRise = 0;
             }
             quietRun = 0;
         }
+        if (risen && sinceRise > riseWindow)
+            risen = false;
         if (measuring) {
             if (previous < 0 && s >= 0)
                 ++crossings;
@@ -32,9 +38,9 @@ bool AudioOnsetDetector::feed(const int16_t* samples, int frames, int channels, 
                 *out = pending;
                 done = true;
             }
-        } else if (std::abs(s) >= LOUD_LEVEL && quietBeforeRise >= quietNeeded && sinceRise <= riseWindow) {
+        } else if (std::abs(s) >= LOUD_LEVEL && risen) {
             measuring = true;
-            quietBeforeRise = 0;
+            risen = false;
             pending = Onset{arrivalUs, 0, 0};
             measured = 1;
             crossings = 0;

@@ -25,8 +25,8 @@ public:
 
 private:
     int64_t quietRun = 0;      // consecutive quiet samples
-    int64_t quietBeforeRise = 0;  // the quiet run that ended where the signal last rose above quiet
-    int64_t sinceRise = 0;     // samples since then
+    bool risen = false;        // the signal rose above quiet after a long enough silence ...
+    int64_t sinceRise = 0;     // ... this many samples ago
     bool measuring = false;
     Onset pending;
     int64_t measured = 0;      // samples gathered since the onset

@@ -1,0 +1,329 @@
+// Audio end to end: the built Lumenor, connected with --connect to the phone simulator, against the
+// test audio server. The phone's microphone tone must be recordable from "lumenor_mic" at the gain of
+// the micVolume setting; a tone played on this computer must reach the phone as Opus when it asks for
+// "opus" and as PCM otherwise, in shared and in exclusive routing, and the routing a killed Lumenor
+// leaves behind must be repaired by the next start.
+
+#include "AudioTestServer.h"
+#include "TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace audiotest;
+
+namespace {
+
+constexpr double kPhoneToneHz = 660.0;    // the simulated microphone
+constexpr double kDesktopToneHz = 1000.0; // what this computer plays
+constexpr int kPhoneToneRms = 5793;       // the simulator's amplitude 0.25 of full scale, as RMS
+
+// A child process whose merged output is collected for assertions.
+class Child {
+public:
+    ~Child() { stop(); }
+
+    bool start(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* why)
+    {
+        QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] { out += proc.readAllStandardOutput(); });
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+        proc.setProcessEnvironment(env);
+        proc.start(program, args);
+        if (!proc.waitForStarted(5000)) {
+            *why = QStringLiteral("%1 did not start: %2").arg(program, proc.errorString());
+            return false;
+        }
+        return true;
+    }
+
+    // Waits until the output matches `re`; the match, or an empty one on time-out.
+    QRegularExpressionMatch waitFor(const QRegularExpression& re, int timeoutMs = 10000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        do {
+            const QRegularExpressionMatch m = re.match(text());
+            if (m.hasMatch())
+                return m;
+            QTest::qWait(10);
+        } while (!deadline.hasExpired() && proc.state() != QProcess::NotRunning);
+        return re.match(text());
+    }
+    bool waitForLine(const QString& line, int timeoutMs = 10000)
+    {
+        return waitFor(QRegularExpression(QRegularExpression::escape(line)), timeoutMs).hasMatch();
+    }
+
+    // A kill, as a crash would end it: nothing of Lumenor's own teardown runs.
+    void stop()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(5000);
+        }
+    }
+
+    QString text() const { return QString::fromUtf8(out); }
+
+    QProcess proc;
+    QByteArray out;
+};
+
+// Records `device` as 48 kHz mono for `ms`.
+QByteArray record(const QString& device, int ms)
+{
+    QProcess parec;
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
+                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
+    if (!parec.waitForStarted(3000))
+        return {};
+    QByteArray got;
+    QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec, [&] { got += parec.readAllStandardOutput(); });
+    QTest::qWait(ms);
+    parec.kill();
+    parec.waitForFinished(1000);
+    return got;
+}
+
+} // namespace
+
+class TestAudioEndToEnd : public QObject {
+    Q_OBJECT
+
+    AudioTestServer server;
+    QTemporaryDir home;
+    QString wavPath;
+
+    void writeSettings(const QString& sources)
+    {
+        const QString dir = home.path() + QStringLiteral("/config/Quillon Software");
+        QDir().mkpath(dir);
+        QFile f(dir + QStringLiteral("/Lumenor.conf"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // No discovery socket and no update checks: only the stream and the audio server matter here.
+        f.write("[network]\nautoDiscovery=false\n[updates]\nautoDownload=false\n[sources]\n" + sources.toUtf8());
+    }
+
+    QProcessEnvironment desktopEnv() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // modinfo and pkexec that fail: no kernel module is ever looked up or loaded.
+        env.insert(QStringLiteral("PATH"), home.path() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
+        env.remove(QStringLiteral("LUMENOR_MIC_TEST"));
+        return env;
+    }
+
+    // Starts the simulator with `args` and returns its port (0 on failure).
+    int startPhone(Child& phone, const QStringList& args)
+    {
+        QString why;
+        if (!phone.start(lutest::binDir() + QStringLiteral("/lumenor-phone-sim"),
+                         QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--no-beacon"),
+                                     QStringLiteral("--no-video")} + args,
+                         QProcessEnvironment::systemEnvironment(), &why)) {
+            qWarning("%s", qPrintable(why));
+            return 0;
+        }
+        const auto m = phone.waitFor(QRegularExpression(QStringLiteral("listening on port (\\d+)")), 5000);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+
+    bool startDesktop(Child& desktop, int port, QString* why)
+    {
+        QStringList args;
+        if (port > 0)
+            args << QStringLiteral("--connect") << QStringLiteral("127.0.0.1:%1").arg(port);
+        return desktop.start(lutest::binDir() + QStringLiteral("/Lumenor"), args, desktopEnv(), why);
+    }
+
+    static QString moduleLines(const QString& kind, const QString& name)
+    {
+        QStringList hits;
+        for (const QString& line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (line.contains(kind) && line.contains(name))
+                hits << line;
+        return hits.join(QLatin1Char('\n'));
+    }
+
+    // What a killed Lumenor may leave: the null sink of exclusive routing.
+    static void unloadLeftovers()
+    {
+        for (const QString& line : moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out"))
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            pactl({QStringLiteral("unload-module"), line.section(QLatin1Char('\t'), 0, 0).trimmed()});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        LU_NEED_AUDIO_SERVER(server);
+        QVERIFY(home.isValid());
+        QVERIFY(QFile::exists(lutest::binDir() + QStringLiteral("/Lumenor")));
+        QVERIFY(QFile::exists(lutest::binDir() + QStringLiteral("/lumenor.rcc")));
+        QDir().mkpath(home.path() + QStringLiteral("/bin"));
+        for (const char* tool : {"modinfo", "pkexec"}) {
+            QFile f(home.path() + QStringLiteral("/bin/") + QLatin1String(tool));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nexit 1\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        // 200 ms of silence, then 600 ms of the desktop tone: the phone reports the onset after silence.
+        quint64 phase = 0;
+        QByteArray pcm(48000 / 5 * 4, '\0');
+        pcm += tone(48000, 2, 48000 * 6 / 10, kDesktopToneHz, 12000, &phase);
+        wavPath = home.path() + QStringLiteral("/tone.wav");
+        QFile w(wavPath);
+        QVERIFY(w.open(QIODevice::WriteOnly));
+        w.write(wav(pcm, 48000, 2));
+    }
+
+    void cleanup() { unloadLeftovers(); }
+
+    void phoneMicrophoneReachesTheVirtualMicrophone_data()
+    {
+        QTest::addColumn<int>("micVolume");
+        QTest::newRow("volume 100") << 100;
+        QTest::newRow("volume 50 halves it") << 50;
+        QTest::newRow("volume 200 doubles it") << 200;
+    }
+    void phoneMicrophoneReachesTheVirtualMicrophone()
+    {
+        QFETCH(int, micVolume);
+        writeSettings(QStringLiteral("micEnabled=true\ncaptureSystemAudio=false\nmicVolume=%1\n").arg(micVolume));
+        Child phone;
+        const int port = startPhone(phone, {QStringLiteral("--tone-hz"), QString::number(kPhoneToneHz)});
+        QVERIFY2(port > 0, qPrintable("the phone simulator did not come up:\n" + phone.text()));
+        Child desktop;
+        QString why;
+        QVERIFY2(startDesktop(desktop, port, &why), qPrintable(why));
+        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
+                 qPrintable("Lumenor never opened the virtual microphone:\n" + desktop.text()));
+        QVERIFY2(phone.waitForLine(QStringLiteral("microphone streaming"), 5000),
+                 "Lumenor never asked the phone for its microphone");
+        QCOMPARE(describe(QStringLiteral("sources"), QStringLiteral("lumenor_mic")), QStringLiteral("Lumenor Microphone"));
+
+        const QByteArray got = record(QStringLiteral("lumenor_mic"), 1300);
+        QVERIFY2(got.size() > 48000 * 2, "the recording of lumenor_mic is shorter than a second");
+        // Past the recorder's start and the queue's priming, the phone's tone must be all there is.
+        const QByteArray steady = got.mid(48000 * 2 * 3 / 10);
+        // In 100 ms blocks: the queue's drift trim shifts the phase now and then, which a one-second
+        // window would count against the tone.
+        double share = 1.0;
+        for (qsizetype at = 0; at + 9600 <= steady.size(); at += 9600)
+            share = std::min(share, toneShare(steady.mid(at, 9600), 48000, 1, kPhoneToneHz));
+        QVERIFY2(share > 0.9, qPrintable(QStringLiteral("the %1 Hz phone tone is only %2 of the recorded power in some 100 ms")
+                                             .arg(kPhoneToneHz).arg(share)));
+        const double expected = kPhoneToneRms * micVolume / 100.0;
+        const double level = rms(steady);
+        QVERIFY2(qAbs(level - expected) < expected * 0.1,
+                 qPrintable(QStringLiteral("at micVolume %1 the microphone's level is %2, expected about %3")
+                                .arg(micVolume).arg(level).arg(expected)));
+    }
+
+    void desktopSoundReachesThePhone_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<bool>("localPlayback");
+        QTest::addColumn<int>("format");
+        QTest::newRow("opus, shared") << "opus" << true << 6;
+        QTest::newRow("pcm, shared") << "pcm" << true << 5;
+        QTest::newRow("opus, exclusive") << "opus" << false << 6;
+    }
+    void desktopSoundReachesThePhone()
+    {
+        QFETCH(QString, codec);
+        QFETCH(bool, localPlayback);
+        QFETCH(int, format);
+        const QString defaultSinkBefore = pactl({QStringLiteral("get-default-sink")});
+        // The microphone is on too: its node then is the default input, which must not be what is captured.
+        writeSettings(QStringLiteral("micEnabled=true\ncaptureSystemAudio=true\nlocalPlayback=%1\n")
+                          .arg(localPlayback ? "true" : "false"));
+        Child phone;
+        const int port = startPhone(phone, {QStringLiteral("--tone-hz"), QString::number(kPhoneToneHz),
+                                            QStringLiteral("--speaker-codec"), codec, QStringLiteral("--audio-onset")});
+        QVERIFY2(port > 0, qPrintable("the phone simulator did not come up:\n" + phone.text()));
+        Child desktop;
+        QString why;
+        QVERIFY2(startDesktop(desktop, port, &why), qPrintable(why));
+        const QString mode = localPlayback ? QStringLiteral("shared") : QStringLiteral("exclusive");
+        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, %1)").arg(mode)),
+                 qPrintable("Lumenor never started capturing this computer's sound:\n" + desktop.text()));
+        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] Virtual microphone active")),
+                 qPrintable("Lumenor never opened the virtual microphone:\n" + desktop.text()));
+        QVERIFY2(phone.waitForLine(QStringLiteral("AUDIO received: format=%1").arg(format), 5000),
+                 qPrintable("no desktop audio of format " + QString::number(format) + " reached the phone:\n" +
+                            phone.text().right(2000)));
+
+        // The phone reports a sound only after 200 ms of silence: let 300 ms of it arrive first.
+        QDeadlineTimer quiet(5000);
+        while (!quiet.hasExpired() && phone.text().count(QStringLiteral("AUDIO received:")) < 15)
+            QTest::qWait(10);
+        QProcess player;
+        player.start(QStringLiteral("paplay"), {wavPath});
+        QVERIFY2(player.waitForStarted(3000), "paplay did not start");
+        const auto onset = phone.waitFor(
+            QRegularExpression(QStringLiteral("AUDIO onset: format=(\\d+) at \\d+ us, (\\d+) Hz, level (\\d+)")), 5000);
+        player.waitForFinished(5000);
+        QVERIFY2(onset.hasMatch(), qPrintable("the tone played on this computer never reached the phone:\n" +
+                                              phone.text().right(2000)));
+        QCOMPARE(onset.captured(1).toInt(), format);
+        QVERIFY2(qAbs(onset.captured(2).toInt() - kDesktopToneHz) <= 30,
+                 qPrintable("the phone heard " + onset.captured(2) + " Hz instead of the 1000 Hz played here"));
+        QVERIFY2(onset.captured(3).toInt() > 4000, qPrintable("the tone reached the phone at level " + onset.captured(3)));
+
+        const QString heard = phone.text();
+        if (format == 6) {
+            QVERIFY2(heard.contains(QRegularExpression(
+                         QStringLiteral("AUDIO received: format=6 rate=48000 channels=2 bytes=\\d+, opus decode ok, 960 samples"))),
+                     "the phone could not decode the Opus packets");
+            QVERIFY2(!heard.contains(QStringLiteral("opus decode FAILED")), "the phone got a broken Opus packet");
+            QVERIFY2(!heard.contains(QStringLiteral("format=5")), "PCM went out although the phone asked for Opus");
+        } else {
+            QVERIFY2(heard.contains(QStringLiteral("AUDIO received: format=5 rate=48000 channels=2 bytes=3840\n")),
+                     "the PCM chunks are not 20 ms of 48 kHz stereo");
+            QVERIFY2(!heard.contains(QStringLiteral("format=6")), "Opus went out although the phone asked for PCM");
+        }
+
+        if (localPlayback)
+            return;
+        // Exclusive routing made the null sink the default output. A killed Lumenor leaves it so; the
+        // next start must give the user's output back.
+        QCOMPARE(pactl({QStringLiteral("get-default-sink")}), QStringLiteral("lumenor_out"));
+        desktop.stop();
+        phone.stop();
+        QVERIFY(!moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty());
+        QFile conf(home.path() + QStringLiteral("/config/Quillon Software/Lumenor.conf"));
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        QVERIFY2(conf.readAll().contains("savedDefaultSink=" + defaultSinkBefore.toUtf8()),
+                 "the killed run did not keep the previous output in its settings file");
+        conf.close();
+        Child next;  // no phone this time: only the start-up repair runs
+        QVERIFY2(startDesktop(next, 0, &why), qPrintable(why));
+        QVERIFY2(next.waitForLine(
+                     QStringLiteral("[warning] Stale Lumenor Output null sink from a previous run — restoring routing")),
+                 qPrintable("the next start did not notice the stale routing:\n" + next.text()));
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired() && !moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty())
+            QTest::qWait(20);
+        QVERIFY2(moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty(),
+                 "the stale null sink is still loaded");
+        QCOMPARE(pactl({QStringLiteral("get-default-sink")}), defaultSinkBefore);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAudioEndToEnd)
+#include "tst_audioendtoend.moc"
