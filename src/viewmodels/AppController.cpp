@@ -561,8 +561,12 @@ void AppController::chooseSpeakerCodec(const QJsonObject& controls)
     if (controls.contains(QLatin1String("speakerCodec")))
         speakerOpusWanted = controls.value(QLatin1String("speakerCodec")).toString() == QLatin1String("opus");
     if (controls.contains(QLatin1String("speakerBitrate"))) {
-        const int rate = controls.value(QLatin1String("speakerBitrate")).toInt(64000);
-        speakerBitrate = std::clamp(rate, 6000, 512000);
+        // A whole number beyond the int range is still a whole number: it clamps like any other.
+        const QJsonValue v = controls.value(QLatin1String("speakerBitrate"));
+        const double rate = v.toDouble(0.5);
+        speakerBitrate = (v.isDouble() && std::isfinite(rate) && rate == std::trunc(rate))
+                             ? int(std::clamp(rate, 6000.0, 512000.0))
+                             : 64000;
     }
     // Each control-state message allows one more try of an encoder that failed to open.
     failedBitrate = 0;
