@@ -18,10 +18,15 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <memory>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // Registers the native types of "Lumenor.Studio" before main runs.
 void qml_register_types_Lumenor_Studio();
@@ -95,6 +100,37 @@ void connectFromCommandLine(AppController* controller)
     controller->connectToDevice(QStringLiteral("Manual (%1)").arg(host), host, port, QString());
 }
 
+// SIGTERM (log-out, system shutdown, `kill`) and SIGINT end the event loop normally, so that teardown
+// runs: the virtual camera is closed and audio routing is restored instead of being left for the next
+// start to repair. The handler only writes a byte; the notifier quits on the GUI thread.
+int s_signalPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(s_signalPipe[1], &byte, 1);
+}
+
+void quitOnTerminationSignals(QCoreApplication* app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [notifier] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(s_signalPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        LU_INFO("Termination signal received, shutting down");
+        QCoreApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -108,6 +144,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
     QCoreApplication::setOrganizationName(AppInfo::organizationText());
     QCoreApplication::setOrganizationDomain(AppInfo::domainText());
+    quitOnTerminationSignals(app.get());
 
     // Early, before anything slow: lu-updater takes the sentinel's disappearance as a good start.
     UpdateChecker::clearPendingVerifyIfJustUpdated(QCoreApplication::arguments());

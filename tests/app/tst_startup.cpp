@@ -77,6 +77,29 @@ private slots:
         QVERIFY2(!out.contains("Event loop starting"), qPrintable(out));
     }
 
+    void terminationSignalTearsDownNormally()
+    {
+        QProcess p;
+        p.setProcessEnvironment(isolatedEnv());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(lutest::binDir() + "/Lumenor", {});
+        QVERIFY(p.waitForStarted(5000));
+        QByteArray out;
+        QDeadlineTimer deadline(20000);
+        while (!out.contains("Event loop starting") && !deadline.hasExpired() && p.state() == QProcess::Running) {
+            p.waitForReadyRead(100);
+            out += p.readAll();
+        }
+        QVERIFY2(out.contains("Event loop starting"), out.constData());
+        p.terminate();  // SIGTERM, as at log-out
+        QVERIFY(p.waitForFinished(10000));
+        out += p.readAll();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        // Teardown ran: the controller (and with it the camera and audio routing) was released.
+        QVERIFY2(out.contains("AppController destroyed"), out.constData());
+    }
+
     void translationChoice_data()
     {
         QTest::addColumn<QString>("setting");
