@@ -276,8 +276,12 @@ int main(int argc, char** argv)
         worker.start();
         pipeline->openVirtualCamera();
         QSemaphore published;
-        QObject::connect(pipeline, &FramePipeline::previewReady, pipeline, [&](const QImage&) { published.release(); },
-                         Qt::DirectConnection);
+        std::vector<double> publishedAt;
+        QObject::connect(pipeline, &FramePipeline::previewReady, pipeline, [&](const QImage& img) {
+            if (!img.isNull())
+                publishedAt.push_back(nowUs(clock));
+            published.release();
+        }, Qt::DirectConnection);
         auto waitIdle = [&] { QMetaObject::invokeMethod(pipeline, [] {}, Qt::BlockingQueuedConnection); };
         auto restart = [&] {
             // Each run starts the stream afresh (H.264 at its key frame).
@@ -286,14 +290,19 @@ int main(int argc, char** argv)
             published.tryAcquire(published.available());
         };
         waitIdle();
+        // Median time between two published pictures, over the throughput runs.
+        std::vector<double> frameIntervals;
         auto run = [&](int frames) {
             restart();
+            publishedAt.clear();
             const double t0 = nowUs(clock);
             for (int i = 0; i < frames; ++i) {
                 pipeline->submitFrame(frameOf(s, i % n));
                 published.acquire();
             }
             waitIdle();
+            for (size_t i = 1; i < publishedAt.size(); ++i)
+                frameIntervals.push_back(publishedAt[i] - publishedAt[i - 1]);
             return frames / ((nowUs(clock) - t0) / 1e6);
         };
 
@@ -307,7 +316,9 @@ int main(int argc, char** argv)
         const double fps = medianOf(oursFps);
         const double ffA = medianOf(ffSame);
         const double ffB = medianOf(ffOne);
-        const double ovh = std::max(0.0, 1e6 / fps - (total.median + shape.median + wt.median));
+        // What the pipeline costs beyond its stages: median frame interval minus the stage medians (fps is a
+        // mean, and key frames and load spikes sit in its tail, so it is not used here).
+        const double ovh = medianOf(frameIntervals) - (total.median + shape.median + wt.median);
 
         std::vector<double> latency;
         restart();
