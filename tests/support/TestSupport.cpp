@@ -47,7 +47,7 @@ std::shared_ptr<LogCapture> captureLog(int level)
     return sink;
 }
 
-void isolateUserEnvironment()
+QString isolateUserEnvironment()
 {
     static QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
@@ -63,6 +63,7 @@ void isolateUserEnvironment()
         f.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
     }
     qputenv("PATH", (home.path() + "/bin:").toUtf8() + qgetenv("PATH"));
+    return home.path();
 }
 
 QString binDir()

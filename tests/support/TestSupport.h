@@ -34,8 +34,9 @@ std::shared_ptr<LogCapture> captureLog(int level = 0);
 
 // Points HOME and the XDG config and data homes into a private temporary directory, and puts
 // failing stand-ins for `modinfo` and `pkexec` first on PATH, so that a test never touches the user's
-// settings, pictures or kernel modules. Call before the application object exists.
-void isolateUserEnvironment();
+// settings, pictures or kernel modules. Call before the application object exists. Returns the
+// private home directory.
+QString isolateUserEnvironment();
 
 // Directory of the built programs (Lumenor, lu-updater, tools), from LU_BIN_DIR.
 QString binDir();

@@ -34,7 +34,7 @@ QByteArray frame(lu::FrameFormat fmt, const QByteArray& payload)
     return h.toBytes() + payload;
 }
 
-QTemporaryDir* g_home = nullptr;
+QString g_home;
 
 } // namespace
 
@@ -125,7 +125,7 @@ private slots:
         log = lutest::captureLog(Logger::Debug);
         LU_NEED_AUDIO_SERVER(server);
         // A private server may have pointed XDG_CONFIG_HOME at its own directory: settings stay ours.
-        qputenv("XDG_CONFIG_HOME", (g_home->path() + "/config").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (g_home + "/config").toUtf8());
         QVERIFY(phoneServer.listen(QHostAddress::LocalHost, 0));
         engine = new QQmlEngine;
         c = AppController::create(engine, engine);
@@ -234,21 +234,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Never touch the user's settings, pictures or kernel modules.
-    static QTemporaryDir home;
-    g_home = &home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    QDir().mkpath(home.path() + "/bin");
-    for (const char* tool : {"modinfo", "pkexec"}) {
-        QFile f(home.path() + "/bin/" + tool);
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\nexit 1\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
-    }
-    qputenv("PATH", (home.path() + "/bin:").toUtf8() + qgetenv("PATH"));
+    g_home = lutest::isolateUserEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
