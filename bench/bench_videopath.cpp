@@ -259,12 +259,19 @@ int main(int argc, char** argv)
             ::close(fd);
         }
         const Stat total = summary(decodeTotal);
-        const Stat dec = h264 ? summary(h264DecodeOnly(s)) : total;
-        const Stat bgra{total.median - dec.median, total.p99 - dec.p99};
+        const std::vector<double> decodeOnly = h264 ? h264DecodeOnly(s) : decodeTotal;
+        const Stat dec = summary(decodeOnly);
+        // Derived stages per frame: the same frame's decode-only time, the bare write's median.
+        std::vector<double> bgraT, yuyvT;
+        for (size_t i = 0; i < std::min(decodeTotal.size(), decodeOnly.size()); ++i)
+            bgraT.push_back(decodeTotal[i] - decodeOnly[i]);
+        const Stat bgra = summary(bgraT);
         const Stat shape = summary(shapeT);
         const Stat wr = summary(bareWrite);
         const Stat wt = summary(writeTotal);
-        const Stat yuyv{wt.median - wr.median, wt.p99 - wr.p99};
+        for (double t : writeTotal)
+            yuyvT.push_back(t - wr.median);
+        const Stat yuyv = summary(yuyvT);
 
         // The whole road on "lu-pipeline": throughput (the next frame is submitted as soon as the previous
         // one is published), latency (frames paced at 60 fps, submit to the returned write) and RSS.
