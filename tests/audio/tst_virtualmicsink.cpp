@@ -22,7 +22,10 @@ QByteArray bytes(int n, char fill)
 
 // Records `device` with parec for `ms` while `sink` is fed a continuous 440 Hz tone every 20 ms;
 // with `gapAtMs` set the feed pauses for 150 ms from then on, as a stalled network would.
-QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int ms, int gapAtMs = -1)
+// Feeds 20 ms tone chunks in real time (catching up after a late timer tick, as a network feed
+// would), `leadChunks` of them at once at the start, and records `device` meanwhile.
+QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int ms, int gapAtMs = -1,
+                              int leadChunks = 0)
 {
     QProcess parec;
     parec.start(QStringLiteral("parec"), {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"),
@@ -35,11 +38,18 @@ QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int m
     feed.setTimerType(Qt::PreciseTimer);
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(&feed, &QTimer::timeout, &sink, [&] {
-        const QByteArray chunk = tone(kRate, 1, kChunkFrames, 440.0, 12000, &phase);
-        if (gapAtMs < 0 || clock.elapsed() < gapAtMs || clock.elapsed() > gapAtMs + 150)
-            sink.writeAudio(chunk);
-    });
+    qint64 written = 0;
+    const auto feedDue = [&] {
+        const qint64 due = clock.elapsed() / 20 + 1 + leadChunks;
+        for (; written < due; ++written) {
+            const QByteArray chunk = tone(kRate, 1, kChunkFrames, 440.0, 12000, &phase);
+            const qint64 at = written * 20;
+            if (gapAtMs < 0 || at < gapAtMs || at > gapAtMs + 150)
+                sink.writeAudio(chunk);
+        }
+    };
+    QObject::connect(&feed, &QTimer::timeout, &sink, feedDue);
+    feedDue();
     feed.start(20);
     QByteArray recorded;
     QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec,
@@ -252,7 +262,9 @@ void TestVirtualMicSink::pipeFallbackCarriesTheToneAndKeepsDefaultInput()
     QVERIFY2(pactl({QStringLiteral("get-default-source")}) == defaultInput,
              "loading the pipe source changed the user's default input");
 
-    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 1000);
+    // The pipe source has no queue of its own in front of the FIFO: a 100 ms lead absorbs the
+    // feed's scheduling jitter on a loaded machine, as the FIFO does for a real phone stream.
+    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 1000, -1, 5);
     const QByteArray tail = rec.right(38400);
     const double share = toneShare(tail, kRate, 1, 440.0);
     QVERIFY2(rms(tail) > 4000, qPrintable(QStringLiteral("recording of the pipe source is too quiet (rms %1)").arg(rms(tail))));
