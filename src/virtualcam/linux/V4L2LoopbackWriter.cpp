@@ -38,6 +38,81 @@ QString errnoText(int err)
     return QString::fromLocal8Bit(strerror(err));
 }
 
+// yuv420p -> YUYV by hand: at 1080p swscale's threaded bicubic route costs about 2 ms a frame for what is
+// a 4-tap vertical chroma filter plus a byte shuffle. The loops below are plain 16-bit arithmetic that the
+// compiler vectorises widely (with an AVX2 clone where the CPU has it). Chroma is centre-sited (MPEG-2):
+// output row y sits a quarter chroma row from its nearest chroma row, and swscale's default bicubic (Keys,
+// a = -0.6) gives the taps below in 1/128 (nearest, other neighbour, beyond the nearest, beyond the other),
+// so the bytes stay those of the ffmpeg CLI's yuyv422 within rounding.
+struct ChromaTaps {
+    uint16_t nearest, next, back, far; // back and far are subtracted
+    uint16_t offset;                   // rounding, range offset and the bias of the subtracted taps
+};
+// The subtracted taps work on 255 - x, which biases the sum by 255 * (back + far); `offset` tops that up
+// to 30 << 7, taken off after the shift, so the sum stays within unsigned 16 bits.
+constexpr ChromaTaps LIMITED_TAPS{112, 31, 11, 4, 3840 - 255 * 15 + 64};
+// Full -> limited range folded into the taps: C' = 128 + (C - 128) * 224/255 (15.56 * 128 = 1992).
+// Overshoot past the edges of the limited range survives, as in swscale, which maps the range first.
+constexpr ChromaTaps FULL_TAPS{98, 27, 10, 3, 3840 - 255 * 13 + 1992 + 64};
+
+__attribute__((target_clones("avx2", "default")))
+void filterChromaRow(const uint8_t* __restrict a, const uint8_t* __restrict b, const uint8_t* __restrict c,
+                     const uint8_t* __restrict d, uint8_t* __restrict out, int n, ChromaTaps t)
+{
+    for (int i = 0; i < n; ++i) {
+        const uint16_t sum = uint16_t(t.nearest * a[i] + t.next * b[i] + t.back * uint8_t(255 - c[i])
+                                      + t.far * uint8_t(255 - d[i]) + t.offset);
+        out[i] = uint8_t(std::clamp(int(sum >> 7) - 30, 0, 255));
+    }
+}
+
+// Y' = 16 + Y * 219/255 in 16-bit steps (Y * 220/256 stays within 0.2 of it), so that it vectorises widely.
+__attribute__((target_clones("avx2", "default")))
+void interleaveRow(const uint8_t* __restrict luma, const uint8_t* __restrict u, const uint8_t* __restrict v,
+                   uint8_t* __restrict out, int n, bool fullRange)
+{
+    if (fullRange) {
+        for (int i = 0; i < n; ++i) {
+            out[4 * i] = uint8_t(uint16_t(luma[2 * i] * 220 + (16 << 8) + 128) >> 8);
+            out[4 * i + 1] = u[i];
+            out[4 * i + 2] = uint8_t(uint16_t(luma[2 * i + 1] * 220 + (16 << 8) + 128) >> 8);
+            out[4 * i + 3] = v[i];
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            out[4 * i] = luma[2 * i];
+            out[4 * i + 1] = u[i];
+            out[4 * i + 2] = luma[2 * i + 1];
+            out[4 * i + 3] = v[i];
+        }
+    }
+}
+
+// 8-bit 4:2:0 planes of even size to packed YUYV (limited range out); `fullRange` says how the planes read.
+void repackYuv420ToYuyv(const AVFrame* f, uint8_t* dst, bool fullRange, std::vector<uint8_t>& scratch)
+{
+    const int w = f->width;
+    const int h = f->height;
+    const int cw = w / 2;
+    const int ch = h / 2;
+    scratch.resize(size_t(cw) * 2);
+    uint8_t* u = scratch.data();
+    uint8_t* v = u + cw;
+    const ChromaTaps taps = fullRange ? FULL_TAPS : LIMITED_TAPS;
+    auto chromaRow = [&](int plane, int row) {
+        return f->data[plane] + ptrdiff_t(std::clamp(row, 0, ch - 1)) * f->linesize[plane];
+    };
+    for (int y = 0; y < h; ++y) {
+        const int k = y / 2;
+        // Even rows lie above their chroma row, odd rows below it.
+        const int step = (y % 2 == 0) ? -1 : 1;
+        for (int plane = 1; plane <= 2; ++plane)
+            filterChromaRow(chromaRow(plane, k), chromaRow(plane, k + step), chromaRow(plane, k - step),
+                            chromaRow(plane, k + 2 * step), plane == 1 ? u : v, cw, taps);
+        interleaveRow(f->data[0] + ptrdiff_t(y) * f->linesize[0], u, v, dst + ptrdiff_t(y) * w * 2, cw, fullRange);
+    }
+}
+
 void sleepMs(int ms)
 {
     timespec req{ms / 1000, (ms % 1000) * 1000000L};
@@ -276,7 +351,13 @@ bool V4L2LoopbackWriter::convertPlanesToYuyv(const AVFrame* planes)
 {
     const int w = planes->width;
     const int h = planes->height;
-    const int fullRange = planes->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+    const int fullRange = planes->format == AV_PIX_FMT_YUVJ420P || planes->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+    // The common case, decoded 8-bit 4:2:0 of even size, is repacked by hand; swscale takes the rest.
+    if ((planes->format == AV_PIX_FMT_YUV420P || planes->format == AV_PIX_FMT_YUVJ420P) && w % 2 == 0 && h % 2 == 0
+        && w >= 2 && h >= 2 && m_frameBuffer.size() >= size_t(w) * size_t(h) * 2) {
+        repackYuv420ToYuyv(planes, m_frameBuffer.data(), fullRange != 0, m_chromaRows);
+        return true;
+    }
     if (!m_planeConverter || w != m_planeW || h != m_planeH || planes->format != m_planeFormat
         || fullRange != m_planeFullRange) {
         sws_freeContext(m_planeConverter);

@@ -59,4 +59,6 @@ private:
     // Converter from decoded YUV planes, with the geometry and source range it was set up for.
     SwsContext* m_planeConverter = nullptr;
     int m_planeW = 0, m_planeH = 0, m_planeFormat = -1, m_planeFullRange = -1;
+    // One output row's filtered U and V for the hand-written 4:2:0 repack.
+    std::vector<uint8_t> m_chromaRows;
 };
