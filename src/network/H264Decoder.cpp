@@ -1,6 +1,7 @@
 #include "H264Decoder.h"
 
 #include "Logger.h"
+#include "Yuv420ToBgra.h"
 
 #include <QThread>
 #include <algorithm>
@@ -180,6 +181,29 @@ bool H264Decoder::convert(AVFrame* frame, QImage& out)
     frame->format = src;
     frame->color_range = fullRange ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
 
+    QImage& image = m_outputRing[size_t(m_ringIndex)];
+    m_ringIndex = (m_ringIndex + 1) % 3;
+    // A slot still held by a consumer gets a fresh buffer: detaching would copy 8 MB (1080p) of pixels
+    // that are overwritten at once.
+    if (image.width() != w || image.height() != h || image.format() != QImage::Format_RGB32 || !image.isDetached())
+        image = QImage(w, h, QImage::Format_RGB32);
+    uchar* bits = image.bits();
+    if (!bits)
+        return false;
+
+    // Phone streams (8-bit 4:2:0, even size) take the hand-written route, which gives swscale's bytes for
+    // these flags at a fraction of its time; everything else goes through swscale itself.
+    if (src == AV_PIX_FMT_YUV420P && Yuv420ToBgra::supports(w, h)) {
+        if (!m_fastConverter)
+            m_fastConverter = std::make_unique<Yuv420ToBgra>();
+        const uint8_t* const planes[3] = {frame->data[0], frame->data[1], frame->data[2]};
+        const int strides[3] = {frame->linesize[0], frame->linesize[1], frame->linesize[2]};
+        if (!m_fastConverter->convert(planes, strides, w, h, fullRange, bits, int(image.bytesPerLine())))
+            return false;
+        out = image;
+        return true;
+    }
+
     if (!m_converter || w != m_convW || h != m_convH || int(src) != m_convFormat) {
         sws_freeContext(m_converter);
         m_converter = sws_alloc_context();
@@ -206,14 +230,6 @@ bool H264Decoder::convert(AVFrame* frame, QImage& out)
     // BT.601 both ways whatever the stream signals; only the source range follows the stream.
     const int* table = sws_getCoefficients(SWS_CS_DEFAULT);
     sws_setColorspaceDetails(m_converter, table, fullRange ? 1 : 0, table, 1, 0, 1 << 16, 1 << 16);
-
-    QImage& image = m_outputRing[size_t(m_ringIndex)];
-    m_ringIndex = (m_ringIndex + 1) % 3;
-    // A slot still held by a consumer gets a fresh buffer: detaching would copy 8 MB (1080p) of pixels
-    // that are overwritten at once.
-    if (image.width() != w || image.height() != h || image.format() != QImage::Format_RGB32 || !image.isDetached())
-        image = QImage(w, h, QImage::Format_RGB32);
-    uchar* bits = image.bits();
 
     // sws_scale_frame is the entry point that runs swscale's slice threads; it wants a
     // reference-counted destination, so the image's own buffer is wrapped without copying.

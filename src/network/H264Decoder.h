@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <array>
+#include <memory>
+
+class Yuv420ToBgra;
 
 struct AVCodecContext;
 struct AVFrame;
@@ -46,6 +49,8 @@ private:
     AVFrame* m_planes = nullptr;
     qint64 m_planesKey = 0;
     SwsContext* m_converter = nullptr;
+    // The common 4:2:0 case; kept across resets, it holds no stream state.
+    std::unique_ptr<Yuv420ToBgra> m_fastConverter;
     bool m_awaitKeyframe = false;
     std::array<QImage, 3> m_outputRing;
     int m_ringIndex = 0;

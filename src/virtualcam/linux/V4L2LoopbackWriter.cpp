@@ -88,21 +88,21 @@ void interleaveRow(const uint8_t* __restrict luma, const uint8_t* __restrict u, 
     }
 }
 
-// 8-bit 4:2:0 planes of even size to packed YUYV (limited range out); `fullRange` says how the planes read.
-void repackYuv420ToYuyv(const AVFrame* f, uint8_t* dst, bool fullRange, std::vector<uint8_t>& scratch)
+// Rows [firstRow, endRow) of 8-bit 4:2:0 planes of even size to packed YUYV (limited range out);
+// `fullRange` says how the planes read.
+void repackYuv420ToYuyv(const AVFrame* f, uint8_t* dst, bool fullRange, int firstRow, int endRow)
 {
     const int w = f->width;
-    const int h = f->height;
     const int cw = w / 2;
-    const int ch = h / 2;
-    scratch.resize(size_t(cw) * 2);
+    const int ch = f->height / 2;
+    std::vector<uint8_t> scratch(size_t(cw) * 2);
     uint8_t* u = scratch.data();
     uint8_t* v = u + cw;
     const ChromaTaps taps = fullRange ? FULL_TAPS : LIMITED_TAPS;
     auto chromaRow = [&](int plane, int row) {
         return f->data[plane] + ptrdiff_t(std::clamp(row, 0, ch - 1)) * f->linesize[plane];
     };
-    for (int y = 0; y < h; ++y) {
+    for (int y = firstRow; y < endRow; ++y) {
         const int k = y / 2;
         // Even rows lie above their chroma row, odd rows below it.
         const int step = (y % 2 == 0) ? -1 : 1;
@@ -355,7 +355,9 @@ bool V4L2LoopbackWriter::convertPlanesToYuyv(const AVFrame* planes)
     // The common case, decoded 8-bit 4:2:0 of even size, is repacked by hand; swscale takes the rest.
     if ((planes->format == AV_PIX_FMT_YUV420P || planes->format == AV_PIX_FMT_YUVJ420P) && w % 2 == 0 && h % 2 == 0
         && w >= 2 && h >= 2 && m_frameBuffer.size() >= size_t(w) * size_t(h) * 2) {
-        repackYuv420ToYuyv(planes, m_frameBuffer.data(), fullRange != 0, m_chromaRows);
+        m_bands.run(h, 16, [&](int first, int end) {
+            repackYuv420ToYuyv(planes, m_frameBuffer.data(), fullRange != 0, first, end);
+        });
         return true;
     }
     if (!m_planeConverter || w != m_planeW || h != m_planeH || planes->format != m_planeFormat

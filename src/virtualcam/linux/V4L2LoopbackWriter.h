@@ -1,6 +1,8 @@
 // Lives on "lu-pipeline" (destroyed on the GUI thread after that thread stops); owned by AppController.
 #pragma once
 
+#include "RowBands.h"
+
 #include <QImage>
 #include <QObject>
 #include <cstdint>
@@ -59,6 +61,6 @@ private:
     // Converter from decoded YUV planes, with the geometry and source range it was set up for.
     SwsContext* m_planeConverter = nullptr;
     int m_planeW = 0, m_planeH = 0, m_planeFormat = -1, m_planeFullRange = -1;
-    // One output row's filtered U and V for the hand-written 4:2:0 repack.
-    std::vector<uint8_t> m_chromaRows;
+    // The hand-written 4:2:0 repack runs in bands of rows.
+    RowBands m_bands;
 };
