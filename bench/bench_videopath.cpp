@@ -1,6 +1,7 @@
 // Video path benchmark: pushes a recorded MJPEG or H.264 stream through FrameDecoder, FramePipeline and
-// V4L2LoopbackWriter into a (stand-in) v4l2loopback device and prints per-stage times, frames per second
-// and the ffmpeg CLI's figures on the same stream. It prints; it never judges.
+// V4L2LoopbackWriter and prints per-stage times, frames per second and the ffmpeg CLI's figures on the
+// same stream. The whole road runs twice: into a (stand-in) v4l2loopback device, and into /dev/null, the
+// sink the ffmpeg CLI writes to, which gives the like-for-like ratio. It prints; it never judges.
 //
 // usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] STREAM...   (STREAM: *.mjpeg or *.h264)
 //   --repeat R  throughput runs and ffmpeg CLI runs per stream, interleaved; medians are printed (default 3)
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <memory>
 #include <vector>
 
 extern "C" {
@@ -167,7 +169,7 @@ double ffmpegFps(const Stream& s, const QStringList& threadArgs)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    Logger::init(Logger::Warning);
+    Logger::init(Logger::Error);
     QString device;
     int soak = 0;
     int repeat = 3;
@@ -190,10 +192,12 @@ int main(int argc, char** argv)
 
     printf("load average at start: %s; %d cores; medians of %d interleaved runs\n", qPrintable(loadAverage()),
            QThread::idealThreadCount(), repeat);
-    printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6s | %5s | %-14s %-14s | %7s | %-17s\n", "stream", "decode", "to-BGRA", "shape",
-           "to-YUYV", "write", "ovh", "fps", "ffmpeg same-thr", "ffmpeg -thr 1", "lat p99", "RSS KiB");
-    printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6s | %5s | %-14s %-14s | %7s | %-17s\n", "", "med/p99 us", "med/p99 us",
-           "med/p99 us", "med/p99 us", "med/p99 us", "us", "", "fps (ours/ff)", "fps (ours/ff)", "ms", "warm>end");
+    printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6s | %-11s %-11s | %-14s %-14s | %-11s | %-17s\n", "stream", "decode",
+           "to-BGRA", "shape", "to-YUYV", "write", "ovh", "fps device", "fps null", "ffmpeg same-thr", "ffmpeg -thr 1",
+           "lat p99 ms", "RSS KiB");
+    printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6s | %-11s %-11s | %-14s %-14s | %-11s | %-17s\n", "", "med/p99 us",
+           "med/p99 us", "med/p99 us", "med/p99 us", "med/p99 us", "us", "(stand-in)", "(/dev/null)", "fps (null/ff)",
+           "fps (null/ff)", "device/null", "warm>end");
     fflush(stdout);
 
     for (const QString& path : paths) {
@@ -273,105 +277,136 @@ int main(int argc, char** argv)
             yuyvT.push_back(t - wr.median);
         const Stat yuyv = summary(yuyvT);
 
-        // The whole road on "lu-pipeline": throughput (the next frame is submitted as soon as the previous
-        // one is published), latency (frames paced at 60 fps, submit to the returned write) and RSS.
-        V4L2LoopbackWriter writer(nullptr); // opened by the pipeline, through device detection
-        QThread worker;
-        worker.setObjectName("lu-pipeline");
-        auto* pipeline = new FramePipeline(&writer, nullptr);
-        pipeline->moveToThread(&worker);
-        worker.start();
-        pipeline->openVirtualCamera();
-        QSemaphore published;
-        std::vector<double> publishedAt;
-        QObject::connect(pipeline, &FramePipeline::previewReady, pipeline, [&](const QImage& img) {
-            if (!img.isNull())
-                publishedAt.push_back(nowUs(clock));
-            published.release();
-        }, Qt::DirectConnection);
-        auto waitIdle = [&] { QMetaObject::invokeMethod(pipeline, [] {}, Qt::BlockingQueuedConnection); };
-        auto restart = [&] {
-            // Each run starts the stream afresh (H.264 at its key frame).
-            pipeline->resetStream();
-            waitIdle();
-            published.tryAcquire(published.available());
+        // The whole road on "lu-pipeline", into two sinks: the stand-in device (found by device detection,
+        // as in the product) and /dev/null, the sink the ffmpeg CLI writes to. Throughput: the next frame is
+        // submitted as soon as the previous one is published; latency: frames paced at 60 fps, submit to the
+        // returned write.
+        struct Rig {
+            V4L2LoopbackWriter writer{nullptr};
+            QThread worker;
+            FramePipeline* pipeline = nullptr;
+            QSemaphore published;
+            std::vector<double> publishedAt;
+            std::vector<double> frameIntervals; // between two published pictures, over the throughput runs
         };
-        waitIdle();
-        // Median time between two published pictures, over the throughput runs.
-        std::vector<double> frameIntervals;
-        auto run = [&](int frames) {
-            restart();
-            publishedAt.clear();
+        auto makeRig = [&](bool plain) {
+            auto rig = std::make_unique<Rig>();
+            if (plain)
+                rig->writer.openPlainOutput("/dev/null");
+            rig->worker.setObjectName("lu-pipeline");
+            rig->pipeline = new FramePipeline(&rig->writer, nullptr);
+            rig->pipeline->moveToThread(&rig->worker);
+            rig->worker.start();
+            Rig* r = rig.get();
+            QObject::connect(r->pipeline, &FramePipeline::previewReady, r->pipeline, [r, &clock](const QImage& img) {
+                if (!img.isNull())
+                    r->publishedAt.push_back(nowUs(clock));
+                r->published.release();
+            }, Qt::DirectConnection);
+            // A writer opened on /dev/null already is kept as it is; the stand-in is found by detection.
+            r->pipeline->openVirtualCamera();
+            return rig;
+        };
+        auto waitIdle = [](Rig& r) { QMetaObject::invokeMethod(r.pipeline, [] {}, Qt::BlockingQueuedConnection); };
+        auto restart = [&](Rig& r) {
+            // Each run starts the stream afresh (H.264 at its key frame).
+            r.pipeline->resetStream();
+            waitIdle(r);
+            r.published.tryAcquire(r.published.available());
+        };
+        auto run = [&](Rig& r, int frames) {
+            restart(r);
+            r.publishedAt.clear();
             const double t0 = nowUs(clock);
             for (int i = 0; i < frames; ++i) {
-                pipeline->submitFrame(frameOf(s, i % n));
-                published.acquire();
+                r.pipeline->submitFrame(frameOf(s, i % n));
+                r.published.acquire();
             }
-            waitIdle();
-            for (size_t i = 1; i < publishedAt.size(); ++i)
-                frameIntervals.push_back(publishedAt[i] - publishedAt[i - 1]);
+            waitIdle(r);
+            for (size_t i = 1; i < r.publishedAt.size(); ++i)
+                r.frameIntervals.push_back(r.publishedAt[i] - r.publishedAt[i - 1]);
             return frames / ((nowUs(clock) - t0) / 1e6);
         };
+        auto latencyP99 = [&](Rig& r) {
+            std::vector<double> latency;
+            restart(r);
+            for (int i = 0; i < std::min(n, 300); ++i) {
+                const double start = nowUs(clock);
+                double done = 0;
+                r.pipeline->submitFrame(frameOf(s, i));
+                r.published.acquire();
+                QMetaObject::invokeMethod(r.pipeline, [&] { done = nowUs(clock); }, Qt::BlockingQueuedConnection);
+                latency.push_back(done - start);
+                const double next = start + 1e6 / 60;
+                while (nowUs(clock) < next)
+                    QThread::usleep(200);
+            }
+            return summary(latency).p99 / 1000.0;
+        };
+        auto finish = [](Rig& r) {
+            FramePipeline* p = r.pipeline;
+            QMetaObject::invokeMethod(p, [p] { delete p; }, Qt::BlockingQueuedConnection);
+            r.worker.quit();
+            r.worker.wait();
+        };
+
+        auto device = makeRig(false);
+        auto null = makeRig(true);
+        waitIdle(*device);
+        waitIdle(*null);
 
         const QStringList sameThreads = h264 ? QStringList{"-thread_type", "slice"} : QStringList{};
-        std::vector<double> oursFps, ffSame, ffOne;
+        std::vector<double> oursFps, oursNullFps, ffSame, ffOne;
         for (int r = 0; r < repeat; ++r) {
-            oursFps.push_back(run(n));
+            oursFps.push_back(run(*device, n));
+            oursNullFps.push_back(run(*null, n));
             ffSame.push_back(ffmpegFps(s, sameThreads));
             ffOne.push_back(ffmpegFps(s, {"-threads", "1"}));
         }
         const double fps = medianOf(oursFps);
+        const double fpsNull = medianOf(oursNullFps);
         const double ffA = medianOf(ffSame);
         const double ffB = medianOf(ffOne);
         // What the pipeline costs beyond its stages: median frame interval minus the stage medians (fps is a
         // mean, and key frames and load spikes sit in its tail, so it is not used here).
-        const double ovh = medianOf(frameIntervals) - (total.median + shape.median + wt.median);
-
-        std::vector<double> latency;
-        restart();
-        for (int i = 0; i < std::min(n, 300); ++i) {
-            const double start = nowUs(clock);
-            double done = 0;
-            pipeline->submitFrame(frameOf(s, i));
-            published.acquire();
-            QMetaObject::invokeMethod(pipeline, [&] { done = nowUs(clock); }, Qt::BlockingQueuedConnection);
-            latency.push_back(done - start);
-            const double next = start + 1e6 / 60;
-            while (nowUs(clock) < next)
-                QThread::usleep(200);
-        }
+        const double ovh = medianOf(device->frameIntervals) - (total.median + shape.median + wt.median);
+        const double latDevice = latencyP99(*device);
+        const double latNull = latencyP99(*null);
+        finish(*null);
 
         // RSS after a warm-up (output images, converters and device buffer exist by then) and after the run.
-        restart();
+        Rig& rig = *device;
+        restart(rig);
         const int warm = std::min(n, 60);
         for (int i = 0; i < warm; ++i) {
-            pipeline->submitFrame(frameOf(s, i));
-            published.acquire();
+            rig.pipeline->submitFrame(frameOf(s, i));
+            rig.published.acquire();
         }
-        waitIdle();
+        waitIdle(rig);
         const long rssWarm = rssKiB();
         const int runFrames = soak > 0 ? soak : n;
         double soakFps = 0;
         {
             const double t0 = nowUs(clock);
             for (int i = 0; i < runFrames; ++i) {
-                pipeline->submitFrame(frameOf(s, (warm + i) % n));
-                published.acquire();
+                rig.pipeline->submitFrame(frameOf(s, (warm + i) % n));
+                rig.published.acquire();
             }
-            waitIdle();
+            waitIdle(rig);
             soakFps = runFrames / ((nowUs(clock) - t0) / 1e6);
         }
         const long rssEnd = rssKiB();
-        QMetaObject::invokeMethod(pipeline, [pipeline] { delete pipeline; }, Qt::BlockingQueuedConnection);
-        worker.quit();
-        worker.wait();
+        finish(rig);
 
         const QString name = QString("%1 %2").arg(QFileInfo(path).completeBaseName(), h264 ? "h264" : "mjpeg");
         auto cell = [](Stat x) { return QString("%1/%2").arg(x.median, 0, 'f', 0).arg(x.p99, 0, 'f', 0); };
-        auto ratio = [&](double ff) { return QString("%1 (%2x)").arg(ff, 0, 'f', 0).arg(ff > 0 ? fps / ff : 0.0, 0, 'f', 2); };
-        printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6.0f | %5.0f | %-14s %-14s | %7.1f | %-17s\n", qPrintable(name.left(18)),
-               qPrintable(cell(dec)), h264 ? qPrintable(cell(bgra)) : "in decode", qPrintable(cell(shape)), qPrintable(cell(yuyv)),
-               qPrintable(cell(wr)), ovh, fps, qPrintable(ratio(ffA)), qPrintable(ratio(ffB)), summary(latency).p99 / 1000.0,
+        auto ratio = [&](double ff) { return QString("%1 (%2x)").arg(ff, 0, 'f', 0).arg(ff > 0 ? fpsNull / ff : 0.0, 0, 'f', 2); };
+        printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6.0f | %-11s %-11s | %-14s %-14s | %-11s | %-17s\n",
+               qPrintable(name.left(18)), qPrintable(cell(dec)), h264 ? qPrintable(cell(bgra)) : "in decode",
+               qPrintable(cell(shape)), qPrintable(cell(yuyv)), qPrintable(cell(wr)), ovh,
+               qPrintable(QString("%1 (%2x)").arg(fps, 0, 'f', 0).arg(ffA > 0 ? fps / ffA : 0.0, 0, 'f', 2)),
+               qPrintable(QString::number(fpsNull, 'f', 0)), qPrintable(ratio(ffA)), qPrintable(ratio(ffB)),
+               qPrintable(QString("%1/%2").arg(latDevice, 0, 'f', 1).arg(latNull, 0, 'f', 1)),
                qPrintable(QString("%1>%2").arg(rssWarm).arg(rssEnd)));
         auto list = [](const std::vector<double>& v) {
             QStringList out;
@@ -379,8 +414,9 @@ int main(int argc, char** argv)
                 out << QString::number(x, 'f', 0);
             return out.join(' ');
         };
-        printf("%-18s   runs (fps): ours %s | ffmpeg same-thr %s | -threads 1 %s; RSS run: %d frames at %.0f fps, %+ld KiB\n", "",
-               qPrintable(list(oursFps)), qPrintable(list(ffSame)), qPrintable(list(ffOne)), runFrames, soakFps, rssEnd - rssWarm);
+        printf("%-18s   runs (fps): ours device %s, null %s | ffmpeg same-thr %s | -threads 1 %s; RSS run: %d frames at %.0f fps, %+ld KiB\n",
+               "", qPrintable(list(oursFps)), qPrintable(list(oursNullFps)), qPrintable(list(ffSame)), qPrintable(list(ffOne)), runFrames,
+               soakFps, rssEnd - rssWarm);
         fflush(stdout);
     }
     printf("load average at end: %s\n", qPrintable(loadAverage()));

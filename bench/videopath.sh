@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Video path benchmark: makes phone-like 300-frame MJPEG and H.264 streams with the ffmpeg CLI, pushes
 # each through FrameDecoder -> FramePipeline -> V4L2LoopbackWriter into the v4l2-standin device (in a
-# private mount namespace, as root) and prints per-stage times, fps and the ffmpeg CLI's fps on the
-# same stream (decode to yuyv422 into /dev/null; MJPEG with default threads and -threads 1, H.264
-# with slice threads and -threads 1).
+# private mount namespace, as root) and into /dev/null, and prints per-stage times, fps, latency and the
+# ffmpeg CLI's fps on the same stream (decode to yuyv422 into /dev/null; MJPEG with default threads and
+# -threads 1, H.264 with slice threads and -threads 1). The ratios compare the /dev/null runs, the same
+# sink as the CLI's; the stand-in's FUSE round trips cost about 2 ms a 1080p frame that a kernel device
+# does not.
 #
 # usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians

@@ -216,11 +216,32 @@ bool V4L2LoopbackWriter::open(const std::string& path)
     return true;
 }
 
+bool V4L2LoopbackWriter::openPlainOutput(const std::string& path)
+{
+    if (m_fd >= 0) {
+        LU_WARN("Virtual camera already open: {}", m_devicePath);
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        LU_ERROR("Failed to open {}: {}", path, errnoText(errno));
+        return false;
+    }
+    m_fd = fd;
+    m_devicePath = path;
+    m_formatAdopted = false;
+    m_setupFailed = false;
+    m_plainOutput = true;
+    LU_INFO("Frames go to a plain file: {}", path);
+    return true;
+}
+
 void V4L2LoopbackWriter::close()
 {
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
+        m_plainOutput = false;
         m_formatAdopted = false;
         m_deviceWidth = m_deviceHeight = 0;
         m_requestedWidth = m_requestedHeight = 0;
@@ -245,6 +266,9 @@ bool V4L2LoopbackWriter::setFormat(int width, int height)
     fmt.fmt.pix.field = V4L2_FIELD_NONE;
     fmt.fmt.pix.bytesperline = 0;
     fmt.fmt.pix.sizeimage = uint32_t(uint64_t(width) * uint64_t(height) * 2);
+    // A plain file has nothing to negotiate: the frame's own size is the format.
+    if (m_plainOutput)
+        return adoptDriverFormat(fmt);
     if (::ioctl(m_fd, VIDIOC_S_FMT, &fmt) == 0) {
         const bool adopted = adoptDriverFormat(fmt);
         if (adopted)

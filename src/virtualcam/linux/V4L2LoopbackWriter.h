@@ -27,6 +27,10 @@ public:
 
     // Opens `path`, or detects (and if needed creates, through pkexec) a device when it is empty.
     bool open(const std::string& path);
+    // Writes the same frames into a plain file, pipe or /dev/null instead of a device: no format is
+    // negotiated and every frame goes out at its own size. For benchmarks and tools that compare the
+    // path with other programs writing to the same kind of sink.
+    bool openPlainOutput(const std::string& path);
     void close();
     std::string devicePath() const { return m_devicePath; }
 
@@ -55,6 +59,7 @@ private:
     int m_requestedHeight = 0;
     bool m_formatAdopted = false;
     bool m_setupFailed = false;
+    bool m_plainOutput = false;
     std::vector<uint8_t> m_frameBuffer;
     SwsContext* m_converter = nullptr;
     int m_convW = 0, m_convH = 0;

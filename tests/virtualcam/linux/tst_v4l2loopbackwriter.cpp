@@ -51,6 +51,7 @@ private slots:
     void failedNegotiationStaysSilentForThatSize_data();
     void failedNegotiationStaysSilentForThatSize();
     void closedWriterAndNullPictureDoNothing();
+    void plainOutputGetsTheDeviceBytesAtEachFramesSize();
 
 private:
     std::shared_ptr<lutest::LogCapture> m_log;
@@ -354,6 +355,37 @@ void TestV4L2LoopbackWriter::closedWriterAndNullPictureDoNothing()
     writer.writeFrame(QImage());
     QCOMPARE(m_log->lines().size(), 0);
     QCOMPARE(dev.frames().size(), 0);
+}
+
+// The benchmark's /dev/null sink must cost what the device path costs: the same conversion, one write per
+// frame, only without negotiation.
+void TestV4L2LoopbackWriter::plainOutputGetsTheDeviceBytesAtEachFramesSize()
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 319, y, 128));
+    StandIn dev(1, {});
+    QVERIFY(dev.ok());
+    V4L2LoopbackWriter device(nullptr);
+    QVERIFY(device.open(dev.path().toStdString()));
+    device.writeFrame(picture);
+    QCOMPARE(dev.frames().size(), 1);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frames.yuyv");
+    QFile(path).open(QIODevice::WriteOnly);
+    V4L2LoopbackWriter plain(nullptr);
+    QVERIFY(plain.openPlainOutput(path.toStdString()));
+    plain.writeFrame(picture);
+    plain.writeFrame(solid(640, 480, Qt::white));
+    plain.close();
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray bytes = out.readAll();
+    QCOMPARE(bytes.size(), 320 * 240 * 2 + 640 * 480 * 2);
+    QVERIFY2(bytes.left(320 * 240 * 2) == dev.frames()[0], "the plain output must carry the device's bytes");
+    QCOMPARE(lumaAt(bytes.mid(320 * 240 * 2), 640, 320, 240), 235);
 }
 
 QTEST_GUILESS_MAIN(TestV4L2LoopbackWriter)
