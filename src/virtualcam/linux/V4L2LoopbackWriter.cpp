@@ -24,8 +24,7 @@ extern "C" {
 
 namespace {
 
-// BGRA -> YUYV costs 6.7 ms single-threaded at 1080p; swscale's slice threads give the same bytes
-// in about 1.1 ms.
+// Decoded planes other than 8-bit 4:2:0 go through swscale, on its slice threads (same bytes).
 int converterThreads()
 {
     return std::clamp(QThread::idealThreadCount(), 1, 16);
@@ -36,6 +35,40 @@ void noFree(void*, uint8_t*) {}
 QString errnoText(int err)
 {
     return QString::fromLocal8Bit(strerror(err));
+}
+
+// BGRA -> YUYV by hand, with the bytes of swscale's SWS_POINT route for this pair at the same size (its
+// threaded form costs 1.9 ms median and 4 ms p99 at 1080p on a shared VM, mostly waiting for its slice
+// threads to wake; these loops take about 1 ms on one thread). That route reads luma with the rounding
+// (16.5 << 15) and the fixed BT.601 limited-range table, chroma from the sum of each pixel pair, and
+// truncates both to 8 bits on output except in the last two rows.
+struct RgbToYuvTable {
+    int ry, gy, by, ru, gu, bu, rv, gv, bv;
+};
+// swscale's table for its default colour space, computed the way it computes it.
+const RgbToYuvTable BT601_LIMITED{
+    int(0.299 * 219 / 255 * (1 << 15) + 0.5),  int(0.587 * 219 / 255 * (1 << 15) + 0.5),
+    int(0.114 * 219 / 255 * (1 << 15) + 0.5),  -int(0.169 * 224 / 255 * (1 << 15) + 0.5),
+    -int(0.331 * 224 / 255 * (1 << 15) + 0.5), int(0.500 * 224 / 255 * (1 << 15) + 0.5),
+    int(0.500 * 224 / 255 * (1 << 15) + 0.5),  -int(0.419 * 224 / 255 * (1 << 15) + 0.5),
+    -int(0.081 * 224 / 255 * (1 << 15) + 0.5)};
+
+// `rounded` is the C writer swscale switches to for the last two rows of a picture (its MMX writer, used
+// for the others, would overrun them); it rounds where the MMX one truncates.
+__attribute__((target_clones("avx2", "default")))
+void packBgraRow(const uint8_t* __restrict src, uint8_t* __restrict out, int pairs, RgbToYuvTable t, bool rounded)
+{
+    const int lumaBias = 0x80100 + (rounded ? 1 << 14 : 0);
+    const int chromaBias = (1 << 23) + (1 << 9) + (rounded ? 1 << 15 : 0);
+    for (int i = 0; i < pairs; ++i) {
+        const uint8_t* p = src + 8 * i;
+        const int b0 = p[0], g0 = p[1], r0 = p[2], b1 = p[4], g1 = p[5], r1 = p[6];
+        const int rs = r0 + r1, gs = g0 + g1, bs = b0 + b1;
+        out[4 * i] = uint8_t(std::min((t.ry * r0 + t.gy * g0 + t.by * b0 + lumaBias) >> 15, 255));
+        out[4 * i + 1] = uint8_t(std::min((t.ru * rs + t.gu * gs + t.bu * bs + chromaBias) >> 16, 255));
+        out[4 * i + 2] = uint8_t(std::min((t.ry * r1 + t.gy * g1 + t.by * b1 + lumaBias) >> 15, 255));
+        out[4 * i + 3] = uint8_t(std::min((t.rv * rs + t.gv * gs + t.bv * bs + chromaBias) >> 16, 255));
+    }
 }
 
 // yuv420p -> YUYV by hand: at 1080p swscale's threaded bicubic route costs about 2 ms a frame for what is
@@ -247,9 +280,6 @@ void V4L2LoopbackWriter::close()
         m_requestedWidth = m_requestedHeight = 0;
         LU_INFO("Virtual camera closed");
     }
-    sws_freeContext(m_converter);
-    m_converter = nullptr;
-    m_convW = m_convH = 0;
     sws_freeContext(m_planeConverter);
     m_planeConverter = nullptr;
     m_planeW = m_planeH = 0;
@@ -324,51 +354,16 @@ bool V4L2LoopbackWriter::convertToYuyv(const QImage& image)
 {
     const int w = image.width();
     const int h = image.height();
-    if (!m_converter || w != m_convW || h != m_convH) {
-        sws_freeContext(m_converter);
-        m_converter = sws_alloc_context();
-        if (!m_converter)
-            return false;
-        av_opt_set_int(m_converter, "srcw", w, 0);
-        av_opt_set_int(m_converter, "srch", h, 0);
-        av_opt_set_int(m_converter, "src_format", AV_PIX_FMT_BGRA, 0);
-        av_opt_set_int(m_converter, "dstw", w, 0);
-        av_opt_set_int(m_converter, "dsth", h, 0);
-        av_opt_set_int(m_converter, "dst_format", AV_PIX_FMT_YUYV422, 0);
-        av_opt_set_int(m_converter, "sws_flags", SWS_POINT, 0);
-        av_opt_set_int(m_converter, "threads", converterThreads(), 0);
-        if (sws_init_context(m_converter, nullptr, nullptr) < 0) {
-            sws_freeContext(m_converter);
-            m_converter = nullptr;
-            m_convW = m_convH = 0;
-            return false;
-        }
-        m_convW = w;
-        m_convH = h;
-    }
-    // sws_scale_frame runs the slice threads; both sides are wrapped in place, nothing is copied.
-    AVFrame* src = av_frame_alloc();
-    AVFrame* dst = av_frame_alloc();
-    bool ok = src && dst;
-    if (ok) {
-        uchar* srcBits = const_cast<uchar*>(image.constBits());
-        src->width = w;
-        src->height = h;
-        src->format = AV_PIX_FMT_BGRA;
-        src->data[0] = srcBits;
-        src->linesize[0] = int(image.bytesPerLine());
-        src->buf[0] = av_buffer_create(srcBits, size_t(image.sizeInBytes()), noFree, nullptr, AV_BUFFER_FLAG_READONLY);
-        dst->width = w;
-        dst->height = h;
-        dst->format = AV_PIX_FMT_YUYV422;
-        dst->data[0] = m_frameBuffer.data();
-        dst->linesize[0] = w * 2;
-        dst->buf[0] = av_buffer_create(m_frameBuffer.data(), m_frameBuffer.size(), noFree, nullptr, 0);
-        ok = src->buf[0] && dst->buf[0] && sws_scale_frame(m_converter, dst, src) >= 0;
-    }
-    av_frame_free(&src);
-    av_frame_free(&dst);
-    return ok;
+    if (image.format() != QImage::Format_RGB32 || w % 2 != 0 || m_frameBuffer.size() < size_t(w) * size_t(h) * 2)
+        return false;
+    const uchar* bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    uint8_t* out = m_frameBuffer.data();
+    m_bands.run(h, 16, [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            packBgraRow(bits + y * stride, out + ptrdiff_t(y) * w * 2, w / 2, BT601_LIMITED, y >= h - 2);
+    });
+    return true;
 }
 
 bool V4L2LoopbackWriter::convertPlanesToYuyv(const AVFrame* planes)

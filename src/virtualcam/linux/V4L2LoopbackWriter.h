@@ -61,8 +61,6 @@ private:
     bool m_setupFailed = false;
     bool m_plainOutput = false;
     std::vector<uint8_t> m_frameBuffer;
-    SwsContext* m_converter = nullptr;
-    int m_convW = 0, m_convH = 0;
     // Converter from decoded YUV planes, with the geometry and source range it was set up for.
     SwsContext* m_planeConverter = nullptr;
     int m_planeW = 0, m_planeH = 0, m_planeFormat = -1, m_planeFullRange = -1;

@@ -43,6 +43,8 @@ private slots:
     void loadsTheModuleThroughPkexec_data();
     void loadsTheModuleThroughPkexec();
     void matchesFfmpegYuyv422();
+    void conversionHasSwscalesBytes_data();
+    void conversionHasSwscalesBytes();
     void oddWidthLosesItsLastColumn();
     void lockedFormatIsLetterboxed_data();
     void lockedFormatIsLetterboxed();
@@ -194,8 +196,8 @@ void TestV4L2LoopbackWriter::matchesFfmpegYuyv422()
     QCOMPARE(frames.size(), 1);
     QCOMPARE(frames[0].size(), ref.size());
 
-    // The writer converts with swscale's slice threads: the bytes must be those of a plain
-    // single-threaded SWS_POINT conversion.
+    // The writer converts by hand in bands of rows: the bytes must be those of a plain single-threaded
+    // swscale SWS_POINT conversion.
     QByteArray single(ref.size(), '\0');
     SwsContext* sws = sws_getContext(640, 480, AV_PIX_FMT_BGRA, 640, 480, AV_PIX_FMT_YUYV422, SWS_POINT, nullptr, nullptr, nullptr);
     const uint8_t* src[4] = {picture.constBits()};
@@ -204,7 +206,7 @@ void TestV4L2LoopbackWriter::matchesFfmpegYuyv422()
     const int dstStride[4] = {640 * 2};
     sws_scale(sws, src, srcStride, 0, 480, dst, dstStride);
     sws_freeContext(sws);
-    QVERIFY2(frames[0] == single, "threaded conversion must give the bytes of the single-threaded one");
+    QVERIFY2(frames[0] == single, "the conversion must give the bytes of swscale's SWS_POINT route");
 
     int worst = 0;
     double sum = 0;
@@ -217,6 +219,58 @@ void TestV4L2LoopbackWriter::matchesFfmpegYuyv422()
     QVERIFY2(worst <= 3 && mean < 0.75,
              qPrintable(QString("YUYV differs from ffmpeg's yuyv422 by up to %1 (mean %2), want at most 3 (mean < 0.75)")
                             .arg(worst).arg(mean)));
+}
+
+void TestV4L2LoopbackWriter::conversionHasSwscalesBytes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("noise");
+    QTest::newRow("2x1") << 2 << 1 << true;
+    QTest::newRow("6x3") << 6 << 3 << true;
+    QTest::newRow("642x481 noise") << 642 << 481 << true;
+    QTest::newRow("1920x1080 saturated") << 1920 << 1080 << false;
+}
+
+// Every byte, for any even width and height, with content over the whole range of each channel.
+void TestV4L2LoopbackWriter::conversionHasSwscalesBytes()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, noise);
+    QImage picture(width, height, QImage::Format_RGB32);
+    uint32_t state = uint32_t(width * 7919 + height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int c = (x / 5 + y / 3) % 8;
+            picture.setPixel(x, y, noise ? (state >> 8) : qRgb(c & 1 ? 255 : 0, c & 2 ? 255 : 0, c & 4 ? 255 : 0));
+        }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frame.yuyv");
+    QFile(path).open(QIODevice::WriteOnly);
+    V4L2LoopbackWriter writer(nullptr);
+    QVERIFY(writer.openPlainOutput(path.toStdString()));
+    writer.writeFrame(picture);
+    writer.close();
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray ours = out.readAll();
+
+    QByteArray expected(width * height * 2, '\0');
+    SwsContext* sws = sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUYV422, SWS_POINT, nullptr,
+                                     nullptr, nullptr);
+    const uint8_t* src[4] = {picture.constBits()};
+    const int srcStride[4] = {int(picture.bytesPerLine())};
+    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(expected.data())};
+    const int dstStride[4] = {width * 2};
+    sws_scale(sws, src, srcStride, 0, height, dst, dstStride);
+    sws_freeContext(sws);
+    QCOMPARE(ours.size(), expected.size());
+    for (qsizetype i = 0; i < ours.size(); ++i)
+        if (ours[i] != expected[i])
+            QFAIL(qPrintable(QString("byte %1 (row %2, %3) is %4, swscale gives %5")
+                                 .arg(i).arg(i / (width * 2)).arg("YUYV"[i % 4]).arg(uint8_t(ours[i])).arg(uint8_t(expected[i]))));
 }
 
 void TestV4L2LoopbackWriter::oddWidthLosesItsLastColumn()
