@@ -278,9 +278,9 @@ int main(int argc, char** argv)
         const Stat yuyv = summary(yuyvT);
 
         // The whole road on "lu-pipeline", into two sinks: the stand-in device (found by device detection,
-        // as in the product) and /dev/null, the sink the ffmpeg CLI writes to. Throughput: the next frame is
-        // submitted as soon as the previous one is published; latency: frames paced at 60 fps, submit to the
-        // returned write.
+        // as in the product) and /dev/null, the sink the ffmpeg CLI writes to. Throughput: frames are
+        // submitted as fast as the pipeline takes them (see `window`); latency: frames paced at 60 fps,
+        // submit to the returned write.
         struct Rig {
             V4L2LoopbackWriter writer{nullptr};
             QThread worker;
@@ -314,14 +314,20 @@ int main(int argc, char** argv)
             waitIdle(r);
             r.published.tryAcquire(r.published.available());
         };
+        // H.264 frames queue, so the next one is submitted while the previous is still on its way, as the
+        // receiver would queue a phone's frames (and as the ffmpeg CLI reads ahead); a waiting JPEG frame
+        // would be replaced by a newer one, so MJPEG goes one frame at a time.
+        const int window = h264 ? 2 : 1;
         auto run = [&](Rig& r, int frames) {
             restart(r);
             r.publishedAt.clear();
             const double t0 = nowUs(clock);
             for (int i = 0; i < frames; ++i) {
+                if (i >= window)
+                    r.published.acquire();
                 r.pipeline->submitFrame(frameOf(s, i % n));
-                r.published.acquire();
             }
+            r.published.acquire(std::min(window, frames));
             waitIdle(r);
             for (size_t i = 1; i < r.publishedAt.size(); ++i)
                 r.frameIntervals.push_back(r.publishedAt[i] - r.publishedAt[i - 1]);
