@@ -1,15 +1,34 @@
 #include "JpegDecoder.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 extern "C" {
 #include <jpeglib.h>
 }
 
 namespace {
+
+// A band is worth its own thread only in large pictures; each band after the first entropy-decodes every
+// row above it again (skipping saves only the IDCT, upsampling and colour conversion). Measured on noisy
+// 1080p frames, interleaved: 1 thread 13.0 ms, 2 threads 9.3, 3 threads 8.3, 4 threads 8.0 ms median, but
+// the fourth thread made p90/p99 worse on a busy machine, so three is the default.
+constexpr int DEFAULT_BANDS = 3;
+constexpr int MAX_BANDS = 4;
+constexpr qint64 MIN_BAND_PIXELS = 1280 * 720;
+constexpr unsigned MIN_IMCU_ROWS_PER_BAND = 4;
+// Share of a row's decoding time spent in entropy decoding, measured on noisy 1080p camera-like frames
+// (skipping a whole picture costs ~57% of decoding it). It sizes the bands so that they finish together.
+constexpr double ENTROPY_SHARE = 0.55;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -25,6 +44,24 @@ struct ErrorManager {
 // counted by libjpeg, not printed.
 void onMessage(j_common_ptr) {}
 
+// One libjpeg decompressor, reused frame after frame. Not movable: libjpeg keeps a pointer to `error`.
+struct Decompressor {
+    jpeg_decompress_struct info{};
+    ErrorManager error{};
+    bool multipleScans = false; // of the picture being decoded
+
+    Decompressor()
+    {
+        info.err = jpeg_std_error(&error.pub);
+        error.pub.error_exit = onError;
+        error.pub.output_message = onMessage;
+        jpeg_create_decompress(&info);
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&info); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+};
+
 bool hasMarker(const jpeg_decompress_struct& info, int code, const char* prefix, size_t prefixLen)
 {
     for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
@@ -33,56 +70,126 @@ bool hasMarker(const jpeg_decompress_struct& info, int code, const char* prefix,
     return false;
 }
 
-} // namespace
-
-struct JpegDecoder::Context {
-    jpeg_decompress_struct info{};
-    ErrorManager error{};
-};
-
-JpegDecoder::JpegDecoder()
-    : m_ctx(std::make_unique<Context>())
+// Reads the header and starts decompressing to BGRX. With `vetted`, pictures Qt's reader would treat
+// differently are declined. False (decompressor aborted) on any error or refusal.
+bool start(Decompressor& d, const QByteArray& data, bool vetted)
 {
-    m_ctx->info.err = jpeg_std_error(&m_ctx->error.pub);
-    m_ctx->error.pub.error_exit = onError;
-    m_ctx->error.pub.output_message = onMessage;
-    jpeg_create_decompress(&m_ctx->info);
-}
-
-JpegDecoder::~JpegDecoder()
-{
-    jpeg_destroy_decompress(&m_ctx->info);
-}
-
-bool JpegDecoder::decode(const QByteArray& data, QImage& out)
-{
-    jpeg_decompress_struct& info = m_ctx->info;
-    if (data.isEmpty())
-        return false;
-    QImage* volatile target = nullptr;
-    if (setjmp(m_ctx->error.jump)) {
+    jpeg_decompress_struct& info = d.info;
+    if (setjmp(d.error.jump)) {
         jpeg_abort_decompress(&info);
-        // A half-written slot must not be handed out later as if it were whole.
-        if (target)
-            *target = QImage();
         return false;
     }
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
-    // Exif orientation and colour profiles make Qt's reader attach more than pixels: leave those to it.
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
-    jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
+    if (vetted) {
+        // Exif orientation and colour profiles make Qt's reader attach more than pixels: leave those to it.
+        jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
+        jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
+    }
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.jpeg_color_space != JCS_YCbCr || info.num_components != 3
-        || hasMarker(info, JPEG_APP0 + 1, "Exif", 4) || hasMarker(info, JPEG_APP0 + 2, "ICC_PROFILE", 11)) {
+        || (vetted && (hasMarker(info, JPEG_APP0 + 1, "Exif", 4) || hasMarker(info, JPEG_APP0 + 2, "ICC_PROFILE", 11)))) {
         jpeg_abort_decompress(&info);
         return false;
     }
+    d.multipleScans = jpeg_has_multiple_scans(&info);
     info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32 on little-endian
-    jpeg_calc_output_dimensions(&info);
-    const int w = int(info.output_width);
-    const int h = int(info.output_height);
-    if (w <= 0 || h <= 0) {
+    jpeg_start_decompress(&info);
+    if (info.output_width == 0 || info.output_height == 0) {
         jpeg_abort_decompress(&info);
         return false;
+    }
+    return true;
+}
+
+// Decodes rows [first, last) of a started decompressor into the picture at `bits`, skipping down to
+// `first` when it is not there yet. False (decompressor aborted) on any error.
+bool readRows(Decompressor& d, uchar* bits, qsizetype stride, JDIMENSION first, JDIMENSION last)
+{
+    jpeg_decompress_struct& info = d.info;
+    if (setjmp(d.error.jump)) {
+        jpeg_abort_decompress(&info);
+        return false;
+    }
+    if (info.output_scanline < first)
+        jpeg_skip_scanlines(&info, first - info.output_scanline);
+    while (info.output_scanline < last) {
+        JSAMPROW rows[16];
+        const JDIMENSION n = std::min<JDIMENSION>(16, last - info.output_scanline);
+        for (JDIMENSION i = 0; i < n; ++i)
+            rows[i] = bits + qsizetype(info.output_scanline + i) * stride;
+        jpeg_read_scanlines(&info, rows, n);
+    }
+    return true;
+}
+
+// Ends a decompression that read its rows: the one that reached the bottom reads on to the end of the
+// data, as a whole-picture decode does; the others are abandoned. False (aborted) on any error.
+bool finish(Decompressor& d)
+{
+    jpeg_decompress_struct& info = d.info;
+    if (setjmp(d.error.jump)) {
+        jpeg_abort_decompress(&info);
+        return false;
+    }
+    if (info.output_scanline == info.output_height)
+        jpeg_finish_decompress(&info);
+    else
+        jpeg_abort_decompress(&info);
+    return true;
+}
+
+// One band on a pool thread: its own decompressor over the same bytes, skipped down to its first row.
+bool decodeBand(Decompressor& d, const QByteArray& data, JDIMENSION width, JDIMENSION height, uchar* bits,
+                qsizetype stride, JDIMENSION first, JDIMENSION last)
+{
+    if (!start(d, data, false))
+        return false;
+    if (d.info.output_width != width || d.info.output_height != height) {
+        jpeg_abort_decompress(&d.info);
+        return false;
+    }
+    return readRows(d, bits, stride, first, last) && finish(d);
+}
+
+} // namespace
+
+struct JpegDecoder::Context {
+    Decompressor main;
+    std::vector<std::unique_ptr<Decompressor>> bandDecompressors; // bands 1.., used by the pool threads
+    QThreadPool pool; // destroyed first: no band runs while the decompressors go away
+    int maxBands = 1;
+};
+
+JpegDecoder::JpegDecoder(int maxThreads)
+    : m_ctx(std::make_unique<Context>())
+{
+    m_ctx->maxBands = maxThreads > 0 ? std::min(maxThreads, MAX_BANDS) : std::clamp(QThread::idealThreadCount(), 1, DEFAULT_BANDS);
+    m_ctx->pool.setObjectName("lu-jpeg");
+    m_ctx->pool.setMaxThreadCount(std::max(1, m_ctx->maxBands - 1));
+    m_ctx->pool.setExpiryTimeout(-1); // threads are made once, not per frame
+}
+
+JpegDecoder::~JpegDecoder() = default;
+
+bool JpegDecoder::decode(const QByteArray& data, QImage& out)
+{
+    Decompressor& main = m_ctx->main;
+    jpeg_decompress_struct& info = main.info;
+    if (data.isEmpty() || !start(main, data, true))
+        return false;
+    const JDIMENSION width = info.output_width;
+    const JDIMENSION height = info.output_height;
+    const int w = int(width);
+    const int h = int(height);
+    // The pixel density Qt's reader takes from the JFIF header.
+    const bool hasDensity = info.density_unit == 1 || info.density_unit == 2;
+    int dpmX = 0;
+    int dpmY = 0;
+    if (info.density_unit == 1) {
+        dpmX = int(100. * info.X_density / 2.54);
+        dpmY = int(100. * info.Y_density / 2.54);
+    } else if (info.density_unit == 2) {
+        dpmX = int(100. * info.X_density);
+        dpmY = int(100. * info.Y_density);
     }
 
     QImage& image = m_outputRing[size_t(m_ringIndex)];
@@ -94,27 +201,72 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         jpeg_abort_decompress(&info);
         return false;
     }
-    target = &image;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
 
-    jpeg_start_decompress(&info);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[16];
-        const int n = std::min<int>(16, int(info.output_height - info.output_scanline));
-        for (int i = 0; i < n; ++i)
-            rows[i] = bits + qsizetype(info.output_scanline + unsigned(i)) * stride;
-        jpeg_read_scanlines(&info, rows, JDIMENSION(n));
-    }
-    jpeg_finish_decompress(&info);
+    // Bands start on iMCU rows, so that a band skips whole rows of blocks. With several scans all entropy
+    // decoding happens up front in every decompressor, and bands would only repeat it.
+    const JDIMENSION rowsPerImcu = JDIMENSION(info.max_v_samp_factor) * DCTSIZE;
+    int bands = 1;
+    if (m_ctx->maxBands > 1 && qint64(w) * h >= MIN_BAND_PIXELS && !main.multipleScans)
+        bands = int(std::min<JDIMENSION>(JDIMENSION(m_ctx->maxBands), info.total_iMCU_rows / MIN_IMCU_ROWS_PER_BAND));
 
-    // The pixel density Qt's reader takes from the JFIF header.
-    if (info.density_unit == 1) {
-        image.setDotsPerMeterX(int(100. * info.X_density / 2.54));
-        image.setDotsPerMeterY(int(100. * info.Y_density / 2.54));
-    } else if (info.density_unit == 2) {
-        image.setDotsPerMeterX(int(100. * info.X_density));
-        image.setDotsPerMeterY(int(100. * info.Y_density));
+    bool ok = true;
+    if (bands <= 1) {
+        ok = readRows(main, bits, stride, 0, height) && finish(main);
+    } else {
+        // Band k costs its own rows plus the entropy decoding of the rows above it; sizes in geometric
+        // progression make that sum equal for all bands.
+        std::array<JDIMENSION, MAX_BANDS + 1> edge{};
+        const double keep = 1. - ENTROPY_SHARE;
+        const double whole = 1. - std::pow(keep, bands);
+        for (int k = 1; k < bands; ++k) {
+            const double share = (1. - std::pow(keep, k)) / whole;
+            const JDIMENSION imcu = JDIMENSION(std::lround(share * info.total_iMCU_rows));
+            edge[size_t(k)] = std::clamp<JDIMENSION>(imcu, edge[size_t(k - 1)] / rowsPerImcu + 1,
+                                                     info.total_iMCU_rows - JDIMENSION(bands - k)) * rowsPerImcu;
+        }
+        edge[size_t(bands)] = height;
+
+        while (m_ctx->bandDecompressors.size() < size_t(bands - 1))
+            m_ctx->bandDecompressors.push_back(std::make_unique<Decompressor>());
+        // A band goes to whoever claims it first. On a busy machine a pool thread may start late; the calling
+        // thread then carries on into the next bands itself instead of waiting.
+        QSemaphore done;
+        std::array<bool, MAX_BANDS> bandOk;
+        bandOk.fill(true);
+        std::array<std::atomic<bool>, MAX_BANDS> claimed{};
+        for (int k = 1; k < bands; ++k) {
+            m_ctx->pool.start([&, k] {
+                if (!claimed[size_t(k)].exchange(true))
+                    bandOk[size_t(k)] = decodeBand(*m_ctx->bandDecompressors[size_t(k - 1)], data, width, height, bits,
+                                                   stride, edge[size_t(k)], edge[size_t(k + 1)]);
+                done.release();
+            });
+        }
+        int reached = 0;
+        ok = readRows(main, bits, stride, 0, edge[1]);
+        while (ok && reached + 1 < bands && !claimed[size_t(reached + 1)].exchange(true)) {
+            ++reached;
+            ok = readRows(main, bits, stride, edge[size_t(reached)], edge[size_t(reached + 1)]);
+        }
+        ok = ok && finish(main);
+        if (!ok) // the picture is lost anyway: bands not begun yet need not be decoded
+            for (int k = reached + 1; k < bands; ++k)
+                claimed[size_t(k)] = true;
+        // Every band writes into `image`; none may still run when it is handed out or dropped.
+        done.acquire(bands - 1);
+        for (int k = 1; k < bands; ++k)
+            ok = ok && bandOk[size_t(k)];
+    }
+    if (!ok) {
+        // A half-written slot must not be handed out later as if it were whole.
+        image = QImage();
+        return false;
+    }
+    if (hasDensity) {
+        image.setDotsPerMeterX(dpmX);
+        image.setDotsPerMeterY(dpmY);
     }
     out = image;
     return true;

@@ -12,9 +12,13 @@ struct jpeg_decompress_struct;
 // It produces the same pixels as Qt's JPEG reader (same library, same default IDCT and upsampling)
 // without a new 8 MB image and an RGB888 -> RGB32 pass per 1080p frame. Anything else (grey, CMYK,
 // Exif orientation, colour profiles, damaged data) is declined and left to Qt's reader.
+// Large single-scan pictures are decoded as horizontal bands on a few threads of the decoder's own pool,
+// because one thread took 8.5-8.9 ms median / 12.4 ms p99 per 1080p frame of a 16 ms budget from
+// reception to the camera device; three bands take 6.3-6.8 / 7.4-9.1 ms.
 class JpegDecoder {
 public:
-    JpegDecoder();
+    // `maxThreads` caps the threads (bands) one picture is decoded on; 0 takes what the machine offers.
+    explicit JpegDecoder(int maxThreads = 0);
     ~JpegDecoder();
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;

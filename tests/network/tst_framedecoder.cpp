@@ -1,6 +1,7 @@
 // FrameDecoder and H264Decoder against real FFmpeg streams made by the ffmpeg CLI.
 #include "FrameDecoder.h"
 #include "H264Decoder.h"
+#include "JpegDecoder.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -88,6 +89,8 @@ private slots:
     void corruptJpegIsDroppedQuietly();
     void jpegPixelsAreThoseOfQtsReader_data();
     void jpegPixelsAreThoseOfQtsReader();
+    void jpegErrorsDeclineTheWholePicture_data();
+    void jpegErrorsDeclineTheWholePicture();
     void heldPicturesStayIntact();
 
 private:
@@ -305,12 +308,13 @@ void TestFrameDecoder::corruptJpegIsDroppedQuietly()
 namespace {
 
 // One frame of a moving test pattern as a JPEG, made by the ffmpeg CLI.
-QByteArray ffmpegJpeg(const QString& dir, const QString& size, const QString& pixFmt, int frame)
+QByteArray ffmpegJpeg(const QString& dir, const QString& size, const QString& pixFmt, int frame, const QStringList& extra = {})
 {
-    const QString out = dir + QString("/f-%1-%2-%3.jpg").arg(size, pixFmt).arg(frame);
+    const QString out = dir + QString("/f-%1-%2-%3-%4.jpg").arg(size, pixFmt).arg(frame).arg(qHash(extra.join(' ')));
     QProcess p;
-    p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=30,noise=alls=10:allf=t",
-                       "-vf", QString("select=eq(n\\,%1)").arg(frame), "-frames:v", "1", "-pix_fmt", pixFmt, "-q:v", "3", out});
+    p.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=30,noise=alls=10:allf=t",
+                                  "-vf", QString("select=eq(n\\,%1)").arg(frame), "-frames:v", "1", "-pix_fmt", pixFmt, "-q:v", "3"}
+                          + extra + QStringList{out});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         qFatal("ffmpeg could not make the test picture: %s", p.readAllStandardError().constData());
     QFile f(out);
@@ -341,17 +345,50 @@ QImage decodeOne(FrameDecoder& decoder, const QByteArray& jpeg)
     return out;
 }
 
+// The same picture with `count` bytes of its coded data overwritten with zeros at `at` (a share of its size).
+QByteArray damaged(QByteArray jpeg, double at, int count)
+{
+    jpeg.replace(qsizetype(jpeg.size() * at), count, QByteArray(count, '\0'));
+    return jpeg;
+}
+
+// Decompresses `jpeg` directly with at most `threads` bands; empty when it declines.
+QImage decodeDirectly(const QByteArray& jpeg, int threads)
+{
+    JpegDecoder decoder(threads);
+    QImage out;
+    return decoder.decode(jpeg, out) ? out : QImage();
+}
+
 } // namespace
 
 void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
-    QTest::newRow("4:2:0") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 3);
-    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3);
-    QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3);
-    QTest::newRow("odd size") << ffmpegJpeg(m_dir.path(), "641x479", "yuvj420p", 3);
-    QTest::newRow("grey") << ffmpegJpeg(m_dir.path(), "320x240", "gray", 3);
-    QTest::newRow("Exif orientation") << withExifOrientation(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3));
+    QTest::addColumn<bool>("direct"); // decoded by libjpeg directly, not left to Qt's reader
+    QTest::newRow("4:2:0") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 3) << true;
+    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3) << true;
+    QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3) << true;
+    QTest::newRow("odd size") << ffmpegJpeg(m_dir.path(), "641x479", "yuvj420p", 3) << true;
+    // The mjpeg encoder has no grey; Qt's writer makes a one-component file from a grey image.
+    QByteArray grey;
+    QBuffer greyBuf(&grey);
+    greyBuf.open(QIODevice::WriteOnly);
+    QVERIFY(QImage::fromData(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3)).convertToFormat(QImage::Format_Grayscale8).save(&greyBuf, "JPEG", 90));
+    QTest::newRow("grey") << grey << false;
+    QTest::newRow("Exif orientation") << withExifOrientation(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3)) << false;
+    // Large pictures are decoded in bands on several threads; the seams must not show.
+    const QByteArray full = ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4);
+    QTest::newRow("4:2:0 1080p, bands") << full << true;
+    QTest::newRow("4:2:2, bands") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj422p", 4) << true;
+    QTest::newRow("4:4:4, bands") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj444p", 4) << true;
+    QTest::newRow("4:2:0 odd size, bands") << ffmpegJpeg(m_dir.path(), "1921x1083", "yuvj420p", 4) << true;
+    QTest::newRow("4:2:2 odd size, bands") << ffmpegJpeg(m_dir.path(), "1283x725", "yuvj422p", 4) << true;
+    QTest::newRow("restart markers, bands")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4, {"-threads", "4", "-slices", "4"}) << true;
+    // Damaged coded data gives warnings, not errors: the rows after it are what the library makes of it.
+    QTest::newRow("damaged data, bands") << damaged(full, 0.7, 3000) << true;
+    QTest::newRow("truncated, bands") << full.left(full.size() * 8 / 10) << true;
     QImage pattern = QImage::fromData(ffmpegJpeg(m_dir.path(), "640x480", "yuvj420p", 5));
     QByteArray progressive;
     QBuffer buf(&progressive);
@@ -360,13 +397,14 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader_data()
     writer.setProgressiveScanWrite(true);
     writer.setQuality(90);
     QVERIFY(writer.write(pattern));
-    QTest::newRow("progressive") << progressive;
+    QTest::newRow("progressive") << progressive << true;
 }
 
 // Camera frames take a faster libjpeg route than Qt's reader; the picture must be the reader's, to the byte.
 void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
 {
     QFETCH(QByteArray, jpeg);
+    QFETCH(bool, direct);
     QImage expected;
     QVERIFY(expected.loadFromData(jpeg, "JPEG"));
     FrameDecoder decoder(nullptr);
@@ -375,6 +413,60 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
     QCOMPARE(ours.format(), expected.format());
     QVERIFY2(ours == expected, "the decoded picture differs from Qt's JPEG reader");
     QCOMPARE(ours.dotsPerMeterX(), expected.dotsPerMeterX());
+
+    // Whatever number of cores the machine has, every band count must give the same bytes.
+    for (int threads = 1; threads <= 4; ++threads) {
+        const QImage banded = decodeDirectly(jpeg, threads);
+        QVERIFY2(banded.isNull() != direct, direct ? "libjpeg's direct route declined the picture"
+                                                   : "libjpeg's direct route took a picture meant for Qt's reader");
+        QVERIFY2(!direct || banded == expected,
+                 qPrintable(QString("the picture decoded on %1 threads differs from Qt's JPEG reader").arg(threads)));
+    }
+}
+
+// A fatal error anywhere (here in the markers after the coded data, which only the last band reads) makes
+// the whole picture decline; the caller's picture is left alone and no half-written slot is handed out.
+void TestFrameDecoder::jpegErrorsDeclineTheWholePicture_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one thread") << "640x480" << 1;
+    QTest::newRow("bands") << "1920x1080" << 4;
+}
+
+void TestFrameDecoder::jpegErrorsDeclineTheWholePicture()
+{
+    QFETCH(QString, size);
+    QFETCH(int, threads);
+    QList<QByteArray> good;
+    for (int i = 0; i < 4; ++i)
+        good.append(ffmpegJpeg(m_dir.path(), size, "yuvj420p", i));
+    // A quantisation table with an impossible index between the coded data and EOI.
+    QByteArray bad = good[0].chopped(2);
+    bad += QByteArray("\xff\xdb\x00\x43\x05", 5) + QByteArray(64, '\x01') + QByteArray("\xff\xd9", 2);
+
+    JpegDecoder decoder(threads);
+    QImage out;
+    QVERIFY(decoder.decode(good[0], out));
+    const QImage first = out;
+    QVERIFY2(!decoder.decode(bad, out), "a picture with a fatal error must be declined");
+    QVERIFY2(out.constBits() == first.constBits() && out == QImage::fromData(good[0], "JPEG"),
+             "a declined picture must leave the caller's picture alone");
+    // The next pictures go round the whole ring of output images, the failed slot among them.
+    for (int i = 1; i < 4; ++i) {
+        QImage next;
+        QVERIFY(decoder.decode(good[i], next));
+        QVERIFY2(next == QImage::fromData(good[i], "JPEG"), qPrintable(QString("picture %1 after the error is wrong").arg(i)));
+    }
+
+    // FrameDecoder falls back to Qt's reader, which decides on its own.
+    QImage qts;
+    const bool qtDecodes = qts.loadFromData(bad, "JPEG");
+    FrameDecoder frameDecoder(nullptr);
+    m_log->clear();
+    const QImage shown = decodeOne(frameDecoder, bad);
+    QVERIFY2(shown == qts, "a picture libjpeg declines must be Qt's reader's");
+    QCOMPARE(m_log->contains("Failed to decode JPEG frame"), !qtDecodes);
 }
 
 // Output images are reused; one a consumer still holds must never be written over.
