@@ -267,6 +267,11 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
     if (hasDensity) {
         image.setDotsPerMeterX(dpmX);
         image.setDotsPerMeterY(dpmY);
+    } else {
+        // A reused slot would otherwise keep an earlier frame's density; Qt's reader leaves a new image's.
+        static const QImage fresh(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(fresh.dotsPerMeterX());
+        image.setDotsPerMeterY(fresh.dotsPerMeterY());
     }
     out = image;
     return true;

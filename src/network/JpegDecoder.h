@@ -11,7 +11,8 @@ struct jpeg_decompress_struct;
 // Decodes baseline and progressive YCbCr JPEG frames with libjpeg straight into reused RGB32 images.
 // It produces the same pixels as Qt's JPEG reader (same library, same default IDCT and upsampling)
 // without a new 8 MB image and an RGB888 -> RGB32 pass per 1080p frame. Anything else (grey, CMYK,
-// Exif orientation, colour profiles, damaged data) is declined and left to Qt's reader.
+// Exif orientation, colour profiles, data libjpeg cannot decode) is declined and left to Qt's reader;
+// damaged data it can still decode is taken with libjpeg's warnings, as Qt's reader takes it.
 // Large single-scan pictures are decoded as horizontal bands on a few threads of the decoder's own pool,
 // because one thread took 8.5-8.9 ms median / 12.4 ms p99 per 1080p frame of a 16 ms budget from
 // reception to the camera device; three bands take 6.3-6.8 / 7.4-9.1 ms.

@@ -91,6 +91,7 @@ private slots:
     void jpegPixelsAreThoseOfQtsReader();
     void jpegErrorsDeclineTheWholePicture_data();
     void jpegErrorsDeclineTheWholePicture();
+    void jpegDensityIsEachFramesOwn();
     void heldPicturesStayIntact();
 
 private:
@@ -197,10 +198,11 @@ void TestFrameDecoder::conversionMatchesReferenceFlags_data()
         << int(AV_PIX_FMT_YUV420P) << false;
     QTest::newRow("full range (yuvj420p)") << QStringList{"-pix_fmt", "yuvj420p", "-color_range", "pc"}
                                            << int(AV_PIX_FMT_YUVJ420P) << true;
+    QTest::newRow("4:4:4 (swscale route)") << QStringList{"-pix_fmt", "yuv444p"} << int(AV_PIX_FMT_YUV444P) << true;
 }
 
-// The decoder converts with swscale's slice threads; the bytes must equal a single-threaded
-// conversion with the named flags and colour details.
+// The decoder converts 4:2:0 by hand and other formats with swscale's slice threads; either way the bytes
+// must equal a single-threaded swscale conversion with the named flags and colour details.
 void TestFrameDecoder::conversionMatchesReferenceFlags()
 {
     QFETCH(QStringList, encoderArgs);
@@ -422,6 +424,31 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
         QVERIFY2(!direct || banded == expected,
                  qPrintable(QString("the picture decoded on %1 threads differs from Qt's JPEG reader").arg(threads)));
     }
+}
+
+// Output images are reused; a frame without a density must not carry the one of an earlier frame.
+void TestFrameDecoder::jpegDensityIsEachFramesOwn()
+{
+    QImage picture = QImage::fromData(ffmpegJpeg(m_dir.path(), "640x480", "yuvj420p", 4));
+    QVERIFY(!picture.isNull());
+    picture.setDotsPerMeterX(11811);
+    picture.setDotsPerMeterY(11811);
+    QByteArray withDensity;
+    QBuffer buf(&withDensity);
+    buf.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buf, "JPEG", 90));
+    const QByteArray withoutDensity = ffmpegJpeg(m_dir.path(), "640x480", "yuvj420p", 4);
+    QImage expected;
+    QVERIFY(expected.loadFromData(withoutDensity, "JPEG"));
+    QVERIFY(expected.dotsPerMeterX() != 11811);
+
+    FrameDecoder decoder(nullptr);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(decodeOne(decoder, withDensity).dotsPerMeterX(), 11811);
+    const QImage ours = decodeOne(decoder, withoutDensity);
+    QVERIFY2(ours.dotsPerMeterX() == expected.dotsPerMeterX() && ours.dotsPerMeterY() == expected.dotsPerMeterY(),
+             qPrintable(QString("a frame without a density reads %1 dots per metre, Qt's reader %2")
+                            .arg(ours.dotsPerMeterX()).arg(expected.dotsPerMeterX())));
 }
 
 // A fatal error anywhere (here in the markers after the coded data, which only the last band reads) makes
