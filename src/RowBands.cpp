@@ -3,6 +3,24 @@
 #include <QSemaphore>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// What the caller and the pooled threads share for one run. A pooled thread that starts after the caller
+// has taken every chunk finds none left and touches nothing but this, which it co-owns.
+struct Job {
+    std::atomic<int> next{0};
+    int chunks = 0;
+    int rows = 0;
+    const std::function<void(int, int)>* work = nullptr; // valid while chunks remain unclaimed
+    QSemaphore finished;                                 // one release per chunk done by a pooled thread
+
+    int edge(int i) const { return i >= chunks ? rows : (rows * i / chunks) & ~1; }
+};
+
+} // namespace
 
 RowBands::RowBands(int maxBands)
     : m_maxBands(std::clamp(std::min(maxBands, QThread::idealThreadCount()), 1, 16))
@@ -24,14 +42,23 @@ void RowBands::run(int rows, int minRows, const std::function<void(int, int)>& w
         work(0, rows);
         return;
     }
-    auto edge = [&](int i) { return i >= bands ? rows : (rows * i / bands) & ~1; };
-    QSemaphore done;
+    // Rows go out in small chunks taken in turn, so that a pooled thread that wakes late (on a busy or
+    // virtual machine, it can take milliseconds) only means the calling thread does more of them.
+    auto job = std::make_shared<Job>();
+    job->rows = rows;
+    job->chunks = std::clamp(rows / std::max(1, minRows), bands, bands * 4);
+    job->work = &work;
     for (int i = 1; i < bands; ++i) {
-        m_pool.start([&, i] {
-            work(edge(i), edge(i + 1));
-            done.release();
+        m_pool.start([job] {
+            for (int c; (c = job->next.fetch_add(1)) < job->chunks;) {
+                (*job->work)(job->edge(c), job->edge(c + 1));
+                job->finished.release();
+            }
         });
     }
-    work(0, edge(1));
-    done.acquire(bands - 1);
+    int mine = 0;
+    for (int c; (c = job->next.fetch_add(1)) < job->chunks; ++mine)
+        work(job->edge(c), job->edge(c + 1));
+    // Every chunk is claimed; wait for those the pooled threads are still working on.
+    job->finished.acquire(job->chunks - mine);
 }

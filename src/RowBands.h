@@ -4,10 +4,10 @@
 #include <QThreadPool>
 #include <functional>
 
-// Runs a loop over picture rows as bands side by side: the first band on the calling thread, the others
-// on a private pool, so that nobody else's work can hold a frame up. Two bands are the useful most for a
-// 1080p conversion on the machines measured: a pooled thread takes 0.25 ms (median) to 0.6 ms (p90) to
-// wake on a shared VM, which eats what further bands would save.
+// Runs a loop over picture rows on the calling thread and on threads of a private pool (so that nobody
+// else's work can hold a frame up), in chunks that each thread takes in turn. A pooled thread takes
+// 0.25 ms (median) to 0.6 ms (p90) to wake on a shared VM, so two threads are the useful most for a
+// 1080p conversion there, and a late one never holds the caller back by more than a chunk.
 class RowBands {
 public:
     explicit RowBands(int maxBands = 2);
@@ -15,8 +15,9 @@ public:
     RowBands(const RowBands&) = delete;
     RowBands& operator=(const RowBands&) = delete;
 
-    // Calls work(firstRow, endRow) over [0, rows) in bands of at least `minRows` rows, with even band
-    // edges (4:2:0 row pairs stay together), and returns when every band is done.
+    // Calls work(firstRow, endRow) over [0, rows) in chunks of at least `minRows` rows, with even chunk
+    // edges (4:2:0 row pairs stay together), and returns when every chunk is done. `work` may run on
+    // several threads at once, for disjoint rows.
     void run(int rows, int minRows, const std::function<void(int, int)>& work);
 
 private:
