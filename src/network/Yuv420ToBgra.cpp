@@ -23,32 +23,37 @@ inline uint32_t channel(uint32_t sum)
     return uint32_t(v) >> 22;
 }
 
-// Widens one chroma row pair: a centred 1/4-3/4 bilinear filter on the sum of rows a and b (a == b for a
-// single row), edge samples repeated, scaled to what swscale's writer reads (2 x 15 bit, minus the offset).
-// `sum` has room for chromaWidth + 2 entries.
-__attribute__((target_clones("avx2", "default"))) void widenChroma(const uint8_t* a, const uint8_t* b, int32_t* sum,
-                                                                     int32_t* out, int chromaWidth)
+// Widens one chroma row with the centred 1/4-3/4 bilinear filter, edge samples repeated: 4 x the widened
+// sample. The filter is linear, so a row pair's widened sum is the sum of the rows' widened values, and
+// each chroma row is widened once for the output rows that use it. `padded` has room for chromaWidth + 2.
+__attribute__((target_clones("avx2", "default"))) void widenChroma(const uint8_t* row, int16_t* padded, int16_t* out,
+                                                                     int chromaWidth)
 {
     for (int k = 0; k < chromaWidth; ++k)
-        sum[k + 1] = int32_t(a[k]) + int32_t(b[k]);
-    sum[0] = sum[1];
-    sum[chromaWidth + 1] = sum[chromaWidth];
+        padded[k + 1] = row[k];
+    padded[0] = padded[1];
+    padded[chromaWidth + 1] = padded[chromaWidth];
     for (int k = 0; k < chromaWidth; ++k) {
-        out[2 * k] = ((sum[k] + 3 * sum[k + 1]) << 6) - 65536;
-        out[2 * k + 1] = ((3 * sum[k + 1] + sum[k + 2]) << 6) - 65536;
+        out[2 * k] = int16_t(padded[k] + 3 * padded[k + 1]);
+        out[2 * k + 1] = int16_t(3 * padded[k + 1] + padded[k + 2]);
     }
 }
 
-// One output row from its luma and its widened chroma. The sums are taken mod 2^32 as swscale takes them.
-__attribute__((target_clones("avx2", "default"))) void writeRow(const uint8_t* y, const int32_t* u, const int32_t* v,
-                                                                  uint32_t* out, int width, int yOffset, int yCoeff,
-                                                                  int v2r, int v2g, int u2g, int u2b)
+// One output row from its luma and the widened chroma of its two chroma rows (the same row twice where it
+// reads one), scaled to what swscale's writer reads (2 x 15 bit, minus the offset). The sums are taken
+// mod 2^32 as swscale takes them.
+__attribute__((target_clones("avx2", "default"))) void writeRow(const uint8_t* y, const int16_t* ua, const int16_t* ub,
+                                                                  const int16_t* va, const int16_t* vb, uint32_t* out,
+                                                                  int width, int yOffset, int yCoeff, int v2r, int v2g,
+                                                                  int u2g, int u2b)
 {
     for (int x = 0; x < width; ++x) {
+        const int32_t u = ((int32_t(ua[x]) + ub[x]) << 6) - 65536;
+        const int32_t v = ((int32_t(va[x]) + vb[x]) << 6) - 65536;
         const uint32_t luma = uint32_t(((int32_t(y[x]) << 9) - yOffset) * yCoeff + (1 << 21));
-        const uint32_t r = luma + uint32_t(v[x]) * uint32_t(v2r);
-        const uint32_t g = luma + uint32_t(v[x]) * uint32_t(v2g) + uint32_t(u[x]) * uint32_t(u2g);
-        const uint32_t b = luma + uint32_t(u[x]) * uint32_t(u2b);
+        const uint32_t r = luma + uint32_t(v) * uint32_t(v2r);
+        const uint32_t g = luma + uint32_t(v) * uint32_t(v2g) + uint32_t(u) * uint32_t(u2g);
+        const uint32_t b = luma + uint32_t(u) * uint32_t(u2b);
         out[x] = 0xff000000u | (channel(r) << 16) | (channel(g) << 8) | channel(b);
     }
 }
@@ -94,10 +99,20 @@ void Yuv420ToBgra::convertRows(const Coefficients& k, const uint8_t* const plane
 {
     const int chromaWidth = width / 2;
     const int chromaHeight = height / 2;
-    std::vector<int32_t> scratch(size_t(width) * 2 + size_t(chromaWidth) + 2);
-    int32_t* u = scratch.data();
-    int32_t* v = u + width;
-    int32_t* sum = v + width;
+    // The widened U and V of the two most recent chroma rows, in slots by row parity, and a padded row.
+    const size_t w = size_t(width);
+    std::vector<int16_t> scratch(w * 4 + size_t(chromaWidth) + 2);
+    int16_t* padded = scratch.data() + w * 4;
+    int slotRow[2] = {-1, -1};
+    auto widened = [&](int chromaRow) -> const int16_t* {
+        int16_t* slot = scratch.data() + size_t(chromaRow & 1) * w * 2;
+        if (slotRow[chromaRow & 1] != chromaRow) {
+            widenChroma(planes[1] + ptrdiff_t(chromaRow) * strides[1], padded, slot, chromaWidth);
+            widenChroma(planes[2] + ptrdiff_t(chromaRow) * strides[2], padded, slot + w, chromaWidth);
+            slotRow[chromaRow & 1] = chromaRow;
+        }
+        return slot;
+    };
     for (int row = firstRow; row < endRow; ++row) {
         // The chroma rows swscale's writer reads for this output row.
         int a, b;
@@ -112,10 +127,11 @@ void Yuv420ToBgra::convertRows(const Coefficients& k, const uint8_t* const plane
             a = row / 2 - 1;
             b = row / 2;
         }
-        widenChroma(planes[1] + ptrdiff_t(a) * strides[1], planes[1] + ptrdiff_t(b) * strides[1], sum, u, chromaWidth);
-        widenChroma(planes[2] + ptrdiff_t(a) * strides[2], planes[2] + ptrdiff_t(b) * strides[2], sum, v, chromaWidth);
-        writeRow(planes[0] + ptrdiff_t(row) * strides[0], u, v, reinterpret_cast<uint32_t*>(dst + ptrdiff_t(row) * dstStride),
-                 width, k.yOffset, k.yCoeff, k.v2r, k.v2g, k.u2g, k.u2b);
+        const int16_t* wa = widened(a);
+        const int16_t* wb = widened(b);
+        writeRow(planes[0] + ptrdiff_t(row) * strides[0], wa, wb, wa + w, wb + w,
+                 reinterpret_cast<uint32_t*>(dst + ptrdiff_t(row) * dstStride), width, k.yOffset, k.yCoeff, k.v2r,
+                 k.v2g, k.u2g, k.u2b);
     }
 }
 
