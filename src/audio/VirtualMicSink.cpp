@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -396,11 +397,27 @@ void VirtualMicSink::keepDefaultInput(const QString& previous)
 {
     if (previous.isEmpty() || previous == kNodeName)
         return;
-    const QString now = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
-    if (now == kNodeName) {
-        LU_INFO("Restoring default input to '{}'", previous);
-        pactl({QStringLiteral("set-default-source"), previous}, PACTL_TIMEOUT_MS);
+    if (restoreDefaultInput(previous))
+        return;
+    // The session manager chooses a new default on its own schedule, which can be after load-module has
+    // returned (seen on a loaded machine); look again a little later while our module is still loaded.
+    const QString module = m_moduleIndex;
+    for (int delay : DEFAULT_INPUT_RECHECK_MS) {
+        QTimer::singleShot(delay, this, [this, previous, module] {
+            if (!module.isEmpty() && m_moduleIndex == module)
+                restoreDefaultInput(previous);
+        });
     }
+}
+
+bool VirtualMicSink::restoreDefaultInput(const QString& previous)
+{
+    const QString now = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
+    if (now != kNodeName)
+        return false;
+    LU_INFO("Restoring default input to '{}'", previous);
+    pactl({QStringLiteral("set-default-source"), previous}, PACTL_TIMEOUT_MS);
+    return true;
 }
 
 void VirtualMicSink::unloadOurModules()

@@ -52,6 +52,8 @@ public:
     static constexpr int PIPE_CAPACITY_BYTES = 8192;
     static constexpr int NATIVE_START_TIMEOUT_MS = 2000;
     static constexpr int PACTL_QUERY_TIMEOUT_MS = 3000;
+    // When the default input is looked at again after loading the pipe source.
+    static constexpr int DEFAULT_INPUT_RECHECK_MS[] = {250, 1000, 2500};
     static constexpr int PACTL_TIMEOUT_MS = 5000;
 
     explicit VirtualMicSink(QObject* parent = nullptr);
@@ -79,8 +81,10 @@ private:
     void closeNative();
     bool openPipeFallback(int rate, int channels);
     bool loadModule(int rate, int channels);
-    // Gives the default input back to `previous` when the server made lumenor_mic the default.
+    // Gives the default input back to `previous` when the server made lumenor_mic the default, now and
+    // at DEFAULT_INPUT_RECHECK_MS after loading.
     void keepDefaultInput(const QString& previous);
+    bool restoreDefaultInput(const QString& previous);
     void writePipe(const QByteArray& pcm);
 
     static void onProcess(void* data);

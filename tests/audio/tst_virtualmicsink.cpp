@@ -259,6 +259,9 @@ void TestVirtualMicSink::pipeFallbackCarriesTheToneAndKeepsDefaultInput()
     QCOMPARE(describe(QStringLiteral("sources"), QStringLiteral("lumenor_mic")), QStringLiteral("Lumenor Microphone"));
     QCOMPARE(sink.fifoPath(), qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/lumenor-mic.pipe"));
     QVERIFY(m_log->contains(QStringLiteral("[info] Virtual microphone active: pipe source 'lumenor_mic' (module ")));
+    // The session manager may move the default to the new source a while after loading; by the sink's
+    // last look the user's default input must be back.
+    QTest::qWait(VirtualMicSink::DEFAULT_INPUT_RECHECK_MS[2] + 200);
     QVERIFY2(pactl({QStringLiteral("get-default-source")}) == defaultInput,
              "loading the pipe source changed the user's default input");
 
