@@ -287,6 +287,7 @@ int main(int argc, char** argv)
             FramePipeline* pipeline = nullptr;
             QSemaphore published;
             std::vector<double> publishedAt;
+            bool timing = false; // publishedAt is kept only in throughput runs, so it cannot show in RSS
             std::vector<double> frameIntervals; // between two published pictures, over the throughput runs
         };
         auto makeRig = [&](bool plain) {
@@ -299,7 +300,7 @@ int main(int argc, char** argv)
             rig->worker.start();
             Rig* r = rig.get();
             QObject::connect(r->pipeline, &FramePipeline::previewReady, r->pipeline, [r, &clock](const QImage& img) {
-                if (!img.isNull())
+                if (!img.isNull() && r->timing)
                     r->publishedAt.push_back(nowUs(clock));
                 r->published.release();
             }, Qt::DirectConnection);
@@ -321,6 +322,7 @@ int main(int argc, char** argv)
         auto run = [&](Rig& r, int frames) {
             restart(r);
             r.publishedAt.clear();
+            r.timing = true;
             const double t0 = nowUs(clock);
             for (int i = 0; i < frames; ++i) {
                 if (i >= window)
@@ -329,6 +331,7 @@ int main(int argc, char** argv)
             }
             r.published.acquire(std::min(window, frames));
             waitIdle(r);
+            r.timing = false;
             for (size_t i = 1; i < r.publishedAt.size(); ++i)
                 r.frameIntervals.push_back(r.publishedAt[i] - r.publishedAt[i - 1]);
             return frames / ((nowUs(clock) - t0) / 1e6);
