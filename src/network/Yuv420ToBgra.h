@@ -9,8 +9,8 @@
 // SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND and BT.601 coefficients (contrast and saturation 1, brightness 0,
 // source range full or limited, destination range full). With those flags swscale runs its generic C path
 // (16 ms single-threaded, 4.5 ms at 8 threads for 1080p, the largest cost of the H.264 path); the same
-// arithmetic written out for this one geometry vectorises (about 2 ms on one thread), and two bands of
-// rows run side by side.
+// arithmetic written out for this one geometry vectorises, widens each chroma row once, and shares its
+// rows with a second thread: 0.65-0.75 ms for 1080p.
 //
 // What swscale does here, step by step:
 // - luma is unscaled: each sample goes in as Y << 7 (15 bit);
