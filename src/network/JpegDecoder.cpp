@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <memory>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -231,31 +232,43 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         while (m_ctx->bandDecompressors.size() < size_t(bands - 1))
             m_ctx->bandDecompressors.push_back(std::make_unique<Decompressor>());
         // A band goes to whoever claims it first. On a busy machine a pool thread may start late; the calling
-        // thread then carries on into the next bands itself instead of waiting.
-        QSemaphore done;
-        std::array<bool, MAX_BANDS> bandOk;
-        bandOk.fill(true);
-        std::array<std::atomic<bool>, MAX_BANDS> claimed{};
+        // thread then carries on into the next bands itself instead of waiting. A task that starts after its
+        // band was taken touches nothing but `job`, which it co-owns, so the caller never waits for it.
+        struct BandJob {
+            std::array<std::atomic<bool>, MAX_BANDS> claimed{};
+            std::array<bool, MAX_BANDS> bandOk{};
+            QSemaphore done; // one release per band a pool thread decoded
+        };
+        auto job = std::make_shared<BandJob>();
+        job->bandOk.fill(true);
+        auto decodeOne = [&](int k) {
+            return decodeBand(*m_ctx->bandDecompressors[size_t(k - 1)], data, width, height, bits, stride,
+                              edge[size_t(k)], edge[size_t(k + 1)]);
+        };
         for (int k = 1; k < bands; ++k) {
-            m_ctx->pool.start([&, k] {
-                if (!claimed[size_t(k)].exchange(true))
-                    bandOk[size_t(k)] = decodeBand(*m_ctx->bandDecompressors[size_t(k - 1)], data, width, height, bits,
-                                                   stride, edge[size_t(k)], edge[size_t(k + 1)]);
-                done.release();
+            m_ctx->pool.start([job, k, decodeOne] {
+                if (job->claimed[size_t(k)].exchange(true))
+                    return;
+                job->bandOk[size_t(k)] = decodeOne(k);
+                job->done.release();
             });
         }
         int reached = 0;
         ok = readRows(main, bits, stride, 0, edge[1]);
-        while (ok && reached + 1 < bands && !claimed[size_t(reached + 1)].exchange(true)) {
+        while (ok && reached + 1 < bands && !job->claimed[size_t(reached + 1)].exchange(true)) {
             ++reached;
             ok = readRows(main, bits, stride, edge[size_t(reached)], edge[size_t(reached + 1)]);
         }
         ok = ok && finish(main);
+        int takenHere = reached;
         if (!ok) // the picture is lost anyway: bands not begun yet need not be decoded
             for (int k = reached + 1; k < bands; ++k)
-                claimed[size_t(k)] = true;
-        // Every band writes into `image`; none may still run when it is handed out or dropped.
-        done.acquire(bands - 1);
+                if (!job->claimed[size_t(k)].exchange(true))
+                    ++takenHere;
+        // Every band writes into `image`; none a pool thread took may still run when it is handed out or
+        // dropped.
+        job->done.acquire(bands - 1 - takenHere);
+        const auto& bandOk = job->bandOk;
         for (int k = 1; k < bands; ++k)
             ok = ok && bandOk[size_t(k)];
     }
