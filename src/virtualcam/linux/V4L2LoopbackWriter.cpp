@@ -236,25 +236,14 @@ bool V4L2LoopbackWriter::open(const std::string& path)
             return false;
         }
     }
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        LU_ERROR("Failed to open {}: {}", target, errnoText(errno));
+    if (!openOutput(target))
         return false;
-    }
-    m_fd = fd;
-    m_devicePath = target;
-    m_formatAdopted = false;
-    m_setupFailed = false;
     LU_INFO("Virtual camera opened: {}", target);
     return true;
 }
 
-bool V4L2LoopbackWriter::openPlainOutput(const std::string& path)
+bool V4L2LoopbackWriter::openOutput(const std::string& path)
 {
-    if (m_fd >= 0) {
-        LU_WARN("Virtual camera already open: {}", m_devicePath);
-        return false;
-    }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         LU_ERROR("Failed to open {}: {}", path, errnoText(errno));
@@ -264,6 +253,17 @@ bool V4L2LoopbackWriter::openPlainOutput(const std::string& path)
     m_devicePath = path;
     m_formatAdopted = false;
     m_setupFailed = false;
+    return true;
+}
+
+bool V4L2LoopbackWriter::openPlainOutput(const std::string& path)
+{
+    if (m_fd >= 0) {
+        LU_WARN("Virtual camera already open: {}", m_devicePath);
+        return false;
+    }
+    if (!openOutput(path))
+        return false;
     m_plainOutput = true;
     LU_INFO("Frames go to a plain file: {}", path);
     return true;

@@ -43,6 +43,8 @@ public slots:
     void writeFrame(const QImage& image);
 
 private:
+    // Opens `path` for writing and resets the negotiation state; the callers log what it is.
+    bool openOutput(const std::string& path);
     bool detectDevice(std::string& path);
     bool isModuleLoaded();
     bool ensureModuleLoaded();
