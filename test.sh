@@ -11,7 +11,7 @@ build="${LU_BUILD_DIR:-$root/build-test}"
 # Test builds talk to an update server on loopback only.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLUMENOR_UPDATE_BASE_URL="https://127.0.0.1:47443/lumenor" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}"
 
 # Short runtime path: audio-server sockets live here and Unix socket paths are limited to 108 bytes.
 rt="$(mktemp -d /tmp/lu-test.XXXXXX)"
