@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Video path benchmark: makes phone-like 300-frame MJPEG and H.264 streams with the ffmpeg CLI, pushes
 # each through FrameDecoder -> FramePipeline -> V4L2LoopbackWriter into the v4l2-standin device (in a
-# private mount namespace, as root) and into /dev/null, and prints per-stage times, fps, latency and the
-# ffmpeg CLI's fps on the same stream (decode to yuyv422 into /dev/null; MJPEG with default threads and
-# -threads 1, H.264 with slice threads and -threads 1). The ratios compare the /dev/null runs, the same
-# sink as the CLI's; the stand-in's FUSE round trips cost about 2 ms a 1080p frame that a kernel device
-# does not.
+# private mount namespace, as root) and into /dev/null, and prints per-stage times, fps, CPU time per frame,
+# latency and RSS beside the ffmpeg CLI on the same stream (decode to yuyv422 into /dev/null) with its
+# default threads, with our threading, and on one thread (-threads 1 -filter_threads 1). The headline is
+# CPU per frame: fps ratios mostly show how many threads each side uses. Streams above 1080p run at their
+# own size (the CLI's output size) and again through the default 1080p cap. The stand-in's FUSE round
+# trips cost about 2 ms a 1080p frame that a kernel device does not, so ratios use the /dev/null runs.
 #
 # usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
