@@ -21,8 +21,9 @@ struct jpeg_decompress_struct;
 // decoding may take); larger pictures always use bands.
 class JpegDecoder {
 public:
-    // A one-band decode of a picture up to 1080p that takes longer than this sends the next ones to bands.
-    static constexpr qint64 SINGLE_BAND_BUDGET_US = 9000;
+    // A one-band decode of a picture up to 1080p that takes longer than this sends the next ones to bands:
+    // with the YUYV conversion and the device write (2-3 ms) it would leave too little of the 16 ms.
+    static constexpr qint64 SINGLE_BAND_BUDGET_US = 11000;
     // Banded pictures try one band again after this many frames, to see whether it fits once more.
     static constexpr int SINGLE_BAND_RETRY_FRAMES = 30;
 
