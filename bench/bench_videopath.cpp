@@ -10,6 +10,7 @@
 #include "FramePipeline.h"
 #include "H264Decoder.h"
 #include "Logger.h"
+#include "RecordedStream.h"
 #include "V4L2LoopbackWriter.h"
 #include "Yuv420ToBgra.h"
 
@@ -43,35 +44,6 @@ struct Stream {
     QList<QByteArray> frames;
     QSize size;
 };
-
-QList<QByteArray> splitJpegs(const QByteArray& s)
-{
-    QList<QByteArray> out;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i + 1 < s.size(); ++i) {
-        const auto a = uint8_t(s[i]), b = uint8_t(s[i + 1]);
-        if (a == 0xff && b == 0xd8 && start < 0)
-            start = i;
-        else if (a == 0xff && b == 0xd9 && start >= 0) {
-            out.append(s.mid(start, i + 2 - start));
-            start = -1;
-            ++i;
-        }
-    }
-    return out;
-}
-
-QList<QByteArray> splitAccessUnits(const QByteArray& s)
-{
-    QList<qsizetype> starts;
-    for (qsizetype i = 0; i + 4 < s.size(); ++i)
-        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
-            starts.append(i);
-    QList<QByteArray> aus;
-    for (int k = 0; k < starts.size(); ++k)
-        aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
-    return aus;
-}
 
 struct Stat {
     double median = 0, p99 = 0;
@@ -452,7 +424,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             const QByteArray bytes = f.readAll();
-            s.frames = s.format == lu::FrameFormat::H264 ? splitAccessUnits(bytes) : splitJpegs(bytes);
+            s.frames = s.format == lu::FrameFormat::H264 ? RecordedStream::splitAccessUnits(bytes) : RecordedStream::splitJpegs(bytes);
             for (const QByteArray& fr : s.frames)
                 inputBytes += fr.size();
         }
