@@ -8,7 +8,12 @@
 # own size (the CLI's output size) and again through the default 1080p cap. The stand-in's FUSE round
 # trips cost about 2 ms a 1080p frame that a kernel device does not, so ratios use the /dev/null runs.
 #
-# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N]
+# With --real-app it runs the real Lumenor instead (bench/realapp.py): the phone simulator replays each
+# stream at 30 fps over TCP, and the written fps, its every-second minimum, CPU per written frame, window
+# renders per second and RSS are printed for the window's default renderer, the software renderer, and
+# Lumenor pinned to two cores.
+#
+# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--real-app [--seconds S]]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
 #              (default 3; the machine is shared, single runs wander)
 #   --soak N   run N frames per stream through the pipeline (e.g. 10000) to watch RSS stay flat
@@ -18,11 +23,15 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sizes="720 1080 2160"
 soak=()
 repeat=(--repeat 3)
+realapp=0
+seconds=60
 while [ $# -gt 0 ]; do
   case "$1" in
     --sizes) sizes="$2"; shift 2 ;;
     --soak) soak=(--soak "$2"); shift 2 ;;
     --repeat) repeat=(--repeat "$2"); shift 2 ;;
+    --real-app) realapp=1; shift ;;
+    --seconds) seconds="$2"; shift 2 ;;
     *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N]" >&2; exit 2 ;;
   esac
 done
@@ -31,7 +40,7 @@ build="${LU_BUILD_DIR:-$root/build-bench}"
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENOR_BUILD_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" --target bench_videopath v4l2-standin >/dev/null
+cmake --build "$build" --target bench_videopath v4l2-standin Lumenor lumenor_rcc lumenor-phone-sim >/dev/null
 
 data="${LU_BENCH_DIR:-/tmp/lu-bench-videopath}"
 mkdir -p "$data"
@@ -54,6 +63,26 @@ for h in $sizes; do
     -bsf:v h264_mp4toannexb -f h264 "$hv"
   inputs+=("$mj" "$hv")
 done
+
+if [ "$realapp" = 1 ]; then
+  echo "real Lumenor, stream replayed at 30 fps for ${seconds} s per row; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  for input in "${inputs[@]}"; do
+    name="$(basename "$input")"
+    h="${name%%p.*}"
+    cap=1; [ "$h" -gt 1080 ] && cap=2
+    for mode in default software two-cores; do
+      rec="$(mktemp -d /tmp/lu-realapp-rec.XXXXXX)"
+      extra=(--backend "$mode")
+      [ "$mode" = two-cores ] && extra=(--backend default --cores 0,1)
+      "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node "10:--record,$rec,--keep,1" -- \
+        python3 "$root/bench/realapp.py" --lumenor "$build/bin/Lumenor" --sim "$build/bin/lumenor-phone-sim" \
+        --stream "$input" --frames-log "$rec/frames.log" --seconds "$seconds" --cap "$cap" \
+        --label "$name $mode" "${extra[@]}" || echo "$name $mode: run failed"
+      rm -rf "$rec"
+    done
+  done
+  exit 0
+fi
 
 exec "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
   "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${inputs[@]}"
