@@ -57,13 +57,13 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--lumenor", required=True)
     ap.add_argument("--sim", required=True)
-    ap.add_argument("--stream", required=True)
-    ap.add_argument("--frames-log", required=True)
+    ap.add_argument("--stream", default="", help="recording to replay; without it, the idle pairing screen")
+    ap.add_argument("--frames-log", default="")
     ap.add_argument("--fps", type=float, default=30)
     ap.add_argument("--seconds", type=int, default=60)
     ap.add_argument("--warmup", type=int, default=5)
     ap.add_argument("--cores", default="", help="taskset CPU list for Lumenor, e.g. 0,1")
-    ap.add_argument("--backend", default="", help="QT_QUICK_BACKEND for the window (software), or default")
+    ap.add_argument("--backend", default="default", help="default, software or opengl")
     ap.add_argument("--label", default="")
     ap.add_argument("--cap", default="", help="resolution cap setting index (0 720p, 1 1080p, 2 2160p)")
     a = ap.parse_args()
@@ -88,23 +88,19 @@ def main():
             os.close(w)
             with os.fdopen(r) as f:
                 env["DISPLAY"] = ":" + f.readline().strip()
-        sim = subprocess.Popen([a.sim, "--no-beacon", "--port", "0", "--no-audio", "--replay", a.stream, "--fps", str(a.fps)],
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        procs.append(sim)
         port = None
-        for line in sim.stdout:
-            m = re.search(r"listening on port (\d+)", line)
-            if m:
-                port = m.group(1)
-                break
-        if not port:
-            sys.exit("realapp: the phone simulator did not start")
-        threading.Thread(target=lambda: [None for _ in sim.stdout], daemon=True).start()
-
+        if a.stream:
+            port = start_sim(a, procs)
         env["QT_LOGGING_RULES"] = "qt.scenegraph.time.renderloop=true"
-        if a.backend and a.backend != "default":
-            env["QT_QUICK_BACKEND"] = a.backend
-        cmd = [a.lumenor, "--connect", f"127.0.0.1:{port}"]
+        # "default" is Lumenor's own choice (the software renderer where OpenGL is only a software
+        # rasteriser); "opengl" forces Qt's OpenGL route, "software" its software renderer.
+        env.pop("QT_QUICK_BACKEND", None)
+        env.pop("QSG_RHI_BACKEND", None)
+        if a.backend == "software":
+            env["QT_QUICK_BACKEND"] = "software"
+        elif a.backend == "opengl":
+            env["QSG_RHI_BACKEND"] = "opengl"
+        cmd = [a.lumenor] + (["--connect", f"127.0.0.1:{port}"] if port else [])
         if a.cores:
             cmd = ["taskset", "-c", a.cores] + cmd
         app = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -117,15 +113,17 @@ def main():
                     renders[0] += 1
         threading.Thread(target=count_renders, daemon=True).start()
 
-        wait_for(lambda: frames_written(a.frames_log) > 0, 30, "no frame reached the camera")
+        if a.stream:
+            wait_for(lambda: frames_written(a.frames_log) > 0, 30, "no frame reached the camera")
         time.sleep(a.warmup)
+        written = (lambda: frames_written(a.frames_log)) if a.stream else (lambda: 0)
         per_second, rss = [], []
-        f0, c0, r0, t0 = frames_written(a.frames_log), cpu_seconds(app.pid), renders[0], time.monotonic()
+        f0, c0, r0, t0 = written(), cpu_seconds(app.pid), renders[0], time.monotonic()
         last_f = f0
         for i in range(a.seconds):
             next_t = t0 + i + 1
             time.sleep(max(0.0, next_t - time.monotonic()))
-            f = frames_written(a.frames_log)
+            f = written()
             per_second.append(f - last_f)
             last_f = f
             rss.append(rss_mib(app.pid))
@@ -134,9 +132,10 @@ def main():
         cpu = cpu_seconds(app.pid) - c0
         rendered = renders[0] - r0
         rss.sort()
-        label = a.label or os.path.basename(a.stream)
-        print(f"{label:<28} | written {frames / elapsed:5.1f} fps (every second >= {min(per_second)}) | "
-              f"CPU {cpu * 1000 / max(1, frames):5.1f} ms/frame, {100 * cpu / elapsed:5.1f} % of a core | "
+        label = a.label or (os.path.basename(a.stream) if a.stream else "idle pairing screen")
+        video = (f"written {frames / elapsed:5.1f} fps (every second >= {min(per_second)}) | "
+                 f"CPU {cpu * 1000 / max(1, frames):5.1f} ms/frame, ") if a.stream else "no phone | CPU "
+        print(f"{label:<28} | {video}{100 * cpu / elapsed:5.1f} % of a core | "
               f"renders {rendered / elapsed:5.1f}/s | RSS {rss[len(rss) // 2]:.0f} MiB (max {rss[-1]:.0f})"
               + (f" | cores {a.cores}" if a.cores else ""), flush=True)
     finally:
@@ -148,6 +147,18 @@ def main():
             except subprocess.TimeoutExpired:
                 p.kill()
         shutil.rmtree(tmp, ignore_errors=True)
+
+
+def start_sim(a, procs):
+    sim = subprocess.Popen([a.sim, "--no-beacon", "--port", "0", "--no-audio", "--replay", a.stream, "--fps", str(a.fps)],
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    procs.append(sim)
+    for line in sim.stdout:
+        m = re.search(r"listening on port (\d+)", line)
+        if m:
+            threading.Thread(target=lambda: [None for _ in sim.stdout], daemon=True).start()
+            return m.group(1)
+    sys.exit("realapp: the phone simulator did not start")
 
 
 if __name__ == "__main__":

@@ -10,8 +10,8 @@
 #
 # With --real-app it runs the real Lumenor instead (bench/realapp.py): the phone simulator replays each
 # stream at 30 fps over TCP, and the written fps, its every-second minimum, CPU per written frame, window
-# renders per second and RSS are printed for the window's default renderer, the software renderer, and
-# Lumenor pinned to two cores.
+# renders per second and RSS are printed for the window's own renderer choice, Qt's OpenGL route, and
+# Lumenor pinned to two cores; the idle pairing screen (no phone) comes first.
 #
 # usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--real-app [--seconds S]]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
@@ -66,11 +66,15 @@ done
 
 if [ "$realapp" = 1 ]; then
   echo "real Lumenor, stream replayed at 30 fps for ${seconds} s per row; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  for mode in default opengl; do
+    python3 "$root/bench/realapp.py" --lumenor "$build/bin/Lumenor" --sim "$build/bin/lumenor-phone-sim" \
+      --seconds "$seconds" --backend "$mode" --label "idle pairing screen $mode" || echo "idle $mode: run failed"
+  done
   for input in "${inputs[@]}"; do
     name="$(basename "$input")"
     h="${name%%p.*}"
     cap=1; [ "$h" -gt 1080 ] && cap=2
-    for mode in default software two-cores; do
+    for mode in default opengl two-cores; do
       rec="$(mktemp -d /tmp/lu-realapp-rec.XXXXXX)"
       extra=(--backend "$mode")
       [ "$mode" = two-cores ] && extra=(--backend default --cores 0,1)
