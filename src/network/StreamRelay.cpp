@@ -26,20 +26,28 @@ StreamRelay::StreamRelay(QObject* parent)
     qRegisterMetaType<FrameBatch>("FrameBatch");
 }
 
-void StreamRelay::scheduleLocked()
+StreamRelay::Pending& StreamRelay::openLocked()
 {
     ++m_posted;
-    if (m_scheduled)
-        return;
-    m_scheduled = true;
-    QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    if (m_batches.empty() || m_batches.back().closed) {
+        m_batches.emplace_back();
+        QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    }
+    return m_batches.back();
+}
+
+void StreamRelay::barrier()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_batches.empty())
+        m_batches.back().closed = true;
 }
 
 void StreamRelay::postFrame(const FrameData& frame)
 {
     const qint64 t = monotonicNs();
     QMutexLocker lock(&m_mutex);
-    FrameBatch& b = m_pending.frames;
+    FrameBatch& b = openLocked().frames;
     ++b.frames;
     b.bytes += frame.data.size();
     if (m_frameClockValid) {
@@ -50,85 +58,78 @@ void StreamRelay::postFrame(const FrameData& frame)
     m_lastFrameNs = t;
     b.newest = frame;
     b.newest.data = QByteArray(); // the payload stays with the pipeline alone
-    scheduleLocked();
 }
 
 void StreamRelay::postAudioCapable(bool capable)
 {
     QMutexLocker lock(&m_mutex);
-    m_pending.audioCapable = capable;
-    scheduleLocked();
+    openLocked().audioCapable = capable;
 }
 
 void StreamRelay::postHello(const QString& name, const QString& os, int maxW, int maxH, int battery, bool charging,
                             const QString& lens)
 {
     QMutexLocker lock(&m_mutex);
-    m_pending.hello = Hello{name, os, lens, maxW, maxH, battery, charging};
+    Pending& p = openLocked();
+    p.hello = Hello{name, os, lens, maxW, maxH, battery, charging};
     // A HELLO carries the power state and lens itself; older reports of them are superseded.
-    m_pending.status.reset();
-    m_pending.lens.reset();
-    scheduleLocked();
+    p.status.reset();
+    p.lens.reset();
 }
 
 void StreamRelay::postCodecs(const QList<QString>& codecs)
 {
     QMutexLocker lock(&m_mutex);
-    m_pending.codecs = codecs;
-    scheduleLocked();
+    openLocked().codecs = codecs;
 }
 
 void StreamRelay::postStatus(int battery, bool charging)
 {
     QMutexLocker lock(&m_mutex);
-    m_pending.status = std::make_pair(battery, charging);
-    scheduleLocked();
+    openLocked().status = std::make_pair(battery, charging);
 }
 
 void StreamRelay::postLens(const QString& lens)
 {
     QMutexLocker lock(&m_mutex);
-    m_pending.lens = lens;
-    scheduleLocked();
+    openLocked().lens = lens;
 }
 
 void StreamRelay::postControls(const QJsonObject& controls)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_pending.controls) {
-        m_pending.controls = controls;
+    Pending& p = openLocked();
+    if (!p.controls) {
+        p.controls = controls;
     } else {
         // Applying two control states one after the other equals applying their key-wise merge.
         for (auto it = controls.constBegin(); it != controls.constEnd(); ++it)
-            m_pending.controls->insert(it.key(), it.value());
+            p.controls->insert(it.key(), it.value());
     }
-    scheduleLocked();
 }
 
 void StreamRelay::postHeartbeat()
 {
     QMutexLocker lock(&m_mutex);
-    m_pending.heartbeat = true;
-    scheduleLocked();
+    openLocked().heartbeat = true;
 }
 
 void StreamRelay::postAudio(const QByteArray& pcm, int sampleRate, int channels)
 {
     QMutexLocker lock(&m_mutex);
-    m_pending.audio.push_back(Audio{pcm, sampleRate, channels});
-    if (m_pending.audio.size() > size_t(AUDIO_QUEUE_MAX_CHUNKS)) {
-        m_pending.audio.pop_front();
+    std::deque<Audio>& queue = openLocked().audio;
+    queue.push_back(Audio{pcm, sampleRate, channels});
+    if (queue.size() > size_t(AUDIO_QUEUE_MAX_CHUNKS)) {
+        queue.pop_front();
         if (m_droppedAudio++ == 0)
             LU_WARN("GUI thread lagging: oldest microphone audio dropped (keeping {} chunks)", AUDIO_QUEUE_MAX_CHUNKS);
     }
-    scheduleLocked();
 }
 
 void StreamRelay::postPreview(const QImage& image)
 {
     QMutexLocker lock(&m_mutex);
-    m_pending.preview = image;
-    scheduleLocked();
+    openLocked().preview = image;
 }
 
 void StreamRelay::resetFrameClock()
@@ -142,9 +143,10 @@ void StreamRelay::deliver()
     Pending p;
     {
         QMutexLocker lock(&m_mutex);
-        p = std::move(m_pending);
-        m_pending = Pending();
-        m_scheduled = false;
+        if (m_batches.empty())
+            return;
+        p = std::move(m_batches.front());
+        m_batches.pop_front();
     }
     ++m_deliveries;
     if (p.audioCapable)

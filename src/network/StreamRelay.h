@@ -51,6 +51,10 @@ public:
     void postPreview(const QImage& image);
     // Any thread: the next frame starts a new session (its gap to the previous frame is not measured).
     void resetFrameClock();
+    // Call on the posting thread right after it emitted a signal that travels beside the relay (connected,
+    // disconnected, an error): what is posted from now on is delivered after that signal, never merged
+    // into a delivery that was queued before it.
+    void barrier();
 
     // Messages posted and deliveries made since creation; audio chunks dropped because the GUI lagged.
     quint64 postedCount() const { return m_posted.load(); }
@@ -91,15 +95,16 @@ private:
         bool heartbeat = false;
         std::deque<Audio> audio;
         std::optional<QImage> preview;
+        bool closed = false; // a barrier came after it: later posts start the next one
     };
 
-    // Called with the mutex held: schedules one delivery unless one is already on its way.
-    void scheduleLocked();
+    // Called with the mutex held: the batch that takes posts now, its delivery queued.
+    Pending& openLocked();
     void deliver();
 
     QMutex m_mutex;
-    Pending m_pending;
-    bool m_scheduled = false;
+    // One queued delivery per batch, in order; more than one only across barriers.
+    std::deque<Pending> m_batches;
     bool m_frameClockValid = false;
     qint64 m_lastFrameNs = 0;
     std::atomic<quint64> m_posted{0};

@@ -173,6 +173,10 @@ void AppController::wireSignals()
     connect(receiver, &StreamReceiver::frameReceived, relay, [r = relay](const FrameData& f) { r->postFrame(f); },
             Qt::DirectConnection);
     connect(receiver, &StreamReceiver::connected, relay, [r = relay] { r->resetFrameClock(); }, Qt::DirectConnection);
+    // The lifecycle signals below travel on their own; nothing posted after one may overtake it.
+    for (auto signal : {&StreamReceiver::connected, &StreamReceiver::disconnected, &StreamReceiver::connectTimedOut})
+        connect(receiver, signal, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::errorOccurred, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
     connect(receiver, &StreamReceiver::audioCapableReceived, relay, &StreamRelay::postAudioCapable, Qt::DirectConnection);
     connect(receiver, &StreamReceiver::helloReceived, relay, &StreamRelay::postHello, Qt::DirectConnection);
     connect(receiver, &StreamReceiver::phoneCodecsReceived, relay, &StreamRelay::postCodecs, Qt::DirectConnection);
