@@ -161,8 +161,8 @@ void TestFramePipeline::overflowThenDamagedFramesAskOnce_data()
 
 void TestFramePipeline::overflowThenDamagedFramesAskOnce()
 {
-    // After an overflow the decoder starts without parameter sets: every frame fails until the key frame.
-    // Those failures must not ask again within the 500 ms throttle (they used to: the reset cleared it).
+    // After an overflow the frames keep failing until the key frame arrives. Those failures must not ask
+    // again within the 500 ms throttle (they used to: the overflow's reset cleared it).
     QFETCH(int, frames);
     QFETCH(qint64, stepUs);
     FramePipeline pipeline(nullptr, nullptr);
@@ -175,8 +175,9 @@ void TestFramePipeline::overflowThenDamagedFramesAskOnce()
         f.timestampUs = i * stepUs;
         pipeline.submitFrame(f);
     }
+    // Cut-off key frames: the decoder conceals them, flags the damage and wants a key frame.
     for (int i = 0; i < 5; ++i)
-        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0].left(m_aus[0].size() / 2)));
     pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0]));
     // The key frame's picture shows that the damaged frames before it were all handled.
     QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 10000);
