@@ -8,8 +8,9 @@
 
 class LogRateLimit {
 public:
-    // A site writes its first BURST lines of each one-second window; the rest are counted.
-    static constexpr int BURST = 5;
+    // A site writes its first BURST lines of each one-second window; the rest are counted. Enough for
+    // every line of an ordinary burst (a table of checks, a retry series), far below a flood's rate.
+    static constexpr int BURST = 30;
     static constexpr int64_t WINDOW_MS = 1000;
 
     // True when the line may be written now. When a new window begins after lines were held back,

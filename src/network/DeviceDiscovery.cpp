@@ -35,6 +35,26 @@ void DeviceDiscovery::stop()
     LU_DEBUG("Discovery stopped");
 }
 
+DeviceDiscovery::BeaconResult DeviceDiscovery::parseBeacon(const QByteArray& datagram, Beacon& out)
+{
+    const QString text = QString::fromUtf8(datagram);
+    const QStringList parts = text.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    if (parts.size() < 4 || parts.at(0) != QLatin1String("LUMENOR"))
+        return BeaconResult::NotOurs;
+    bool ok = false;
+    int port = parts.at(2).toInt(&ok, 10);
+    if (!ok)
+        port = 0;
+    const QString& deviceId = parts.at(3);
+    if (port < 1 || port > 65535 || deviceId.isEmpty() || deviceId.size() > MAX_DEVICE_ID_CHARS ||
+        PhoneText::clean(deviceId) != deviceId)
+        return BeaconResult::Malformed;
+    out.deviceId = deviceId;
+    out.name = PhoneText::clean(parts.at(1));
+    out.port = port;
+    return BeaconResult::Valid;
+}
+
 bool DeviceDiscovery::admit(const QString& host)
 {
     if (!window.isValid() || window.elapsed() >= 1000) {
@@ -74,23 +94,19 @@ void DeviceDiscovery::onReadyRead()
             LU_TRACE("Ignoring oversized datagram from {}", host);
             continue;
         }
-        const QString text = QString::fromUtf8(d.data());
-        const QStringList parts = text.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-        if (parts.size() < 4 || parts.at(0) != QLatin1String("LUMENOR")) {
+        Beacon b;
+        const BeaconResult result = parseBeacon(d.data(), b);
+        if (result == BeaconResult::NotOurs) {
             LU_TRACE("Ignoring non-LUMENOR beacon from {}", host);
             continue;
         }
-        const QString name = PhoneText::clean(parts.at(1));
-        bool ok = false;
-        int port = parts.at(2).toInt(&ok, 10);
-        if (!ok)
-            port = 0;
-        const QString deviceId = parts.at(3);
-        if (port < 1 || port > 65535 || deviceId.isEmpty() || deviceId.size() > MAX_DEVICE_ID_CHARS ||
-            PhoneText::clean(deviceId) != deviceId) {
+        if (result == BeaconResult::Malformed) {
             LU_TRACE("Malformed beacon from {}", host);
             continue;
         }
+        const QString& deviceId = b.deviceId;
+        const QString& name = b.name;
+        const int port = b.port;
         LU_TRACE("Beacon: id={} {} at {}:{}", deviceId, name, host, port);
         emit deviceFound(deviceId, name, host, port);
     }

@@ -34,6 +34,15 @@ public:
     // Beacons dropped by the rate limits since start.
     quint64 droppedBeacons() const { return dropped; }
 
+    struct Beacon {
+        QString deviceId;
+        QString name; // cleaned and bounded
+        int port = 0;
+    };
+    enum class BeaconResult { Valid, NotOurs, Malformed };
+    // Parses one datagram's payload (a pure function: tests and fuzz targets call it directly).
+    static BeaconResult parseBeacon(const QByteArray& datagram, Beacon& out);
+
 signals:
     void deviceFound(const QString& deviceId, const QString& name, const QString& host, int port);
 

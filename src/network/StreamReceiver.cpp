@@ -195,7 +195,12 @@ void StreamReceiver::onError(QAbstractSocket::SocketError code)
 
 void StreamReceiver::onReadyRead()
 {
-    readBuffer.append(socket->readAll());
+    consume(socket->readAll());
+}
+
+void StreamReceiver::consume(const QByteArray& bytes)
+{
+    readBuffer.append(bytes);
     while (parseOneFrame()) {
     }
 }

@@ -44,6 +44,9 @@ public:
 
     // For the receiver's own thread only.
     bool isConnected() const;
+    // Cuts frames out of `bytes` as if they had just been read from the socket and emits their signals
+    // (the read path itself; tests and fuzz targets feed it without a connection).
+    void consume(const QByteArray& bytes);
     // Bytes written but not yet taken by the socket.
     qint64 pendingWriteBytes() const;
     // The local subnets the restriction compares with (tests pin them).

@@ -136,8 +136,8 @@ private slots:
         }
     }
 
-    // 4 MiB of repeated magic bytes used to write a million error lines. Bound: one site writes at most 5
-    // lines and one summary per second.
+    // 4 MiB of repeated magic bytes used to write a million error lines. Bound: one site writes at most
+    // LogRateLimit::BURST lines and one summary per second.
     void magicFloodWritesFewLines()
     {
         connectPhone(rx.get());
@@ -152,7 +152,7 @@ private slots:
         const qint64 seconds = clock.elapsed() / 1000 + 1;
         const int lines = log->count("exceeds 16777216 byte cap");
         const int summaries = log->count(" more in the last second");
-        QVERIFY2(lines >= 1 && lines <= 5 * seconds, qPrintable(QString("%1 cap lines in %2 s").arg(lines).arg(seconds)));
+        QVERIFY2(lines >= 1 && lines <= LogRateLimit::BURST * seconds, qPrintable(QString("%1 cap lines in %2 s").arg(lines).arg(seconds)));
         QVERIFY(summaries <= seconds);
     }
 
