@@ -40,17 +40,17 @@ void FrameDecoder::decode(const FrameData& frame)
         emitUpright(std::move(picture), frame);
         return;
     }
-    ++m_damaged;
     if (m_jpeg->lastWasOversized()) {
         // Not handed to Qt's reader either: the header's size alone would decide its allocation.
+        ++m_damaged;
         LU_WARN("JPEG frame refused: its header claims more than {} pixels ({} bytes)", JpegDecoder::MAX_PIXELS,
                 frame.data.size());
         return;
     }
     if (picture.loadFromData(frame.data, "JPEG")) {
-        --m_damaged;
         emitUpright(std::move(picture), frame);
     } else {
+        ++m_damaged;
         LU_WARN("Failed to decode JPEG frame ({} bytes, {}x{})", frame.data.size(), frame.width, frame.height);
     }
 }
