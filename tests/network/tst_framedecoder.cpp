@@ -85,6 +85,7 @@ private slots:
     void initTestCase();
     void keyframeRequestsAreThrottled();
     void parameterSetsAloneYieldNothing();
+    void damagedRunIsReportedOnce();
     void damagedPictureHeldUntilKeyFrame();
     void conversionMatchesReferenceFlags_data();
     void conversionMatchesReferenceFlags();
@@ -137,6 +138,23 @@ void TestFrameDecoder::keyframeRequestsAreThrottled()
     QVERIFY2(requests.count() == 3, "after resetStream the first failure must ask at once");
     QCOMPARE(images.count(), 0);
     QVERIFY(m_log->contains("h264 send_packet failed ("));
+}
+
+// Every frame until the next key frame fails: one warning for the run and one line when it ends, not a
+// warning per frame.
+void TestFrameDecoder::damagedRunIsReportedOnce()
+{
+    FrameDecoder decoder(nullptr);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+    m_log->clear();
+    for (int i = 0; i < 12; ++i)
+        decoder.decode(h264Frame(m_aus[3 + i % 5]));
+    QCOMPARE(images.count(), 0);
+    QCOMPARE(decoder.damagedFrames(), 12u);
+    QCOMPARE(m_log->count("h264 send_packet failed ("), 1);
+    decoder.decode(h264Frame(m_aus[0]));
+    QCOMPARE(images.count(), 1);
+    QCOMPARE(m_log->count("[info] h264 stream whole again after 12 damaged frames"), 1);
 }
 
 void TestFrameDecoder::parameterSetsAloneYieldNothing()
