@@ -15,6 +15,7 @@
 #include "Logger.h"
 #include "Settings.h"
 #include "SettingsViewModel.h"
+#include "SetupCheckViewModel.h"
 #include "StreamReceiver.h"
 #include "SystemAudioCapture.h"
 #include "V4L2LoopbackWriter.h"
@@ -55,6 +56,7 @@ AppController::AppController(QObject* parent)
     , dataWatchdog(new QTimer())
 {
     pipeline = new FramePipeline(cameraWriter, nullptr);
+    setupCheck = new SetupCheckViewModel(settingsStore, settings, audio, connection, nullptr);
     s_instance = this;
     LU_DEBUG("AppController created");
 }
@@ -78,6 +80,7 @@ AppController::~AppController()
     delete dataWatchdog;
     delete netThread;
     delete pipelineThread;
+    delete setupCheck;
     lastFrame = QImage();
     delete frameSource;
     delete audio;
@@ -138,10 +141,12 @@ void AppController::init()
     pipeline->setVirtualCameraEnabled(virtualCam->enabled());
     connect(pipeline, &FramePipeline::virtualCameraOpened, this, [this](bool ok, const QString& devicePath) {
         virtualCam->setAvailable(ok, devicePath);
-        if (ok)
+        if (ok) {
             LU_INFO("Virtual camera active");
-        else
+        } else {
             LU_WARN("Virtual camera not available, preview only");
+            setupCheck->run();  // the window says why
+        }
     });
 
     netThread->setObjectName(QStringLiteral("lu-net"));

@@ -1,0 +1,123 @@
+#include "ProcessTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+
+// The link text itself: QFile::symLinkTarget would turn "socket:[n]" into a path.
+QString rawLink(const QString& path)
+{
+    char buf[512];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buf, sizeof buf);
+    return n > 0 ? QString::fromLocal8Bit(buf, int(n)) : QString();
+}
+
+} // namespace
+
+QList<qint64> ProcessTable::pids() const
+{
+    QList<qint64> out;
+    const QStringList entries = QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& e : entries) {
+        bool ok = false;
+        const qint64 pid = e.toLongLong(&ok);
+        if (ok && pid > 0)
+            out.append(pid);
+        if (out.size() >= MAX_PROCESSES)
+            break;
+    }
+    return out;
+}
+
+ProcessTable::Process ProcessTable::process(qint64 pid) const
+{
+    Process p;
+    p.pid = pid;
+    const QString dir = m_root + QLatin1Char('/') + QString::number(pid);
+    QFile comm(dir + QStringLiteral("/comm"));
+    if (comm.open(QIODevice::ReadOnly))
+        p.name = QString::fromUtf8(comm.read(64)).trimmed();
+    QFile cmdline(dir + QStringLiteral("/cmdline"));
+    if (cmdline.open(QIODevice::ReadOnly)) {
+        const QByteArray raw = cmdline.read(4096);
+        for (const QByteArray& a : raw.split('\0'))
+            if (!a.isEmpty())
+                p.args.append(QString::fromLocal8Bit(a));
+    }
+    return p;
+}
+
+QList<ProcessTable::Process> ProcessTable::holdersOf(const QSet<QString>& targets, qint64 selfPid, bool* incomplete) const
+{
+    QList<Process> out;
+    if (incomplete)
+        *incomplete = false;
+    for (qint64 pid : pids()) {
+        if (pid == selfPid)
+            continue;
+        const QString fdDir = m_root + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/fd");
+        QDir dir(fdDir);
+        if (!dir.isReadable()) {
+            if (incomplete && QFileInfo::exists(fdDir))
+                *incomplete = true;
+            continue;
+        }
+        const QStringList fds = dir.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+        int seen = 0;
+        for (const QString& fd : fds) {
+            if (++seen > MAX_FDS_PER_PROCESS)
+                break;
+            if (targets.contains(rawLink(dir.filePath(fd)))) {
+                out.append(process(pid));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QList<ProcessTable::Process> ProcessTable::named(const QString& name, qint64 selfPid) const
+{
+    QList<Process> out;
+    for (qint64 pid : pids()) {
+        if (pid == selfPid)
+            continue;
+        Process p = process(pid);
+        const QString exe = p.args.isEmpty() ? QString() : QFileInfo(p.args.first()).fileName();
+        if (p.name == name || exe == name)
+            out.append(p);
+    }
+    return out;
+}
+
+QSet<QString> ProcessTable::udpSocketsOnPort(quint16 port) const
+{
+    QSet<QString> inodes;
+    const QString hexPort = QStringLiteral("%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const char* table : {"/net/udp", "/net/udp6"}) {
+        QFile f(m_root + QLatin1String(table));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        f.readLine();  // header
+        for (int lines = 0; lines < 65536 && !f.atEnd(); ++lines) {
+            // sl local_address rem_address st tx:rx tr:tm retrnsmt uid timeout inode ...
+            const QStringList cols = QString::fromLatin1(f.readLine()).simplified().split(QLatin1Char(' '));
+            if (cols.size() < 10)
+                continue;
+            if (cols.at(1).section(QLatin1Char(':'), -1).toUpper() == hexPort)
+                inodes.insert(QStringLiteral("socket:[%1]").arg(cols.at(9)));
+        }
+    }
+    return inodes;
+}
+
+QString ProcessTable::describe(const QList<Process>& processes)
+{
+    QStringList parts;
+    for (const Process& p : processes)
+        parts.append(QStringLiteral("%1 (pid %2)").arg(p.name.isEmpty() ? QStringLiteral("?") : p.name).arg(p.pid));
+    return parts.join(QStringLiteral(", "));
+}
