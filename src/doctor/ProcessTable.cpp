@@ -37,6 +37,13 @@ ProcessTable::Process ProcessTable::process(qint64 pid) const
     Process p;
     p.pid = pid;
     const QString dir = m_root + QLatin1Char('/') + QString::number(pid);
+    // "pid (comm) S ...": a zombie has ended, only its parent has not collected it yet.
+    QFile stat(dir + QStringLiteral("/stat"));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.read(1024);
+        const qsizetype close = line.lastIndexOf(')');
+        p.ended = close > 0 && line.mid(close + 2, 1) == "Z";
+    }
     QFile comm(dir + QStringLiteral("/comm"));
     if (comm.open(QIODevice::ReadOnly))
         p.name = QString::fromUtf8(comm.read(64)).trimmed();
@@ -86,6 +93,8 @@ QList<ProcessTable::Process> ProcessTable::named(const QString& name, qint64 sel
         if (pid == selfPid)
             continue;
         Process p = process(pid);
+        if (p.ended)
+            continue;
         const QString exe = p.args.isEmpty() ? QString() : QFileInfo(p.args.first()).fileName();
         if (p.name == name || exe == name)
             out.append(p);

@@ -17,6 +17,7 @@ public:
         qint64 pid = 0;
         QString name;         // comm, e.g. "Lumenor", "chrome"
         QStringList args;     // cmdline
+        bool ended = false;   // a zombie
     };
 
     explicit ProcessTable(const QString& procRoot) : m_root(procRoot) {}
@@ -25,7 +26,7 @@ public:
     // ("/dev/video10", "socket:[12345]"). `incomplete` is set when some processes could not be looked
     // at (another user's, without root).
     QList<Process> holdersOf(const QSet<QString>& targets, qint64 selfPid, bool* incomplete = nullptr) const;
-    // Processes other than `selfPid` whose comm or executable name is `name`.
+    // Running processes other than `selfPid` whose comm or executable name is `name`.
     QList<Process> named(const QString& name, qint64 selfPid) const;
     // Inodes of the sockets bound to local `port` in /proc/net/udp and udp6.
     QSet<QString> udpSocketsOnPort(quint16 port) const;
