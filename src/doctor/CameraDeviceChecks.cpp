@@ -153,7 +153,7 @@ CheckResult CameraDeviceChecks::holders(const CheckContext& ctx, const Device& d
 {
     const QString id = QStringLiteral("camera.holders");
     bool incomplete = false;
-    *held = ctx.processes.holdersOf({device.path}, ctx.env.selfPid, &incomplete);
+    *held = ctx.processes.holdersOfFile(device.path, ctx.env.selfPid, &incomplete);
     QString found = held->isEmpty() ? tr("no other program has %1 open").arg(device.path)
                                     : tr("%1 is open in: %2").arg(device.path, ProcessTable::describe(*held));
     if (incomplete)

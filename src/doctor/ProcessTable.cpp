@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +60,31 @@ ProcessTable::Process ProcessTable::process(qint64 pid) const
 
 QList<ProcessTable::Process> ProcessTable::holdersOf(const QSet<QString>& targets, qint64 selfPid, bool* incomplete) const
 {
+    return scanDescriptors(selfPid, incomplete, [&](const QString& fdPath, const QString& link) {
+        Q_UNUSED(fdPath);
+        return targets.contains(link);
+    });
+}
+
+QList<ProcessTable::Process> ProcessTable::holdersOfFile(const QString& path, qint64 selfPid, bool* incomplete) const
+{
+    struct stat want {};
+    if (::stat(QFile::encodeName(path).constData(), &want) != 0)
+        return {};
+    return scanDescriptors(selfPid, incomplete, [&](const QString& fdPath, const QString& link) {
+        // The same name may be another file in another mount namespace (a container, a test's
+        // private /dev): only the same inode counts. The name is compared first, so that only
+        // likely matches are stat'ed.
+        if (link != path)
+            return false;
+        struct stat got {};
+        return ::stat(QFile::encodeName(fdPath).constData(), &got) == 0 && got.st_dev == want.st_dev && got.st_ino == want.st_ino;
+    });
+}
+
+QList<ProcessTable::Process> ProcessTable::scanDescriptors(qint64 selfPid, bool* incomplete,
+                                                           const std::function<bool(const QString&, const QString&)>& match) const
+{
     QList<Process> out;
     if (incomplete)
         *incomplete = false;
@@ -77,7 +103,8 @@ QList<ProcessTable::Process> ProcessTable::holdersOf(const QSet<QString>& target
         for (const QString& fd : fds) {
             if (++seen > MAX_FDS_PER_PROCESS)
                 break;
-            if (targets.contains(rawLink(dir.filePath(fd)))) {
+            const QString fdPath = dir.filePath(fd);
+            if (match(fdPath, rawLink(fdPath))) {
                 out.append(process(pid));
                 break;
             }

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What the checks need to know about other processes, read from a /proc tree.
 class ProcessTable {
@@ -26,6 +27,8 @@ public:
     // ("/dev/video10", "socket:[12345]"). `incomplete` is set when some processes could not be looked
     // at (another user's, without root).
     QList<Process> holdersOf(const QSet<QString>& targets, qint64 selfPid, bool* incomplete = nullptr) const;
+    // The same for the file at `path` itself (same inode), however the holder named it.
+    QList<Process> holdersOfFile(const QString& path, qint64 selfPid, bool* incomplete = nullptr) const;
     // Running processes other than `selfPid` whose comm or executable name is `name`.
     QList<Process> named(const QString& name, qint64 selfPid) const;
     // Inodes of the sockets bound to local `port` in /proc/net/udp and udp6.
@@ -36,6 +39,8 @@ public:
 
 private:
     QList<qint64> pids() const;
+    QList<Process> scanDescriptors(qint64 selfPid, bool* incomplete,
+                                   const std::function<bool(const QString& fdPath, const QString& link)>& match) const;
     Process process(qint64 pid) const;
 
     QString m_root;
