@@ -71,6 +71,8 @@ private slots:
     void options();
     void doctorOnThisMachine();
     void doctorJsonMatchesText();
+    void doctorSpeaksTheUsersLanguage_data();
+    void doctorSpeaksTheUsersLanguage();
 };
 
 void TestCommandLine::options_data()
@@ -152,6 +154,25 @@ void TestCommandLine::doctorJsonMatchesText()
     }
     QVERIFY2(module, "no v4l2loopback.installed check in the JSON report");
     QCOMPARE(QString(text.out).split('\n', Qt::SkipEmptyParts).size(), checks.size());
+}
+
+void TestCommandLine::doctorSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("de") << "de" << "fail  v4l2loopback ist nicht installiert — ausführen: sudo apt install v4l2loopback-dkms";
+    QTest::newRow("zh") << "zh" << "fail  v4l2loopback 未安装 — 运行：sudo apt install v4l2loopback-dkms";
+    QTest::newRow("ar") << "ar" << "fail  v4l2loopback غير مثبت — شغّل: sudo apt install v4l2loopback-dkms";
+}
+
+void TestCommandLine::doctorSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    skipUnlessThisMachineLacksTheModule();
+    const Run r = lumenor({"--doctor"}, language);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(r.out).split('\n').contains(line), r.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
