@@ -343,7 +343,7 @@ Item {
 
             // Why the virtual camera is unavailable, and the fix, from the set-up check.
             Glass {
-                objectName: "virtualCamProblem"
+                objectName: "liveViewCamProblem"
                 readonly property string problem: AppController.setupCheck ? AppController.setupCheck.cameraProblem : ""
                 visible: root.virtualCam !== null && !root.virtualCam.available && problem !== ""
                 anchors.right: bottomBar.right
