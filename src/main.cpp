@@ -6,6 +6,7 @@
 #include "InstallLayout.h"
 #include "Logger.h"
 #include "QmlDevMode.h"
+#include "SceneGraphChoice.h"
 #include "Settings.h"
 #include "SettingsViewModel.h"
 #include "SetupCheckViewModel.h"
@@ -295,6 +296,8 @@ int main(int argc, char* argv[])
     const QString installRoot = lumn::installRoot();
     if (lumn::repairCurrentSymlinkIfDangling(installRoot, QCoreApplication::applicationFilePath()))
         LU_INFO("Repaired dangling 'current' symlink to the running version");
+
+    SceneGraphChoice::apply();
 
     if (!registerResourceBundle()) {
         app.reset();
