@@ -35,9 +35,14 @@ QList<qint64> ProcessTable::pids() const
 
 ProcessTable::Process ProcessTable::process(qint64 pid) const
 {
+    // comm and stat only: reading another process's cmdline waits for its memory map, which a
+    // process stuck in the kernel (a hung FUSE mount, say) may hold for ever.
     Process p;
     p.pid = pid;
     const QString dir = m_root + QLatin1Char('/') + QString::number(pid);
+    QFile comm(dir + QStringLiteral("/comm"));
+    if (comm.open(QIODevice::ReadOnly))
+        p.name = QString::fromUtf8(comm.read(64)).trimmed();
     // "pid (comm) S ...": a zombie has ended, only its parent has not collected it yet.
     QFile stat(dir + QStringLiteral("/stat"));
     if (stat.open(QIODevice::ReadOnly)) {
@@ -45,17 +50,20 @@ ProcessTable::Process ProcessTable::process(qint64 pid) const
         const qsizetype close = line.lastIndexOf(')');
         p.ended = close > 0 && line.mid(close + 2, 1) == "Z";
     }
-    QFile comm(dir + QStringLiteral("/comm"));
-    if (comm.open(QIODevice::ReadOnly))
-        p.name = QString::fromUtf8(comm.read(64)).trimmed();
-    QFile cmdline(dir + QStringLiteral("/cmdline"));
+    return p;
+}
+
+QStringList ProcessTable::argumentsOf(qint64 pid) const
+{
+    QStringList args;
+    QFile cmdline(m_root + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/cmdline"));
     if (cmdline.open(QIODevice::ReadOnly)) {
         const QByteArray raw = cmdline.read(4096);
         for (const QByteArray& a : raw.split('\0'))
             if (!a.isEmpty())
-                p.args.append(QString::fromLocal8Bit(a));
+                args.append(QString::fromLocal8Bit(a));
     }
-    return p;
+    return args;
 }
 
 QList<ProcessTable::Process> ProcessTable::holdersOf(const QSet<QString>& targets, qint64 selfPid, bool* incomplete) const
@@ -120,11 +128,10 @@ QList<ProcessTable::Process> ProcessTable::named(const QString& name, qint64 sel
         if (pid == selfPid)
             continue;
         Process p = process(pid);
-        if (p.ended)
+        if (p.ended || p.name != name)
             continue;
-        const QString exe = p.args.isEmpty() ? QString() : QFileInfo(p.args.first()).fileName();
-        if (p.name == name || exe == name)
-            out.append(p);
+        p.args = argumentsOf(pid);
+        out.append(p);
     }
     return out;
 }

@@ -17,7 +17,7 @@ public:
     struct Process {
         qint64 pid = 0;
         QString name;         // comm, e.g. "Lumenor", "chrome"
-        QStringList args;     // cmdline
+        QStringList args;     // cmdline; read by named() only
         bool ended = false;   // a zombie
     };
 
@@ -29,7 +29,7 @@ public:
     QList<Process> holdersOf(const QSet<QString>& targets, qint64 selfPid, bool* incomplete = nullptr) const;
     // The same for the file at `path` itself (same inode), however the holder named it.
     QList<Process> holdersOfFile(const QString& path, qint64 selfPid, bool* incomplete = nullptr) const;
-    // Running processes other than `selfPid` whose comm or executable name is `name`.
+    // Running processes other than `selfPid` whose name (comm) is `name`, with their arguments.
     QList<Process> named(const QString& name, qint64 selfPid) const;
     // Inodes of the sockets bound to local `port` in /proc/net/udp and udp6.
     QSet<QString> udpSocketsOnPort(quint16 port) const;
@@ -42,6 +42,7 @@ private:
     QList<Process> scanDescriptors(qint64 selfPid, bool* incomplete,
                                    const std::function<bool(const QString& fdPath, const QString& link)>& match) const;
     Process process(qint64 pid) const;
+    QStringList argumentsOf(qint64 pid) const;
 
     QString m_root;
 };
