@@ -563,6 +563,10 @@ Item {
                 }
             }
 
+            SetupCheckCard {
+                width: parent.width
+            }
+
             LuCard {
                 width: parent.width
                 title: qsTr("About")
