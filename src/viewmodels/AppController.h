@@ -16,6 +16,7 @@ class QQmlEngine;
 class QJSEngine;
 
 class AudioEncoder;
+class AudioServerWatch;
 class AudioViewModel;
 class CameraControlViewModel;
 class ConnectionViewModel;
@@ -117,6 +118,7 @@ private:
     void chooseSpeakerCodec(const QJsonObject& controls);
     void sendSpeakerChunk(const QByteArray& pcm);
     void startMicTest();
+    void wireAudioServerWatch();
     bool isConnected() const;
     int presetQuality() const;
     void sendOneKey(const QString& key, const QJsonValue& value);
@@ -139,6 +141,7 @@ private:
     AudioViewModel* audio;
     FrameSource* frameSource;
     FramePipeline* pipeline;
+    AudioServerWatch* audioWatch = nullptr;  // child of this controller
 
     // Speaker state: what the phone asked for.
     bool speakerOpusWanted = false;
