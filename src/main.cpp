@@ -6,8 +6,11 @@
 #include "Logger.h"
 #include "QmlDevMode.h"
 #include "SettingsViewModel.h"
+#include "SingleInstance.h"
 #include "UpdateChecker.h"
+#include "WindowPresenter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -25,6 +28,7 @@
 #include <memory>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -77,9 +81,8 @@ void loadTranslation(QGuiApplication& app, QTranslator& translator, const QStrin
 
 // "--connect HOST[:PORT]" connects at start-up as a manual connection would; the port defaults to the
 // listen-port setting. "[v6-address]:PORT" takes an IPv6 address with a port.
-void connectFromCommandLine(AppController* controller)
+void connectFromCommandLine(AppController* controller, const QStringList& args)
 {
-    const QStringList args = QCoreApplication::arguments();
     const qsizetype i = args.indexOf(QStringLiteral("--connect"));
     if (i < 0 || i + 1 >= args.size())
         return;
@@ -100,7 +103,7 @@ void connectFromCommandLine(AppController* controller)
     controller->connectToDevice(QStringLiteral("Manual (%1)").arg(host), host, port, QString());
 }
 
-// SIGTERM (log-out, system shutdown, `kill`) and SIGINT end the event loop normally, so that teardown
+// SIGTERM (log-out, system shutdown, `kill`), SIGHUP and SIGINT end the event loop normally, so that teardown
 // runs: the virtual camera is closed and audio routing is restored instead of being left for the next
 // start to repair. The handler only writes a byte; the notifier quits on the GUI thread.
 int s_signalPipe[2] = {-1, -1};
@@ -129,6 +132,11 @@ void quitOnTerminationSignals(QCoreApplication* app)
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGINT, &sa, nullptr);
+    // The terminal or session went away: same orderly teardown.
+    ::sigaction(SIGHUP, &sa, nullptr);
+    // A write to a pipe whose reader ended (the audio server's pipe source) is an error to handle,
+    // not the end of the program.
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace
@@ -136,14 +144,29 @@ void quitOnTerminationSignals(QCoreApplication* app)
 int main(int argc, char* argv[])
 {
     Logger::init(Logger::Debug);
-    LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
 
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // QApplication rather than QGuiApplication: the tray icon of a start at login is a widget.
+    auto app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(AppInfo::nameText());
     QGuiApplication::setApplicationDisplayName(AppInfo::displayNameText());
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
     QCoreApplication::setOrganizationName(AppInfo::organizationText());
     QCoreApplication::setOrganizationDomain(AppInfo::domainText());
+    // The desktop entry's id: Wayland compositors match the window to its launcher and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("software.quillon.Lumenor"));
+
+    auto instance = std::make_unique<SingleInstance>();
+    if (!instance->claim()) {
+        const bool passed = instance->handOver(QCoreApplication::arguments());
+        std::puts(passed ? "Lumenor is already running: its window was brought to the front"
+                         : "Lumenor is already running but did not answer");
+        instance.reset();
+        app.reset();
+        Logger::shutdown();
+        return passed ? 0 : 1;
+    }
+    // Logged by the running instance only: a start that hands over says one line and ends.
+    LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
     quitOnTerminationSignals(app.get());
 
     // Early, before anything slow: lu-updater takes the sentinel's disappearance as a good start.
@@ -183,7 +206,7 @@ int main(int argc, char* argv[])
                          loadTranslation(*app, *translator, controller->settingsModel()->language());
                          engine->retranslate();
                      });
-    connectFromCommandLine(controller);
+    connectFromCommandLine(controller, QCoreApplication::arguments());
 
     auto devMode = std::make_unique<QmlDevMode>();
     if (QmlDevMode::active())
@@ -193,19 +216,32 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, updateChecker, &UpdateChecker::start);
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, updateChecker, &UpdateChecker::applyPendingOnQuit);
 
+    // "--background": the start at login, without raising the window.
+    auto presenter = std::make_unique<WindowPresenter>(
+        engine.get(), QCoreApplication::arguments().contains(QStringLiteral("--background")));
+    presenter->prepare();
+    QObject::connect(instance.get(), &SingleInstance::activationRequested, controller,
+                     [&presenter, controller](const QStringList& args) {
+                         presenter->raise();
+                         connectFromCommandLine(controller, args);
+                     });
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     engine->loadFromModule("Lumenor.Studio", "Main");
 #else
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Lumenor/Studio/Main.qml")));
 #endif
+    presenter->attach();
 
     LU_INFO("Event loop starting");
     const int result = QGuiApplication::exec();
     LU_INFO("Exiting with code {}", result);
 
+    presenter.reset();
     devMode.reset();
     engine.reset();
     translator.reset();
+    instance.reset();
     app.reset();
     Logger::shutdown();
     return result;

@@ -930,4 +930,30 @@
             <translation>تجنّب الصدى في المكالمات</translation>
         </message>
     </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>تعذّر حفظ الإعدادات</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>لا يستطيع Lumenor الكتابة في %1 (مجلد للقراءة فقط أو قرص ممتلئ). ستضيع التغييرات عند إغلاق Lumenor، وسيواصل هذا الحاسوب تشغيل صوته أثناء إرساله إلى الهاتف.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>إغلاق</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>إظهار Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>إنهاء</translation>
+        </message>
+    </context>
 </TS>

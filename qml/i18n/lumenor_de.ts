@@ -930,4 +930,30 @@
             <translation>Echo bei Anrufen vermeiden</translation>
         </message>
     </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Einstellungen können nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor kann %1 nicht schreiben (schreibgeschützter Ordner oder volle Festplatte). Änderungen gehen beim Beenden von Lumenor verloren, und dieser Computer spielt seinen Ton weiter ab, während er an das Smartphone gesendet wird.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Lumenor anzeigen</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
+    </context>
 </TS>

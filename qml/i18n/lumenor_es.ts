@@ -930,4 +930,30 @@
             <translation>Evita el eco en las llamadas</translation>
         </message>
     </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>No se pueden guardar los ajustes</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor no puede escribir %1 (carpeta de solo lectura o disco lleno). Los cambios se perderán al cerrar Lumenor, y este ordenador sigue reproduciendo su sonido mientras se envía al teléfono.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Descartar</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Mostrar Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+    </context>
 </TS>

@@ -930,4 +930,30 @@
             <translation>Éviter l’écho pendant les appels</translation>
         </message>
     </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Impossible d’enregistrer les réglages</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor ne peut pas écrire %1 (dossier en lecture seule ou disque plein). Les modifications seront perdues à la fermeture de Lumenor, et cet ordinateur continue de jouer son son pendant qu’il est envoyé au téléphone.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Afficher Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
 </TS>

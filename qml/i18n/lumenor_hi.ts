@@ -930,4 +930,30 @@
             <translation>कॉल में गूँज से बचाता है</translation>
         </message>
     </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>सेटिंग्स सहेजी नहीं जा सकतीं</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor %1 में लिख नहीं सकता (फ़ोल्डर केवल-पढ़ने योग्य है या डिस्क भरी है)। Lumenor बंद करने पर बदलाव खो जाएँगे, और फ़ोन पर भेजे जाते समय भी यह कंप्यूटर अपनी आवाज़ बजाता रहेगा।</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>बंद करें</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Lumenor दिखाएँ</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>बाहर निकलें</translation>
+        </message>
+    </context>
 </TS>

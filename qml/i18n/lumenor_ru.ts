@@ -930,4 +930,30 @@
             <translation>Без эха во время звонков</translation>
         </message>
     </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Не удаётся сохранить настройки</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor не может записать %1 (папка только для чтения или диск заполнен). Изменения будут потеряны при закрытии Lumenor, а этот компьютер продолжит воспроизводить звук, пока он передаётся на телефон.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Показать Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Выйти</translation>
+        </message>
+    </context>
 </TS>

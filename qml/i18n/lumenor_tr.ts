@@ -930,4 +930,30 @@
             <translation>Aramalarda yankıyı önler</translation>
         </message>
     </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Ayarlar kaydedilemiyor</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor %1 dosyasına yazamıyor (salt okunur klasör veya dolu disk). Değişiklikler Lumenor kapanınca kaybolur ve bu bilgisayar, ses telefona gönderilirken de sesini çalmaya devam eder.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Kapat</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Lumenor'u göster</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Çık</translation>
+        </message>
+    </context>
 </TS>

@@ -930,4 +930,30 @@
             <translation>Без відлуння під час дзвінків</translation>
         </message>
     </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Не вдається зберегти налаштування</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor не може записати %1 (тека лише для читання або диск заповнено). Зміни буде втрачено після закриття Lumenor, а цей комп’ютер і далі відтворюватиме звук, поки він надсилається на телефон.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Закрити</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Показати Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Вийти</translation>
+        </message>
+    </context>
 </TS>
