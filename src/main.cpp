@@ -134,9 +134,6 @@ void quitOnTerminationSignals(QCoreApplication* app)
     ::sigaction(SIGINT, &sa, nullptr);
     // The terminal or session went away: same orderly teardown.
     ::sigaction(SIGHUP, &sa, nullptr);
-    // A write to a pipe whose reader ended (the audio server's pipe source) is an error to handle,
-    // not the end of the program.
-    ::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace

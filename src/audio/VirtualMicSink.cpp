@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -354,6 +355,10 @@ bool VirtualMicSink::openPipeFallback(int rate, int channels)
         LU_WARN("Virtual microphone unavailable (pactl load-module failed)");
         return false;
     }
+
+    // When the audio server ends, the pipe loses its reader: a write must fail with EPIPE (reported as
+    // a lost sink) instead of ending the program.
+    ::signal(SIGPIPE, SIG_IGN);
 
     // The path may lie in a shared temporary directory: never follow a link planted there, and write
     // only into a real FIFO.
