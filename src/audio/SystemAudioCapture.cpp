@@ -110,10 +110,8 @@ bool storeSavedDefaultSink(const QString& sink)
     QSettings s;
     s.setValue(kSavedSinkKey, sink);
     s.sync();
-    if (s.status() == QSettings::NoError)
-        return true;
-    LU_WARN("Cannot save settings to {} — the output in use before exclusive routing is not kept", s.fileName());
-    return false;
+    // The settings store warns once about the file itself.
+    return s.status() == QSettings::NoError;
 }
 
 bool sinkExists(const QString& sink)

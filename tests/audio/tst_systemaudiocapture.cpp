@@ -382,8 +382,7 @@ void TestSystemAudioCapture::neverUnloadsAModuleThatIsNoLongerOurs()
 void TestSystemAudioCapture::keepsTheDefaultOutputWhenTheRepairKeyCannotBeSaved()
 {
     // The settings folder becomes unwritable (even for root): its path is now a plain file.
-    const QString file = QSettings().fileName();
-    const QString folder = QFileInfo(file).absolutePath();
+    const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
     const QString aside = folder + QStringLiteral("-aside");
     QDir().mkpath(folder);
     QVERIFY(QDir().rename(folder, aside));
@@ -401,8 +400,7 @@ void TestSystemAudioCapture::keepsTheDefaultOutputWhenTheRepairKeyCannotBeSaved(
     QVERIFY2(!capture.isExclusive(), "exclusive routing began although a crash could not be repaired");
     QCOMPARE(nullSinkModule(), QString());
     QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
-    QVERIFY2(m_log->contains(QStringLiteral("[warning] Cannot save settings to %1").arg(file)),
-             qPrintable(m_log->lines().join(QLatin1Char('\n'))));
+    QVERIFY(m_log->contains(QStringLiteral("[warning] Exclusive output unavailable (settings cannot be saved) — capturing shared")));
     int run = 0;
     collectUntilTone(capture, 5, 10000, &run);
     QVERIFY2(run >= 5, "capture did not fall back to recording the default output");
