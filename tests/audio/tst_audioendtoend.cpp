@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 #include <memory>
 
 using namespace audiotest;
@@ -371,6 +372,41 @@ private slots:
         QCOMPARE(listNames(QStringLiteral("sinks")).count(QStringLiteral("lumenor_out")), 1);
         QCOMPARE(listNames(QStringLiteral("sources")).count(QStringLiteral("lumenor_mic")), 1);
         QCOMPARE(pactl({QStringLiteral("get-default-sink")}), QStringLiteral("lumenor_out"));
+    }
+
+    // A settings folder that cannot be written (read-only, full disk): said once, and exclusive routing
+    // is not taken over, since a crash could not be repaired without the saved output.
+    void unsavableSettingsKeepTheDefaultOutput()
+    {
+        writeSettings(QStringLiteral("micEnabled=false\ncaptureSystemAudio=true\nlocalPlayback=false\n"));
+        const QString folder = home.path() + QStringLiteral("/config/Quillon Software");
+        const QString file = folder + QStringLiteral("/Lumenor.conf");
+        QString program = lutest::binDir() + QStringLiteral("/Lumenor");
+        QStringList args;
+        QFile::Permissions before = QFile::permissions(folder);
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, before); });
+        if (::geteuid() == 0) {
+            // Permissions do not stop root: a read-only bind mount in a mount namespace of Lumenor's own.
+            args = QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                               QStringLiteral("sh"), QStringLiteral("-c"),
+                               QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""), folder, program};
+            program = QStringLiteral("unshare");
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        Child phone;
+        const int port = startPhone(phone, {});
+        QVERIFY2(port > 0, qPrintable("the phone simulator did not come up:\n" + phone.text()));
+        args << QStringLiteral("--connect") << QStringLiteral("127.0.0.1:%1").arg(port);
+        Child desktop;
+        QString why;
+        QVERIFY2(desktop.start(program, args, desktopEnv(), &why), qPrintable(why));
+        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, shared)")),
+                 qPrintable("Lumenor did not fall back to shared capture:\n" + desktop.text()));
+        QCOMPARE(desktop.count(QStringLiteral("[warning] Settings cannot be saved to %1").arg(file)), 1);
+        QVERIFY(desktop.text().contains(QStringLiteral("[warning] Exclusive output unavailable (settings cannot be saved)")));
+        QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
+        QVERIFY(moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty());
     }
 
     // Ends that skip the event loop's normal return must still give the user's output back.
