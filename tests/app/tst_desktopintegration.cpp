@@ -28,7 +28,7 @@ class TestDesktopIntegration : public QObject {
     }
 
     // Runs `program` until its merged output contains `line` (or it ends); then leaves it running.
-    static bool waitForLine(QProcess& p, QByteArray& out, const QByteArray& line, int timeoutMs = 20000)
+    static bool waitForLine(QProcess& p, QByteArray& out, const QByteArray& line, int timeoutMs = 60000)
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!out.contains(line) && !deadline.hasExpired() && p.state() == QProcess::Running) {

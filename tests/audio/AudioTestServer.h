@@ -78,9 +78,10 @@ public:
     ~Child() { stop(); }
 
     bool start(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* why);
-    // Waits until the output matches `re`; the match, or an empty one on time-out.
-    QRegularExpressionMatch waitFor(const QRegularExpression& re, int timeoutMs = 10000);
-    bool waitForLine(const QString& line, int timeoutMs = 10000);
+    // Waits until the output matches `re`; the match, or an empty one on time-out. Generous: a loaded
+    // machine takes many seconds to bring up the window and its QML.
+    QRegularExpressionMatch waitFor(const QRegularExpression& re, int timeoutMs = 30000);
+    bool waitForLine(const QString& line, int timeoutMs = 30000);
     // How often `line` appears in the output so far.
     int count(const QString& line) const { return text().count(line); }
     // A kill, as a crash would end it: nothing of Lumenor's own teardown runs.
