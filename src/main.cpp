@@ -222,7 +222,9 @@ int main(int argc, char* argv[])
     presenter->prepare();
     QObject::connect(instance.get(), &SingleInstance::activationRequested, controller,
                      [&presenter, controller](const QStringList& args) {
-                         presenter->raise();
+                         // A login start while already running changes nothing on screen.
+                         if (!args.contains(QStringLiteral("--background")))
+                             presenter->raise();
                          connectFromCommandLine(controller, args);
                      });
 
