@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <cstdio>
 
 namespace audiotest {
 
@@ -255,7 +256,12 @@ QRegularExpressionMatch Child::waitFor(const QRegularExpression& re, int timeout
             return m;
         QTest::qWait(10);
     } while (!deadline.hasExpired() && proc.state() != QProcess::NotRunning);
-    return re.match(text());
+    const QRegularExpressionMatch m = re.match(text());
+    // The test's own message is cut short; the whole output goes to the log of the run.
+    if (!m.hasMatch())
+        std::fprintf(stderr, "--- output of %s while waiting for /%s/ ---\n%s\n--- end of output ---\n",
+                     qPrintable(proc.program()), qPrintable(re.pattern()), text().toLocal8Bit().constData());
+    return m;
 }
 
 bool Child::waitForLine(const QString& line, int timeoutMs)

@@ -71,6 +71,9 @@ class TestAudioEndToEnd : public QObject {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The offscreen platform would open the test run's X display for OpenGL: these cases need none,
+        // and must not wait on a display that another test keeps busy.
+        env.remove(QStringLiteral("DISPLAY"));
         // modinfo and pkexec that fail: no kernel module is ever looked up or loaded.
         env.insert(QStringLiteral("PATH"), home.path() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
         env.remove(QStringLiteral("LUMENOR_MIC_TEST"));
@@ -434,7 +437,7 @@ private slots:
             QVERIFY(displayFile.open());
             xvfb.setStandardOutputFile(QProcess::nullDevice());
             xvfb.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                              QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>\"$0\""),
+                                              QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -nolisten unix 3>\"$0\""),
                                               displayFile.fileName()});
             QVERIFY2(xvfb.waitForStarted(5000), "Xvfb did not start");
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(displayFile.fileName()).size() > 0, 10000);
