@@ -43,9 +43,19 @@ for icon in "$ICONS_DIR/scalable/apps/lumenor.svg" "$ICONS_DIR/512x512/apps/lume
   fi
 done
 
+# The launch-at-login entry starts <install root>/current/lumenor.sh: it goes with the tree.
+purge_autostart() {
+  local entry="${XDG_CONFIG_HOME:-$HOME/.config}/autostart/Lumenor.desktop"
+  if [ -f "$entry" ]; then
+    rm -f "$entry"
+    ok "Removed $entry"
+  fi
+}
+
 if [ "$PURGE" = 1 ]; then
   if [ ! -e "$INSTALL_ROOT" ]; then
     info "No install tree at $INSTALL_ROOT"
+    purge_autostart
     PURGE=0
   elif [ "$ASSUME_YES" != 1 ]; then
     printf "${yellow}Delete the entire install tree %s? [y/N] ${reset}" "$INSTALL_ROOT"
@@ -60,6 +70,7 @@ fi
 if [ "$PURGE" = 1 ]; then
   rm -rf "$INSTALL_ROOT"
   ok "Removed $INSTALL_ROOT"
+  purge_autostart
 fi
 
 if command -v update-desktop-database >/dev/null 2>&1; then

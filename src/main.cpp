@@ -10,9 +10,12 @@
 #include "Settings.h"
 #include "SettingsViewModel.h"
 #include "SetupCheckViewModel.h"
+#include "SingleInstance.h"
 #include "UpdateChecker.h"
+#include "WindowPresenter.h"
 
 #include <QCommandLineParser>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -86,12 +89,9 @@ QStringList withoutQtOptions(const QStringList& args)
     return out;
 }
 
-CommandLine parseCommandLine(int argc, char* argv[])
+// Also reads the command line a second start hands over.
+CommandLine parseCommandLine(const QStringList& args)
 {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(AppInfo::displayNameText() + QStringLiteral(": ") +
                                      QStringLiteral("your phone as this computer's webcam, microphone and loudspeaker."));
@@ -139,6 +139,14 @@ CommandLine parseCommandLine(int argc, char* argv[])
     cli.background = parser.isSet(background);
     cli.connect = parser.value(connect);
     return cli;
+}
+
+CommandLine parseCommandLine(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return parseCommandLine(args);
 }
 
 bool registerResourceBundle()
@@ -227,7 +235,7 @@ int runDoctor(int argc, char* argv[], bool json)
     return report.exitCode();
 }
 
-// SIGTERM (log-out, system shutdown, `kill`) and SIGINT end the event loop normally, so that teardown
+// SIGTERM (log-out, system shutdown, `kill`), SIGHUP and SIGINT end the event loop normally, so that teardown
 // runs: the virtual camera is closed and audio routing is restored instead of being left for the next
 // start to repair. The handler only writes a byte; the notifier quits on the GUI thread.
 int s_signalPipe[2] = {-1, -1};
@@ -256,6 +264,8 @@ void quitOnTerminationSignals(QCoreApplication* app)
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGINT, &sa, nullptr);
+    // The terminal or session went away: same orderly teardown.
+    ::sigaction(SIGHUP, &sa, nullptr);
 }
 
 } // namespace
@@ -281,14 +291,29 @@ int main(int argc, char* argv[])
     }
 
     Logger::init(Logger::Debug);
-    LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
 
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // QApplication rather than QGuiApplication: the tray icon of a start at login is a widget.
+    auto app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(AppInfo::nameText());
     QGuiApplication::setApplicationDisplayName(AppInfo::displayNameText());
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
     QCoreApplication::setOrganizationName(AppInfo::organizationText());
     QCoreApplication::setOrganizationDomain(AppInfo::domainText());
+    // The desktop entry's id: Wayland compositors match the window to its launcher and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("software.quillon.Lumenor"));
+
+    auto instance = std::make_unique<SingleInstance>();
+    if (!instance->claim()) {
+        const bool passed = instance->handOver(QCoreApplication::arguments());
+        std::puts(passed ? "Lumenor is already running: its window was brought to the front"
+                         : "Lumenor is already running but did not answer");
+        instance.reset();
+        app.reset();
+        Logger::shutdown();
+        return passed ? 0 : 1;
+    }
+    // Logged by the running instance only: a start that hands over says one line and ends.
+    LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
     quitOnTerminationSignals(app.get());
 
     // Early, before anything slow: lu-updater takes the sentinel's disappearance as a good start.
@@ -340,19 +365,33 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, updateChecker, &UpdateChecker::start);
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, updateChecker, &UpdateChecker::applyPendingOnQuit);
 
+    // "--background": the start at login, without raising the window.
+    auto presenter = std::make_unique<WindowPresenter>(engine.get(), cli.background);
+    presenter->prepare();
+    QObject::connect(instance.get(), &SingleInstance::activationRequested, controller,
+                     [&presenter, controller](const QStringList& args) {
+                         // A login start while already running changes nothing on screen.
+                         if (!args.contains(QStringLiteral("--background")))
+                             presenter->raise();
+                         connectFromCommandLine(controller, parseCommandLine(args).connect);
+                     });
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     engine->loadFromModule("Lumenor.Studio", "Main");
 #else
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Lumenor/Studio/Main.qml")));
 #endif
+    presenter->attach();
 
     LU_INFO("Event loop starting");
     const int result = QGuiApplication::exec();
     LU_INFO("Exiting with code {}", result);
 
+    presenter.reset();
     devMode.reset();
     engine.reset();
     translator.reset();
+    instance.reset();
     app.reset();
     Logger::shutdown();
     return result;

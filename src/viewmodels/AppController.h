@@ -17,6 +17,7 @@ class QQmlEngine;
 class QJSEngine;
 
 class AudioEncoder;
+class AudioServerWatch;
 class AudioViewModel;
 class CameraControlViewModel;
 class ConnectionViewModel;
@@ -123,6 +124,7 @@ private:
     void chooseSpeakerCodec(const QJsonObject& controls);
     void sendSpeakerChunk(const QByteArray& pcm);
     void startMicTest();
+    void wireAudioServerWatch();
     bool isConnected() const;
     int presetQuality() const;
     void sendOneKey(const QString& key, const QJsonValue& value);
@@ -146,6 +148,7 @@ private:
     FrameSource* frameSource;
     FramePipeline* pipeline;
     SetupCheckViewModel* setupCheck = nullptr;  // made last, deleted first
+    AudioServerWatch* audioWatch = nullptr;  // child of this controller
 
     // Speaker state: what the phone asked for.
     bool speakerOpusWanted = false;

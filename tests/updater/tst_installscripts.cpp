@@ -54,6 +54,7 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", m_data);
         env.insert("HOME", m_tmp.path());
+        env.insert("XDG_CONFIG_HOME", m_tmp.path() + "/.config");
         p.setProcessEnvironment(env);
         p.start("bash", QStringList{script} + args);
         p.write(input);
@@ -236,8 +237,16 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, rootRemoved);
         QVERIFY(install().code == 0);
+        // The launch-at-login entry starts <root>/current/lumenor.sh: a purge takes it along.
+        const QString autostart = m_tmp.path() + "/.config/autostart/Lumenor.desktop";
+        QVERIFY(QDir().mkpath(QFileInfo(autostart).absolutePath()));
+        QFile entry(autostart);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Lumenor\nExec=\"" + m_root.toUtf8() + "/current/lumenor.sh\" --background\n");
+        entry.close();
         const Result r = runScript(m_src + "/uninstall.sh", args, answer);
         QCOMPARE(r.code, 0);
+        QCOMPARE(QFileInfo::exists(autostart), !rootRemoved);
         QVERIFY(r.out.contains("Removed " + m_data + "/applications/lumenor.desktop"));
         QVERIFY(r.out.contains("Removed " + m_data + "/icons/hicolor/scalable/apps/lumenor.svg"));
         QVERIFY(!QFileInfo::exists(m_data + "/applications/lumenor.desktop"));
