@@ -85,6 +85,13 @@ public:
     void setExecutablePath(const QString& path) { m_exePath = path; }
     // Multiplies every retry delay (the logged delays keep their nominal values).
     void setRetryTimeScale(double scale) { m_retryScale = scale; }
+    // Shorter stall and deadline limits (milliseconds; 0 keeps the product's value).
+    void setTransferLimits(int manifestDeadlineMs, int downloadStallMs, int downloadDeadlineMs)
+    {
+        m_manifestDeadlineMs = manifestDeadlineMs;
+        m_downloadStallMs = downloadStallMs;
+        m_downloadDeadlineMs = downloadDeadlineMs;
+    }
 
 public slots:
     void checkNow() { start(); }
@@ -94,7 +101,8 @@ public slots:
     void cancelInstallOnQuit() { m_applyOnQuit = false; }
     bool isApplyPendingOnQuit() const { return m_applyOnQuit; }
     void applyPendingOnQuit();
-    static void clearPendingVerifyIfJustUpdated(const QStringList& args);
+    // Without the flag, a start of the active version that still carries the sentinel confirms it too.
+    static void clearPendingVerifyIfJustUpdated(const QStringList& args, const QString& runningExe = QString());
     void setAutoDownload(bool on) { m_autoDownload = on; }
 
 signals:
@@ -150,4 +158,9 @@ private:
     QList<QSslCertificate> m_extraCa;
     QString m_exePath;
     double m_retryScale = 1.0;
+    int m_manifestDeadlineMs = 0;
+    int m_downloadStallMs = 0;
+    int m_downloadDeadlineMs = 0;
+    QByteArray m_manifestBody;
+    QString m_manifestAbort;
 };

@@ -545,22 +545,32 @@ private slots:
         QTest::addColumn<QString>("archive");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("logText");
-        QTest::newRow("genuine 1.3.0") << "genuine" << "Installing update 1.3.0…" << "Launching lu-updater: ";
+        QTest::addColumn<bool>("archiveKept"); // a refused package leaves staging/, one that may work later stays
+        QTest::newRow("genuine 1.3.0") << "genuine" << "Installing update 1.3.0…" << "Launching lu-updater: " << true;
         QTest::newRow("signed 1.2.0 offered as 1.3.0") << "older" << "Install failed — update package is malformed"
-                                                       << "archive VERSION '1.2.0' does not match offered version '1.3.0'";
-        QTest::newRow("no VERSION file") << "noversion" << "Install failed — update package is malformed" << "extracted archive has no VERSION file";
-        QTest::newRow("folder at the top") << "folder" << "Install failed — update package is malformed" << "extracted archive has no Lumenor";
-        QTest::newRow("escaping entry") << "evil" << "Install failed — could not unpack update" << "extraction failed: zip entry escapes dest: ../x";
-        QTest::newRow("no helper at the root") << "nohelper" << "Install failed — updater helper not found" << "lu-updater helper missing at ";
+                                                       << "archive VERSION '1.2.0' does not match offered version '1.3.0'" << false;
+        QTest::newRow("VERSION of two lines") << "twolines" << "Install failed — update package is malformed"
+                                              << "archive VERSION '1.2.0' does not match offered version '1.3.0'" << false;
+        QTest::newRow("VERSION with inner blank") << "blank" << "Install failed — update package is malformed"
+                                                  << "archive VERSION '' does not match offered version '1.3.0'" << false;
+        QTest::newRow("no VERSION file") << "noversion" << "Install failed — update package is malformed" << "extracted archive has no VERSION file" << false;
+        QTest::newRow("folder at the top") << "folder" << "Install failed — update package is malformed" << "extracted archive has no Lumenor" << false;
+        QTest::newRow("escaping entry") << "evil" << "Install failed — could not unpack update" << "extraction failed: zip entry escapes dest: ../x" << true;
+        QTest::newRow("no helper at the root") << "nohelper" << "Install failed — updater helper not found" << "lu-updater helper missing at " << true;
     }
     void apply()
     {
         QFETCH(QString, archive);
         QFETCH(QString, status);
         QFETCH(QString, logText);
+        QFETCH(bool, archiveKept);
         Release r = m_r130;
         if (archive == "older")
             r = m_r120;
+        if (archive == "twolines")
+            r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"VERSION", "1.2.0\n1.3.0\n"}}, m_key);
+        if (archive == "blank")
+            r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"VERSION", "1. 3.0\n"}}, m_key);
         if (archive == "noversion")
             r = makeRelease("1.3.0", {{"Lumenor", "x"}}, m_key);
         if (archive == "folder")
@@ -587,7 +597,8 @@ private slots:
         QCOMPARE(c->statusText(), status);
         QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
         QVERIFY(!QFileInfo::exists(staging() + "/_extract-1.3.0"));
-        QVERIFY2(QFileInfo::exists(staging() + "/1.3.0"), "the staged archive is kept");
+        QVERIFY2(QFileInfo::exists(staging() + "/1.3.0") == archiveKept,
+                 archiveKept ? "the staged archive must be kept" : "a refused archive must leave staging/");
         QCOMPARE(lumn::resolveCurrent(m_root), lumn::versionDir(m_root, "1.2.1"));
         if (archive == "genuine") {
             QCOMPARE(c->state(), State::Applying);
