@@ -48,6 +48,19 @@ struct ZipEntry {
 };
 bool writeZip(const QString& path, const QList<ZipEntry>& entries);
 
+// Small file systems for full-disk cases. enterPrivateMountNamespace() must run first thing in main,
+// before any thread exists: it gives the test process (and the programs it starts) a mount namespace
+// of its own, as root or through an unprivileged user namespace. It returns an empty string on
+// success, else why small file systems cannot be mounted here (the tests that need them skip).
+QString enterPrivateMountNamespace();
+QString privateMountsUnavailable(); // the reason saved by enterPrivateMountNamespace, empty when fine
+// Mounts a tmpfs with the given options ("size=2m,nr_inodes=64") on `dir` (created if missing).
+bool mountTmpfs(const QString& dir, const QString& options, QString* why = nullptr);
+bool bindReadOnly(const QString& dir, QString* why = nullptr);
+void unmount(const QString& dir);
+// Fills the file system holding `dir`: its data blocks until ENOSPC, or with `inodes` every free inode.
+void fillFileSystem(const QString& dir, bool inodes = false);
+
 // A free TCP port on 127.0.0.1 (nobody listens on it once this returns).
 quint16 freePort();
 
