@@ -390,7 +390,8 @@ void UpdateChecker::startManifestFetch()
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, abortWith] {
         if (!m_manifestAbort.isEmpty()) {
-            reply->skip(reply->bytesAvailable());
+            if (reply->isOpen())
+                reply->skip(reply->bytesAvailable());
             return;
         }
         m_manifestBody += reply->read(kManifestMaxBytes + 1 - m_manifestBody.size());
@@ -626,7 +627,8 @@ struct DownloadContext {
 void appendBody(DownloadContext& ctx, QNetworkReply* reply, qint64 expectedSize)
 {
     if (ctx.cut != DownloadContext::Cut::None) {
-        reply->skip(reply->bytesAvailable());
+        if (reply->isOpen())
+            reply->skip(reply->bytesAvailable());
         return;
     }
     const QByteArray data = reply->readAll();

@@ -41,14 +41,15 @@ int run(const QString& program, const QStringList& args, QByteArray* output, con
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-bool TestCertificate::generate(const QString& dir)
+bool TestCertificate::generate(const QString& dir, const QString& name, const QString& subjectAltName)
 {
-    certPath = dir + QStringLiteral("/server-cert.pem");
-    keyPath = dir + QStringLiteral("/server-key.pem");
+    certPath = dir + QLatin1Char('/') + name + QStringLiteral("-cert.pem");
+    keyPath = dir + QLatin1Char('/') + name + QStringLiteral("-key.pem");
+    const QString cn = subjectAltName.section(QLatin1Char(':'), 1);
     return run(QStringLiteral("openssl"),
                {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-                keyPath, "-out", certPath, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                "subjectAltName=IP:127.0.0.1"}) == 0;
+                keyPath, "-out", certPath, "-days", "2", "-subj", "/CN=" + cn, "-addext",
+                "subjectAltName=" + subjectAltName}) == 0;
 }
 
 bool SigningKey::generate(const QString& dir, const QString& name)
@@ -300,10 +301,43 @@ void ScriptedHttpsServer::serve(QSslSocket* socket)
         requests.append(req);
         const HttpResponse resp = m_handler ? m_handler(req) : HttpResponse{404, "not found", {}, -1};
         QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) + " X\r\n";
-        out += "Content-Length: " + QByteArray::number(resp.body.size()) + "\r\nConnection: close\r\n";
+        if (!resp.endless)
+            out += "Content-Length: " + QByteArray::number(resp.body.size()) + "\r\n";
+        out += "Connection: close\r\n";
         for (const auto& h : resp.headers)
             out += h.first + ": " + h.second + "\r\n";
         out += "\r\n";
+        if (resp.endless) {
+            socket->write(out);
+            // Keep a bounded amount queued: the client decides how much it reads.
+            auto pump = [this, socket] {
+                const QByteArray chunk(64 * 1024, 'e');
+                while (socket->state() == QAbstractSocket::ConnectedState &&
+                       socket->bytesToWrite() + socket->encryptedBytesToWrite() < 512 * 1024) {
+                    socket->write(chunk);
+                    bytesStreamed += chunk.size();
+                }
+            };
+            connect(socket, &QSslSocket::encryptedBytesWritten, socket, pump);
+            pump();
+            return;
+        }
+        if (resp.dripMs > 0) {
+            socket->write(out);
+            auto* drip = new QTimer(socket);
+            auto at = std::make_shared<qsizetype>(0);
+            const QByteArray body = resp.body;
+            connect(drip, &QTimer::timeout, socket, [socket, drip, at, body] {
+                if (*at >= body.size()) {
+                    drip->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(body.mid((*at)++, 1));
+            });
+            drip->start(resp.dripMs);
+            return;
+        }
         if (resp.cutAfter >= 0) {
             out += resp.body.left(resp.cutAfter);
             socket->write(out);

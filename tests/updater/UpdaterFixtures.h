@@ -23,11 +23,12 @@ namespace uptest {
 int run(const QString& program, const QStringList& args, QByteArray* output = nullptr,
         const QString& workDir = {});
 
-// A self-signed certificate for 127.0.0.1 made with the openssl command line.
+// A self-signed certificate made with the openssl command line, for 127.0.0.1 unless told otherwise.
 struct TestCertificate {
     QString certPath;
     QString keyPath;
-    bool generate(const QString& dir);
+    bool generate(const QString& dir, const QString& name = QStringLiteral("server"),
+                  const QString& subjectAltName = QStringLiteral("IP:127.0.0.1"));
     QList<QSslCertificate> certificates() const { return QSslCertificate::fromPath(certPath); }
 };
 
@@ -89,6 +90,8 @@ struct HttpResponse {
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     qint64 cutAfter = -1; // when >= 0: send the full Content-Length, then only this many body bytes, then reset
+    int dripMs = 0;       // when > 0: send the body one byte every dripMs
+    bool endless = false; // no Content-Length, and body bytes for as long as the client reads
 };
 
 class ScriptedHttpsServer : public QObject {
@@ -102,6 +105,7 @@ public:
     QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
     void setHandler(Handler h) { m_handler = std::move(h); }
     QList<HttpRequest> requests;
+    qint64 bytesStreamed = 0; // body bytes handed to endless responses
 
 private:
     void serve(QSslSocket* socket);
