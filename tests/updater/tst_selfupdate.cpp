@@ -177,8 +177,11 @@ private slots:
         log = readFile(m_root + "/update.log");
         QCOMPARE(log.count("attempt 1: sentinel still set") + log.count("attempt 2: sentinel still set") +
                      log.count("attempt 3: sentinel still set"), 3);
-        QCOMPARE(readFile(m_root + "/.failed-launch"), QString("1.4.0"));
-        QCOMPARE(QFileInfo(m_root + "/current").symLinkTarget(), m_root + "/versions/1.3.0");
+        // The marker is the helper's file, not its log line: wait for the file itself.
+        QVERIFY2(waitFor([&] { return readFile(m_root + "/.failed-launch") == "1.4.0"; }, 30000),
+                 qPrintable("no .failed-launch naming 1.4.0 after the rollback:\n" + readFile(m_root + "/update.log")));
+        QVERIFY2(waitFor([&] { return QFileInfo(m_root + "/current").symLinkTarget() == m_root + "/versions/1.3.0"; }, 30000),
+                 "current is not back on 1.3.0");
 
         // The restarted 1.3.0 checks again and leaves 1.4.0 to a manual install.
         QVERIFY2(waitFor([&] { return readFile(m_appLog).contains("Update status: Update 1.4.0 needs a manual install"); }, 30000),
