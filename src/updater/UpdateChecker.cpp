@@ -34,6 +34,11 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+// A test compiles this file a second time with LU_SELF_UPDATE=0, as a distribution build would be.
+#ifndef LU_SELF_UPDATE
+#define LU_SELF_UPDATE LUMENOR_SELF_UPDATE
+#endif
+
 namespace {
 
 constexpr int kManifestAttempts = 4;
@@ -136,8 +141,14 @@ UpdateChecker::UpdateChecker(QObject* parent)
     , m_baseUrl(QStringLiteral(LUMENOR_UPDATE_BASE_URL))
     , m_publicKeyHex(QStringLiteral(LUMENOR_UPDATE_PUBKEY))
 {
+    if (!selfUpdateEnabled()) {
+        m_statusText = tr("Updates are provided by your distribution");
+        return;
+    }
     applyTestOverrides();
 }
+
+bool UpdateChecker::selfUpdateEnabled() { return LU_SELF_UPDATE != 0; }
 
 UpdateChecker::~UpdateChecker()
 {
@@ -245,6 +256,8 @@ QString UpdateChecker::runningExePath() const
 
 bool UpdateChecker::installable() const
 {
+    if (!selfUpdateEnabled())
+        return false;
     return lumn::isSelfUpdatable(lumn::installRoot(), runningExePath(), nullptr);
 }
 
@@ -359,6 +372,10 @@ void UpdateChecker::fail(const QString& logDetail, const QString& status, bool r
 
 void UpdateChecker::start()
 {
+    if (!selfUpdateEnabled()) {
+        LU_DEBUG("Self-update is not part of this build; updates come from the distribution");
+        return;
+    }
     if (m_state == State::Checking || m_state == State::Downloading || m_state == State::Verifying ||
         m_state == State::Applying)
         return;
@@ -580,7 +597,7 @@ QString UpdateChecker::stagingDir() const
 
 void UpdateChecker::download()
 {
-    if (m_state != State::UpdateAvailable) {
+    if (!selfUpdateEnabled() || m_state != State::UpdateAvailable) {
         LU_WARN("download() called in state {} — ignoring", stateNumber(m_state));
         return;
     }
@@ -921,7 +938,7 @@ QString archiveVersion(const QString& dir, bool* present)
 
 void UpdateChecker::applyStaged()
 {
-    if (m_state != State::ReadyToApply) {
+    if (!selfUpdateEnabled() || m_state != State::ReadyToApply) {
         LU_WARN("applyStaged() called in state {} — ignoring", stateNumber(m_state));
         return;
     }

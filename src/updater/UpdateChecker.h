@@ -29,6 +29,7 @@ class UpdateChecker : public QObject {
     Q_PROPERTY(QString channel READ channel WRITE setChannel NOTIFY channelChanged)
     Q_PROPERTY(bool installable READ installable CONSTANT)
     Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
+    Q_PROPERTY(bool selfUpdateEnabled READ selfUpdateEnabled CONSTANT)
 
 public:
     enum class State {
@@ -59,6 +60,8 @@ public:
     QString channel() const { return m_channel; }
     void setChannel(const QString& value);
     bool installable() const;
+    // False in builds made for distribution packages: no check, no download, no install.
+    static bool selfUpdateEnabled();
     QString currentVersion() const;
 
     void start();
