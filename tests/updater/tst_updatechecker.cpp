@@ -461,7 +461,9 @@ private slots:
         if (fault == "whole206")
             writeFile(staging() + "/1.3.0.part", m_r130.bytes.left(400));
         auto c = makeChecker(site.url(""));
-        c->setTransferLimits(1000, 700, 1500);
+        // The scripted server shares this thread: keep the stall limit well above its own pauses,
+        // except where the stall itself is the case.
+        c->setTransferLimits(1000, fault == "stall" ? 700 : 8000, 1500);
         QList<int> progress;
         connect(c.get(), &UpdateChecker::progressChanged, this, [&] { progress << c->progress(); });
         c->start();
