@@ -35,15 +35,18 @@ settle_unconfirmed_switch() {
   fi
   stamp="$(date -u +%Y-%m-%dT%H:%M:%SZ)"
   if [ "$(head -c 256 "$root/.failed-launch.pending" 2>/dev/null || true)" = "$ver" ]; then
-    mv -f "$root/.failed-launch.pending" "$root/.failed-launch"
+    mv -f "$root/.failed-launch.pending" "$root/.failed-launch" || true
   else
     printf '%s' "$ver" > "$root/.failed-launch.tmp.$$" && mv -f "$root/.failed-launch.tmp.$$" "$root/.failed-launch" ||
       { rm -f "$root/.failed-launch.tmp.$$"; : > "$root/.failed-launch" || true; }
   fi
   rm -f "$root/current.new.$$"
-  ln -s "versions/$prevver" "$root/current.new.$$"
-  mv -fT "$root/current.new.$$" "$root/current"
-  rm -f "$here/.pending-verify" "$here/.launch-attempts"
+  if ! { ln -s "versions/$prevver" "$root/current.new.$$" && mv -fT "$root/current.new.$$" "$root/current"; }; then
+    rm -f "$root/current.new.$$" || true
+    echo "lumenor.sh: could not switch back to $prevver" >&2
+    return 0
+  fi
+  rm -f "$here/.pending-verify" "$here/.launch-attempts" || true
   printf '%s  [lumenor.sh] new version %s failed to start after 3 attempts\n%s  [lumenor.sh] ROLLED BACK current -> %s\n' \
     "$stamp" "$ver" "$stamp" "$prevver" >> "$root/update.log" 2>/dev/null || true
   if [ -e "$root/current/lumenor.sh" ]; then exec "$root/current/lumenor.sh" "$@"; fi

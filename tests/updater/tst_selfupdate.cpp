@@ -90,7 +90,15 @@ private:
     }
 
 private slots:
-    void cleanup() { killStartedApps(); }
+    void cleanup()
+    {
+        killStartedApps();
+        // A failure message is cut short; the whole logs say what each program did.
+        if (QTest::currentTestFailed()) {
+            qInfo().noquote() << "---- update.log ----\n" << readFile(m_root + "/update.log");
+            qInfo().noquote() << "---- Lumenor's log ----\n" << readFile(m_appLog).right(20000);
+        }
+    }
 
     void handOverAndRollback()
     {
