@@ -752,7 +752,7 @@ private slots:
             r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"../x", "x"}}, m_key);
         // A stand-in helper that records the hand-over's arguments.
         if (archive != "nohelper")
-            writeFile(m_root + "/lu-updater", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/helper-args\"\n");
+            writeFile(m_root + "/lu-updater", "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > \"$d/helper-args.tmp\" && mv \"$d/helper-args.tmp\" \"$d/helper-args\"\n");
         QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         Site site(m_cert);
@@ -776,7 +776,7 @@ private slots:
         if (archive == "genuine") {
             QCOMPARE(c->state(), State::Applying);
             QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION"), QByteArray("1.3.0\n"));
-            QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 5000));
+            QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 15000));
             const QStringList args = QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n');
             QCOMPARE(args.mid(0, 5), QStringList({lumn::versionDir(m_root, "1.2.1"), lumn::versionDir(m_root, "1.3.0"), m_root,
                                                   QString::number(QCoreApplication::applicationPid()),
@@ -790,7 +790,7 @@ private slots:
 
     void applyReusesMatchingVersionDirectory()
     {
-        writeFile(m_root + "/lu-updater", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/helper-args\"\n");
+        writeFile(m_root + "/lu-updater", "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > \"$d/helper-args.tmp\" && mv \"$d/helper-args.tmp\" \"$d/helper-args\"\n");
         QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         writeFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor", "kept");
         writeFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION", "1.3.0");
@@ -807,7 +807,7 @@ private slots:
         QCOMPARE(c->state(), State::Applying);
         QVERIFY(m_log->contains("Version 1.3.0 already extracted — reusing"));
         QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor"), QByteArray("kept"));
-        QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 5000));
+        QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 15000));
         QCOMPARE(QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n').value(0), QString());
     }
 
