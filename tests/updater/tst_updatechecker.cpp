@@ -843,19 +843,30 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("cleared");
         QTest::addColumn<QString>("logText");
-        QTest::newRow("with version") << QStringList{"Lumenor", "--just-updated", "1.3.0"} << true << "Started with --just-updated 1.3.0 — clearing post-update sentinel";
-        QTest::newRow("flag last") << QStringList{"Lumenor", "--just-updated"} << true << "Started with --just-updated  — clearing";
-        QTest::newRow("no flag") << QStringList{"Lumenor", "1.3.0"} << false << "";
+        QTest::addColumn<QString>("exe"); // where the program runs from: "current", "version" or elsewhere
+        QTest::newRow("with version") << QStringList{"Lumenor", "--just-updated", "1.3.0"} << true << "Started with --just-updated 1.3.0 — clearing post-update sentinel" << "";
+        QTest::newRow("flag last") << QStringList{"Lumenor", "--just-updated"} << true << "Started with --just-updated  — clearing" << "";
+        QTest::newRow("no flag, elsewhere") << QStringList{"Lumenor", "1.3.0"} << false << "" << "";
+        // A start by the user after the helper was stopped: the active version came up, which is
+        // the proof of life the sentinel waits for.
+        QTest::newRow("no flag, through current") << QStringList{"Lumenor"} << true << "Started 1.2.1 with an unconfirmed update switch — confirming it" << "current";
+        QTest::newRow("no flag, in the version folder") << QStringList{"Lumenor"} << true << "confirming it" << "version";
+        QTest::newRow("no flag, another version") << QStringList{"Lumenor"} << false << "" << "other";
     }
     void clearPendingVerify()
     {
         QFETCH(QStringList, args);
         QFETCH(bool, cleared);
         QFETCH(QString, logText);
+        QFETCH(QString, exe);
         const QString dir = lumn::versionDir(m_root, "1.2.1");
         writeFile(dir + "/.pending-verify", "1");
         writeFile(dir + "/.launch-attempts", "1");
-        UpdateChecker::clearPendingVerifyIfJustUpdated(args);
+        const QString runningExe = exe == "current" ? m_root + "/current/Lumenor"
+                                 : exe == "version" ? dir + "/Lumenor"
+                                 : exe == "other"   ? lumn::versionDir(m_root, "1.1.0") + "/Lumenor"
+                                                    : m_tmp.path() + "/unpacked/Lumenor";
+        UpdateChecker::clearPendingVerifyIfJustUpdated(args, runningExe);
         QCOMPARE(QFileInfo::exists(dir + "/.pending-verify"), !cleared);
         QCOMPARE(QFileInfo::exists(dir + "/.launch-attempts"), !cleared);
         if (!logText.isEmpty())
