@@ -1035,6 +1035,14 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>Las actualizaciones las proporciona su distribución</translation>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>El teléfono dejó de leer la conexión</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>El teléfono está fuera de la subred local</translation>
         </message>
     </context>
 </TS>

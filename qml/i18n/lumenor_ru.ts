@@ -1035,6 +1035,14 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>Обновления предоставляет ваш дистрибутив</translation>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Телефон перестал читать данные соединения</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Телефон находится вне локальной подсети</translation>
         </message>
     </context>
 </TS>
