@@ -931,6 +931,17 @@
         </message>
     </context>
     <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>توقف الهاتف عن القراءة من الاتصال</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>الهاتف خارج الشبكة الفرعية المحلية</translation>
+        </message>
+    </context>
+    <context>
         <name>UpdateChecker</name>
         <message>
             <source>Checking for updates…</source>
@@ -1035,14 +1046,6 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>توفّر توزيعتك التحديثات</translation>
-        <name>StreamReceiver</name>
-        <message>
-            <source>The phone stopped reading from the connection</source>
-            <translation>توقف الهاتف عن القراءة من الاتصال</translation>
-        </message>
-        <message>
-            <source>The phone is outside the local subnet</source>
-            <translation>الهاتف خارج الشبكة الفرعية المحلية</translation>
         </message>
     </context>
 </TS>

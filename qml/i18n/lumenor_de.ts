@@ -931,6 +931,17 @@
         </message>
     </context>
     <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Das Smartphone liest die Verbindung nicht mehr</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Das Smartphone ist außerhalb des lokalen Subnetzes</translation>
+        </message>
+    </context>
+    <context>
         <name>UpdateChecker</name>
         <message>
             <source>Checking for updates…</source>
@@ -1035,14 +1046,6 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>Updates kommen von Ihrer Distribution</translation>
-        <name>StreamReceiver</name>
-        <message>
-            <source>The phone stopped reading from the connection</source>
-            <translation>Das Smartphone liest die Verbindung nicht mehr</translation>
-        </message>
-        <message>
-            <source>The phone is outside the local subnet</source>
-            <translation>Das Smartphone ist außerhalb des lokalen Subnetzes</translation>
         </message>
     </context>
 </TS>

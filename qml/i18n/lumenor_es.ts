@@ -931,6 +931,17 @@
         </message>
     </context>
     <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>El teléfono dejó de leer la conexión</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>El teléfono está fuera de la subred local</translation>
+        </message>
+    </context>
+    <context>
         <name>UpdateChecker</name>
         <message>
             <source>Checking for updates…</source>
@@ -1035,14 +1046,6 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>Las actualizaciones las proporciona su distribución</translation>
-        <name>StreamReceiver</name>
-        <message>
-            <source>The phone stopped reading from the connection</source>
-            <translation>El teléfono dejó de leer la conexión</translation>
-        </message>
-        <message>
-            <source>The phone is outside the local subnet</source>
-            <translation>El teléfono está fuera de la subred local</translation>
         </message>
     </context>
 </TS>

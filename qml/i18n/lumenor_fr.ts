@@ -931,6 +931,17 @@
         </message>
     </context>
     <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Le téléphone a cessé de lire la connexion</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Le téléphone est hors du sous-réseau local</translation>
+        </message>
+    </context>
+    <context>
         <name>UpdateChecker</name>
         <message>
             <source>Checking for updates…</source>
@@ -1035,14 +1046,6 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>Les mises à jour sont fournies par votre distribution</translation>
-        <name>StreamReceiver</name>
-        <message>
-            <source>The phone stopped reading from the connection</source>
-            <translation>Le téléphone a cessé de lire la connexion</translation>
-        </message>
-        <message>
-            <source>The phone is outside the local subnet</source>
-            <translation>Le téléphone est hors du sous-réseau local</translation>
         </message>
     </context>
 </TS>

@@ -931,6 +931,17 @@
         </message>
     </context>
     <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>फ़ोन ने कनेक्शन से पढ़ना बंद कर दिया</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>फ़ोन स्थानीय सबनेट से बाहर है</translation>
+        </message>
+    </context>
+    <context>
         <name>UpdateChecker</name>
         <message>
             <source>Checking for updates…</source>
@@ -1035,14 +1046,6 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>अपडेट आपके डिस्ट्रीब्यूशन द्वारा दिए जाते हैं</translation>
-        <name>StreamReceiver</name>
-        <message>
-            <source>The phone stopped reading from the connection</source>
-            <translation>फ़ोन ने कनेक्शन से पढ़ना बंद कर दिया</translation>
-        </message>
-        <message>
-            <source>The phone is outside the local subnet</source>
-            <translation>फ़ोन स्थानीय सबनेट से बाहर है</translation>
         </message>
     </context>
 </TS>

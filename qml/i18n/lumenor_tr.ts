@@ -931,6 +931,17 @@
         </message>
     </context>
     <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Telefon bağlantıdan okumayı bıraktı</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Telefon yerel alt ağın dışında</translation>
+        </message>
+    </context>
+    <context>
         <name>UpdateChecker</name>
         <message>
             <source>Checking for updates…</source>
@@ -1035,14 +1046,6 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>Güncellemeler dağıtımınız tarafından sağlanır</translation>
-        <name>StreamReceiver</name>
-        <message>
-            <source>The phone stopped reading from the connection</source>
-            <translation>Telefon bağlantıdan okumayı bıraktı</translation>
-        </message>
-        <message>
-            <source>The phone is outside the local subnet</source>
-            <translation>Telefon yerel alt ağın dışında</translation>
         </message>
     </context>
 </TS>

@@ -931,6 +931,17 @@
         </message>
     </context>
     <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>手机已停止读取连接数据</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>手机不在本地子网内</translation>
+        </message>
+    </context>
+    <context>
         <name>UpdateChecker</name>
         <message>
             <source>Checking for updates…</source>
@@ -1035,14 +1046,6 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>更新由您的发行版提供</translation>
-        <name>StreamReceiver</name>
-        <message>
-            <source>The phone stopped reading from the connection</source>
-            <translation>手机已停止读取连接数据</translation>
-        </message>
-        <message>
-            <source>The phone is outside the local subnet</source>
-            <translation>手机不在本地子网内</translation>
         </message>
     </context>
 </TS>
