@@ -1048,4 +1048,425 @@
             <translation>Updates are provided by your distribution</translation>
         </message>
     </context>
+<context>
+    <name>CameraDeviceChecks</name>
+    <message>
+        <source>load v4l2loopback first (see above)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no v4l2loopback camera device (/dev/video*) exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>camera device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is readable and writable by you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not readable and writable by you (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run: %1, then log out and in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no other program has %1 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open in: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(other users&apos; programs could not be looked at)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the format of %1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fix the access to the device first (see above)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no program has set a format on %1 yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no consumer holds the format of %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program using the camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DoctorReport</name>
+    <message>
+        <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirewallChecks</name>
+    <message>
+        <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 rules could not be read without root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to check them too, run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the nftables rules could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ufw rules could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ufw is inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ufw drops incoming UDP %1: phones are not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ufw lets UDP %1 in and TCP %2 out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>firewalld is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>firewalld lets UDP %1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>firewalld does not let UDP %1 in: phones are not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaServerChecks</name>
+    <message>
+        <source>the PipeWire camera %1 is present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restart Lumenor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PipeWire camera %1 appears while Lumenor runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pactl is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Lumenor microphone (%1) is present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the phone&apos;s microphone is on, but the Lumenor microphone (%1) is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the default input is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the default input is the Lumenor microphone (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose your own microphone as the default input, or run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModuleChecks</name>
+    <message>
+        <source>install the kernel headers for %1, then run: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback is installed for kernel %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback is not built for the running kernel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DKMS does not manage v4l2loopback here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no kernel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback is loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback is installed but not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>install it first (see above), then run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run: %1, restart and enrol the key when asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Secure Boot state could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>if loading the module fails with &quot;Key was rejected by service&quot;, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkChecks</name>
+    <message>
+        <source>UDP %1 can be bound here: phone beacons can arrive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP %1 is held by Lumenor: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP %1 is taken by %2: phones are not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end %1, or connect by address: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP %1 cannot be bound (%2): phones are not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>find the program that holds it with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no network connection other than loopback: a phone cannot reach this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connect this computer to the same network as the phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>network: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last phone (%1) is on this computer&apos;s network %2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put both on the same network, or connect by address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one Lumenor is running: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close the other Lumenor, or end it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no second Lumenor is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumenor is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumenor is running: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PackageManager</name>
+    <message>
+        <source>run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>install %1 with your distribution&apos;s package manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupCheckCard</name>
+    <message>
+        <source>Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -568,6 +568,10 @@ Item {
                 }
             }
 
+            SetupCheckCard {
+                width: parent.width
+            }
+
             LuCard {
                 width: parent.width
                 title: qsTr("About")

@@ -15,6 +15,7 @@
 #include "Logger.h"
 #include "Settings.h"
 #include "SettingsViewModel.h"
+#include "SetupCheckViewModel.h"
 #include "StreamReceiver.h"
 #include "StreamRelay.h"
 #include "SystemAudioCapture.h"
@@ -58,6 +59,7 @@ AppController::AppController(QObject* parent)
 {
     pipeline = new FramePipeline(cameraWriter, nullptr);
     relay = new StreamRelay(this);
+    setupCheck = new SetupCheckViewModel(settingsStore, settings, audio, connection, nullptr);
     gpuProbe = std::make_unique<QThreadPool>();
     gpuProbe->setMaxThreadCount(1);
     s_instance = this;
@@ -83,6 +85,7 @@ AppController::~AppController()
     delete dataWatchdog;
     delete netThread;
     delete pipelineThread;
+    delete setupCheck;
     lastFrame = QImage();
     delete frameSource;
     delete audio;
@@ -142,10 +145,12 @@ void AppController::init()
     pipeline->setVirtualCameraEnabled(virtualCam->enabled());
     connect(pipeline, &FramePipeline::virtualCameraOpened, this, [this](bool ok, const QString& devicePath) {
         virtualCam->setAvailable(ok, devicePath);
-        if (ok)
+        if (ok) {
             LU_INFO("Virtual camera active");
-        else
+        } else {
             LU_WARN("Virtual camera not available, preview only");
+            setupCheck->run();  // the window says why
+        }
     });
 
     netThread->setObjectName(QStringLiteral("lu-net"));

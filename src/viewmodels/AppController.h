@@ -32,6 +32,7 @@ class StreamRelay;
 class SystemAudioCapture;
 class V4L2LoopbackWriter;
 class VirtualCamViewModel;
+class SetupCheckViewModel;
 class VirtualMicSink;
 
 class AppController : public QObject {
@@ -43,6 +44,7 @@ class AppController : public QObject {
     Q_MOC_INCLUDE("FrameSource.h")
     Q_MOC_INCLUDE("SettingsViewModel.h")
     Q_MOC_INCLUDE("VirtualCamViewModel.h")
+    Q_MOC_INCLUDE("SetupCheckViewModel.h")
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(DeviceListModel* devices READ devicesModel CONSTANT)
@@ -52,6 +54,7 @@ class AppController : public QObject {
     Q_PROPERTY(CameraControlViewModel* cameraControl READ cameraControlModel CONSTANT)
     Q_PROPERTY(AudioViewModel* audio READ audioModel CONSTANT)
     Q_PROPERTY(FrameSource* frameSource READ frameSourceObject CONSTANT)
+    Q_PROPERTY(SetupCheckViewModel* setupCheck READ setupCheckModel CONSTANT)
     Q_PROPERTY(QString gpuBackend READ gpuBackendText NOTIFY gpuBackendChanged)
     Q_PROPERTY(QString cudaVersion READ cudaVersionText CONSTANT)
     Q_PROPERTY(QString activePage READ activePageName WRITE setActivePage NOTIFY activePageChanged)
@@ -91,6 +94,7 @@ public:
     CameraControlViewModel* cameraControlModel() const { return cameraControl; }
     AudioViewModel* audioModel() const { return audio; }
     FrameSource* frameSourceObject() const { return frameSource; }
+    SetupCheckViewModel* setupCheckModel() const { return setupCheck; }
     QString gpuBackendText() const { return gpuBackend; }
     QString cudaVersionText() const { return cudaVersion; }
     QString activePageName() const { return activePage; }
@@ -141,6 +145,7 @@ private:
     AudioViewModel* audio;
     FrameSource* frameSource;
     FramePipeline* pipeline;
+    SetupCheckViewModel* setupCheck = nullptr;  // made last, deleted first
 
     // Speaker state: what the phone asked for.
     bool speakerOpusWanted = false;
