@@ -1388,4 +1388,111 @@
             <translation>إنهاء</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>جارٍ البحث عن تحديثات…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>تعذّر البحث عن تحديثات — بيان غير صالح</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>تعذّر البحث عن تحديثات — خطأ في الشبكة</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor محدَّث</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>التحديث %1 متاح — تفضّل بزيارة </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>التحديث %1 متاح</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>التحديث %1 يحتاج إلى تثبيت يدوي</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>فشل التنزيل</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>فشل التنزيل — تفضّل بزيارة </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>جارٍ تنزيل %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>فشل التثبيت — تتعذّر الكتابة على القرص</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>جارٍ التحقق من التنزيل…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>فشل التحقق من التحديث — الحجم غير مطابق</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>فشل التحقق من التحديث — تتعذّر قراءة التنزيل</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>فشل التحقق من التحديث — المجموع الاختباري غير مطابق</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>فشل التحقق من التحديث — مفتاح التوقيع غير صالح</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>فشل التحقق من التحديث — التوقيع غير صالح</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>تم التحقق من التحديث %1 وهو جاهز</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>فشل التثبيت — لا شيء جاهز</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>التحديث %1 متاح — ثبّته من </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>فشل التثبيت — تعذّر فك ضغط التحديث</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>فشل التثبيت — حزمة التحديث تالفة</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>فشل التثبيت — لم يُعثر على مساعد التحديث</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>فشل التثبيت — تعذّر تشغيل مساعد التحديث</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>جارٍ تثبيت التحديث %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>توفّر توزيعتك التحديثات</translation>
+        </message>
+    </context>
 </TS>

@@ -1388,4 +1388,111 @@
             <translation>Beenden</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Suche nach Updates…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Suche nach Updates fehlgeschlagen — ungültiges Manifest</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Suche nach Updates fehlgeschlagen — Netzwerkfehler</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor ist auf dem neuesten Stand</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Update %1 verfügbar — besuchen Sie </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>Update %1 ist verfügbar</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>Update %1 muss von Hand installiert werden</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Download fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Download fehlgeschlagen — besuchen Sie </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 wird heruntergeladen…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Installation fehlgeschlagen — Schreiben auf die Festplatte nicht möglich</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Download wird geprüft…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Prüfung des Updates fehlgeschlagen — Größe stimmt nicht</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Prüfung des Updates fehlgeschlagen — Download nicht lesbar</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Prüfung des Updates fehlgeschlagen — Prüfsumme stimmt nicht</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Prüfung des Updates fehlgeschlagen — ungültiger Signaturschlüssel</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Prüfung des Updates fehlgeschlagen — ungültige Signatur</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Update %1 geprüft und bereit</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Installation fehlgeschlagen — nichts bereitgestellt</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>Update %1 ist verfügbar — installieren Sie es von </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Installation fehlgeschlagen — Update konnte nicht entpackt werden</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Installation fehlgeschlagen — Update-Paket ist fehlerhaft</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Installation fehlgeschlagen — Update-Hilfsprogramm nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Installation fehlgeschlagen — Update-Hilfsprogramm konnte nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Update %1 wird installiert…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Updates kommen von Ihrer Distribution</translation>
+        </message>
+    </context>
 </TS>

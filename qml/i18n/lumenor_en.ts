@@ -1388,4 +1388,111 @@
             <translation>Quit</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Checking for updates…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Could not check for updates — bad manifest</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Could not check for updates — network error</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor is up to date</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Update %1 available — visit </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>Update %1 is available</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>Update %1 needs a manual install</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Download failed</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Download failed — visit </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Downloading %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Install failed — cannot write to disk</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Verifying download…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Update verification failed — size mismatch</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Update verification failed — cannot read download</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Update verification failed — checksum mismatch</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Update verification failed — bad signing key</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Update verification failed — invalid signature</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Update %1 verified and ready</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Install failed — nothing staged</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>Update %1 is available — install it from </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Install failed — could not unpack update</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Install failed — update package is malformed</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Install failed — updater helper not found</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Install failed — could not start updater</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Installing update %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Updates are provided by your distribution</translation>
+        </message>
+    </context>
 </TS>

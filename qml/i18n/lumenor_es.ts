@@ -1388,4 +1388,111 @@
             <translation>Salir</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Buscando actualizaciones…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>No se pudo buscar actualizaciones — manifiesto no válido</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>No se pudo buscar actualizaciones — error de red</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor está actualizado</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Actualización %1 disponible — visite </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>La actualización %1 está disponible</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>La actualización %1 requiere instalación manual</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Error en la descarga</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Error en la descarga — visite </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Descargando %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Error en la instalación — no se puede escribir en el disco</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Verificando la descarga…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Error al verificar la actualización — el tamaño no coincide</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Error al verificar la actualización — no se puede leer la descarga</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Error al verificar la actualización — la suma de comprobación no coincide</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Error al verificar la actualización — clave de firma no válida</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Error al verificar la actualización — firma no válida</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Actualización %1 verificada y lista</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Error en la instalación — no hay nada preparado</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>La actualización %1 está disponible — instálela desde </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Error en la instalación — no se pudo descomprimir la actualización</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Error en la instalación — el paquete de actualización está dañado</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Error en la instalación — no se encontró el asistente de actualización</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Error en la instalación — no se pudo iniciar el asistente de actualización</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Instalando la actualización %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Las actualizaciones las proporciona su distribución</translation>
+        </message>
+    </context>
 </TS>

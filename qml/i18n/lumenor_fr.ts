@@ -1388,4 +1388,111 @@
             <translation>Quitter</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Recherche de mises à jour…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Impossible de rechercher les mises à jour — manifeste invalide</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Impossible de rechercher les mises à jour — erreur réseau</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor est à jour</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Mise à jour %1 disponible — rendez-vous sur </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>La mise à jour %1 est disponible</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>La mise à jour %1 doit être installée manuellement</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Échec du téléchargement</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Échec du téléchargement — rendez-vous sur </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Téléchargement de %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Échec de l’installation — impossible d’écrire sur le disque</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Vérification du téléchargement…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Échec de la vérification — taille incorrecte</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Échec de la vérification — téléchargement illisible</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Échec de la vérification — somme de contrôle incorrecte</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Échec de la vérification — clé de signature invalide</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Échec de la vérification — signature invalide</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Mise à jour %1 vérifiée et prête</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Échec de l’installation — rien n’est prêt</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>La mise à jour %1 est disponible — installez-la depuis </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Échec de l’installation — impossible de décompresser la mise à jour</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Échec de l’installation — paquet de mise à jour défectueux</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Échec de l’installation — programme de mise à jour introuvable</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Échec de l’installation — impossible de lancer le programme de mise à jour</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Installation de la mise à jour %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Les mises à jour sont fournies par votre distribution</translation>
+        </message>
+    </context>
 </TS>

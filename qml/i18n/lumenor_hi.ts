@@ -1388,4 +1388,111 @@
             <translation>बाहर निकलें</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>अपडेट खोजे जा रहे हैं…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>अपडेट नहीं खोजे जा सके — अमान्य मैनिफ़ेस्ट</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>अपडेट नहीं खोजे जा सके — नेटवर्क त्रुटि</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor अप टू डेट है</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>अपडेट %1 उपलब्ध है — देखें </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>अपडेट %1 उपलब्ध है</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>अपडेट %1 को हाथ से इंस्टॉल करना होगा</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>डाउनलोड विफल</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>डाउनलोड विफल — देखें </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 डाउनलोड हो रहा है…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>इंस्टॉल विफल — डिस्क पर नहीं लिखा जा सकता</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>डाउनलोड की जाँच हो रही है…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>अपडेट की जाँच विफल — आकार मेल नहीं खाता</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>अपडेट की जाँच विफल — डाउनलोड पढ़ा नहीं जा सकता</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>अपडेट की जाँच विफल — चेकसम मेल नहीं खाता</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>अपडेट की जाँच विफल — हस्ताक्षर कुंजी अमान्य</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>अपडेट की जाँच विफल — हस्ताक्षर अमान्य</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>अपडेट %1 जाँचा गया और तैयार है</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>इंस्टॉल विफल — कुछ भी तैयार नहीं है</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>अपडेट %1 उपलब्ध है — इसे यहाँ से इंस्टॉल करें: </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>इंस्टॉल विफल — अपडेट खोला नहीं जा सका</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>इंस्टॉल विफल — अपडेट पैकेज खराब है</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>इंस्टॉल विफल — अपडेट सहायक नहीं मिला</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>इंस्टॉल विफल — अपडेट सहायक शुरू नहीं हो सका</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>अपडेट %1 इंस्टॉल हो रहा है…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>अपडेट आपके डिस्ट्रीब्यूशन द्वारा दिए जाते हैं</translation>
+        </message>
+    </context>
 </TS>

@@ -1388,4 +1388,111 @@
             <translation>Выйти</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Поиск обновлений…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Не удалось проверить обновления — неверный манифест</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Не удалось проверить обновления — ошибка сети</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>У вас последняя версия Lumenor</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Доступно обновление %1 — посетите </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>Доступно обновление %1</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>Обновление %1 нужно установить вручную</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Ошибка загрузки</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Ошибка загрузки — посетите </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Загрузка %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Ошибка установки — не удаётся записать на диск</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Проверка загрузки…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Проверка обновления не пройдена — размер не совпадает</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Проверка обновления не пройдена — не удаётся прочитать загрузку</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Проверка обновления не пройдена — контрольная сумма не совпадает</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Проверка обновления не пройдена — неверный ключ подписи</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Проверка обновления не пройдена — неверная подпись</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Обновление %1 проверено и готово</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Ошибка установки — нечего устанавливать</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>Доступно обновление %1 — установите его с </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Ошибка установки — не удалось распаковать обновление</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Ошибка установки — пакет обновления повреждён</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Ошибка установки — программа обновления не найдена</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Ошибка установки — не удалось запустить программу обновления</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Установка обновления %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Обновления предоставляет ваш дистрибутив</translation>
+        </message>
+    </context>
 </TS>

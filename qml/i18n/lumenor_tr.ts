@@ -1388,4 +1388,111 @@
             <translation>Çık</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Güncellemeler denetleniyor…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Güncellemeler denetlenemedi — geçersiz bildirim</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Güncellemeler denetlenemedi — ağ hatası</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor güncel</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>%1 güncellemesi mevcut — ziyaret edin: </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>%1 güncellemesi mevcut</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>%1 güncellemesinin elle kurulması gerekiyor</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>İndirme başarısız</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>İndirme başarısız — ziyaret edin: </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 indiriliyor…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Kurulum başarısız — diske yazılamıyor</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>İndirme doğrulanıyor…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Güncelleme doğrulanamadı — boyut uyuşmuyor</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Güncelleme doğrulanamadı — indirilen dosya okunamıyor</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Güncelleme doğrulanamadı — sağlama toplamı uyuşmuyor</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Güncelleme doğrulanamadı — geçersiz imza anahtarı</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Güncelleme doğrulanamadı — geçersiz imza</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>%1 güncellemesi doğrulandı ve hazır</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Kurulum başarısız — hazırlanmış bir şey yok</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>%1 güncellemesi mevcut — şuradan kurun: </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Kurulum başarısız — güncelleme açılamadı</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Kurulum başarısız — güncelleme paketi bozuk</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Kurulum başarısız — güncelleme yardımcısı bulunamadı</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Kurulum başarısız — güncelleme yardımcısı başlatılamadı</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>%1 güncellemesi kuruluyor…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Güncellemeler dağıtımınız tarafından sağlanır</translation>
+        </message>
+    </context>
 </TS>

@@ -1388,4 +1388,111 @@
             <translation>Вийти</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Пошук оновлень…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Не вдалося перевірити оновлення — хибний маніфест</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Не вдалося перевірити оновлення — помилка мережі</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>У вас найновіша версія Lumenor</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Доступне оновлення %1 — відвідайте </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>Доступне оновлення %1</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>Оновлення %1 потрібно встановити вручну</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Помилка завантаження</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Помилка завантаження — відвідайте </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Завантаження %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Помилка встановлення — не вдається записати на диск</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Перевірка завантаження…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Перевірка оновлення не пройдена — розмір не збігається</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Перевірка оновлення не пройдена — не вдається прочитати завантаження</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Перевірка оновлення не пройдена — контрольна сума не збігається</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Перевірка оновлення не пройдена — хибний ключ підпису</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Перевірка оновлення не пройдена — хибний підпис</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Оновлення %1 перевірене й готове</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Помилка встановлення — нічого не підготовлено</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>Доступне оновлення %1 — встановіть його з </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Помилка встановлення — не вдалося розпакувати оновлення</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Помилка встановлення — пакет оновлення пошкоджений</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Помилка встановлення — програму оновлення не знайдено</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Помилка встановлення — не вдалося запустити програму оновлення</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Встановлення оновлення %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Оновлення надає ваш дистрибутив</translation>
+        </message>
+    </context>
 </TS>

@@ -1388,4 +1388,111 @@
             <translation>退出</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>正在检查更新…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>无法检查更新 — 清单无效</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>无法检查更新 — 网络错误</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor 已是最新版本</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>有可用更新 %1 — 请访问 </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>更新 %1 可用</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>更新 %1 需要手动安装</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>下载失败</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>下载失败 — 请访问 </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>正在下载 %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>安装失败 — 无法写入磁盘</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>正在验证下载…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>更新验证失败 — 大小不符</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>更新验证失败 — 无法读取下载文件</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>更新验证失败 — 校验和不符</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>更新验证失败 — 签名密钥无效</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>更新验证失败 — 签名无效</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>更新 %1 已验证，可以安装</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>安装失败 — 没有已准备的更新</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>更新 %1 可用 — 请从以下网站安装：</translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>安装失败 — 无法解压更新</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>安装失败 — 更新包已损坏</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>安装失败 — 找不到更新助手</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>安装失败 — 无法启动更新助手</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>正在安装更新 %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>更新由您的发行版提供</translation>
+        </message>
+    </context>
 </TS>
