@@ -60,7 +60,6 @@ private:
         env.insert("XDG_DATA_HOME", dataHome.isEmpty() ? m_data : dataHome);
         env.insert("XDG_CONFIG_HOME", m_tmp.path() + "/config");
         env.insert("HOME", m_tmp.path());
-        env.insert("XDG_CONFIG_HOME", m_tmp.path() + "/.config");
         p.setProcessEnvironment(env);
         if (!workDir.isEmpty())
             p.setWorkingDirectory(workDir);
@@ -389,7 +388,7 @@ private slots:
         QFETCH(bool, rootRemoved);
         QVERIFY(install().code == 0);
         // The launch-at-login entry starts <root>/current/lumenor.sh: a purge takes it along.
-        const QString autostart = m_tmp.path() + "/.config/autostart/Lumenor.desktop";
+        const QString autostart = m_tmp.path() + "/config/autostart/Lumenor.desktop";
         QVERIFY(QDir().mkpath(QFileInfo(autostart).absolutePath()));
         QFile entry(autostart);
         QVERIFY(entry.open(QIODevice::WriteOnly));
