@@ -36,7 +36,15 @@ export LU_TEST_RUNTIME="$rt"
 
 jobs="${LU_TEST_JOBS:-$(nproc)}"
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" || status=$?
+ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$rt/ctest.log" || true
+status=${PIPESTATUS[0]}
 # The window test leaves a screenshot of every page (both themes; English, German, Arabic) here.
 if [ -d "$build/screenshots" ]; then echo "test.sh: window screenshots in $build/screenshots"; fi
+# ctest counts a skipped suite as passed; say which ones did not run, and why, as the last lines.
+mapfile -t skipped < <(sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .*\*\*\*?Skipped.*$/\1/p' "$rt/ctest.log" | sort -u)
+if [ ${#skipped[@]} -gt 0 ]; then
+  why="$("$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" -- true 2>&1 >/dev/null || true)"
+  echo "test.sh: ${#skipped[@]} suite(s) SKIPPED, not run: ${skipped[*]}"
+  [ -n "$why" ] && echo "test.sh: ${why}"
+fi
 exit $status

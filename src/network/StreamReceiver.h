@@ -32,6 +32,10 @@ public:
     // For the receiver's own thread only.
     bool isConnected() const;
 
+    // The battery rule of HELLO and STATUS: -1 without a "battery" key, for a value that is not a whole
+    // number (85.5, "85") and outside 0..100.
+    static int parseBattery(const QJsonObject& payload);
+
 signals:
     void frameReceived(const FrameData& frame);
     void audioReceived(const QByteArray& pcm, int sampleRate, int channels);

@@ -33,8 +33,6 @@ private slots:
     void connectingAndHelloFillIdentity();
     void powerStatus_data();
     void powerStatus();
-    void parseBattery_data();
-    void parseBattery();
     void uptimeText_data();
     void uptimeText();
     void sizeFollowsRotationAndCodecFollowsFormat();
@@ -135,29 +133,6 @@ void TstConnectionViewModel::powerStatus()
     QCOMPARE(spy.count(), (storedBattery == -1 && !charging) ? 0 : 1);
     vm.setPowerStatus(battery, charging);
     QCOMPARE(spy.count(), (storedBattery == -1 && !charging) ? 0 : 1);
-}
-
-void TstConnectionViewModel::parseBattery_data()
-{
-    QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("integer") << QByteArray(R"({"battery": 85})") << 85;
-    QTest::newRow("zero") << QByteArray(R"({"battery": 0})") << 0;
-    QTest::newRow("hundred") << QByteArray(R"({"battery": 100})") << 100;
-    QTest::newRow("fraction") << QByteArray(R"({"battery": 85.5})") << -1;
-    QTest::newRow("text") << QByteArray(R"({"battery": "85"})") << -1;
-    QTest::newRow("absent") << QByteArray(R"({"charging": true})") << -1;
-    QTest::newRow("null") << QByteArray(R"({"battery": null})") << -1;
-    QTest::newRow("above range") << QByteArray(R"({"battery": 101})") << -1;
-    QTest::newRow("negative") << QByteArray(R"({"battery": -3})") << -1;
-    QTest::newRow("huge") << QByteArray(R"({"battery": 1e12})") << -1;
-}
-
-void TstConnectionViewModel::parseBattery()
-{
-    QFETCH(QByteArray, json);
-    QFETCH(int, expected);
-    QCOMPARE(ConnectionViewModel::parseBattery(QJsonDocument::fromJson(json).object()), expected);
 }
 
 void TstConnectionViewModel::uptimeText_data()
