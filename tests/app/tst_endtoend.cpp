@@ -289,6 +289,15 @@ private slots:
 
     void corruptH264AsksForKeyframesAtMostEvery500ms()
     {
+        // The limit is per source: pictures of the previous stream still in the pipeline must not count
+        // against the damaged one. The pipeline's reset on disconnect ends with an empty preview, after
+        // every frame it had queued.
+        QSignalSpy previews(c->frameSourceObject(), &FrameSource::frameReady);
+        c->disconnectDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(previews.cbegin(), previews.cend(),
+                                             [](const QList<QVariant>& a) { return a.at(0).value<QImage>().isNull(); }),
+                                 5000);
         Sim damaged({"--port", "0", "--no-beacon", "--corrupt-h264-every", "4", "--corrupt-mode", "truncate", "--keyframe-interval", "600"});
         QVERIFY(damaged.port > 0);
         c->connectToDevice("Damaged", "127.0.0.1", damaged.port, "e2e-damaged");
@@ -300,20 +309,43 @@ private slots:
             gaps << Sim::stampMs(requests.at(i)) - Sim::stampMs(requests.at(i - 1));
         for (int gap : gaps)
             QVERIFY2(gap >= 480, qPrintable(QString("key-frame requests %1 ms apart, want at least 500").arg(gap)));
+        c->disconnectDevice();
     }
 
-    void silentPhoneIsDroppedAfter5s()
+    // A phone that keeps talking is never dropped; one that falls silent is dropped 5 s after the last
+    // data that arrived, not 5 s after its HELLO.
+    void talkingPhoneStaysAndSilentPhoneIsDropped5sAfterItsLastData()
     {
-        Sim silent({"--port", "0", "--no-beacon", "--silent-after", "500", "--silent-for", "10000"});
-        log->clear();
-        c->connectToDevice("Silent", "127.0.0.1", silent.port, "e2e-silent");
-        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Connected, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!silent.lines("fault: silent for").isEmpty(), 5000);
+        Sim phone({"--port", "0", "--no-beacon", "--silent-after", "7500", "--silent-for", "15000"});
+        QVERIFY(phone.port > 0);
         QElapsedTimer clock;
+        qint64 lastPicture = -1;
+        const auto conn = connect(c->frameSourceObject(), &FrameSource::frameReady, this, [&](const QImage& img) {
+            if (!img.isNull() && clock.isValid())
+                lastPicture = clock.elapsed();
+        });
+        log->clear();
+        c->connectToDevice("Talker", "127.0.0.1", phone.port, "e2e-talker");
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Connected, 5000);
         clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!phone.lines("fault: silent for").isEmpty() ||
+                                     log->contains("No data from phone"), 15000);
+        const qint64 talked = clock.elapsed();
+        QVERIFY2(!log->contains("No data from phone"),
+                 qPrintable(QString("a phone that kept sending video was dropped %1 ms after it connected")
+                                .arg(talked)));
+        QCOMPARE(state(), ConnectionViewModel::Connected);
+        QVERIFY2(talked > 6500, qPrintable(QString("the phone talked only %1 ms").arg(talked)));
+        QVERIFY2(lastPicture > talked - 1000, "no pictures arrived while the phone was talking");
+
         qint64 at = 0;
         QVERIFY(waitForLog("[warning] No data from phone for 5000ms — forcing disconnect", 9000, &clock, &at));
-        QVERIFY2(at >= 4000 && at <= 6000, qPrintable(QString("watchdog fired %1 ms into the silence").arg(at)));
+        disconnect(conn);
+        // The last picture reaches the preview a little after its frame arrived, so the gap may fall
+        // short of 5 s by the decode time, never by seconds.
+        const qint64 silence = at - lastPicture;
+        QVERIFY2(silence >= 4500 && silence <= 6500,
+                 qPrintable(QString("dropped %1 ms after the last picture, want 5000").arg(silence)));
         c->disconnectDevice();
     }
 
