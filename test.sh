@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the services the tests need (each scripts/services/*.sh),
 # and runs the whole suite through ctest. Extra arguments go to ctest (e.g. ./test.sh -R receiver).
+# ./test.sh --sanitize builds with AddressSanitizer + UndefinedBehaviorSanitizer into build-sanitize and
+# runs the suite there.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
 
 ./scripts/install-deps.sh
 
+sanitize=0
+if [ "${1:-}" = --sanitize ]; then sanitize=1; shift; fi
+
 build="${LU_BUILD_DIR:-$root/build-test}"
+extra=()
+if [ "$sanitize" = 1 ]; then
+  build="${LU_BUILD_DIR:-$root/build-sanitize}"
+  extra=(-DLUMENOR_SANITIZE=ON)
+  # Leaks at exit in Mesa, fontconfig and Qt's globals are not ours; memory errors and UB are.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:detect_stack_use_after_return=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+fi
 # Test builds talk to an update server on loopback only.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${extra[@]}" \
   -DLUMENOR_UPDATE_BASE_URL="https://127.0.0.1:47443/lumenor" >/dev/null
 cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}"
 

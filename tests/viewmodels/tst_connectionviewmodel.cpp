@@ -37,6 +37,8 @@ private slots:
     void uptimeText();
     void sizeFollowsRotationAndCodecFollowsFormat();
     void frameGapsGiveLinkQuality();
+    void linkQualityThresholds_data();
+    void linkQualityThresholds();
     void gapSpanningWindowCountsWhereItEnds();
     void disconnectClearsStatisticsButKeepsIdentity();
     void errorOutlivesDisconnectUntilNextAttempt();
@@ -215,6 +217,37 @@ void TstConnectionViewModel::frameGapsGiveLinkQuality()
                                         .arg(r.quality)
                                         .arg(QLatin1String(r.label))));
     }
+}
+
+void TstConnectionViewModel::linkQualityThresholds_data()
+{
+    QTest::addColumn<double>("meanGapMs");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("38 ms") << 38.0 << 3 << "Strong";
+    QTest::newRow("just over 38 ms") << 38.01 << 2 << "Fine";
+    QTest::newRow("60 ms") << 60.0 << 2 << "Fine";
+    QTest::newRow("just over 60 ms") << 60.01 << 1 << "Low";
+    QTest::newRow("120 ms") << 120.0 << 1 << "Low";
+    QTest::newRow("just over 120 ms") << 120.01 << 0 << "Terrible";
+}
+
+// The window's mean gap is set exactly (real timers cannot hit a boundary); the window then closes
+// as its timer would.
+void TstConnectionViewModel::linkQualityThresholds()
+{
+    QFETCH(double, meanGapMs);
+    QFETCH(int, quality);
+    QFETCH(QString, label);
+    ConnectionViewModel vm;
+    vm.markConnected();
+    vm.m_frameCount = 1;
+    vm.m_intervalCount = 4;
+    vm.m_intervalSumMs = meanGapMs * 4;
+    vm.closeStatsWindow();
+    QCOMPARE(vm.frameIntervalMs(), meanGapMs);
+    QCOMPARE(vm.linkQuality(), quality);
+    QCOMPARE(vm.linkQualityLabel(), label);
 }
 
 void TstConnectionViewModel::gapSpanningWindowCountsWhereItEnds()
