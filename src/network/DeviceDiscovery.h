@@ -1,6 +1,7 @@
 #pragma once
 // Listens for the phones' UDP beacons and reports each valid one. Lives on the GUI thread; owned by AppController.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -16,6 +17,10 @@ public:
 
     void start();
     void stop();
+
+    // One datagram from `host`: emits deviceFound when it is a valid beacon (the fuzz target calls
+    // this directly).
+    void handleBeacon(const QByteArray& datagram, QString host);
 
 signals:
     void deviceFound(const QString& deviceId, const QString& name, const QString& host, int port);

@@ -120,7 +120,12 @@ void StreamReceiver::onError(QAbstractSocket::SocketError code)
 
 void StreamReceiver::onReadyRead()
 {
-    readBuffer.append(socket->readAll());
+    feed(socket->readAll());
+}
+
+void StreamReceiver::feed(const QByteArray& bytes)
+{
+    readBuffer.append(bytes);
     while (parseOneFrame()) {
     }
 }

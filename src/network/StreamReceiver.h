@@ -36,6 +36,10 @@ public:
     // number (85.5, "85") and outside 0..100.
     static int parseBattery(const QJsonObject& payload);
 
+    // Takes bytes as the socket delivers them: cuts and dispatches every whole frame (the fuzz target
+    // calls this directly).
+    void feed(const QByteArray& bytes);
+
 signals:
     void frameReceived(const FrameData& frame);
     void audioReceived(const QByteArray& pcm, int sampleRate, int channels);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -338,14 +339,17 @@ private slots:
         QVERIFY2(talked > 6500, qPrintable(QString("the phone talked only %1 ms").arg(talked)));
         QVERIFY2(lastPicture > talked - 1000, "no pictures arrived while the phone was talking");
 
-        qint64 at = 0;
-        QVERIFY(waitForLog("[warning] No data from phone for 5000ms — forcing disconnect", 9000, &clock, &at));
+        QVERIFY(waitForLog("[warning] No data from phone for 5000ms — forcing disconnect", 9000));
+        const int seenMs = QTime::currentTime().msecsSinceStartOfDay();
         disconnect(conn);
-        // The last picture reaches the preview a little after its frame arrived, so the gap may fall
-        // short of 5 s by the decode time, never by seconds.
-        const qint64 silence = at - lastPicture;
-        QVERIFY2(silence >= 4500 && silence <= 6500,
-                 qPrintable(QString("dropped %1 ms after the last picture, want 5000").arg(silence)));
+        // Timed on the wall clock both processes share: from the simulator's last sending (its "silent"
+        // line) to the moment the drop was seen here. Seeing the drop may lag; the drop cannot come early.
+        const int silentAt = Sim::stampMs(phone.lines("fault: silent for").first());
+        int silence = seenMs - silentAt;
+        if (silence < 0)
+            silence += 24 * 3600 * 1000;  // midnight
+        QVERIFY2(silence >= 4800 && silence <= 7000,
+                 qPrintable(QString("dropped %1 ms after the phone fell silent, want 5000").arg(silence)));
         c->disconnectDevice();
     }
 
