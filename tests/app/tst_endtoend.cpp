@@ -301,15 +301,19 @@ private slots:
                                  5000);
         Sim damaged({"--port", "0", "--no-beacon", "--corrupt-h264-every", "4", "--corrupt-mode", "truncate", "--keyframe-interval", "600"});
         QVERIFY(damaged.port > 0);
+        log->clear();
         c->connectToDevice("Damaged", "127.0.0.1", damaged.port, "e2e-damaged");
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Connected, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(damaged.lines("CONTROL received: {\"keyframe\":true}").size() >= 4, 10000);
-        const QStringList requests = damaged.lines("CONTROL received: {\"keyframe\":true}");
-        QList<int> gaps;
-        for (int i = 1; i < requests.size(); ++i)
-            gaps << Sim::stampMs(requests.at(i)) - Sim::stampMs(requests.at(i - 1));
-        for (int gap : gaps)
-            QVERIFY2(gap >= 480, qPrintable(QString("key-frame requests %1 ms apart, want at least 500").arg(gap)));
+        // Timed where the desktop sends them: the phone's receipt adds its own scheduling delays.
+        const QString request = QStringLiteral("CONTROL -> phone: {\"keyframe\":true}");
+        QTRY_VERIFY_WITH_TIMEOUT(log->count(request) >= 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(damaged.lines("CONTROL received: {\"keyframe\":true}").size() >= 4, 5000);
+        const QList<qint64> sent = log->timesMs(request);
+        // A limiter that is off by even one frame of this damaged 30 fps stream (every fourth packet
+        // fails: 133 ms steps) gives 400 ms or less; thread hand-offs under load may shift a request by tens of ms.
+        for (int i = 1; i < sent.size(); ++i)
+            QVERIFY2(sent.at(i) - sent.at(i - 1) >= 450,
+                     qPrintable(QString("key-frame requests %1 ms apart, want at least 500").arg(sent.at(i) - sent.at(i - 1))));
         c->disconnectDevice();
     }
 
