@@ -1,5 +1,7 @@
 // HELLO and STATUS JSON: the input is the payload of a HELLO and of a STATUS frame, read by the
-// receiver's own decoding (battery rule, codec list, lens, the control-state object).
+// receiver's own decoding (battery rule, codec list, lens), and the control-state object it carries
+// taken in by the camera controls as the controller wires it.
+#include "CameraControlViewModel.h"
 #include "FrameHeader.h"
 #include "StreamReceiver.h"
 
@@ -38,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (qsizetype i = 0; i < codecs.size(); ++i)
             if (codecs.at(i).isEmpty() || codecs.indexOf(codecs.at(i)) != i)
                 std::abort();
+    });
+    CameraControlViewModel camera;
+    QObject::connect(&rx, &StreamReceiver::controlStateReceived, &camera, &CameraControlViewModel::applyControls);
+    QObject::connect(&rx, &StreamReceiver::controlStateReceived, [&camera] {
+        if (camera.zoom() < 1 || camera.zoomMax() < 1)
+            std::abort();
     });
     rx.feed(frame(lu::FrameFormat::Hello, payload) + frame(lu::FrameFormat::Status, payload));
     // Every HELLO counts, whatever its payload.
