@@ -1,4 +1,5 @@
-// Discovery beacons: any datagram; a reported phone must have a port in range and a device id.
+// Discovery beacons: any datagram through the beacon parser; a valid one must carry a port in range
+// and a bounded device id.
 #include "DeviceDiscovery.h"
 
 #include <cstdint>
@@ -6,13 +7,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    DeviceDiscovery discovery;
-    QObject::connect(&discovery, &DeviceDiscovery::deviceFound,
-                     [](const QString& id, const QString&, const QString&, int port) {
-                         if (id.isEmpty() || port < 1 || port > 65535)
-                             std::abort();
-                     });
-    discovery.handleBeacon(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)),
-                           QStringLiteral("::ffff:127.0.0.1"));
+    DeviceDiscovery::Beacon beacon;
+    const auto result =
+        DeviceDiscovery::parseBeacon(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), beacon);
+    if (result == DeviceDiscovery::BeaconResult::Valid &&
+        (beacon.deviceId.isEmpty() || beacon.deviceId.size() > DeviceDiscovery::MAX_DEVICE_ID_CHARS ||
+         beacon.port < 1 || beacon.port > 65535))
+        std::abort();
     return 0;
 }

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         out += pcm.size() + FrameHeader::SIZE;
     });
     for (size_t at = 1; at < size; at += piece)
-        rx.feed(QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(std::min(piece, size - at))));
+        rx.consume(QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(std::min(piece, size - at))));
     if (out > qint64(size))
         std::abort();
     return 0;

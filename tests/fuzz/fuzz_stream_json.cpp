@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (camera.zoom() < 1 || camera.zoomMax() < 1)
             std::abort();
     });
-    rx.feed(frame(lu::FrameFormat::Hello, payload) + frame(lu::FrameFormat::Status, payload));
+    rx.consume(frame(lu::FrameFormat::Hello, payload) + frame(lu::FrameFormat::Status, payload));
     // Every HELLO counts, whatever its payload.
     if (hellos != 1)
         std::abort();
