@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the services the tests need (each scripts/services/*.sh),
 # and runs the whole suite through ctest. Extra arguments go to ctest (e.g. ./test.sh -R receiver).
+# ./test.sh --sanitize builds with AddressSanitizer + UndefinedBehaviorSanitizer into build-sanitize and
+# runs the suite there. A plain ./test.sh (no ctest arguments) then runs each libFuzzer target of
+# tests/fuzz for LU_FUZZ_SECONDS (default 30; 0 skips them) when clang is installed; a crash fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
 
 ./scripts/install-deps.sh
 
+sanitize=0
+if [ "${1:-}" = --sanitize ]; then sanitize=1; shift; fi
+
 build="${LU_BUILD_DIR:-$root/build-test}"
+extra=()
+if [ "$sanitize" = 1 ]; then
+  build="${LU_BUILD_DIR:-$root/build-sanitize}"
+  extra=(-DLUMENOR_SANITIZE=ON)
+  # Leaks at exit in Mesa, fontconfig and Qt's globals are not ours; memory errors and UB are.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:detect_stack_use_after_return=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+fi
 # Test builds talk to an update server on loopback only.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${extra[@]}" \
   -DLUMENOR_UPDATE_BASE_URL="https://127.0.0.1:47443/lumenor" >/dev/null
 cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}"
 
@@ -36,7 +50,57 @@ export LU_TEST_RUNTIME="$rt"
 
 jobs="${LU_TEST_JOBS:-$(nproc)}"
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" || status=$?
+set +e
+ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$rt/ctest.log"
+status=${PIPESTATUS[0]}
+set -e
 # The window test leaves a screenshot of every page (both themes; English, German, Arabic) here.
 if [ -d "$build/screenshots" ]; then echo "test.sh: window screenshots in $build/screenshots"; fi
+# libFuzzer targets: built with clang in their own folder, each run for a bounded time on a copy of its
+# seed corpus. Only for the whole suite (or when LU_FUZZ_SECONDS is given), not for a -R selection.
+fuzz_s="${LU_FUZZ_SECONDS:-30}"
+if [ "$sanitize" = 0 ] && [ "$fuzz_s" != 0 ] && { [ $# -eq 0 ] || [ -n "${LU_FUZZ_SECONDS:-}" ]; }; then
+  if command -v clang++ >/dev/null 2>&1; then
+    fuzz_build="${LU_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+    if CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DLUMENOR_FUZZ=ON >"$rt/fuzz-configure.log" 2>&1 &&
+       cmake --build "$fuzz_build" -j"${LU_BUILD_JOBS:-$(nproc)}" --target lu_fuzzers >"$rt/fuzz-build.log" 2>&1; then
+      for dir in "$root"/tests/fuzz/corpus/*/; do
+        t="$(basename "$dir")"
+        work="$rt/fuzz/$t"
+        mkdir -p "$work/corpus"
+        cp "$dir"* "$work/corpus/"
+        # Qt's own warnings about hostile input go to the log, not the terminal.
+        if (cd "$work" && "$fuzz_build/fuzz/$t" -max_total_time="$fuzz_s" -print_final_stats=1 \
+              -artifact_prefix="$work/" corpus >"$work/log" 2>&1); then
+          echo "test.sh: fuzz $t: $(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log") runs in ${fuzz_s} s, no crash"
+        else
+          status=1
+          echo "test.sh: fuzz $t FAILED; the end of its log:"
+          grep -v '^INFO\|^#' "$work/log" | tail -n 40
+          for a in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
+            [ -f "$a" ] || continue
+            mkdir -p "$build/fuzz-artifacts"
+            cp "$a" "$build/fuzz-artifacts/$t-$(basename "$a")"
+            echo "test.sh: input kept in $build/fuzz-artifacts/$t-$(basename "$a")"
+          done
+        fi
+      done
+    else
+      status=1
+      echo "test.sh: building the fuzz targets failed:"
+      tail -n 30 "$rt/fuzz-configure.log" "$rt/fuzz-build.log"
+    fi
+  else
+    echo "test.sh: clang++ is not installed: fuzz targets not run"
+  fi
+fi
+
+# ctest counts a skipped suite as passed; say which ones did not run, and why, as the last lines.
+mapfile -t skipped < <(sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .*\*\*\*?Skipped.*$/\1/p' "$rt/ctest.log" | sort -u)
+if [ ${#skipped[@]} -gt 0 ]; then
+  why="$("$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" -- true 2>&1 >/dev/null || true)"
+  echo "test.sh: ${#skipped[@]} suite(s) SKIPPED, not run: ${skipped[*]}"
+  [ -n "$why" ] && echo "test.sh: ${why}"
+fi
 exit $status

@@ -23,7 +23,7 @@ server_env() {
 is_ours() {
   local pid="$1" name="$2"
   [ -n "$pid" ] || return 1
-  tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- "$name" || return 1
+  { tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -q -- "$name" || return 1
   [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ]
 }
 
@@ -55,6 +55,11 @@ start)
   chmod 700 "$rt"
   mkdir -p "$rt/pulse" "$rt/state" "$rt/config"
   server_env
+  # The test server needs no Bluetooth. WirePlumber's Bluetooth monitor loads its logind plug-in, and
+  # where no systemd-logind runs (containers, CI runners, chroots) that failure ends WirePlumber, so no
+  # default sink ever appears. The file must sort before 90-enable-all.lua, which starts the monitors.
+  mkdir -p "$rt/config/wireplumber/bluetooth.lua.d"
+  echo 'bluez_monitor.enabled = false' >"$rt/config/wireplumber/bluetooth.lua.d/60-lumenor-test.lua"
   : >"$pids"
   # WirePlumber exits with status 70 when there is no session bus.
   bus_pid="$(dbus-daemon --session --fork --nopidfile --address="unix:path=$rt/bus" --print-pid=1)"
@@ -67,17 +72,28 @@ start)
       for _ in $(seq 100); do [ -S "$rt/pipewire-0" ] && break; sleep 0.02; done
     fi
   done
+  # Generous: a loaded 2-core machine takes several seconds to bring all three up.
+  wait_s="${LU_AUDIO_READY_SECONDS:-60}"
+  deadline=$((SECONDS + wait_s))
   ready=0
-  for _ in $(seq 250); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     if pactl info >/dev/null 2>&1 &&
        pw-metadata -n default 0 default.audio.sink 2>/dev/null | grep -q "value:"; then
       ready=1; break
     fi
-    sleep 0.02
+    sleep 0.05
   done
   if [ "$ready" != 1 ]; then
-    echo "pipewire.sh: audio server did not become ready; logs in $rt" >&2
-    tail -n 20 "$rt"/*.log >&2 || true
+    # The runtime dir is removed when test.sh ends, so the logs are shown here.
+    echo "pipewire.sh: audio server did not become ready within ${wait_s} s (LU_AUDIO_READY_SECONDS)" >&2
+    while read -r name pid; do
+      if is_ours "$pid" "$name"; then state=running; else state="not running"; fi
+      echo "pipewire.sh: $name (pid $pid): $state" >&2
+    done <"$pids"
+    for log in "$rt"/*.log; do
+      echo "----- $(basename "$log") (last 40 lines)" >&2
+      tail -n 40 "$log" >&2 || true
+    done
     stop_all
     exit 1
   fi

@@ -14,18 +14,6 @@
 
 namespace {
 
-// Missing key: -1; present but not a number: -1; outside 0-100: -1.
-int batteryOf(const QJsonObject& o)
-{
-    if (!o.contains(QLatin1String("battery")))
-        return -1;
-    const QJsonValue v = o.value(QLatin1String("battery"));
-    if (!v.isDouble())
-        return -1;
-    const int b = v.toInt(-1);
-    return (b < 0 || b > 100) ? -1 : b;
-}
-
 // A phone offers a handful of codecs: the list stops at MAX_CODECS names, so that both its length and
 // the de-duplication (a search of at most MAX_CODECS entries) stay bounded whatever the array holds.
 QList<QString> codecListOf(const QJsonValue& v)
@@ -284,6 +272,15 @@ bool StreamReceiver::parseOneFrame()
     return true;
 }
 
+int StreamReceiver::parseBattery(const QJsonObject& o)
+{
+    if (!o.contains(QLatin1String("battery")))
+        return -1;
+    // toInt() yields its default for fractions and for anything that is not a number.
+    const int b = o.value(QLatin1String("battery")).toInt(-1);
+    return (b < 0 || b > 100) ? -1 : b;
+}
+
 void StreamReceiver::decodeHello(const QByteArray& payload)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(payload);
@@ -297,7 +294,7 @@ void StreamReceiver::decodeHello(const QByteArray& payload)
     const QString os = textOf(o, "os");
     const int maxW = o.value(QLatin1String("maxW")).toInt(0);
     const int maxH = o.value(QLatin1String("maxH")).toInt(0);
-    const int battery = batteryOf(o);
+    const int battery = parseBattery(o);
     const bool charging = o.value(QLatin1String("charging")).toBool(false);
     const QString lens = textOf(o, "lens");
     LU_INFO_LIMITED("Phone '{}' ({}), max {}x{}, battery {}%, charging {}, lens '{}'", name, os, maxW, maxH, battery,
@@ -315,7 +312,7 @@ void StreamReceiver::decodeStatus(const QByteArray& payload)
         return;
     }
     const QJsonObject o = doc.object();
-    const int battery = batteryOf(o);
+    const int battery = parseBattery(o);
     const bool charging = o.value(QLatin1String("charging")).toBool(false);
     LU_TRACE("STATUS battery {}, charging {}", battery, charging);
     emit statusReceived(battery, charging);

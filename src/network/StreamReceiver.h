@@ -54,6 +54,10 @@ public:
     // Replaces WRITE_STALL_MS (tests).
     void setWriteStallTimeout(int ms);
 
+    // The battery rule of HELLO and STATUS: -1 without a "battery" key, for a value that is not a whole
+    // number (85.5, "85") and outside 0..100.
+    static int parseBattery(const QJsonObject& payload);
+
 signals:
     void frameReceived(const FrameData& frame);
     void audioReceived(const QByteArray& pcm, int sampleRate, int channels);

@@ -1,5 +1,7 @@
 #include "ConnectionViewModel.h"
 
+#include "StreamReceiver.h"
+
 #include <QJsonValue>
 #include <QTimer>
 
@@ -247,10 +249,6 @@ void ConnectionViewModel::closeStatsWindow()
 
 int ConnectionViewModel::parseBattery(const QJsonObject& payload)
 {
-    if (!payload.contains(QLatin1String("battery")))
-        return -1;
-    const QJsonValue v = payload.value(QLatin1String("battery"));
-    // toInt() yields its default for fractions and for anything that is not a number.
-    const int b = v.toInt(-1);
-    return (b < 0 || b > 100) ? -1 : b;
+    // One rule for the whole program: the receiver's, which reads every HELLO and STATUS.
+    return StreamReceiver::parseBattery(payload);
 }

@@ -98,6 +98,7 @@ signals:
     void errorChanged();
 
 private:
+    friend class TstConnectionViewModel;  // sets a window's mean gap exactly, for the quality thresholds
     void closeStatsWindow();
     void zeroWindow();
     void setState(State s);

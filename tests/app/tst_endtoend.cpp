@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -289,31 +290,70 @@ private slots:
 
     void corruptH264AsksForKeyframesAtMostEvery500ms()
     {
+        // The limit is per source: pictures of the previous stream still in the pipeline must not count
+        // against the damaged one. The pipeline's reset on disconnect ends with an empty preview, after
+        // every frame it had queued.
+        QSignalSpy previews(c->frameSourceObject(), &FrameSource::frameReady);
+        c->disconnectDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(previews.cbegin(), previews.cend(),
+                                             [](const QList<QVariant>& a) { return a.at(0).value<QImage>().isNull(); }),
+                                 5000);
         Sim damaged({"--port", "0", "--no-beacon", "--corrupt-h264-every", "4", "--corrupt-mode", "truncate", "--keyframe-interval", "600"});
         QVERIFY(damaged.port > 0);
+        log->clear();
         c->connectToDevice("Damaged", "127.0.0.1", damaged.port, "e2e-damaged");
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Connected, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(damaged.lines("CONTROL received: {\"keyframe\":true}").size() >= 4, 10000);
-        const QStringList requests = damaged.lines("CONTROL received: {\"keyframe\":true}");
-        QList<int> gaps;
-        for (int i = 1; i < requests.size(); ++i)
-            gaps << Sim::stampMs(requests.at(i)) - Sim::stampMs(requests.at(i - 1));
-        for (int gap : gaps)
-            QVERIFY2(gap >= 480, qPrintable(QString("key-frame requests %1 ms apart, want at least 500").arg(gap)));
+        // Timed where the desktop sends them: the phone's receipt adds its own scheduling delays.
+        const QString request = QStringLiteral("CONTROL -> phone: {\"keyframe\":true}");
+        QTRY_VERIFY_WITH_TIMEOUT(log->count(request) >= 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(damaged.lines("CONTROL received: {\"keyframe\":true}").size() >= 4, 5000);
+        const QList<qint64> sent = log->timesMs(request);
+        // A limiter that is off by even one frame of this damaged 30 fps stream (every fourth packet
+        // fails: 133 ms steps) gives 400 ms or less; thread hand-offs under load may shift a request by tens of ms.
+        for (int i = 1; i < sent.size(); ++i)
+            QVERIFY2(sent.at(i) - sent.at(i - 1) >= 450,
+                     qPrintable(QString("key-frame requests %1 ms apart, want at least 500").arg(sent.at(i) - sent.at(i - 1))));
+        c->disconnectDevice();
     }
 
-    void silentPhoneIsDroppedAfter5s()
+    // A phone that keeps talking is never dropped; one that falls silent is dropped 5 s after the last
+    // data that arrived, not 5 s after its HELLO.
+    void talkingPhoneStaysAndSilentPhoneIsDropped5sAfterItsLastData()
     {
-        Sim silent({"--port", "0", "--no-beacon", "--silent-after", "500", "--silent-for", "10000"});
-        log->clear();
-        c->connectToDevice("Silent", "127.0.0.1", silent.port, "e2e-silent");
-        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Connected, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!silent.lines("fault: silent for").isEmpty(), 5000);
+        Sim phone({"--port", "0", "--no-beacon", "--silent-after", "7500", "--silent-for", "15000"});
+        QVERIFY(phone.port > 0);
         QElapsedTimer clock;
+        qint64 lastPicture = -1;
+        const auto conn = connect(c->frameSourceObject(), &FrameSource::frameReady, this, [&](const QImage& img) {
+            if (!img.isNull() && clock.isValid())
+                lastPicture = clock.elapsed();
+        });
+        log->clear();
+        c->connectToDevice("Talker", "127.0.0.1", phone.port, "e2e-talker");
+        QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Connected, 5000);
         clock.start();
-        qint64 at = 0;
-        QVERIFY(waitForLog("[warning] No data from phone for 5000ms — forcing disconnect", 9000, &clock, &at));
-        QVERIFY2(at >= 4000 && at <= 6000, qPrintable(QString("watchdog fired %1 ms into the silence").arg(at)));
+        QTRY_VERIFY_WITH_TIMEOUT(!phone.lines("fault: silent for").isEmpty() ||
+                                     log->contains("No data from phone"), 15000);
+        const qint64 talked = clock.elapsed();
+        QVERIFY2(!log->contains("No data from phone"),
+                 qPrintable(QString("a phone that kept sending video was dropped %1 ms after it connected")
+                                .arg(talked)));
+        QCOMPARE(state(), ConnectionViewModel::Connected);
+        QVERIFY2(talked > 6500, qPrintable(QString("the phone talked only %1 ms").arg(talked)));
+        QVERIFY2(lastPicture > talked - 1000, "no pictures arrived while the phone was talking");
+
+        QVERIFY(waitForLog("[warning] No data from phone for 5000ms — forcing disconnect", 9000));
+        const int seenMs = QTime::currentTime().msecsSinceStartOfDay();
+        disconnect(conn);
+        // Timed on the wall clock both processes share: from the simulator's last sending (its "silent"
+        // line) to the moment the drop was seen here. Seeing the drop may lag; the drop cannot come early.
+        const int silentAt = Sim::stampMs(phone.lines("fault: silent for").first());
+        int silence = seenMs - silentAt;
+        if (silence < 0)
+            silence += 24 * 3600 * 1000;  // midnight
+        QVERIFY2(silence >= 4800 && silence <= 7000,
+                 qPrintable(QString("dropped %1 ms after the phone fell silent, want 5000").arg(silence)));
         c->disconnectDevice();
     }
 

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,34 @@ private slots:
         QVERIFY2(out.contains("[critical] Lumenor cannot start without lumenor.rcc next to the binary."),
                  qPrintable(out));
         QVERIFY2(!out.contains("Event loop starting"), qPrintable(out));
+    }
+
+    // A bundle whose Main.qml does not load (here: an unknown property) ends the program with 1.
+    void qmlLoadFailureExitsWithOne()
+    {
+        QTemporaryDir dir;
+        const QString exe = dir.path() + "/Lumenor";
+        QVERIFY(QFile::copy(lutest::binDir() + "/Lumenor", exe));
+        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkpath(dir.path() + "/src");
+        QFile qml(dir.path() + "/src/Main.qml");
+        QVERIFY(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick\nItem { noSuchProperty: 1 }\n");
+        qml.close();
+        QFile qrc(dir.path() + "/src/broken.qrc");
+        QVERIFY(qrc.open(QIODevice::WriteOnly));
+        qrc.write("<RCC><qresource prefix=\"/qt/qml/Lumenor/Studio\"><file>Main.qml</file></qresource></RCC>\n");
+        qrc.close();
+        const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc";
+        QProcess build;
+        build.setWorkingDirectory(dir.path() + "/src");
+        build.start(rcc, {"--binary", "-o", dir.path() + "/lumenor.rcc", "broken.qrc"});
+        QVERIFY2(build.waitForFinished(30000) && build.exitCode() == 0,
+                 qPrintable("rcc could not build the test bundle: " + build.readAllStandardError()));
+        int code = -1;
+        const QString out = runUntil(exe, isolatedEnv(), QStringLiteral("<never>"), &code);
+        QVERIFY2(out.contains("[critical] QML root object failed to load"), qPrintable(out));
+        QCOMPARE(code, 1);
     }
 
     void terminationSignalTearsDownNormally()

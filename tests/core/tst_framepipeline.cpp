@@ -77,6 +77,7 @@ private slots:
     void shapesPictures();
     void delayBufferHoldsPictures();
     void negativeDelayCountsAsNone();
+    void shorterDelayKeepsAtMostTwiceTheNewCount();
     void resetStreamClearsThePreview();
     void feedsTheVirtualCameraWhenEnabled();
     void reportsAFailedOpen();
@@ -283,6 +284,26 @@ void TestFramePipeline::negativeDelayCountsAsNone()
     pipeline.setBufferedFrames(-4);
     decoded(pipeline, coordinatePicture(100, 10));
     QCOMPARE(previews.count(), 1);
+}
+
+// Lowering the delay from 10 to 3 with ten pictures held: the buffer is cut to 2 x 3, dropping the
+// oldest unseen, so the picture shown jumps forward instead of replaying ten stale ones.
+void TestFramePipeline::shorterDelayKeepsAtMostTwiceTheNewCount()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setBufferedFrames(10);
+    for (int i = 0; i < 10; ++i)
+        decoded(pipeline, coordinatePicture(100 + i, 10));
+    QVERIFY(previews.isEmpty());
+    pipeline.setBufferedFrames(3);
+    for (int i = 10; i < 13; ++i)
+        decoded(pipeline, coordinatePicture(100 + i, 10));
+    QList<int> widths;
+    for (const auto& args : previews)
+        widths.append(args[0].value<QImage>().width());
+    // 110 arrives: 11 held, cut to the newest 6 (105..110), the oldest of them shown; then one per picture.
+    QCOMPARE(widths, (QList<int>{105, 106, 107}));
 }
 
 void TestFramePipeline::resetStreamClearsThePreview()

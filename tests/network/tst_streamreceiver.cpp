@@ -324,6 +324,118 @@ private slots:
             QCOMPARE(controlSpy.at(0).at(0).toJsonObject().value("zoom").toInt(), 2);
     }
 
+    // Hand-written headers, byte by byte from the published layout (magic, payloadLen at 4, timestampUs at
+    // 8, width at 16, height at 18, format at 20, aux at 21, flags at 22, reserved at 23; little-endian),
+    // so a layout mistake shared by the sender and the receiver still shows.
+    void literalHeaderBytes_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<int>("payloadSize");
+        QTest::addColumn<QString>("kind");  // video / audio / heartbeat
+        QTest::addColumn<qint64>("timestampUs");
+        QTest::addColumn<int>("width");     // audio: sample rate
+        QTest::addColumn<int>("height");    // audio: channels
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<int>("format");
+        QTest::newRow("MJPEG 1280x720, 90 degrees, mirrored")
+            << QByteArray::fromHex("4c554d4e 03000000 40e2010000000000 0005 d002 00 00 09 00") << 3 << "video"
+            << qint64(123456) << 1280 << 720 << 90 << true << 0;
+        QTest::newRow("H.264 258x772, 180 degrees, aux and reserved ignored")
+            << QByteArray::fromHex("4c554d4e 03010000 c0faed8e94290600 0201 0403 01 77 f2 ff") << 259 << "video"
+            << qint64(1734567890123456) << 258 << 772 << 180 << false << 1;
+        QTest::newRow("negative timestamp")
+            << QByteArray::fromHex("4c554d4e 01000000 ffffffffffffffff 0200 0200 00 00 00 00") << 1 << "video"
+            << qint64(-1) << 2 << 2 << 0 << false << 0;
+        QTest::newRow("PCM 48000 Hz mono")
+            << QByteArray::fromHex("4c554d4e 04000000 0000000000000000 80bb 0100 05 00 00 00") << 4 << "audio"
+            << qint64(0) << 48000 << 1 << 0 << false << 5;
+        QTest::newRow("heartbeat")
+            << QByteArray::fromHex("4c554d4e 00000000 0100000000000000 0000 0000 03 00 00 00") << 0 << "heartbeat"
+            << qint64(0) << 0 << 0 << 0 << false << 3;
+    }
+    void literalHeaderBytes()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(int, payloadSize);
+        QFETCH(QString, kind);
+        QFETCH(qint64, timestampUs);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, rotation);
+        QFETCH(bool, mirror);
+        QFETCH(int, format);
+        QCOMPARE(header.size(), 24);
+        QSignalSpy frames(rx.get(), &StreamReceiver::frameReceived);
+        QSignalSpy audio(rx.get(), &StreamReceiver::audioReceived);
+        QSignalSpy beats(rx.get(), &StreamReceiver::heartbeatReceived);
+        QByteArray payload(payloadSize, '\0');
+        for (int i = 0; i < payloadSize; ++i)
+            payload[i] = char('a' + i % 26);
+        // A heartbeat behind it shows that exactly payloadLen bytes were taken.
+        const QByteArray heartbeat = QByteArray::fromHex("4c554d4e 00000000 0000000000000000 0000 0000 03 00 00 00");
+        sendPieces({header + payload + heartbeat});
+        waitFor(beats, kind == "heartbeat" ? 2 : 1);
+        QVERIFY2(!log->contains("Lost sync") && !log->contains("byte cap"),
+                 "the receiver lost sync on a well-formed header: payloadLen is not read from bytes 4-7");
+        if (kind == "video") {
+            QCOMPARE(frames.count(), 1);
+            const auto fd = frames.at(0).at(0).value<FrameData>();
+            QCOMPARE(int(fd.format), format);
+            QCOMPARE(fd.data, payload);
+            QCOMPARE(fd.timestampUs, timestampUs);
+            QVERIFY2(int(fd.width) == width && int(fd.height) == height,
+                     qPrintable(QString("picture size read as %1x%2, the bytes say %3x%4")
+                                    .arg(fd.width).arg(fd.height).arg(width).arg(height)));
+            QCOMPARE(fd.rotation, rotation);
+            QCOMPARE(fd.mirror, mirror);
+        } else if (kind == "audio") {
+            QCOMPARE(audio.count(), 1);
+            QCOMPARE(audio.at(0).at(0).toByteArray(), payload);
+            QVERIFY2(audio.at(0).at(1).toInt() == width && audio.at(0).at(2).toInt() == height,
+                     qPrintable(QString("audio read as %1 Hz x%2, the bytes say %3 Hz x%4")
+                                    .arg(audio.at(0).at(1).toInt()).arg(audio.at(0).at(2).toInt()).arg(width).arg(height)));
+        } else {
+            QCOMPARE(frames.count(), 0);
+            QCOMPARE(audio.count(), 0);
+        }
+    }
+
+    // The receiver's battery rule, through the HELLO and the STATUS path it serves.
+    void battery_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("integer") << json(R"({"battery": 85})") << 85;
+        QTest::newRow("zero") << json(R"({"battery": 0})") << 0;
+        QTest::newRow("hundred") << json(R"({"battery": 100})") << 100;
+        QTest::newRow("fraction 85.5") << json(R"({"battery": 85.5})") << -1;
+        QTest::newRow("fraction just below 100") << json(R"({"battery": 99.999})") << -1;
+        QTest::newRow("integral written as 85.0") << json(R"({"battery": 85.0})") << 85;
+        QTest::newRow("text") << json(R"({"battery": "85"})") << -1;
+        QTest::newRow("bool") << json(R"({"battery": true})") << -1;
+        QTest::newRow("absent") << json(R"({"charging": true})") << -1;
+        QTest::newRow("null") << json(R"({"battery": null})") << -1;
+        QTest::newRow("above range") << json(R"({"battery": 101})") << -1;
+        QTest::newRow("negative") << json(R"({"battery": -3})") << -1;
+        QTest::newRow("huge") << json(R"({"battery": 1e12})") << -1;
+    }
+    void battery()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, expected);
+        QSignalSpy helloSpy(rx.get(), &StreamReceiver::helloReceived);
+        QSignalSpy statusSpy(rx.get(), &StreamReceiver::statusReceived);
+        QSignalSpy beats(rx.get(), &StreamReceiver::heartbeatReceived);
+        sendPieces({frame(lu::FrameFormat::Hello, json) + frame(lu::FrameFormat::Status, json) +
+                    frame(lu::FrameFormat::Status, "")});
+        waitFor(beats, 1);
+        QCOMPARE(helloSpy.count(), 1);
+        QCOMPARE(statusSpy.count(), 1);
+        QCOMPARE(helloSpy.at(0).at(4).toInt(), expected);
+        QCOMPARE(statusSpy.at(0).at(0).toInt(), expected);
+    }
+
     void reconnectLeavesNoOldBytes()
     {
         QSignalSpy frames(rx.get(), &StreamReceiver::frameReceived);

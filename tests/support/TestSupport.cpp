@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 namespace lutest {
 
 QStringList LogCapture::lines() const
@@ -24,10 +26,21 @@ int LogCapture::count(const QString& text) const
     return n;
 }
 
+QList<qint64> LogCapture::timesMs(const QString& text) const
+{
+    std::lock_guard<std::mutex> lock(m_linesMutex);
+    QList<qint64> r;
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        if (m_lines.at(i).contains(text))
+            r.append(m_timesMs.at(i));
+    return r;
+}
+
 void LogCapture::clear()
 {
     std::lock_guard<std::mutex> lock(m_linesMutex);
     m_lines.clear();
+    m_timesMs.clear();
 }
 
 void LogCapture::sink_it_(const spdlog::details::log_msg& msg)
@@ -35,8 +48,11 @@ void LogCapture::sink_it_(const spdlog::details::log_msg& msg)
     const auto level = spdlog::level::to_string_view(msg.level);
     const QString line = QStringLiteral("[%1] %2").arg(QString::fromUtf8(level.data(), int(level.size())),
                                                        QString::fromUtf8(msg.payload.data(), int(msg.payload.size())));
+    const qint64 ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(msg.time.time_since_epoch()).count();
     std::lock_guard<std::mutex> lock(m_linesMutex);
     m_lines.append(line);
+    m_timesMs.append(ms);
 }
 
 std::shared_ptr<LogCapture> captureLog(int level)

@@ -18,6 +18,8 @@ public:
     // Lines containing `text`.
     int count(const QString& text) const;
     bool contains(const QString& text) const { return count(text) > 0; }
+    // When each line containing `text` was logged: wall clock, milliseconds since the epoch.
+    QList<qint64> timesMs(const QString& text) const;
     void clear();
 
 protected:
@@ -27,6 +29,7 @@ protected:
 private:
     mutable std::mutex m_linesMutex;
     QStringList m_lines;
+    QList<qint64> m_timesMs;
 };
 
 // Initialises the process logger at `level` and attaches a capture sink to it.

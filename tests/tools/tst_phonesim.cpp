@@ -13,12 +13,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpSocket>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 extern "C" {
@@ -192,6 +196,7 @@ private slots:
     void faultsMakeTheReceiverResyncWithoutLosingFrames_data();
     void faultsMakeTheReceiverResyncWithoutLosingFrames();
     void silenceAndAbruptCloseThenServedAgain();
+    void wireBytesFollowTheLayout();
     void replaySendsTheRecordingInOrderAndLoops_data();
     void replaySendsTheRecordingInOrderAndLoops();
     void cameraLikeIsNoisyAndOneSlicePerPicture();
@@ -473,6 +478,73 @@ void TestPhoneSim::silenceAndAbruptCloseThenServedAgain()
     // The same phone serves the next connection.
     rx.connectToHost("127.0.0.1", sim.port);
     QTRY_COMPARE_WITH_TIMEOUT(hello.count(), 2, 5000);
+}
+
+// The simulator's own bytes on a raw socket, read at the published offsets by hand (not through the
+// header code the simulator shares with the desktop), and a hand-written CONTROL frame it must accept.
+void TestPhoneSim::wireBytesFollowTheLayout()
+{
+    Sim sim;
+    QString why;
+    QVERIFY2(sim.start(kSmallVideo + QStringList{"--rotation", "270", "--mirror", "--name", "Raw"}, &why),
+             qPrintable(why));
+    QTcpSocket raw;
+    raw.connectToHost("127.0.0.1", quint16(sim.port));
+    QVERIFY(raw.waitForConnected(5000));
+    QByteArray in;
+    const auto u8 = [&](int at) { return uint8_t(in.at(at)); };
+    const auto le = [&](int at, int n) {
+        uint64_t v = 0;
+        for (int i = n - 1; i >= 0; --i)
+            v = (v << 8) | u8(at + i);
+        return v;
+    };
+    // Reads frames until one of the wanted kind has arrived whole; returns its offset in `in`.
+    const auto nextFrame = [&](int kind, int* at) {
+        QDeadlineTimer deadline(5000);
+        int pos = 0;
+        while (!deadline.hasExpired()) {
+            while (in.size() >= pos + 24) {
+                if (in.mid(pos, 4) != "LUMN")
+                    return false;
+                const int len = int(le(pos + 4, 4));
+                if (in.size() < pos + 24 + len)
+                    break;
+                if (u8(pos + 20) == kind) {
+                    *at = pos;
+                    return true;
+                }
+                pos += 24 + len;
+            }
+            raw.waitForReadyRead(100);
+            in += raw.readAll();
+        }
+        return false;
+    };
+    int hello = -1;
+    QVERIFY2(nextFrame(2, &hello), "no HELLO (format byte 20 = 2) with the magic LUMN at bytes 0-3");
+    QCOMPARE(hello, 0);  // HELLO comes first
+    const QJsonObject helloJson = QJsonDocument::fromJson(in.mid(24, int(le(4, 4)))).object();
+    QVERIFY2(helloJson.value("name").toString() == "Raw", "payloadLen in bytes 4-7 does not frame the HELLO JSON");
+
+    int video = -1;
+    QVERIFY2(nextFrame(0, &video), "no MJPEG frame (format byte 20 = 0)");
+    // 320 x 240 is 40 01 / f0 00 little-endian at bytes 16-19.
+    QVERIFY2(in.mid(video + 16, 4) == QByteArray::fromHex("4001f000"),
+             qPrintable("width/height bytes are " + in.mid(video + 16, 4).toHex(' ') + ", want 40 01 f0 00 (320x240)"));
+    QCOMPARE(u8(video + 22) & 0x0b, 0x0b);  // three quarter turns, mirrored
+    const int64_t ts = int64_t(le(video + 8, 8));
+    const int64_t nowUs = QDateTime::currentMSecsSinceEpoch() * 1000;
+    QVERIFY2(std::llabs(ts - nowUs) < 60LL * 1000 * 1000,
+             qPrintable(QString("timestamp bytes 8-15 read %1 µs, not the send time").arg(ts)));
+    QCOMPARE(in.mid(video + 24, 2), QByteArray::fromHex("ffd8"));  // the JPEG starts right after the header
+
+    const QByteArray control = "{\"keyframe\":true}";
+    QByteArray header = QByteArray::fromHex("4c554d4e 00000000 0000000000000000 0000 0000 04 01 00 00");
+    header[4] = char(control.size());
+    raw.write(header + control);
+    QVERIFY(raw.waitForBytesWritten(5000));
+    QTRY_VERIFY2_WITH_TIMEOUT(sim.saw("CONTROL received: {\"keyframe\":true}"), "the simulator did not take a hand-written CONTROL frame", 5000);
 }
 
 void TestPhoneSim::replaySendsTheRecordingInOrderAndLoops_data()

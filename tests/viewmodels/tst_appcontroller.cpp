@@ -10,6 +10,7 @@
 #include "CudaBackend.h"
 #include "DeviceListModel.h"
 #include "FrameHeader.h"
+#include "FramePipeline.h"
 #include "FrameSource.h"
 #include "Logger.h"
 #include "SettingsViewModel.h"
@@ -30,6 +31,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QImage>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -260,6 +265,73 @@ private slots:
         QCOMPARE(saved.count(), 1);
         QCOMPARE(saved.at(0).at(0).toString(), QString());
         QVERIFY(log->contains("[warning] Snapshot requested but no live frame"));
+    }
+
+    void snapshotSavesTheLivePictureAsPng()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                picture.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+        emit c->pipeline->previewReady(picture);  // as the pipeline publishes a picture
+        QTRY_VERIFY_WITH_TIMEOUT(!c->lastFrame.isNull(), 5000);
+        QSignalSpy saved(c, &AppController::snapshotSaved);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const QString path = c->saveSnapshot();
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.at(0).at(0).toString(), path);
+        const QFileInfo info(path);
+        QCOMPARE(info.absolutePath(), QDir::homePath() + "/Pictures/Lumenor");
+        static const QRegularExpression name("^Lumenor-(\\d{8}-\\d{6})\\.png$");
+        const auto m = name.match(info.fileName());
+        QVERIFY2(m.hasMatch(), qPrintable("snapshot file name " + info.fileName()));
+        const QDateTime stamp = QDateTime::fromString(m.captured(1), "yyyyMMdd-HHmmss");
+        QVERIFY2(stamp >= before && stamp <= after,
+                 qPrintable("snapshot named " + m.captured(1) + ", not the time it was taken"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(8), QByteArray::fromHex("89504e470d0a1a0a"));  // PNG signature
+        f.close();
+        QImage back(path);
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
+        QVERIFY(log->contains("[info] Snapshot saved: " + path));
+        emit c->pipeline->previewReady(QImage());
+        QTRY_VERIFY_WITH_TIMEOUT(c->lastFrame.isNull(), 5000);
+    }
+
+    // Picking another phone while one is connected: the old connection closes, the new phone gets the
+    // HELLO answer, and the switch is no drop (no reconnect to the old phone).
+    void switchingStraightToAnotherPhone()
+    {
+        connectPhone(QStringLiteral("phone-a"));
+        sendHello(R"({"name":"Phone A"})");
+        QCOMPARE(controlsReceived(1).size(), 1);
+        QTcpSocket* oldPhone = phone;
+        phone = nullptr;
+
+        QTcpServer second;
+        QVERIFY(second.listen(QHostAddress::LocalHost, 0));
+        log->clear();
+        c->connectToDevice(QStringLiteral("Phone B"), QStringLiteral("127.0.0.1"), second.serverPort(),
+                           QStringLiteral("phone-b2"));
+        QVERIFY(second.waitForNewConnection(5000));
+        phone = second.nextPendingConnection();
+        phone->setParent(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(oldPhone->state() == QAbstractSocket::UnconnectedState, 5000);
+        fromDesktop.clear();
+        sendHello(R"({"name":"Phone B"})");
+        QCOMPARE(c->connection->deviceName(), QStringLiteral("Phone B"));
+        QCOMPARE(c->connection->deviceId(), QStringLiteral("phone-b2"));
+        QCOMPARE(c->connection->port(), int(second.serverPort()));
+        QCOMPARE(controlsReceived(1).size(), 1);  // the HELLO answer went to the new phone
+        // The old connection's close was handled before the new one came up; it is not a drop.
+        QCOMPARE(state(), ConnectionViewModel::Connected);
+        QVERIFY(!c->reconnectTimer->isActive());
+        QVERIFY(!log->contains("Auto-reconnect"));
+        oldPhone->deleteLater();
+        c->disconnectDevice();
+        dropPhone();
     }
 
     void activePageEmitsOnlyOnChange()

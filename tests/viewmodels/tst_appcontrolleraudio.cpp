@@ -5,6 +5,8 @@
 
 #include "AppController.h"
 #include "AudioTestServer.h"
+#include "VirtualMicSink.h"
+#include "AudioViewModel.h"
 #include "FrameHeader.h"
 #include "Logger.h"
 #include "SettingsViewModel.h"
@@ -23,6 +25,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -50,6 +53,29 @@ class TestAppController : public QObject {
     QTcpServer phoneServer;
     QTcpSocket* phone = nullptr;
     QByteArray fromDesktop;
+    QList<QJsonObject> controls;  // CONTROL objects the phone received, in order
+
+    // True once the phone has received a CONTROL object equal to `want`.
+    bool phoneGot(const QJsonObject& want)
+    {
+        audioFrames();
+        return controls.contains(want);
+    }
+
+    // 20 ms of the phone's microphone: a loud 48 kHz mono square wave.
+    void sendMicrophone()
+    {
+        QByteArray pcm(960 * 2, Qt::Uninitialized);
+        for (int i = 0; i < 960; ++i)
+            qToLittleEndian<int16_t>(int16_t((i / 24) % 2 ? 16000 : -16000), pcm.data() + 2 * i);
+        FrameHeader h;
+        h.payloadLen = uint32_t(pcm.size());
+        h.width = 48000;
+        h.height = 1;
+        h.format = uint8_t(lu::FrameFormat::AudioPcm);
+        phone->write(h.toBytes() + pcm);
+        phone->flush();
+    }
 
     // Counts of the AUDIO frames the phone received since the last call, by format (5 PCM, 6 Opus).
     QMap<int, int> audioFrames()
@@ -62,6 +88,8 @@ class TestAppController : public QObject {
                 break;
             if (h.format == uint8_t(lu::FrameFormat::AudioPcm) || h.format == uint8_t(lu::FrameFormat::AudioOpus))
                 ++n[h.format];
+            else if (h.format == uint8_t(lu::FrameFormat::Control))
+                controls.append(QJsonDocument::fromJson(fromDesktop.mid(FrameHeader::SIZE, h.payloadLen)).object());
             fromDesktop.remove(0, FrameHeader::SIZE + h.payloadLen);
         }
         return n;
@@ -229,6 +257,53 @@ private slots:
         log->clear();
         sendControls(QJsonObject{{"speakerCodec", "opus"}});
         QCOMPARE(nextEncoderOpen(), 40);
+    }
+
+    // Runs last: it ends with the phone gone.
+    void audioSwitchesWhileConnected()
+    {
+        AudioViewModel* a = c->audioModel();
+        a->setMicEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(c->micSink->isOpen() && a->virtualMicReady(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((sendMicrophone(), a->micLevel() > 0.05), 5000);
+
+        // Microphone off: the phone is told, the meter drops to zero, the virtual microphone closes.
+        controls.clear();
+        a->setMicEnabled(false);
+        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"micEnabled", false}}), "the phone was not told micEnabled false", 3000);
+        QCOMPARE(a->micLevel(), 0.0);
+        QVERIFY2(!c->micSink->isOpen(), "the virtual microphone stayed open with the microphone off");
+        QVERIFY(!a->virtualMicReady());
+        a->setMicEnabled(true);
+        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"micEnabled", true}}), "the phone was not told micEnabled true", 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->micSink->isOpen(), 5000);
+
+        // Speaker off and on: the phone is told each time, and desktop-audio capture follows.
+        QVERIFY(c->systemAudio->isRunning());
+        a->setSpeakerEnabled(false);
+        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"speakerEnabled", false}}), "the phone was not told speakerEnabled false", 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->systemAudio->isRunning() && !a->speakerCaptureRunning(), 5000);
+        a->setSpeakerEnabled(true);
+        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"speakerEnabled", true}}), "the phone was not told speakerEnabled true", 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->systemAudio->isRunning() && a->speakerCaptureRunning(), 5000);
+        QVERIFY(!c->systemAudio->isExclusive());
+
+        // Local playback off: capture restarts in the exclusive mode, and back.
+        log->clear();
+        c->settingsModel()->setLocalPlayback(false);
+        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] System audio capture started (48000 Hz, 2 ch, exclusive)"), 5000);
+        QVERIFY(c->systemAudio->isRunning() && c->systemAudio->isExclusive());
+        log->clear();
+        c->settingsModel()->setLocalPlayback(true);
+        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] System audio capture started (48000 Hz, 2 ch, shared)"), 5000);
+        QVERIFY(c->systemAudio->isRunning() && !c->systemAudio->isExclusive());
+
+        // The phone goes away: the microphone closes and capture stops.
+        c->settingsModel()->setAutoReconnect(false);
+        phone->abort();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->micSink->isOpen() && !c->systemAudio->isRunning(), 5000);
+        QVERIFY(!a->virtualMicReady());
+        QVERIFY(!a->speakerCaptureRunning());
     }
 };
 

@@ -33,12 +33,12 @@ private slots:
     void connectingAndHelloFillIdentity();
     void powerStatus_data();
     void powerStatus();
-    void parseBattery_data();
-    void parseBattery();
     void uptimeText_data();
     void uptimeText();
     void sizeFollowsRotationAndCodecFollowsFormat();
     void frameGapsGiveLinkQuality();
+    void linkQualityThresholds_data();
+    void linkQualityThresholds();
     void gapSpanningWindowCountsWhereItEnds();
     void disconnectClearsStatisticsButKeepsIdentity();
     void errorOutlivesDisconnectUntilNextAttempt();
@@ -137,29 +137,6 @@ void TstConnectionViewModel::powerStatus()
     QCOMPARE(spy.count(), (storedBattery == -1 && !charging) ? 0 : 1);
 }
 
-void TstConnectionViewModel::parseBattery_data()
-{
-    QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("integer") << QByteArray(R"({"battery": 85})") << 85;
-    QTest::newRow("zero") << QByteArray(R"({"battery": 0})") << 0;
-    QTest::newRow("hundred") << QByteArray(R"({"battery": 100})") << 100;
-    QTest::newRow("fraction") << QByteArray(R"({"battery": 85.5})") << -1;
-    QTest::newRow("text") << QByteArray(R"({"battery": "85"})") << -1;
-    QTest::newRow("absent") << QByteArray(R"({"charging": true})") << -1;
-    QTest::newRow("null") << QByteArray(R"({"battery": null})") << -1;
-    QTest::newRow("above range") << QByteArray(R"({"battery": 101})") << -1;
-    QTest::newRow("negative") << QByteArray(R"({"battery": -3})") << -1;
-    QTest::newRow("huge") << QByteArray(R"({"battery": 1e12})") << -1;
-}
-
-void TstConnectionViewModel::parseBattery()
-{
-    QFETCH(QByteArray, json);
-    QFETCH(int, expected);
-    QCOMPARE(ConnectionViewModel::parseBattery(QJsonDocument::fromJson(json).object()), expected);
-}
-
 void TstConnectionViewModel::uptimeText_data()
 {
     QTest::addColumn<qint64>("ms");
@@ -240,6 +217,37 @@ void TstConnectionViewModel::frameGapsGiveLinkQuality()
                                         .arg(r.quality)
                                         .arg(QLatin1String(r.label))));
     }
+}
+
+void TstConnectionViewModel::linkQualityThresholds_data()
+{
+    QTest::addColumn<double>("meanGapMs");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("38 ms") << 38.0 << 3 << "Strong";
+    QTest::newRow("just over 38 ms") << 38.01 << 2 << "Fine";
+    QTest::newRow("60 ms") << 60.0 << 2 << "Fine";
+    QTest::newRow("just over 60 ms") << 60.01 << 1 << "Low";
+    QTest::newRow("120 ms") << 120.0 << 1 << "Low";
+    QTest::newRow("just over 120 ms") << 120.01 << 0 << "Terrible";
+}
+
+// The window's mean gap is set exactly (real timers cannot hit a boundary); the window then closes
+// as its timer would.
+void TstConnectionViewModel::linkQualityThresholds()
+{
+    QFETCH(double, meanGapMs);
+    QFETCH(int, quality);
+    QFETCH(QString, label);
+    ConnectionViewModel vm;
+    vm.markConnected();
+    vm.m_frameCount = 1;
+    vm.m_intervalCount = 4;
+    vm.m_intervalSumMs = meanGapMs * 4;
+    vm.closeStatsWindow();
+    QCOMPARE(vm.frameIntervalMs(), meanGapMs);
+    QCOMPARE(vm.linkQuality(), quality);
+    QCOMPARE(vm.linkQualityLabel(), label);
 }
 
 void TstConnectionViewModel::gapSpanningWindowCountsWhereItEnds()

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Runs a command in a private mount namespace whose /dev is a writable overlay of the host's /dev, with
-# v4l2-standin devices at /dev/videoN, so device detection runs unchanged and the host's /dev is untouched.
+# Runs a command in a private mount namespace whose /dev is a writable copy of the host's /dev (a tmpfs
+# holding bind mounts of the host's entries), with v4l2-standin devices at /dev/videoN, so device
+# detection runs unchanged and the host's /dev is untouched. As root it uses a plain mount namespace; as
+# a normal user an unprivileged user namespace mapped to root (FUSE then needs access to /dev/fuse).
 #
 # usage: standin-ns.sh [--standin PATH] [--node N[:OPTIONS]]... [--fake-sys-module] -- COMMAND [ARGS...]
 #   --standin PATH     the v4l2-standin program (default: $LU_V4L2_STANDIN, then PATH)
 #   --node N:OPTIONS   start a stand-in at /dev/videoN; OPTIONS are v4l2-standin options, comma-separated
 #                      (e.g. --node 10:--lock,640x480,--record,/tmp/rec)
 #   --fake-sys-module  mount an empty tmpfs on /sys/module, so a test can create /sys/module/<name>
-# Inside, LU_V4L2_STANDIN names the program and LU_STANDIN_NS=1 is set. Needs root; exits 77 (skip) otherwise.
+# Inside, LU_V4L2_STANDIN names the program and LU_STANDIN_NS=1 is set. Exits 77 (skip) only where neither
+# root nor an unprivileged user namespace gives a private mount namespace, or FUSE cannot be used.
 set -euo pipefail
 
 standin="${LU_V4L2_STANDIN:-}"
@@ -27,8 +30,17 @@ done
 [ -x "$standin" ] || { echo "standin-ns: v4l2-standin not found (--standin PATH)" >&2; exit 2; }
 
 if [ "${LU_STANDIN_NS_INNER:-}" != 1 ]; then
-  if [ "$(id -u)" != 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
-    echo "standin-ns: needs root and mount namespaces; skipping" >&2
+  ns=()
+  if [ "$(id -u)" = 0 ] && unshare --mount --propagation private true 2>/dev/null; then
+    ns=(unshare --mount --propagation private)
+  elif unshare --user --map-root-user --mount --propagation private true 2>/dev/null; then
+    ns=(unshare --user --map-root-user --mount --propagation private)
+  else
+    echo "standin-ns: needs root or unprivileged user namespaces for a private mount namespace; skipping" >&2
+    exit 77
+  fi
+  if [ ! -r /dev/fuse ] || [ ! -w /dev/fuse ]; then
+    echo "standin-ns: /dev/fuse is not readable and writable by $(id -un); skipping" >&2
     exit 77
   fi
   args=(--standin "$standin")
@@ -37,7 +49,7 @@ if [ "${LU_STANDIN_NS_INNER:-}" != 1 ]; then
   # The namespace's scratch mount point is made out here so that it can be removed afterwards.
   scratch="$(mktemp -d /tmp/lu-standin.XXXXXX)"
   set +e
-  env LU_STANDIN_NS_INNER=1 LU_STANDIN_SCRATCH="$scratch" unshare --mount --propagation private "$0" "${args[@]}" -- "$@"
+  env LU_STANDIN_NS_INNER=1 LU_STANDIN_SCRATCH="$scratch" "${ns[@]}" "$0" "${args[@]}" -- "$@"
   rc=$?
   rmdir "$scratch" 2>/dev/null
   exit "$rc"
@@ -46,19 +58,26 @@ fi
 # --- inside the private namespace ---
 tmp="$LU_STANDIN_SCRATCH"
 mount -t tmpfs lu-standin "$tmp"
-mkdir -p "$tmp/upper" "$tmp/work" "$tmp/park"
-
-# Mounts below /dev are not part of an overlay of /dev: park them and put them back on top.
-mapfile -t subs < <(awk '$5 ~ "^/dev/[^/]+$" {print $5}' /proc/self/mountinfo | sort -u)
-for i in "${!subs[@]}"; do
-  mkdir -p "$tmp/park/$i"
-  mount --move "${subs[$i]}" "$tmp/park/$i"
+mkdir "$tmp/dev"
+mount -t tmpfs -o mode=755 lu-standin-dev "$tmp/dev"
+# A new /dev built from bind mounts rather than an overlay: a file system mounted inside a user
+# namespace cannot open device nodes, while a bind mount of the host's node still can. Mounts below
+# /dev (pts, shm, mqueue) come along recursively.
+shopt -s dotglob nullglob
+for e in /dev/*; do
+  name="${e#/dev/}"
+  if [ -L "$e" ]; then
+    cp -P "$e" "$tmp/dev/$name"
+  elif [ -d "$e" ]; then
+    mkdir "$tmp/dev/$name"
+    mount --rbind "$e" "$tmp/dev/$name"
+  else
+    : >"$tmp/dev/$name"
+    mount --bind "$e" "$tmp/dev/$name" 2>/dev/null || rm -f "$tmp/dev/$name"
+  fi
 done
-mount -t overlay -o "lowerdir=/dev,upperdir=$tmp/upper,workdir=$tmp/work" lu-standin-dev /dev
-for i in "${!subs[@]}"; do
-  mkdir -p "${subs[$i]}"
-  mount --move "$tmp/park/$i" "${subs[$i]}"
-done
+shopt -u dotglob nullglob
+mount --rbind "$tmp/dev" /dev
 
 if [ "$fake_sys_module" = 1 ]; then
   mount -t tmpfs lu-standin-sysmod /sys/module
