@@ -454,8 +454,19 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
              tr("Could not check for updates — bad manifest"), false);
         return;
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(m_manifestBody);
+    const QByteArray body = m_manifestBody;
     m_manifestBody.clear();
+    handleManifest(body);
+}
+
+void UpdateChecker::handleManifest(const QByteArray& body)
+{
+    if (body.size() > kManifestMaxBytes) {
+        fail(QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes),
+             tr("Could not check for updates — bad manifest"), false);
+        return;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
     if (!doc.isObject()) {
         fail(QStringLiteral("manifest is not a JSON object"), tr("Could not check for updates — bad manifest"), false);
         return;

@@ -65,6 +65,8 @@ public:
     QString currentVersion() const;
 
     void start();
+    // Reads a fetched manifest and acts on it as a fetch would (the fuzz target feeds it directly).
+    void handleManifest(const QByteArray& body);
     QString manifestUrl() const;
     static QString osArchKey();
     QString installId() const;
