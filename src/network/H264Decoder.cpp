@@ -55,7 +55,10 @@ bool carriesPictureData(const QByteArray& data)
 
 } // namespace
 
-H264Decoder::H264Decoder() = default;
+H264Decoder::H264Decoder(qint64 frameThreadsAbovePixels)
+    : m_frameThreadsAbovePixels(frameThreadsAbovePixels)
+{
+}
 
 H264Decoder::~H264Decoder()
 {
@@ -80,13 +83,19 @@ bool H264Decoder::ensureContext()
     m_codec = avcodec_alloc_context3(codec);
     if (!m_codec)
         return false;
-    // One picture per packet: low delay, never frame threads.
-    m_codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
-    m_codec->thread_type = FF_THREAD_SLICE;
-    // One thread: with slice threads FFmpeg 5.1 turns error resilience off, so a damaged picture is
-    // concealed without any decode_error_flags and a corrupt stream would never ask for a key frame
-    // (measured: 14 damaged access units, 0 flagged with slice threads, 14 flagged with one thread).
-    m_codec->thread_count = 1;
+    if (m_frameThreads) {
+        // Low delay would turn frame threading off.
+        m_codec->thread_type = FF_THREAD_FRAME;
+        m_codec->thread_count = FRAME_THREADS;
+    } else {
+        // One picture per packet: low delay.
+        m_codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        m_codec->thread_type = FF_THREAD_SLICE;
+        // One thread: with slice threads FFmpeg 5.1 turns error resilience off, so a damaged picture is
+        // concealed without any decode_error_flags and a corrupt stream would never ask for a key frame
+        // (measured: 14 damaged access units, 0 flagged with slice threads, 14 flagged with one thread).
+        m_codec->thread_count = 1;
+    }
     if (avcodec_open2(m_codec, codec, nullptr) < 0) {
         LU_ERROR("avcodec_open2(h264) failed");
         avcodec_free_context(&m_codec);
@@ -97,14 +106,58 @@ bool H264Decoder::ensureContext()
     return m_frame && m_packet;
 }
 
+QByteArray H264Decoder::prepareFor(const QByteArray& data)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(data.constData());
+    const qsizetype n = data.size();
+    bool idr = false, sps = false;
+    for (qsizetype i = 0; i + 3 < n; ++i) {
+        if (!(p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1))
+            continue;
+        const int type = p[i + 3] & 0x1f;
+        if (type == 5)
+            idr = true;
+        if (type == 7 || type == 8) {
+            // The unit runs to the next start code (its zero bytes belong to that code) or the end.
+            qsizetype end = i + 3;
+            while (end + 2 < n && !(p[end] == 0 && p[end + 1] == 0 && p[end + 2] == 1))
+                ++end;
+            if (end + 2 >= n)
+                end = n;
+            while (end > i + 3 && p[end - 1] == 0)
+                --end;
+            (type == 7 ? m_sps : m_pps) = QByteArray("\0\0\0\1", 4) + data.mid(i + 3, end - (i + 3));
+            sps = sps || type == 7;
+        }
+        i += 2;
+    }
+    if (!idr || m_wantFrameThreads == m_frameThreads)
+        return {};
+    const bool frameThreads = m_wantFrameThreads;
+    const QByteArray spsKept = m_sps, ppsKept = m_pps;
+    reset();
+    m_frameThreads = m_wantFrameThreads = frameThreads;
+    m_sps = spsKept;
+    m_pps = ppsKept;
+    LU_INFO("h264: decoding on {} from this key frame", frameThreads ? "frame threads" : "one thread");
+    // A key frame without its parameter sets: the new decoder gets the kept ones in the same packet
+    // (on frame threads a packet of sets alone would reach another thread than the picture).
+    if (sps || m_sps.isEmpty() || m_pps.isEmpty())
+        return {};
+    return m_sps + m_pps;
+}
+
 bool H264Decoder::decode(const QByteArray& data, QImage& out)
 {
+    const QByteArray sets = prepareFor(data);
     if (!ensureContext())
         return false;
-    if (av_new_packet(m_packet, int(data.size())) < 0)
+    if (av_new_packet(m_packet, int(sets.size() + data.size())) < 0)
         return false;
+    if (!sets.isEmpty())
+        memcpy(m_packet->data, sets.constData(), size_t(sets.size()));
     if (!data.isEmpty())
-        memcpy(m_packet->data, data.constData(), size_t(data.size()));
+        memcpy(m_packet->data + sets.size(), data.constData(), size_t(data.size()));
     const int sent = avcodec_send_packet(m_codec, m_packet);
     av_packet_unref(m_packet);
     if (sent < 0) {
@@ -141,6 +194,8 @@ bool H264Decoder::decode(const QByteArray& data, QImage& out)
                 }
                 m_awaitKeyframe = false;
             }
+            // Large pictures go to frame threads from the next key frame, and back when they shrink.
+            m_wantFrameThreads = qint64(m_frame->width) * m_frame->height > m_frameThreadsAbovePixels;
             if (convert(m_frame, out)) {
                 got = true;
                 if (m_damagedRun > 1)
@@ -282,6 +337,9 @@ void H264Decoder::reset()
         avcodec_free_context(&m_codec);
     needKeyframe = false;
     m_awaitKeyframe = false;
+    m_frameThreads = m_wantFrameThreads = false;
+    m_sps.clear();
+    m_pps.clear();
     m_damagedRun = 0;
     m_outputRing = {};
     m_ringIndex = 0;

@@ -14,9 +14,20 @@ struct AVPacket;
 struct SwsContext;
 
 // Thin wrapper around FFmpeg's H.264 decoder: one access unit in, the last upright-less BGRA picture out.
+// Pictures up to 1080p decode on one thread, one picture per access unit. A larger stream cannot be
+// decoded in real time on one thread (2160p: 25-40 ms a picture against 33 ms between them), so from
+// its next key frame it decodes on FRAME_THREADS frame threads: one access unit of delay, against a
+// backlog that would otherwise grow until frames are dropped. Damaged pictures are still flagged there
+// (measured on FFmpeg 5.1: the same 4 of 4 damaged pictures flagged on one thread and on two frame
+// threads); slice threads would hide them.
 class H264Decoder {
 public:
-    H264Decoder();
+    // Pictures of more than this many pixels switch the decoder to frame threads.
+    static constexpr qint64 FRAME_THREADS_ABOVE_PIXELS = qint64(1920) * 1088;
+    static constexpr int FRAME_THREADS = 2;
+
+    // `frameThreadsAbovePixels` is for tests: 0 puts every stream on frame threads.
+    explicit H264Decoder(qint64 frameThreadsAbovePixels = FRAME_THREADS_ABOVE_PIXELS);
     ~H264Decoder();
     H264Decoder(const H264Decoder&) = delete;
     H264Decoder& operator=(const H264Decoder&) = delete;
@@ -36,9 +47,14 @@ public:
 
     // The stream is damaged and a key frame should be requested; read and cleared by FrameDecoder.
     bool needKeyframe = false;
+    // True while the decoder runs on frame threads.
+    bool frameThreaded() const { return m_frameThreads; }
 
 private:
     bool convert(AVFrame* frame, QImage& out);
+    // Keeps the newest parameter sets, and switches the threading at a key frame when asked. Returns
+    // the parameter sets to put before a key frame that comes without them to a new decoder.
+    QByteArray prepareFor(const QByteArray& data);
 
     AVCodecContext* m_codec = nullptr;
     AVFrame* m_frame = nullptr;
@@ -53,6 +69,12 @@ private:
     std::unique_ptr<Yuv420ToBgra> m_fastConverter;
     bool m_awaitKeyframe = false;
     int m_damagedRun = 0; // frames lost since the last good picture
+    qint64 m_frameThreadsAbovePixels;
+    bool m_frameThreads = false;
+    bool m_wantFrameThreads = false;
+    // The newest SPS and PPS NAL units (with start codes): a phone may send them only once, so a
+    // decoder opened anew at a key frame gets them first.
+    QByteArray m_sps, m_pps;
 
     std::array<QImage, 3> m_outputRing;
     int m_ringIndex = 0;

@@ -87,6 +87,8 @@ private slots:
     void parameterSetsAloneYieldNothing();
     void damagedRunIsReportedOnce();
     void damagedPictureHeldUntilKeyFrame();
+    void largeStreamsDecodeOnFrameThreads_data();
+    void largeStreamsDecodeOnFrameThreads();
     void conversionMatchesReferenceFlags_data();
     void conversionMatchesReferenceFlags();
     void rotationThenMirror();
@@ -210,6 +212,84 @@ void TestFrameDecoder::damagedPictureHeldUntilKeyFrame()
     QCOMPARE(produced, (QList<int>{0, 1, 2, 10, 11}));
     QVERIFY2(wanted[3], "a damaged picture must raise the key-frame request");
     QVERIFY2(!wanted[10], "the key frame's picture must clear the request");
+}
+
+// The access unit without its SPS and PPS NAL units, as from a phone that sends them once only.
+QByteArray withoutParameterSets(const QByteArray& au)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 3 < au.size(); ++i)
+        if (au[i] == 0 && au[i + 1] == 0 && au[i + 2] == 1)
+            starts.append(i + 3);
+    QByteArray out;
+    for (int k = 0; k < starts.size(); ++k) {
+        const qsizetype begin = starts[k];
+        qsizetype end = k + 1 < starts.size() ? starts[k + 1] - 3 : au.size();
+        while (k + 1 < starts.size() && end > begin && au[end - 1] == 0)
+            --end;
+        const int type = au[begin] & 0x1f;
+        if (type != 7 && type != 8)
+            out += QByteArray("\0\0\0\1", 4) + au.mid(begin, end - begin);
+    }
+    return out;
+}
+
+void TestFrameDecoder::largeStreamsDecodeOnFrameThreads_data()
+{
+    QTest::addColumn<bool>("setsOnce");
+    QTest::newRow("parameter sets at every key frame") << false;
+    QTest::newRow("parameter sets once") << true;
+}
+
+// A stream too large for one thread goes to frame threads at its next key frame (here every stream, with
+// the size limit at 0): one access unit of delay, the same pictures in the same order, and damage is still
+// found and asks for a key frame.
+void TestFrameDecoder::largeStreamsDecodeOnFrameThreads()
+{
+    QFETCH(bool, setsOnce);
+    QList<QByteArray> aus = m_aus; // IDR at 0, 10, 20
+    if (setsOnce)
+        for (int i = 1; i < aus.size(); ++i)
+            aus[i] = withoutParameterSets(aus[i]);
+    QList<QImage> reference;
+    {
+        H264Decoder one;
+        for (const QByteArray& au : m_aus) {
+            QImage out;
+            QVERIFY(one.decode(au, out));
+            reference.append(out.copy());
+        }
+        QVERIFY(!one.frameThreaded());
+    }
+    H264Decoder h264(0);
+    QList<QImage> pictures;
+    QList<int> threadedAt;
+    for (int i = 0; i < 20; ++i) {
+        QImage out;
+        if (h264.decode(aus[i], out))
+            pictures.append(out.copy());
+        if (h264.frameThreaded())
+            threadedAt.append(i);
+        QVERIFY2(!h264.needKeyframe, qPrintable(QString("a clean access unit %1 asked for a key frame").arg(i)));
+    }
+    QVERIFY2(!threadedAt.isEmpty() && threadedAt.first() == 10,
+             qPrintable(QString("frame threads from access unit %1, want the key frame at 10").arg(threadedAt.value(0, -1))));
+    // Ten pictures on one thread, then one access unit of delay.
+    QCOMPARE(pictures.size(), 19);
+    for (int k = 0; k < pictures.size(); ++k)
+        QVERIFY2(pictures[k] == reference[k], qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
+
+    // Damage in a P picture on frame threads: flagged, and the picture is not shown.
+    QByteArray broken = aus[23];
+    for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 40 && i < broken.size(); ++i)
+        broken[i] = char(broken[i] ^ 0x5a);
+    bool asked = false;
+    for (int i = 20; i < 26; ++i) {
+        QImage out;
+        h264.decode(i == 23 ? broken : aus[i], out);
+        asked = asked || h264.needKeyframe;
+    }
+    QVERIFY2(asked, "a damaged picture on frame threads did not ask for a key frame");
 }
 
 void TestFrameDecoder::conversionMatchesReferenceFlags_data()
