@@ -11,6 +11,7 @@
 #include <QString>
 
 class FrameDecoder;
+class FrameSink;
 class V4L2LoopbackWriter;
 
 // Queues received frames, decodes them on its own thread, shapes the pictures and fans them out to the
@@ -35,6 +36,10 @@ public:
     void setVirtualCameraEnabled(bool on);
     void setAspectRatio(const QString& ratio);
     void openVirtualCamera();
+    void closeVirtualCamera();
+    // Adds an output that takes every published picture while the virtual camera is switched on, after
+    // the writer. `sink` is not owned and must outlive the pipeline.
+    void addSink(FrameSink* sink);
 
 public slots:
     void resetStream();
@@ -66,4 +71,5 @@ private:
     bool m_firstFrameLogged = false;
     QList<QImage> m_delayBuffer;
     QElapsedTimer m_keyframeTimer;
+    QList<FrameSink*> m_sinks;
 };

@@ -13,6 +13,7 @@
 #include "GpuBackend.h"
 #include "GpuBackendFactory.h"
 #include "Logger.h"
+#include "PipeWireCamera.h"
 #include "Settings.h"
 #include "SettingsViewModel.h"
 #include "StreamReceiver.h"
@@ -38,6 +39,7 @@ AppController::AppController(QObject* parent)
     , receiver(new StreamReceiver())
     , discovery(new DeviceDiscovery())
     , cameraWriter(new V4L2LoopbackWriter(nullptr))
+    , pipeWireCamera(new PipeWireCamera(nullptr))
     , micSink(new VirtualMicSink())
     , systemAudio(new SystemAudioCapture(settingsStore))
     , speakerEncoder(new AudioEncoder())
@@ -55,6 +57,7 @@ AppController::AppController(QObject* parent)
     , dataWatchdog(new QTimer())
 {
     pipeline = new FramePipeline(cameraWriter, nullptr);
+    pipeline->addSink(pipeWireCamera);
     s_instance = this;
     LU_DEBUG("AppController created");
 }
@@ -90,6 +93,7 @@ AppController::~AppController()
     delete systemAudio;
     delete micSink;
     delete pipeline;
+    delete pipeWireCamera;
     delete cameraWriter;
     delete discovery;
     delete receiver;
@@ -138,20 +142,26 @@ void AppController::init()
     pipeline->setVirtualCameraEnabled(virtualCam->enabled());
     connect(pipeline, &FramePipeline::virtualCameraOpened, this, [this](bool ok, const QString& devicePath) {
         virtualCam->setAvailable(ok, devicePath);
-        if (ok)
-            LU_INFO("Virtual camera active");
-        else
-            LU_WARN("Virtual camera not available, preview only");
+        reportVirtualCamera(ok);
     });
+    connect(pipeWireCamera, &PipeWireCamera::opened, this, [this](bool ok) {
+        virtualCam->setPipeWireAvailable(ok);
+        // Without the kernel device nobody else reports the outcome.
+        if (settings->cameraOutput() == 1)
+            reportVirtualCamera(false);
+    });
+    connect(pipeWireCamera, &PipeWireCamera::consumersChanged, virtualCam, &VirtualCamViewModel::setConsumers);
+    connect(settings, &SettingsViewModel::cameraOutputChanged, this, &AppController::applyCameraOutput);
 
     netThread->setObjectName(QStringLiteral("lu-net"));
     pipelineThread->setObjectName(QStringLiteral("lu-pipeline"));
     receiver->moveToThread(netThread);
     pipeline->moveToThread(pipelineThread);
+    pipeWireCamera->moveToThread(pipelineThread);
     netThread->start();
     pipelineThread->start();
 
-    pipeline->openVirtualCamera();
+    applyCameraOutput();
 
     QTimer::singleShot(0, this, [this] {
         SystemAudioCapture::recoverStaleRouting(settingsStore);
@@ -312,6 +322,36 @@ void AppController::sendOneKey(const QString& key, const QJsonValue& value)
 bool AppController::isConnected() const
 {
     return connection->state() == ConnectionViewModel::Connected;
+}
+
+void AppController::applyCameraOutput()
+{
+    // 0: kernel device only, 1: PipeWire only, 2: both. The PipeWire camera opens first, so that its
+    // outcome is known when the kernel device's is reported.
+    const int output = settings->cameraOutput();
+    if (output != 0) {
+        pipeWireCamera->open();
+    } else if (virtualCam->pipeWireAvailable()) {
+        QMetaObject::invokeMethod(pipeWireCamera, [camera = pipeWireCamera] { camera->close(); });
+        virtualCam->setPipeWireAvailable(false);
+    }
+    if (output != 1) {
+        if (virtualCam->devicePath().isEmpty())
+            pipeline->openVirtualCamera();
+    } else if (!virtualCam->devicePath().isEmpty()) {
+        pipeline->closeVirtualCamera();
+        virtualCam->setAvailable(false, QString());
+    }
+}
+
+void AppController::reportVirtualCamera(bool kernelOpen)
+{
+    if (kernelOpen)
+        LU_INFO("Virtual camera active");
+    else if (virtualCam->pipeWireAvailable())
+        LU_INFO("Virtual camera active: PipeWire camera '{}' only, no v4l2loopback device", PipeWireCamera::NODE_NAME);
+    else
+        LU_WARN("Virtual camera not available, preview only");
 }
 
 void AppController::selectGpuBackend()
