@@ -5,9 +5,12 @@
 # ffmpeg CLI's fps on the same stream (decode to yuyv422 into /dev/null; MJPEG with default threads and
 # -threads 1, H.264 with slice threads and -threads 1). The ratios compare the /dev/null runs, the same
 # sink as the CLI's; the stand-in's FUSE round trips cost about 2 ms a 1080p frame that a kernel device
-# does not.
+# does not. With 1080p among the sizes, the PipeWire camera runs too, against a private PipeWire server
+# (scripts/services/pipewire.sh): 1080p30 paced through the pipeline into the stand-in and the node at
+# once, with an in-process consumer linked (I420, then YUY2): per-frame cost of the PipeWire write beside
+# the v4l2 write, and the latency from submitFrame to the consumer's buffer (p50/p99).
 #
-# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N]
+# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--no-pipewire]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
 #              (default 3; the machine is shared, single runs wander)
 #   --soak N   run N frames per stream through the pipeline (e.g. 10000) to watch RSS stay flat
@@ -17,12 +20,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sizes="720 1080 2160"
 soak=()
 repeat=(--repeat 3)
+pipewire=(--pipewire)
 while [ $# -gt 0 ]; do
   case "$1" in
     --sizes) sizes="$2"; shift 2 ;;
     --soak) soak=(--soak "$2"); shift 2 ;;
     --repeat) repeat=(--repeat "$2"); shift 2 ;;
-    *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N]" >&2; exit 2 ;;
+    --no-pipewire) pipewire=(); shift ;;
+    *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N] [--no-pipewire]" >&2; exit 2 ;;
   esac
 done
 
@@ -54,5 +59,13 @@ for h in $sizes; do
   inputs+=("$mj" "$hv")
 done
 
-exec "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
-  "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${inputs[@]}"
+if [ ${#pipewire[@]} -gt 0 ]; then
+  # A private PipeWire server of its own; never the desktop session's.
+  rt="$(mktemp -d /tmp/lu-bench.XXXXXX)"
+  chmod 700 "$rt"
+  trap '"$root/scripts/services/pipewire.sh" stop "$rt" || true; rm -rf "$rt"' EXIT
+  "$root/scripts/services/pipewire.sh" start "$rt"
+  set -a; . "$rt/env/pipewire.env"; set +a
+fi
+"$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
+  "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${pipewire[@]}" "${inputs[@]}"

@@ -423,6 +423,18 @@ bool PipeWireCamera::convertInto(uint8_t* dst, const Negotiated& n, const QImage
         srcRange = 1;
     }
     const int dstFormat = avFormatOf(n.format);
+    // Limited-range 4:2:0 planes to I420 are the same samples: rows are copied, nothing converted.
+    if (usePlanes && srcFormat == AV_PIX_FMT_YUV420P && srcRange == 0 && dstFormat == AV_PIX_FMT_YUV420P) {
+        const Layout l = layoutOf(n.format, w, h);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? h : h / 2;
+            const size_t bytes = size_t(plane == 0 ? w : w / 2);
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(dst + l.offset[plane] + size_t(y) * size_t(l.stride[plane]),
+                            planes->data[plane] + ptrdiff_t(y) * planes->linesize[plane], bytes);
+        }
+        return true;
+    }
     if (!m_converter || srcFormat != m_convSrcFormat || srcRange != m_convSrcRange || dstFormat != m_convDstFormat
         || n.size != m_convSize) {
         sws_freeContext(m_converter);
