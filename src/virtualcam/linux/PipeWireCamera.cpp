@@ -378,6 +378,7 @@ void PipeWireCamera::consumeFrame(const QImage& image, const AVFrame* planes)
     spa_data& d = buf->datas[0];
     const Layout l = layoutOf(n.format, size.width(), size.height());
     if (!d.data || d.maxsize < l.size || !convertInto(static_cast<uint8_t*>(d.data), n, image, planes)) {
+        LU_DEBUG("PipeWire camera buffer unusable: data {} maxsize {} need {}", d.data != nullptr, d.maxsize, l.size);
         d.chunk->size = 0;
         pw_stream_queue_buffer(m_stream, b);
         ++m_skipped;
@@ -559,7 +560,7 @@ void PipeWireCamera::onParamChanged(void* data, uint32_t id, const spa_pod* para
     const spa_pod* params[2];
     params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
         &b, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers, SPA_PARAM_BUFFERS_buffers,
-        SPA_POD_CHOICE_RANGE_Int(BUFFER_COUNT, 2, 8), SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1),
+        SPA_POD_CHOICE_RANGE_Int(BUFFER_COUNT, 2, 2 * BUFFER_COUNT), SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1),
         SPA_PARAM_BUFFERS_size, SPA_POD_Int(int(l.size)), SPA_PARAM_BUFFERS_stride, SPA_POD_Int(l.stride[0]),
         SPA_PARAM_BUFFERS_dataType, SPA_POD_CHOICE_FLAGS_Int((1 << SPA_DATA_MemFd) | (1 << SPA_DATA_MemPtr))));
     params[1] = static_cast<const spa_pod*>(spa_pod_builder_add_object(

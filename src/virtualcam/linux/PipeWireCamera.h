@@ -29,8 +29,9 @@ public:
     static constexpr const char* NODE_NAME = "lumenor_camera";
     // Connecting, the first round trip and the node's registration each wait at most this long.
     static constexpr int CONNECT_TIMEOUT_MS = 3000;
-    // Buffers shared with the consumers; a picture that finds none free is dropped, never waited for.
-    static constexpr int BUFFER_COUNT = 4;
+    // Buffers shared with the consumers (a quarter second of slack at 30 fps); a picture that finds
+    // none free is dropped, never waited for.
+    static constexpr int BUFFER_COUNT = 8;
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 720;
     // The nominal rate offered; the real pace is one buffer per picture.
