@@ -99,18 +99,22 @@ PipeWireCamera::Format formatOfSpa(uint32_t spa)
     }
 }
 
-// The formats on offer at one size: I420 first (what WebRTC encoders take and the cheapest from decoded
-// 4:2:0 planes), then YUY2 (what v4l2loopback consumers know), then NV12.
-const spa_pod* buildEnumFormat(spa_pod_builder* b, int w, int h)
+// The formats on offer at one size, one EnumFormat each (WebRTC's PipeWire capture reads only
+// single-format params, as V4L2 devices list them): I420 first (what WebRTC encoders take and the
+// cheapest from decoded 4:2:0 planes), then YUY2 (what v4l2loopback consumers know), then NV12.
+constexpr uint32_t kOfferedFormats[] = {SPA_VIDEO_FORMAT_I420, SPA_VIDEO_FORMAT_YUY2, SPA_VIDEO_FORMAT_NV12};
+constexpr uint32_t kOfferedCount = sizeof kOfferedFormats / sizeof kOfferedFormats[0];
+
+void buildEnumFormats(spa_pod_builder* b, int w, int h, const spa_pod* (&params)[kOfferedCount])
 {
     const spa_rectangle size = SPA_RECTANGLE(uint32_t(w), uint32_t(h));
     const spa_fraction rate = SPA_FRACTION(uint32_t(PipeWireCamera::NOMINAL_FPS), 1);
-    return static_cast<const spa_pod*>(spa_pod_builder_add_object(
-        b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
-        SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
-        SPA_POD_CHOICE_ENUM_Id(4, SPA_VIDEO_FORMAT_I420, SPA_VIDEO_FORMAT_I420, SPA_VIDEO_FORMAT_YUY2,
-                               SPA_VIDEO_FORMAT_NV12),
-        SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size), SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
+    for (uint32_t i = 0; i < kOfferedCount; ++i)
+        params[i] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
+            b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
+            SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
+            SPA_POD_Id(kOfferedFormats[i]), SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
+            SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
 }
 
 int converterThreads()
@@ -273,13 +277,14 @@ bool PipeWireCamera::connectServer(QString& why)
     pw_stream_add_listener(m_stream, &h.stream, &h.streamEvents, this);
 
     m_offered = m_offered.isValid() ? m_offered : QSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
-    uint8_t buffer[1024];
+    uint8_t buffer[2048];
     spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
-    const spa_pod* params[1] = {buildEnumFormat(&b, m_offered.width(), m_offered.height())};
+    const spa_pod* params[kOfferedCount];
+    buildEnumFormats(&b, m_offered.width(), m_offered.height(), params);
     // A driver: every buffer queued by consumeFrame starts one graph cycle, so the consumers run at
     // the phone's pace rather than a clock of their own.
     const auto flags = pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS);
-    if (pw_stream_connect(m_stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1) < 0)
+    if (pw_stream_connect(m_stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, kOfferedCount) < 0)
         return fail(QStringLiteral("cannot connect the PipeWire stream (%1)").arg(QString::fromLocal8Bit(strerror(errno))));
     const bool registered = waitFor(m_loop, CONNECT_TIMEOUT_MS, [this] {
         const int s = m_state.load();
@@ -338,12 +343,13 @@ void PipeWireCamera::close()
 void PipeWireCamera::offerSize(QSize size)
 {
     m_offered = size;
-    uint8_t buffer[1024];
+    uint8_t buffer[2048];
     spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
-    const spa_pod* params[1] = {buildEnumFormat(&b, size.width(), size.height())};
+    const spa_pod* params[kOfferedCount];
+    buildEnumFormats(&b, size.width(), size.height(), params);
     // Replacing the offer makes linked consumers negotiate the new size; pictures wait until they did.
     pw_thread_loop_lock(m_loop);
-    pw_stream_update_params(m_stream, params, 1);
+    pw_stream_update_params(m_stream, params, kOfferedCount);
     pw_thread_loop_unlock(m_loop);
     LU_INFO("PipeWire camera offers {}x{}", size.width(), size.height());
 }
