@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -232,6 +233,92 @@ NodeDump dumpNode(const QString& name)
                                               .toJson(QJsonDocument::Compact));
     }
     return d;
+}
+
+namespace {
+
+QString gdbus(const QStringList& args)
+{
+    QProcess p;
+    p.start("gdbus", args);
+    if (!p.waitForFinished(10000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+}
+
+bool portalHasCamera()
+{
+    return gdbus({"introspect", "--session", "--dest", "org.freedesktop.portal.Desktop", "--object-path",
+                  "/org/freedesktop/portal/desktop"})
+        .contains("interface org.freedesktop.portal.Camera");
+}
+
+} // namespace
+
+PortalSession::~PortalSession()
+{
+    stop();
+}
+
+QString PortalSession::start()
+{
+    for (const char* program : {"/usr/libexec/xdg-desktop-portal", "/usr/libexec/xdg-desktop-portal-gtk"})
+        if (!QFileInfo::exists(program))
+            return QString("%1 is not installed (scripts/packages.txt)").arg(program);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The GTK backend serves the desktops named GNOME.
+    env.insert("XDG_CURRENT_DESKTOP", "GNOME");
+    for (QProcess* p : {&m_backend, &m_portal}) {
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+    }
+    m_backend.start("/usr/libexec/xdg-desktop-portal-gtk", {"--replace"});
+    QDeadlineTimer backendUp(15000);
+    while (!backendUp.hasExpired()
+           && !gdbus({"introspect", "--session", "--dest", "org.freedesktop.impl.portal.desktop.gtk", "--object-path",
+                      "/org/freedesktop/portal/desktop"})
+                   .contains("org.freedesktop.impl.portal.Access"))
+        QTest::qWait(50);
+    if (backendUp.hasExpired())
+        return "the portal's GTK backend did not come up:\n" + output();
+    m_portal.start("/usr/libexec/xdg-desktop-portal", {"--replace"});
+    QDeadlineTimer portalUp(15000);
+    while (!portalUp.hasExpired() && !portalHasCamera())
+        QTest::qWait(50);
+    if (!portalHasCamera())
+        return "the portal offers no Camera interface:\n" + output();
+    return QString();
+}
+
+void PortalSession::stop()
+{
+    for (QProcess* p : {&m_portal, &m_backend}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+}
+
+QString PortalSession::output() const
+{
+    return QString::fromUtf8(const_cast<QProcess&>(m_backend).readAll() + const_cast<QProcess&>(m_portal).readAll());
+}
+
+QString PortalSession::isCameraPresent()
+{
+    return gdbus({"call", "--session", "--dest", "org.freedesktop.portal.Desktop", "--object-path",
+                  "/org/freedesktop/portal/desktop", "--method", "org.freedesktop.DBus.Properties.Get",
+                  "org.freedesktop.portal.Camera", "IsCameraPresent"});
+}
+
+bool PortalSession::allowCameraForHostPrograms()
+{
+    return gdbus({"call", "--session", "--dest", "org.freedesktop.impl.portal.PermissionStore", "--object-path",
+                  "/org/freedesktop/impl/portal/PermissionStore", "--method",
+                  "org.freedesktop.impl.portal.PermissionStore.SetPermission", "devices", "true", "camera", "",
+                  "['yes']"})
+        == "()";
 }
 
 } // namespace camtest

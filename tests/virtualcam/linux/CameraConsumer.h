@@ -67,4 +67,25 @@ struct NodeDump {
 };
 NodeDump dumpNode(const QString& name);
 
+// Debian's xdg-desktop-portal with its GTK backend (the Access implementation the Camera portal needs)
+// on the session bus of the test services, started by the test and stopped with it. The backend is
+// started here rather than activated by the bus, whose environment has no display.
+class PortalSession {
+public:
+    ~PortalSession();
+    // Empty on success, otherwise what went wrong.
+    QString start();
+    void stop();
+    QString output() const;
+    // org.freedesktop.portal.Camera's IsCameraPresent as gdbus prints it: "(<true>,)".
+    static QString isCameraPresent();
+    // What the user's one "Allow" in the portal's camera dialog stores: access for programs that run
+    // outside a sandbox (app id "").
+    static bool allowCameraForHostPrograms();
+
+private:
+    QProcess m_backend;
+    QProcess m_portal;
+};
+
 } // namespace camtest
