@@ -6,6 +6,7 @@
 #include "AppController.h"
 #include "CameraConsumer.h"
 #include "ConnectionViewModel.h"
+#include "FrameSource.h"
 #include "CameraControlViewModel.h"
 #include "Logger.h"
 #include "SettingsViewModel.h"
@@ -92,6 +93,7 @@ class TestCameraConsumers : public QObject {
     std::unique_ptr<QQmlApplicationEngine> engine;
     AppController* c = nullptr;
     std::unique_ptr<Sim> sim;
+    QList<int64_t> published;  // frame numbers of the pictures the pipeline published, in order
 
     QString statusLine() const
     {
@@ -101,15 +103,29 @@ class TestCameraConsumers : public QObject {
         return QString();
     }
 
-    // At the simulator's 30 fps a consumer that gets every picture sees frame numbers one apart.
-    static void checkSourceRate(const Reading& r, const char* what)
+    // The consumer's pictures are pictures the pipeline published, in the order it published them, and
+    // (nearly) all of those it published meanwhile: H.264 publishes every phone frame (the phone's 30
+    // fps), MJPEG the newest frame whenever decoding is free. A consumer that its kernel leaves waiting
+    // past the next picture loses the older one (the camera never waits for a consumer), which on a
+    // loaded machine happens now and then; a systematic loss does not pass.
+    void checkEveryPublishedPicture(const Reading& r, const char* what)
     {
         QVERIFY(r.indices.size() >= 2);
-        const double span = double(r.indices.last() - r.indices.first());
-        const double perFrame = span / double(r.indices.size() - 1);
-        QVERIFY2(perFrame <= 1.25,
-                 qPrintable(QString("%1: %2 pictures spanned %3 phone frames (%4 fps of the phone's 30)")
-                                .arg(what).arg(r.indices.size()).arg(span).arg(30.0 / perFrame, 0, 'f', 1)));
+        // The preview's copies reach this thread through its event queue.
+        QTRY_VERIFY_WITH_TIMEOUT(published.contains(r.indices.last()), 5000);
+        qsizetype at = published.indexOf(r.indices.first());
+        QVERIFY2(at >= 0, qPrintable(QString("%1: frame %2 was never published").arg(what).arg(r.indices.first())));
+        const qsizetype first = at;
+        for (qsizetype i = 1; i < r.indices.size(); ++i) {
+            const qsizetype next = published.indexOf(r.indices.at(i), at + 1);
+            QVERIFY2(next > at, qPrintable(QString("%1: frame %2 after frame %3 was not published after it")
+                                               .arg(what).arg(r.indices.at(i)).arg(r.indices.at(i - 1))));
+            at = next;
+        }
+        const qsizetype window = at - first + 1;
+        QVERIFY2(r.indices.size() >= window * 9 / 10,
+                 qPrintable(QString("%1: got %2 of the %3 pictures published meanwhile (phone frames %4..%5)")
+                                .arg(what).arg(r.indices.size()).arg(window).arg(r.indices.first()).arg(r.indices.last())));
     }
 
 private slots:
@@ -132,6 +148,10 @@ private slots:
         QVERIFY(c->virtualCamModel()->enabled());
         QCOMPARE(statusLine(), QStringLiteral("Virtual camera ready · PipeWire only · clients: 0"));
 
+        connect(c->frameSourceObject(), &FrameSource::frameReady, this, [this](const QImage& img) {
+            if (!img.isNull())
+                published << camtest::patternIndex(img.width(), img.height(), [&](int x, int y) { return img.pixel(x, y); });
+        });
         sim = std::make_unique<Sim>(QStringList{"--port", "0", "--no-beacon", "--fps", "30"});
         QVERIFY(sim->port > 0);
         c->connectToDevice("Sim", "127.0.0.1", sim->port, "pw-phone");
@@ -186,7 +206,7 @@ private slots:
         QCOMPARE(frames.size(), 45);
         const Reading r = readFrames(frames);
         QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
-        checkSourceRate(r, "consumer");
+        checkEveryPublishedPicture(r, "consumer");
     }
 
     // The node renegotiates its size with its links. Debian 12's pipewiresrc takes the new format
@@ -214,7 +234,7 @@ private slots:
             QCOMPARE(f.size, QSize(1920, 1080));
         const Reading r = readFrames(frames);
         QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
-        checkSourceRate(r, "consumer after the size change");
+        checkEveryPublishedPicture(r, "consumer after the size change");
         QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] PipeWire camera offers 1280x720"), 10000);
     }
 
@@ -241,8 +261,8 @@ private slots:
         QCOMPARE(b.indices.size(), 30);
         QVERIFY2(a.problem.isEmpty(), qPrintable("first consumer: " + a.problem));
         QVERIFY2(b.problem.isEmpty(), qPrintable("late consumer: " + b.problem));
-        checkSourceRate(a, "first consumer");
-        checkSourceRate(b, "late consumer");
+        checkEveryPublishedPicture(a, "first consumer");
+        checkEveryPublishedPicture(b, "late consumer");
         // Both saw the same pictures while they overlapped.
         QVERIFY2(a.indices.contains(b.indices.first()) && a.indices.contains(b.indices.last()),
                  "the late consumer got pictures the first one did not");

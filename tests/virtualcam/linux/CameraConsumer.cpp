@@ -268,21 +268,27 @@ QString PortalSession::start()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The GTK backend serves the desktops named GNOME.
     env.insert("XDG_CURRENT_DESKTOP", "GNOME");
+    // No accessibility bus here: GTK would wait for its activation on the session bus.
+    env.insert("NO_AT_BRIDGE", "1");
+    env.insert("GTK_A11Y", "none");
     for (QProcess* p : {&m_backend, &m_portal}) {
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
     }
     m_backend.start("/usr/libexec/xdg-desktop-portal-gtk", {"--replace"});
-    QDeadlineTimer backendUp(15000);
+    QDeadlineTimer backendUp(30000);
     while (!backendUp.hasExpired()
            && !gdbus({"introspect", "--session", "--dest", "org.freedesktop.impl.portal.desktop.gtk", "--object-path",
                       "/org/freedesktop/portal/desktop"})
                    .contains("org.freedesktop.impl.portal.Access"))
         QTest::qWait(50);
     if (backendUp.hasExpired())
-        return "the portal's GTK backend did not come up:\n" + output();
+        return QString("the portal's GTK backend did not come up (%1):\n%2\nnames on the bus: %3")
+            .arg(m_backend.state() == QProcess::Running ? "running" : "exited")
+            .arg(output(), gdbus({"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                                  "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"}));
     m_portal.start("/usr/libexec/xdg-desktop-portal", {"--replace"});
-    QDeadlineTimer portalUp(15000);
+    QDeadlineTimer portalUp(30000);
     while (!portalUp.hasExpired() && !portalHasCamera())
         QTest::qWait(50);
     if (!portalHasCamera())
