@@ -19,6 +19,7 @@ extern "C" {
 #include <libavutil/buffer.h>
 #include <libavutil/frame.h>
 #include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -157,6 +158,9 @@ PipeWireCamera::PipeWireCamera(QObject* parent)
     : QObject(parent)
     , m_hooks(std::make_unique<Hooks>())
 {
+    // Here, on the creating thread, not in open() on the pipeline's: the library's set-up must not run
+    // on two threads at once, and the microphone initialises it on the GUI thread while the camera opens.
+    pw_init(nullptr, nullptr);
     LU_DEBUG("PipeWireCamera created");
 }
 
@@ -211,12 +215,6 @@ bool PipeWireCamera::open()
 
 bool PipeWireCamera::connectServer(QString& why)
 {
-    static const bool initialised = [] {
-        pw_init(nullptr, nullptr);
-        return true;
-    }();
-    (void)initialised;
-
     Hooks& h = *m_hooks;
     h.coreEvents.version = PW_VERSION_CORE_EVENTS;
     h.coreEvents.info = [](void* d, const pw_core_info* info) { onCoreInfo(d, info); };
@@ -431,7 +429,14 @@ bool PipeWireCamera::convertInto(uint8_t* dst, const Negotiated& n, const QImage
     }
     const int dstFormat = avFormatOf(n.format);
     // Limited-range 4:2:0 planes to I420 are the same samples: rows are copied, nothing converted.
-    if (usePlanes && srcFormat == AV_PIX_FMT_YUV420P && srcRange == 0 && dstFormat == AV_PIX_FMT_YUV420P) {
+    const bool copyRows = usePlanes && srcFormat == AV_PIX_FMT_YUV420P && srcRange == 0 && dstFormat == AV_PIX_FMT_YUV420P;
+    const int route = (srcFormat << 12) ^ (srcRange << 11) ^ (dstFormat << 1) ^ (copyRows ? 1 : 0);
+    if (route != m_route) {
+        m_route = route;
+        LU_DEBUG("PipeWire camera writes {} ({} range) as {} by {}", av_get_pix_fmt_name(AVPixelFormat(srcFormat)),
+                 srcRange ? "full" : "limited", formatName(n.format), copyRows ? "copying rows" : "swscale");
+    }
+    if (copyRows) {
         const Layout l = layoutOf(n.format, w, h);
         for (int plane = 0; plane < 3; ++plane) {
             const int rows = plane == 0 ? h : h / 2;

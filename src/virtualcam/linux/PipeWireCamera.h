@@ -119,4 +119,5 @@ private:
     SwsContext* m_converter = nullptr;
     int m_convSrcFormat = -1, m_convSrcRange = -1, m_convDstFormat = -1;
     QSize m_convSize;
+    int m_route = -1;
 };
