@@ -275,14 +275,27 @@ QString PortalSession::start()
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
     }
-    m_backend.start("/usr/libexec/xdg-desktop-portal-gtk", {"--replace"});
-    QDeadlineTimer backendUp(30000);
-    while (!backendUp.hasExpired()
-           && !gdbus({"introspect", "--session", "--dest", "org.freedesktop.impl.portal.desktop.gtk", "--object-path",
+    // Settings in memory (no dconf service to activate), X11 only (the test display).
+    env.insert("GSETTINGS_BACKEND", "memory");
+    env.insert("GDK_BACKEND", "x11");
+    m_backend.setProcessEnvironment(env);
+    const auto backendUp = [] {
+        return gdbus({"introspect", "--session", "--dest", "org.freedesktop.impl.portal.desktop.gtk", "--object-path",
                       "/org/freedesktop/portal/desktop"})
-                   .contains("org.freedesktop.impl.portal.Access"))
-        QTest::qWait(50);
-    if (backendUp.hasExpired())
+            .contains("org.freedesktop.impl.portal.Access");
+    };
+    // Now and then the backend, started under load, never takes its bus name; a second start does.
+    for (int attempt = 0; attempt < 3 && !backendUp(); ++attempt) {
+        if (m_backend.state() != QProcess::NotRunning) {
+            m_backend.kill();
+            m_backend.waitForFinished(5000);
+        }
+        m_backend.start("/usr/libexec/xdg-desktop-portal-gtk", {"--replace"});
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && !backendUp())
+            QTest::qWait(50);
+    }
+    if (!backendUp())
         return QString("the portal's GTK backend did not come up (%1):\n%2\nnames on the bus: %3")
             .arg(m_backend.state() == QProcess::Running ? "running" : "exited")
             .arg(output(), gdbus({"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
