@@ -159,11 +159,14 @@ void AppController::init()
     pipelineThread->setObjectName(QStringLiteral("lu-pipeline"));
     receiver->moveToThread(netThread);
     pipeline->moveToThread(pipelineThread);
-    pipeWireCamera->moveToThread(pipelineThread);
     netThread->start();
     pipelineThread->start();
 
+    // The PipeWire camera opens here, on this thread, before the event loop runs: the microphone sets
+    // up its own PipeWire connection on this thread too, and the library's set-up must not run on two
+    // threads at once. From then on the camera lives with the pipeline that feeds it.
     applyCameraOutput();
+    pipeWireCamera->moveToThread(pipelineThread);
 
     QTimer::singleShot(0, this, [this] {
         SystemAudioCapture::recoverStaleRouting(settingsStore);
