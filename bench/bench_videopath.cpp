@@ -7,9 +7,11 @@
 //   --repeat R  throughput runs and ffmpeg CLI runs per stream, interleaved; medians are printed (default 3)
 //   --soak N    one more run of N frames through the pipeline, RSS taken after warm-up and at the end
 #include "FrameDecoder.h"
+#include "FrameSink.h"
 #include "FramePipeline.h"
 #include "H264Decoder.h"
 #include "Logger.h"
+#include "PipeWireCamera.h"
 #include "RecordedStream.h"
 #include "V4L2LoopbackWriter.h"
 #include "Yuv420ToBgra.h"
@@ -24,6 +26,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -35,6 +38,10 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
 }
+
+#include <pipewire/pipewire.h>
+#include <spa/param/video/format-utils.h>
+#include <spa/pod/builder.h>
 
 namespace {
 
@@ -373,6 +380,184 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     fflush(stdout);
 }
 
+// ---- The PipeWire camera beside the v4l2 write ----
+
+// A sink that times what it wraps: the duration of each call and the moment it returned.
+class TimedSink : public FrameSink {
+public:
+    TimedSink(FrameSink* inner, const QElapsedTimer& clock) : m_inner(inner), m_clock(clock) {}
+    void consumeFrame(const QImage& image, const AVFrame* planes) override
+    {
+        const double t0 = nowUs(m_clock);
+        m_inner->consumeFrame(image, planes);
+        const double t1 = nowUs(m_clock);
+        if (timing) {
+            cost.push_back(t1 - t0);
+            returnedAt.store(t1);
+        }
+    }
+    std::atomic<bool> timing{false};
+    std::vector<double> cost;
+    std::atomic<double> returnedAt{0};
+
+private:
+    FrameSink* m_inner;
+    const QElapsedTimer& m_clock;
+};
+
+// A PipeWire consumer of lumenor_camera on its own loop, as a call program would be: it takes one
+// format and notes when each buffer arrives.
+class CameraReader {
+public:
+    CameraReader(const QElapsedTimer& clock, uint32_t spaFormat) : m_clock(clock)
+    {
+        m_events.version = PW_VERSION_STREAM_EVENTS;
+        m_events.process = [](void* d) { static_cast<CameraReader*>(d)->onProcess(); };
+        m_loop = pw_thread_loop_new("bench-reader", nullptr);
+        pw_thread_loop_start(m_loop);
+        pw_thread_loop_lock(m_loop);
+        pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
+                                                 PW_KEY_MEDIA_ROLE, "Camera", PW_KEY_TARGET_OBJECT,
+                                                 PipeWireCamera::NODE_NAME, nullptr);
+        m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), "bench-reader", props, &m_events, this);
+        uint8_t buffer[1024];
+        spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
+        const spa_rectangle minSize = SPA_RECTANGLE(1, 1), defSize = SPA_RECTANGLE(1920, 1080),
+                            maxSize = SPA_RECTANGLE(8192, 8192);
+        const spa_fraction minRate = SPA_FRACTION(0, 1), defRate = SPA_FRACTION(30, 1), maxRate = SPA_FRACTION(240, 1);
+        const spa_pod* params[1] = {static_cast<const spa_pod*>(spa_pod_builder_add_object(
+            &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
+            SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format, SPA_POD_Id(spaFormat),
+            SPA_FORMAT_VIDEO_size, SPA_POD_CHOICE_RANGE_Rectangle(&defSize, &minSize, &maxSize),
+            SPA_FORMAT_VIDEO_framerate, SPA_POD_CHOICE_RANGE_Fraction(&defRate, &minRate, &maxRate)))};
+        pw_stream_connect(m_stream, PW_DIRECTION_INPUT, PW_ID_ANY,
+                          pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS), params, 1);
+        pw_thread_loop_unlock(m_loop);
+    }
+    ~CameraReader()
+    {
+        pw_thread_loop_lock(m_loop);
+        pw_stream_destroy(m_stream);
+        pw_thread_loop_unlock(m_loop);
+        pw_thread_loop_stop(m_loop);
+        pw_thread_loop_destroy(m_loop);
+    }
+    QSemaphore arrived;
+    std::atomic<double> arrivedAt{0};
+
+private:
+    void onProcess()
+    {
+        pw_buffer* b = pw_stream_dequeue_buffer(m_stream);
+        if (!b)
+            return;
+        const spa_data& d = b->buffer->datas[0];
+        // Read the picture's last byte, as a consumer reading the frame would.
+        volatile uint8_t sink = 0;
+        if (d.data && d.chunk->size > 0)
+            sink = static_cast<const uint8_t*>(d.data)[d.chunk->size - 1];
+        (void)sink;
+        const bool full = d.chunk->size > 0;
+        pw_stream_queue_buffer(m_stream, b);
+        if (full) {
+            arrivedAt.store(nowUs(m_clock));
+            arrived.release();
+        }
+    }
+
+    const QElapsedTimer& m_clock;
+    pw_thread_loop* m_loop = nullptr;
+    pw_stream* m_stream = nullptr;
+    pw_stream_events m_events{};
+};
+
+// 1080p30 paced through the pipeline into the stand-in device and the PipeWire camera at once, with
+// a consumer of the chosen format linked: per-frame cost of each output and the latency from
+// submitFrame to the consumer's buffer (PipeWire) and to the returned write (v4l2).
+struct PipeWireFigures {
+    Stat cost, latency;
+    int frames = 0, lost = 0;
+    QString format;
+};
+
+// spaFormat 0: the v4l2 write alone (latency to its return); otherwise the PipeWire camera alone with a
+// consumer of that format (latency to the consumer's buffer), so that neither output's cost sits in the
+// other's latency.
+PipeWireFigures pipeWireRun(const Stream& s, const QString& device, uint32_t spaFormat, const QElapsedTimer& clock)
+{
+    PipeWireFigures out;
+    const bool usePw = spaFormat != 0;
+    V4L2LoopbackWriter writer(nullptr);
+    PipeWireCamera camera(nullptr);
+    if (usePw ? !camera.open() : !writer.open(device.toStdString()))
+        return out;
+    TimedSink sink(usePw ? static_cast<FrameSink*>(&camera) : &writer, clock);
+    QThread worker;
+    worker.setObjectName("lu-pipeline");
+    FramePipeline* pipeline = new FramePipeline(nullptr, nullptr);
+    pipeline->addSink(&sink);
+    pipeline->moveToThread(&worker);
+    camera.moveToThread(&worker);
+    worker.start();
+    QSemaphore published;
+    QObject::connect(pipeline, &FramePipeline::previewReady, pipeline, [&](const QImage& img) {
+        if (!img.isNull())
+            published.release();
+    }, Qt::DirectConnection);
+    auto waitIdle = [&] { QMetaObject::invokeMethod(pipeline, [] {}, Qt::BlockingQueuedConnection); };
+
+    std::unique_ptr<CameraReader> reader;
+    const int n = int(s.frames.size());
+    if (usePw) {
+        reader = std::make_unique<CameraReader>(clock, spaFormat);
+        // Warm-up until the consumer is linked and its buffers arrive.
+        for (int i = 0; i < 90 && !reader->arrived.tryAcquire(1, 0); ++i) {
+            pipeline->submitFrame(frameOf(s, i % n));
+            published.tryAcquire(1, 2000);
+            QThread::usleep(33333);
+        }
+        waitIdle();
+        out.format = PipeWireCamera::formatName(camera.negotiatedFormat());
+    }
+    pipeline->resetStream();
+    waitIdle();
+    published.tryAcquire(published.available());
+    if (reader)
+        reader->arrived.tryAcquire(reader->arrived.available());
+
+    std::vector<double> latency;
+    sink.timing = true;
+    for (int i = 0; i < n; ++i) {
+        const double start = nowUs(clock);
+        pipeline->submitFrame(frameOf(s, i));
+        if (!published.tryAcquire(1, 2000))
+            break;
+        if (reader) {
+            if (reader->arrived.tryAcquire(1, 500))
+                latency.push_back(reader->arrivedAt.load() - start);
+            else
+                ++out.lost;
+        } else {
+            waitIdle();
+            latency.push_back(sink.returnedAt.load() - start);
+        }
+        const double next = start + 1e6 / 30;
+        while (nowUs(clock) < next)
+            QThread::usleep(200);
+    }
+    sink.timing = false;
+    out.frames = int(latency.size());
+    out.cost = summary(sink.cost);
+    out.latency = summary(latency);
+    reader.reset();
+    QMetaObject::invokeMethod(pipeline, [&] {
+        delete pipeline;
+        camera.close();
+    }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
+    return out;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -383,12 +568,15 @@ int main(int argc, char** argv)
     int soak = 0;
     int repeat = 3;
     QStringList paths;
+    bool pipewire = false;
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); ++i) {
         if (a[i] == "--device" && i + 1 < a.size())
             device = a[++i];
         else if (a[i] == "--soak" && i + 1 < a.size())
             soak = a[++i].toInt();
+        else if (a[i] == "--pipewire")
+            pipewire = true;
         else if (a[i] == "--repeat" && i + 1 < a.size())
             repeat = std::max(1, a[++i].toInt());
         else
@@ -447,6 +635,41 @@ int main(int argc, char** argv)
         benchStream(s, device, sameSizeCap, base, repeat, soak, inputBytes);
         if (s.size.height() > 1080)
             benchStream(s, device, 1, base + " >1080", repeat, soak, inputBytes);
+    }
+    if (pipewire) {
+        // The PipeWire camera at 1080p30 (paced like a phone), beside the v4l2 write of the same pictures.
+        printf("\nPipeWire camera at 1080p30 (paced like a phone) with one consumer linked, beside the v4l2 write of\n"
+               "the same pictures into the stand-in; each output alone in its pipeline. write: the output's own call on\n"
+               "\"lu-pipeline\" (conversion + hand-over); latency: submitFrame to the consumer's buffer (PipeWire) or to\n"
+               "the returned write (v4l2), decode and shaping included.\n");
+        printf("%-18s | %-16s | %-15s | %-15s | %s\n", "stream", "output", "write med/p99 us", "latency p50/p99 ms",
+               "frames (lost)");
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString& path : paths) {
+            Stream s;
+            s.path = path;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = f.readAll();
+            s.format = path.endsWith(".h264") ? lu::FrameFormat::H264 : lu::FrameFormat::Mjpeg;
+            s.frames = s.format == lu::FrameFormat::H264 ? RecordedStream::splitAccessUnits(bytes) : RecordedStream::splitJpegs(bytes);
+            if (s.frames.isEmpty() || !QFileInfo(path).completeBaseName().startsWith("1080"))
+                continue;
+            s.size = QSize(1920, 1080);
+            const QString name = QString("%1 %2").arg(QFileInfo(path).completeBaseName(),
+                                                      s.format == lu::FrameFormat::H264 ? "h264" : "mjpeg");
+            for (uint32_t fmt : {uint32_t(0), uint32_t(SPA_VIDEO_FORMAT_I420), uint32_t(SPA_VIDEO_FORMAT_YUY2)}) {
+                const PipeWireFigures r = pipeWireRun(s, device, fmt, clock);
+                const QString output = fmt == 0 ? QString("v4l2 YUYV") : QString("PipeWire %1").arg(r.format.isEmpty() ? "none" : r.format);
+                printf("%-18s | %-16s | %-15s | %-15s | %d (%d)\n", qPrintable(name.left(18)), qPrintable(output),
+                       qPrintable(QString("%1/%2").arg(r.cost.median, 0, 'f', 0).arg(r.cost.p99, 0, 'f', 0)),
+                       qPrintable(QString("%1/%2").arg(r.latency.median / 1000, 0, 'f', 2).arg(r.latency.p99 / 1000, 0, 'f', 2)),
+                       r.frames, r.lost);
+                fflush(stdout);
+            }
+        }
     }
     printf("load average at end: %s\n", qPrintable(loadAverage()));
     return 0;

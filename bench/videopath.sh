@@ -13,7 +13,13 @@
 # renders per second and RSS are printed for the window's own renderer choice, Qt's OpenGL route, and
 # Lumenor pinned to two cores; the idle pairing screen (no phone) comes first.
 #
-# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--real-app [--seconds S]]
+# With 1080p among the sizes, the PipeWire camera runs too, against a private PipeWire server
+# (scripts/services/pipewire.sh): 1080p30 paced through the pipeline, each output alone, with an
+# in-process consumer linked (I420, then YUY2): per-frame cost of the PipeWire write beside the v4l2
+# write, and the latency from submitFrame to the consumer's buffer (p50/p99).
+#
+# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--no-pipewire]
+#                           [--real-app [--seconds S]]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
 #              (default 3; the machine is shared, single runs wander)
 #   --soak N   run N frames per stream through the pipeline (e.g. 10000) to watch RSS stay flat
@@ -23,6 +29,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sizes="720 1080 2160"
 soak=()
 repeat=(--repeat 3)
+pipewire=(--pipewire)
 realapp=0
 seconds=60
 while [ $# -gt 0 ]; do
@@ -30,9 +37,10 @@ while [ $# -gt 0 ]; do
     --sizes) sizes="$2"; shift 2 ;;
     --soak) soak=(--soak "$2"); shift 2 ;;
     --repeat) repeat=(--repeat "$2"); shift 2 ;;
+    --no-pipewire) pipewire=(); shift ;;
     --real-app) realapp=1; shift ;;
     --seconds) seconds="$2"; shift 2 ;;
-    *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N] [--no-pipewire] [--real-app [--seconds S]]" >&2; exit 2 ;;
   esac
 done
 
@@ -88,5 +96,13 @@ if [ "$realapp" = 1 ]; then
   exit 0
 fi
 
-exec "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
-  "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${inputs[@]}"
+if [ ${#pipewire[@]} -gt 0 ]; then
+  # A private PipeWire server of its own; never the desktop session's.
+  rt="$(mktemp -d /tmp/lu-bench.XXXXXX)"
+  chmod 700 "$rt"
+  trap '"$root/scripts/services/pipewire.sh" stop "$rt" || true; rm -rf "$rt"' EXIT
+  "$root/scripts/services/pipewire.sh" start "$rt"
+  set -a; . "$rt/env/pipewire.env"; set +a
+fi
+"$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
+  "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${pipewire[@]}" "${inputs[@]}"

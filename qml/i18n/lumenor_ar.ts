@@ -1495,4 +1495,35 @@
             <translation>توفّر توزيعتك التحديثات</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>الكاميرا الافتراضية جاهزة · %1 + PipeWire · العملاء: %2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>الكاميرا الافتراضية جاهزة · PipeWire فقط · العملاء: %1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>مخرج الكاميرا</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>أين يرسل مفتاح الكاميرا الافتراضية الصورة</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>جهاز النواة (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>كلاهما</translation>
+        </message>
+    </context>
 </TS>

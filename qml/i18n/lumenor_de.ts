@@ -1495,4 +1495,35 @@
             <translation>Updates kommen von Ihrer Distribution</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>Virtuelle Kamera bereit · %1 + PipeWire · Clients: %2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>Virtuelle Kamera bereit · nur PipeWire · Clients: %1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>Kameraausgabe</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>Wohin der Schalter „Virtuelle Kamera“ das Bild sendet</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>Kernel-Gerät (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>Beide</translation>
+        </message>
+    </context>
 </TS>

@@ -1495,4 +1495,35 @@
             <translation>Updates are provided by your distribution</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Both</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

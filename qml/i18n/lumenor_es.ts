@@ -1495,4 +1495,35 @@
             <translation>Las actualizaciones las proporciona su distribución</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>Cámara virtual lista · %1 + PipeWire · clientes: %2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>Cámara virtual lista · solo PipeWire · clientes: %1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>Salida de cámara</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>Adónde envía la imagen el interruptor Cámara virtual</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>Dispositivo del kernel (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>Ambos</translation>
+        </message>
+    </context>
 </TS>

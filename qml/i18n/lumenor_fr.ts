@@ -1495,4 +1495,35 @@
             <translation>Les mises à jour sont fournies par votre distribution</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>Caméra virtuelle prête · %1 + PipeWire · clients : %2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>Caméra virtuelle prête · PipeWire seul · clients : %1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>Sortie caméra</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>Où l’interrupteur Caméra virtuelle envoie l’image</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>Périphérique noyau (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>Les deux</translation>
+        </message>
+    </context>
 </TS>

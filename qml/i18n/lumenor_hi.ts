@@ -1495,4 +1495,35 @@
             <translation>अपडेट आपके डिस्ट्रीब्यूशन द्वारा दिए जाते हैं</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>वर्चुअल कैमरा तैयार · %1 + PipeWire · क्लाइंट: %2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>वर्चुअल कैमरा तैयार · केवल PipeWire · क्लाइंट: %1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>कैमरा आउटपुट</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>वर्चुअल कैमरा स्विच चित्र कहाँ भेजता है</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>कर्नेल डिवाइस (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>दोनों</translation>
+        </message>
+    </context>
 </TS>

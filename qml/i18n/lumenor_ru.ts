@@ -1495,4 +1495,35 @@
             <translation>Обновления предоставляет ваш дистрибутив</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>Виртуальная камера готова · %1 + PipeWire · клиентов: %2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>Виртуальная камера готова · только PipeWire · клиентов: %1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>Вывод камеры</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>Куда переключатель «Виртуальная камера» отправляет изображение</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>Устройство ядра (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>Оба</translation>
+        </message>
+    </context>
 </TS>

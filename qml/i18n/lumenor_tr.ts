@@ -1495,4 +1495,35 @@
             <translation>Güncellemeler dağıtımınız tarafından sağlanır</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>Sanal kamera hazır · %1 + PipeWire · istemci: %2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>Sanal kamera hazır · yalnızca PipeWire · istemci: %1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>Kamera çıkışı</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>Sanal Kamera anahtarının görüntüyü gönderdiği yer</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>Çekirdek aygıtı (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>İkisi de</translation>
+        </message>
+    </context>
 </TS>

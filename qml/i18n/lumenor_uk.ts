@@ -1495,4 +1495,35 @@
             <translation>Оновлення надає ваш дистрибутив</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>Віртуальна камера готова · %1 + PipeWire · клієнтів: %2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>Віртуальна камера готова · лише PipeWire · клієнтів: %1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>Вихід камери</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>Куди перемикач «Віртуальна камера» надсилає зображення</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>Пристрій ядра (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>Обидва</translation>
+        </message>
+    </context>
 </TS>

@@ -1495,4 +1495,35 @@
             <translation>更新由您的发行版提供</translation>
         </message>
     </context>
+    <context>
+        <name>PipeWireCamera</name>
+        <message>
+            <source>Virtual camera ready · %1 + PipeWire · clients: %2</source>
+            <translation>虚拟摄像头已就绪 · %1 + PipeWire · 客户端：%2</translation>
+        </message>
+        <message>
+            <source>Virtual camera ready · PipeWire only · clients: %1</source>
+            <translation>虚拟摄像头已就绪 · 仅 PipeWire · 客户端：%1</translation>
+        </message>
+        <message>
+            <source>Camera output</source>
+            <translation>摄像头输出</translation>
+        </message>
+        <message>
+            <source>Where the Virtual Camera switch sends the picture</source>
+            <translation>“虚拟摄像头”开关将画面发送到何处</translation>
+        </message>
+        <message>
+            <source>Kernel device (v4l2loopback)</source>
+            <translation>内核设备 (v4l2loopback)</translation>
+        </message>
+        <message>
+            <source>PipeWire</source>
+            <translation>PipeWire</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>两者</translation>
+        </message>
+    </context>
 </TS>

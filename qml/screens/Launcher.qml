@@ -376,8 +376,13 @@ Rectangle {
             Text {
                 objectName: "virtualCamStatus"
                 anchors.verticalCenter: parent.verticalCenter
-                text: parent.ready ? qsTr("Virtual camera ready · %1").arg(root.virtualCam.devicePath)
-                                   : qsTr("Virtual camera inactive · 0 clients")
+                text: !parent.ready ? qsTr("Virtual camera inactive · 0 clients")
+                      : !root.virtualCam.pipeWireAvailable ? qsTr("Virtual camera ready · %1").arg(root.virtualCam.devicePath)
+                      : root.virtualCam.devicePath !== ""
+                        ? qsTranslate("PipeWireCamera", "Virtual camera ready · %1 + PipeWire · clients: %2")
+                              .arg(root.virtualCam.devicePath).arg(root.virtualCam.consumers)
+                        : qsTranslate("PipeWireCamera", "Virtual camera ready · PipeWire only · clients: %1")
+                              .arg(root.virtualCam.consumers)
                 textFormat: Text.PlainText
                 color: Theme.fg3
                 font.family: Theme.fontMono

@@ -213,6 +213,18 @@ Item {
                     }
                 }
                 LuSettingRow {
+                    icon: "resolution"
+                    title: qsTranslate("PipeWireCamera", "Camera output")
+                    description: qsTranslate("PipeWireCamera", "Where the Virtual Camera switch sends the picture")
+                    LuSeg {
+                        objectName: "cameraOutputSeg"
+                        model: [qsTranslate("PipeWireCamera", "Kernel device (v4l2loopback)"),
+                                qsTranslate("PipeWireCamera", "PipeWire"), qsTranslate("PipeWireCamera", "Both")]
+                        currentIndex: root.settings ? root.settings.cameraOutput : 2
+                        onActivated: (i) => root.settings.cameraOutput = i
+                    }
+                }
+                LuSettingRow {
                     icon: "packet"
                     title: qsTr("Keyframe interval")
                     description: qsTr("I-frame rate for H.264/H.265 — no effect on MJPEG")

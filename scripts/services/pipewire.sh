@@ -13,7 +13,7 @@ pids="$rt/pids"
 
 server_env() {
   export XDG_RUNTIME_DIR="$rt" PIPEWIRE_RUNTIME_DIR="$rt" PULSE_RUNTIME_PATH="$rt/pulse" \
-         XDG_STATE_HOME="$rt/state" XDG_CONFIG_HOME="$rt/config" \
+         XDG_STATE_HOME="$rt/state" XDG_CONFIG_HOME="$rt/config" XDG_DATA_HOME="$rt/data" \
          DBUS_SESSION_BUS_ADDRESS="unix:path=$rt/bus"
   # Never talk to a server of the surrounding session.
   unset PULSE_SERVER PIPEWIRE_REMOTE
@@ -53,7 +53,8 @@ case "$cmd" in
 start)
   mkdir -p "$rt" "$base/env"
   chmod 700 "$rt"
-  mkdir -p "$rt/pulse" "$rt/state" "$rt/config"
+  # XDG_DATA_HOME too: the bus activates the portal permission store, which writes there.
+  mkdir -p "$rt/pulse" "$rt/state" "$rt/config" "$rt/data"
   server_env
   # The test server needs no Bluetooth. WirePlumber's Bluetooth monitor loads its logind plug-in, and
   # where no systemd-logind runs (containers, CI runners, chroots) that failure ends WirePlumber, so no

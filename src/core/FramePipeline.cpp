@@ -1,6 +1,7 @@
 #include "FramePipeline.h"
 
 #include "FrameDecoder.h"
+#include "FrameSink.h"
 #include "Logger.h"
 #include "ThreadHandOff.h"
 #include "V4L2LoopbackWriter.h"
@@ -157,8 +158,13 @@ void FramePipeline::publish(const QImage& image)
     emit previewReady(picture);
     // A picture that left the decoder untouched carries its YUV planes along, so the device gets its
     // YUYV bytes without a pass through BGRA.
-    if (m_virtualCameraOpen && m_virtualCameraEnabled)
-        m_writer->writeDecodedFrame(picture, planesOf(picture));
+    if (!m_virtualCameraEnabled)
+        return;
+    const AVFrame* planes = planesOf(picture);
+    if (m_virtualCameraOpen)
+        m_writer->writeDecodedFrame(picture, planes);
+    for (FrameSink* sink : std::as_const(m_sinks))
+        sink->consumeFrame(picture, planes);
 }
 
 const AVFrame* FramePipeline::planesOf(const QImage& image) const
@@ -166,6 +172,14 @@ const AVFrame* FramePipeline::planesOf(const QImage& image) const
     if (const AVFrame* planes = m_decoder->planesOf(image))
         return planes;
     return m_downscaler->planesOf(image);
+}
+
+void FramePipeline::addSink(FrameSink* sink)
+{
+    if (lu::handOff(this, [this, sink] { addSink(sink); }))
+        return;
+    if (sink && !m_sinks.contains(sink))
+        m_sinks.append(sink);
 }
 
 void FramePipeline::setMirror(bool on)
@@ -210,6 +224,15 @@ void FramePipeline::openVirtualCamera()
     const bool ok = m_writer && m_writer->open(std::string());
     m_virtualCameraOpen = ok;
     emit virtualCameraOpened(ok, ok ? QString::fromStdString(m_writer->devicePath()) : QString());
+}
+
+void FramePipeline::closeVirtualCamera()
+{
+    if (lu::handOff(this, [this] { closeVirtualCamera(); }))
+        return;
+    if (m_writer)
+        m_writer->close();
+    m_virtualCameraOpen = false;
 }
 
 void FramePipeline::resetStream()

@@ -13,6 +13,7 @@
 #include <QString>
 
 class FrameDecoder;
+class FrameSink;
 class V4L2LoopbackWriter;
 class YuvDownscaler;
 struct AVFrame;
@@ -42,6 +43,10 @@ public:
     void setVirtualCameraEnabled(bool on);
     void setAspectRatio(const QString& ratio);
     void openVirtualCamera();
+    void closeVirtualCamera();
+    // Adds an output that takes every published picture while the virtual camera is switched on, after
+    // the writer. `sink` is not owned and must outlive the pipeline.
+    void addSink(FrameSink* sink);
 
 public slots:
     void resetStream();
@@ -76,4 +81,5 @@ private:
     bool m_virtualCameraOpen = false;
     bool m_firstFrameLogged = false;
     QList<QImage> m_delayBuffer;
+    QList<FrameSink*> m_sinks;
 };

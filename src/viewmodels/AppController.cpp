@@ -14,6 +14,7 @@
 #include "GpuBackend.h"
 #include "GpuBackendFactory.h"
 #include "Logger.h"
+#include "PipeWireCamera.h"
 #include "Settings.h"
 #include "SettingsViewModel.h"
 #include "SetupCheckViewModel.h"
@@ -42,6 +43,7 @@ AppController::AppController(QObject* parent)
     , receiver(new StreamReceiver())
     , discovery(new DeviceDiscovery())
     , cameraWriter(new V4L2LoopbackWriter(nullptr))
+    , pipeWireCamera(new PipeWireCamera(nullptr))
     , micSink(new VirtualMicSink())
     , systemAudio(new SystemAudioCapture(settingsStore))
     , speakerEncoder(new AudioEncoder())
@@ -61,6 +63,7 @@ AppController::AppController(QObject* parent)
     pipeline = new FramePipeline(cameraWriter, nullptr);
     relay = new StreamRelay(this);
     setupCheck = new SetupCheckViewModel(settingsStore, settings, audio, connection, nullptr);
+    pipeline->addSink(pipeWireCamera);
     gpuProbe = std::make_unique<QThreadPool>();
     gpuProbe->setMaxThreadCount(1);
     s_instance = this;
@@ -99,6 +102,7 @@ AppController::~AppController()
     delete systemAudio;
     delete micSink;
     delete pipeline;
+    delete pipeWireCamera;
     delete cameraWriter;
     delete discovery;
     delete receiver;
@@ -146,13 +150,18 @@ void AppController::init()
     pipeline->setVirtualCameraEnabled(virtualCam->enabled());
     connect(pipeline, &FramePipeline::virtualCameraOpened, this, [this](bool ok, const QString& devicePath) {
         virtualCam->setAvailable(ok, devicePath);
-        if (ok) {
-            LU_INFO("Virtual camera active");
-        } else {
-            LU_WARN("Virtual camera not available, preview only");
-            setupCheck->run();  // the window says why
-        }
+        reportVirtualCamera(ok);
+        if (!ok)
+            setupCheck->run();  // the window says why the kernel device is missing
     });
+    connect(pipeWireCamera, &PipeWireCamera::opened, this, [this](bool ok) {
+        virtualCam->setPipeWireAvailable(ok);
+        // Without the kernel device nobody else reports the outcome.
+        if (settings->cameraOutput() == 1)
+            reportVirtualCamera(false);
+    });
+    connect(pipeWireCamera, &PipeWireCamera::consumersChanged, virtualCam, &VirtualCamViewModel::setConsumers);
+    connect(settings, &SettingsViewModel::cameraOutputChanged, this, &AppController::applyCameraOutput);
 
     netThread->setObjectName(QStringLiteral("lu-net"));
     pipelineThread->setObjectName(QStringLiteral("lu-pipeline"));
@@ -161,7 +170,11 @@ void AppController::init()
     netThread->start();
     pipelineThread->start();
 
-    pipeline->openVirtualCamera();
+    // The PipeWire camera opens here, on this thread, before the event loop runs: the microphone sets
+    // up its own PipeWire connection on this thread too, and the library's set-up must not run on two
+    // threads at once. From then on the camera lives with the pipeline that feeds it.
+    applyCameraOutput();
+    pipeWireCamera->moveToThread(pipelineThread);
 
     QTimer::singleShot(0, this, [this] {
         SystemAudioCapture::recoverStaleRouting(settingsStore);
@@ -347,6 +360,36 @@ void AppController::sendOneKey(const QString& key, const QJsonValue& value)
 bool AppController::isConnected() const
 {
     return connection->state() == ConnectionViewModel::Connected;
+}
+
+void AppController::applyCameraOutput()
+{
+    // 0: kernel device only, 1: PipeWire only, 2: both. The PipeWire camera opens first, so that its
+    // outcome is known when the kernel device's is reported.
+    const int output = settings->cameraOutput();
+    if (output != 0) {
+        pipeWireCamera->open();
+    } else if (virtualCam->pipeWireAvailable()) {
+        QMetaObject::invokeMethod(pipeWireCamera, [camera = pipeWireCamera] { camera->close(); });
+        virtualCam->setPipeWireAvailable(false);
+    }
+    if (output != 1) {
+        if (virtualCam->devicePath().isEmpty())
+            pipeline->openVirtualCamera();
+    } else if (!virtualCam->devicePath().isEmpty()) {
+        pipeline->closeVirtualCamera();
+        virtualCam->setAvailable(false, QString());
+    }
+}
+
+void AppController::reportVirtualCamera(bool kernelOpen)
+{
+    if (kernelOpen)
+        LU_INFO("Virtual camera active");
+    else if (virtualCam->pipeWireAvailable())
+        LU_INFO("Virtual camera active: PipeWire camera '{}' only, no v4l2loopback device", PipeWireCamera::NODE_NAME);
+    else
+        LU_WARN("Virtual camera not available, preview only");
 }
 
 void AppController::selectGpuBackend()

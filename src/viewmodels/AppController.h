@@ -26,6 +26,7 @@ class DeviceListModel;
 class FramePipeline;
 class FrameSource;
 class GpuBackend;
+class PipeWireCamera;
 class Settings;
 class SettingsViewModel;
 class StreamReceiver;
@@ -128,6 +129,9 @@ private:
     bool isConnected() const;
     int presetQuality() const;
     void sendOneKey(const QString& key, const QJsonValue& value);
+    // Opens and closes the kernel device and the PipeWire camera as the "Camera output" setting says.
+    void applyCameraOutput();
+    void reportVirtualCamera(bool kernelOpen);
 
     static AppController* s_instance;
 
@@ -136,6 +140,7 @@ private:
     StreamReceiver* receiver;
     DeviceDiscovery* discovery;
     V4L2LoopbackWriter* cameraWriter;
+    PipeWireCamera* pipeWireCamera;
     VirtualMicSink* micSink;
     SystemAudioCapture* systemAudio;
     AudioEncoder* speakerEncoder;

@@ -22,6 +22,8 @@ const QString kGpuProcessingKey = QStringLiteral("engine/gpuProcessing");
 const QString kStreamProtocolKey = QStringLiteral("engine/protocol");
 const QString kEncoderPresetKey = QStringLiteral("engine/preset");
 const QString kMaxResolutionKey = QStringLiteral("engine/maxResolution");
+const QString kCameraOutputKey = QStringLiteral("virtualcam/output");
+constexpr int kCameraOutputBoth = 2;
 const QString kKeyframeIntervalKey = QStringLiteral("engine/keyframeInterval");
 const QString kBufferedFramesKey = QStringLiteral("engine/bufferedFrames");
 const QString kAutoUpdateKey = QStringLiteral("updates/autoDownload");
@@ -115,6 +117,12 @@ int SettingsViewModel::encoderPreset() const
 int SettingsViewModel::maxResolution() const
 {
     return m_settings->value(kMaxResolutionKey, 1).toInt();
+}
+
+int SettingsViewModel::cameraOutput() const
+{
+    const int v = m_settings->value(kCameraOutputKey, kCameraOutputBoth).toInt();
+    return v >= 0 && v <= kCameraOutputBoth ? v : kCameraOutputBoth;
 }
 
 int SettingsViewModel::keyframeInterval() const
@@ -329,6 +337,14 @@ void SettingsViewModel::setMaxResolution(int value)
         return;
     m_settings->setValue(kMaxResolutionKey, value);
     emit maxResolutionChanged();
+}
+
+void SettingsViewModel::setCameraOutput(int value)
+{
+    if (value < 0 || value > kCameraOutputBoth || value == cameraOutput())
+        return;
+    m_settings->setValue(kCameraOutputKey, value);
+    emit cameraOutputChanged();
 }
 
 void SettingsViewModel::setKeyframeInterval(int value)

@@ -24,6 +24,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int streamProtocol READ streamProtocol WRITE setStreamProtocol NOTIFY streamProtocolChanged)
     Q_PROPERTY(int encoderPreset READ encoderPreset WRITE setEncoderPreset NOTIFY encoderPresetChanged)
     Q_PROPERTY(int maxResolution READ maxResolution WRITE setMaxResolution NOTIFY maxResolutionChanged)
+    // Which camera outputs the "Virtual Camera" switch feeds: 0 kernel device, 1 PipeWire, 2 both.
+    Q_PROPERTY(int cameraOutput READ cameraOutput WRITE setCameraOutput NOTIFY cameraOutputChanged)
     Q_PROPERTY(int keyframeInterval READ keyframeInterval WRITE setKeyframeInterval NOTIFY keyframeIntervalChanged)
     Q_PROPERTY(int bufferedFrames READ bufferedFrames WRITE setBufferedFrames NOTIFY bufferedFramesChanged)
     Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged)
@@ -66,6 +68,7 @@ public:
     int streamProtocol() const;
     int encoderPreset() const;
     int maxResolution() const;
+    int cameraOutput() const;
     int keyframeInterval() const;
     int bufferedFrames() const;
     bool autoUpdate() const;
@@ -104,6 +107,7 @@ public:
     void setStreamProtocol(int value);
     void setEncoderPreset(int value);
     void setMaxResolution(int value);
+    void setCameraOutput(int value);
     void setKeyframeInterval(int value);
     void setBufferedFrames(int value);
     void setAutoUpdate(bool value);
@@ -156,6 +160,7 @@ signals:
     void streamProtocolChanged();
     void encoderPresetChanged();
     void maxResolutionChanged();
+    void cameraOutputChanged();
     void keyframeIntervalChanged();
     void bufferedFramesChanged();
     void autoUpdateChanged();

@@ -13,8 +13,8 @@ void VirtualCamViewModel::setAvailable(bool available, const QString& devicePath
         return;
     m_available = available;
     m_devicePath = devicePath;
-    // No device, no feed: the switch must not claim otherwise.
-    if (!available && m_enabled) {
+    // No output, no feed: the switch must not claim otherwise.
+    if (!this->available() && m_enabled) {
         m_enabled = false;
         emit enabledChanged();
     }
@@ -28,4 +28,26 @@ void VirtualCamViewModel::setEnabled(bool enabled)
     m_enabled = enabled;
     LU_INFO("Virtual camera feed {}", enabled ? "enabled" : "disabled");
     emit enabledChanged();
+}
+
+void VirtualCamViewModel::setPipeWireAvailable(bool available)
+{
+    if (available == m_pipeWireAvailable)
+        return;
+    m_pipeWireAvailable = available;
+    if (!this->available() && m_enabled) {
+        m_enabled = false;
+        emit enabledChanged();
+    }
+    if (!available)
+        setConsumers(0);
+    emit availableChanged();
+}
+
+void VirtualCamViewModel::setConsumers(int count)
+{
+    if (count == m_consumers)
+        return;
+    m_consumers = count;
+    emit consumersChanged();
 }

@@ -2,6 +2,7 @@
 // (ctest runs this binary through tools/v4l2-standin/standin-ns.sh).
 #include "FrameDecoder.h"
 #include "FramePipeline.h"
+#include "FrameSink.h"
 #include "StandInDevice.h"
 #include "TestSupport.h"
 #include "V4L2LoopbackWriter.h"
@@ -80,6 +81,7 @@ private slots:
     void shorterDelayKeepsAtMostTwiceTheNewCount();
     void resetStreamClearsThePreview();
     void feedsTheVirtualCameraWhenEnabled();
+    void sinksTakeThePublishedPictureWhileSwitchedOn();
     void reportsAFailedOpen();
     void worksFromOtherThreads();
     void deviceGetsThePreviewPictureAsYuyv_data();
@@ -348,6 +350,36 @@ void TestFramePipeline::feedsTheVirtualCameraWhenEnabled()
     decoded(pipeline, coordinatePicture(64, 48));
     QCOMPARE(previews.count(), 2);
     QVERIFY2(dev.frames().size() == 1, "with the virtual camera switched off the device must receive nothing");
+}
+
+void TestFramePipeline::sinksTakeThePublishedPictureWhileSwitchedOn()
+{
+    struct Recorder : FrameSink {
+        QList<QImage> pictures;
+        void consumeFrame(const QImage& image, const AVFrame*) override { pictures << image; }
+    } first, second;
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.addSink(&first);
+    pipeline.addSink(&second);
+    pipeline.addSink(&first); // once is enough
+    pipeline.setMirror(true);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(first.pictures.size(), 1);
+    QCOMPARE(second.pictures.size(), 1);
+    // Every output gets the preview's picture: shaped and mirrored once, shared, not copied.
+    QCOMPARE(originOf(first.pictures.first()), QPoint(63, 0));
+    QVERIFY(first.pictures.first().constBits() == lastPreview(previews).constBits());
+
+    // The one "Virtual Camera" switch stops every output; the preview goes on.
+    pipeline.setVirtualCameraEnabled(false);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(previews.count(), 2);
+    QVERIFY2(first.pictures.size() == 1 && second.pictures.size() == 1,
+             "with the virtual camera switched off the outputs must receive nothing");
+    pipeline.setVirtualCameraEnabled(true);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(second.pictures.size(), 2);
 }
 
 void TestFramePipeline::reportsAFailedOpen()

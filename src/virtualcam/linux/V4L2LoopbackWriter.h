@@ -1,6 +1,7 @@
 // Lives on "lu-pipeline" (destroyed on the GUI thread after that thread stops); owned by AppController.
 #pragma once
 
+#include "FrameSink.h"
 #include "RowBands.h"
 
 #include <QImage>
@@ -14,7 +15,7 @@ struct SwsContext;
 struct v4l2_format;
 
 // Feeds processed pictures to a v4l2loopback output device as packed YUYV, one write per frame.
-class V4L2LoopbackWriter : public QObject {
+class V4L2LoopbackWriter : public QObject, public FrameSink {
     Q_OBJECT
 public:
     static constexpr int MODINFO_TIMEOUT_MS = 5000;
@@ -38,6 +39,8 @@ public:
     // converted from (same size, same pixels); when the picture goes out unscaled and uncropped, the
     // YUYV bytes are made from those planes directly, which skips the BGRA -> YUYV pass.
     void writeDecodedFrame(const QImage& image, const AVFrame* planes);
+    // As a sink of the pipeline: writeDecodedFrame (nothing while the device is closed).
+    void consumeFrame(const QImage& image, const AVFrame* planes) override { writeDecodedFrame(image, planes); }
 
 public slots:
     void writeFrame(const QImage& image);

@@ -1,0 +1,17 @@
+// Called on "lu-pipeline"; implemented by each output of published pictures, owned by AppController.
+#pragma once
+
+#include <QImage>
+
+struct AVFrame;
+
+// One output of the frame pipeline: it takes each shaped, published picture (the preview's picture)
+// and does with it what its destination needs. The pipeline knows no output by name.
+class FrameSink {
+public:
+    virtual ~FrameSink() = default;
+
+    // `planes`, when not null, is the decoded YUV picture `image` was converted from (same size, same
+    // pixels), valid only during the call. Must return quickly: it runs on the pipeline's thread.
+    virtual void consumeFrame(const QImage& image, const AVFrame* planes) = 0;
+};
