@@ -103,29 +103,31 @@ class TestCameraConsumers : public QObject {
         return QString();
     }
 
-    // The consumer's pictures are pictures the pipeline published, in the order it published them, and
-    // (nearly) all of those it published meanwhile: H.264 publishes every phone frame (the phone's 30
-    // fps), MJPEG the newest frame whenever decoding is free. A consumer that its kernel leaves waiting
-    // past the next picture loses the older one (the camera never waits for a consumer), which on a
-    // loaded machine happens now and then; a systematic loss does not pass.
+    // The consumer's pictures come in the order the pipeline published them (the phone's frame numbers
+    // rise), and the consumer has (nearly) every picture the window saw meanwhile. The window sees only
+    // the newest preview when it falls behind, so it sees a subset of what the cameras get: every one
+    // of those must have reached the consumer too. A consumer that its kernel leaves waiting past the
+    // next picture loses the older one (the camera never waits for a consumer), which on a loaded
+    // machine happens now and then; a systematic loss does not pass.
     void checkEveryPublishedPicture(const Reading& r, const char* what)
     {
         QVERIFY(r.indices.size() >= 2);
         // The preview's copies reach this thread through its event queue.
-        QTRY_VERIFY_WITH_TIMEOUT(published.contains(r.indices.last()), 5000);
-        qsizetype at = published.indexOf(r.indices.first());
-        QVERIFY2(at >= 0, qPrintable(QString("%1: frame %2 was never published").arg(what).arg(r.indices.first())));
-        const qsizetype first = at;
-        for (qsizetype i = 1; i < r.indices.size(); ++i) {
-            const qsizetype next = published.indexOf(r.indices.at(i), at + 1);
-            QVERIFY2(next > at, qPrintable(QString("%1: frame %2 after frame %3 was not published after it")
-                                               .arg(what).arg(r.indices.at(i)).arg(r.indices.at(i - 1))));
-            at = next;
+        QTRY_VERIFY_WITH_TIMEOUT(!published.isEmpty() && published.last() >= r.indices.last(), 5000);
+        for (qsizetype i = 1; i < r.indices.size(); ++i)
+            QVERIFY2(r.indices.at(i) > r.indices.at(i - 1),
+                     qPrintable(QString("%1: frame %2 came after frame %3").arg(what).arg(r.indices.at(i)).arg(r.indices.at(i - 1))));
+        qsizetype seen = 0, also = 0;
+        for (int64_t index : std::as_const(published)) {
+            if (index < r.indices.first() || index > r.indices.last())
+                continue;
+            ++seen;
+            also += r.indices.contains(index) ? 1 : 0;
         }
-        const qsizetype window = at - first + 1;
-        QVERIFY2(r.indices.size() >= window * 9 / 10,
-                 qPrintable(QString("%1: got %2 of the %3 pictures published meanwhile (phone frames %4..%5)")
-                                .arg(what).arg(r.indices.size()).arg(window).arg(r.indices.first()).arg(r.indices.last())));
+        QVERIFY2(seen >= 2, qPrintable(QString("%1: the window saw %2 pictures while the consumer read").arg(what).arg(seen)));
+        QVERIFY2(also >= seen * 9 / 10,
+                 qPrintable(QString("%1: got %2 of the %3 pictures the window saw meanwhile (phone frames %4..%5)")
+                                .arg(what).arg(also).arg(seen).arg(r.indices.first()).arg(r.indices.last())));
     }
 
 private slots:
