@@ -25,6 +25,7 @@
 #include <memory>
 
 #include <csignal>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -135,7 +136,11 @@ void quitOnTerminationSignals(QCoreApplication* app)
 
 int main(int argc, char* argv[])
 {
-    Logger::init(Logger::Debug);
+    // Debug lines only when asked for: a desktop session sends standard output to the journal.
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i)
+        verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
+    Logger::init(verbose ? Logger::Debug : Logger::Info);
     LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
 
     auto app = std::make_unique<QGuiApplication>(argc, argv);
