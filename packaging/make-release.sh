@@ -22,6 +22,7 @@ rm -rf "$stage" "$zipfile"
 mkdir -p "$stage/lib" "$stage/plugins" "$stage/qml"
 
 install -m 0755 "$bin/Lumenor" "$bin/lu-updater" "$stage/"
+strip --strip-unneeded "$stage/Lumenor" "$stage/lu-updater"
 install -m 0644 "$bin/lumenor.rcc" "$stage/"
 install -m 0755 "$pkg/lumenor.sh" "$pkg/lumenor-run.sh" "$pkg/install.sh" "$pkg/uninstall.sh" "$stage/"
 install -m 0644 "$pkg/$app_id.desktop" "$pkg/$app_id.metainfo.xml" "$src/LICENSE" "$stage/"
@@ -38,7 +39,7 @@ printf '[Paths]\nPrefix=.\nLibraries=lib\nPlugins=plugins\nQmlImports=qml\n' > "
 # and GL integrations, image formats, TLS, input methods, icon engines, network information. Not the
 # framebuffer, eglfs, VNC or minimal platforms, nor the evdev/tslib input used only by those.
 for p in platforms/libqxcb.so platforms/libqwayland-egl.so platforms/libqwayland-generic.so \
-         platforms/libqoffscreen.so wayland-shell-integration wayland-decoration-client \
+         platforms/libqoffscreen.so wayland-shell-integration/libxdg-shell.so wayland-decoration-client \
          wayland-graphics-integration-client xcbglintegrations imageformats tls platforminputcontexts \
          iconengines networkinformation; do
   [ -e "$qtdir/plugins/$p" ] || continue
@@ -46,11 +47,11 @@ for p in platforms/libqxcb.so platforms/libqwayland-egl.so platforms/libqwayland
   cp -rL "$qtdir/plugins/$p" "$stage/plugins/$(dirname "$p")/"
 done
 # QML modules the user interface imports, and their dependencies; of the Controls styles only Basic,
-# the one the interface names.
+# the one the interface names; no Dialogs, which it does not use.
 for m in QtQml QtQuick Qt5Compat QtCore; do
   [ -d "$qtdir/qml/$m" ] && cp -rL "$qtdir/qml/$m" "$stage/qml/"
 done
-rm -rf "$stage"/qml/QtQuick/Controls/{Fusion,Imagine,Material,Universal,designer}
+rm -rf "$stage"/qml/QtQuick/Controls/{Fusion,Imagine,Material,Universal,designer} "$stage/qml/QtQuick/Dialogs"
 
 # Libraries: everything the programs, plug-ins and QML modules need that is not the system's.
 mapfile -t elves < <(find "$stage" -type f \( -name '*.so' -o -name Lumenor -o -name lu-updater \))
@@ -66,6 +67,8 @@ while IFS= read -r -d '' f; do
   case "$(head -c 4 "$f" | od -An -c | tr -d ' ')" in *ELF*) ;; *) continue ;; esac
   rel="$(realpath --relative-to="$(dirname "$f")" "$stage/lib")"
   [ "$rel" = . ] && rp='$ORIGIN' || rp="\$ORIGIN/$rel"
+  # The install script copies lu-updater to the install root, beside current/.
+  [ "$(basename "$f")" = lu-updater ] && rp='$ORIGIN/lib:$ORIGIN/current/lib'
   patchelf --set-rpath "$rp" "$f"
 done < <(find "$stage" -type f \( -name '*.so*' -o -name Lumenor -o -name lu-updater \) -print0)
 
@@ -73,7 +76,7 @@ done < <(find "$stage" -type f \( -name '*.so*' -o -name Lumenor -o -name lu-upd
 cut -f2 "$out/bundled.tsv" | "$pkg/third-party-notices.py" "$stage/third-party-notices.txt" "$src" "$version" \
   "$qtdir/plugins/platforms/libqxcb.so" "$qtdir/plugins/platforms/libqwayland-egl.so" \
   "$qtdir/plugins/imageformats/libqsvg.so" "$qtdir/qml/QtQuick/Controls/Basic" "$qtdir/qml/QtQuick/Shapes" \
-  "$qtdir/qml/QtQuick/Layouts" "$qtdir/qml/QtQuick/Dialogs" "$qtdir/qml/QtQuick/Window" "$qtdir/qml/Qt5Compat" \
+  "$qtdir/qml/QtQuick/Layouts" "$qtdir/qml/QtQuick/Window" "$qtdir/qml/Qt5Compat" \
   "$qtdir/qml/QtCore" "$qtdir/qml/QtQml/WorkerScript" -
 
 (cd "$stage" && zip -qr9 --symlinks "$zipfile" .)
