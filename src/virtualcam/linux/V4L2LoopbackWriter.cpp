@@ -2,6 +2,7 @@
 
 #include "ExternalCommand.h"
 #include "Logger.h"
+#include "ModuleInstallHint.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -202,7 +203,7 @@ bool V4L2LoopbackWriter::ensureModuleLoaded()
     }
     const lu::CommandResult info = lu::runCommand(QStringLiteral("modinfo"), {QStringLiteral("v4l2loopback")}, MODINFO_TIMEOUT_MS);
     if (!info.ok()) {
-        LU_ERROR("v4l2loopback is not installed. Install it with: sudo pacman -S v4l2loopback-dkms");
+        LU_ERROR("v4l2loopback is not installed. Install it with: {}", lu::v4l2loopbackInstallHint());
         return false;
     }
     LU_INFO("Loading v4l2loopback module...");

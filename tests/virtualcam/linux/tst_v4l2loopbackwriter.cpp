@@ -107,7 +107,7 @@ void TestV4L2LoopbackWriter::loadsTheModuleThroughPkexec_data()
     QTest::addColumn<QString>("expectedLine");
     const QString makeNode = "\"$LU_V4L2_STANDIN\" --create --card Lumenor /dev/video10\n";
     QTest::newRow("not installed") << false << 1 << QString("exit 0\n") << false
-                                   << "[error] v4l2loopback is not installed. Install it with: sudo pacman -S v4l2loopback-dkms";
+                                   << "[error] v4l2loopback is not installed. Install it with: sudo apt install v4l2loopback-dkms"; // a Debian machine
     QTest::newRow("pkexec refused") << false << 0 << QString("echo 'Request dismissed' >&2\nexit 126\n") << false
                                     << "[error] Failed to load v4l2loopback: Request dismissed";
     QTest::newRow("pkexec silent failure") << false << 0 << QString("exit 127\n") << false
