@@ -136,8 +136,9 @@ void quitOnTerminationSignals(QCoreApplication* app)
 
 int main(int argc, char* argv[])
 {
-    // Debug lines only when asked for: a desktop session sends standard output to the journal.
-    bool verbose = false;
+    // Debug lines only when asked for: a desktop session sends standard output to the journal. The
+    // variable reaches a Lumenor that lu-updater restarts, too.
+    bool verbose = qEnvironmentVariableIntValue("LUMENOR_VERBOSE") > 0;
     for (int i = 1; i < argc; ++i)
         verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
     Logger::init(verbose ? Logger::Debug : Logger::Info);

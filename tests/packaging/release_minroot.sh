@@ -13,14 +13,9 @@ skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ "$(id -u)" = 0 ] || skip "making a Debian 12 root needs root (debootstrap, chroot, mounts)"
-for tool in debootstrap chroot unshare unzip xwininfo import convert python3; do
+for tool in debootstrap chroot unshare ip unzip xwininfo import convert python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-
-if [ -z "${LU_MINROOT_INSIDE:-}" ]; then
-  # Mounts made below vanish with this private mount namespace, whatever way the run ends.
-  exec env LU_MINROOT_INSIDE=1 unshare --mount --propagation private "$0" "$@"
-fi
 
 cache="${LU_RELEASE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumenor-release}"
 mkdir -p "$cache"
@@ -37,7 +32,7 @@ root="$cache/debian12-desktop-$key"
 user=lumi
 home="/home/Lumi Tester"
 
-if [ ! -f "$root/.ready" ]; then
+if [ -z "${LU_MINROOT_INSIDE:-}" ] && [ ! -f "$root/.ready" ]; then
   base="$cache/debian12-minbase"
   if [ ! -f "$base/.ready" ]; then
     mirror="$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
@@ -54,15 +49,24 @@ if [ ! -f "$root/.ready" ]; then
   cp -a "$base" "$root.tmp"
   cp /etc/resolv.conf "$root.tmp/etc/resolv.conf" 2>/dev/null || true
   mount -t proc proc "$root.tmp/proc"
+  trap 'umount "$root.tmp/proc" 2>/dev/null || true' EXIT
   if ! chroot "$root.tmp" sh -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         --no-install-recommends ${desktop[*]} && apt-get clean" > "$cache/apt-root.log" 2>&1; then
     umount "$root.tmp/proc"
     skip "cannot install the desktop libraries into the root (no network?): see $cache/apt-root.log"
   fi
   umount "$root.tmp/proc"
+  trap - EXIT
   chroot "$root.tmp" useradd -m -d "$home" -s /bin/bash "$user"
   touch "$root.tmp/.ready"
   mv "$root.tmp" "$root"
+fi
+
+if [ -z "${LU_MINROOT_INSIDE:-}" ]; then
+  # The rest runs in private mount and network namespaces: the mounts vanish with it whatever way
+  # it ends, and its X display, discovery port and loopback connections meet no other test's.
+  exec env LU_MINROOT_INSIDE=1 unshare --mount --propagation private --net \
+    bash -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
 fi
 
 echo "release_minroot: building the release archive"
@@ -84,13 +88,20 @@ gid="$(chroot "$R" id -g "$user")"
 mkdir -p "$R/run/user/$uid"
 chown "$uid:$gid" "$R/run/user/$uid"
 chmod 700 "$R/run/user/$uid"
-as_user() {
-  chroot --userspec="$uid:$gid" "$R" /usr/bin/env -i HOME="$home" USER="$user" LOGNAME="$user" \
-    PATH=/usr/local/bin:/usr/bin:/bin XDG_RUNTIME_DIR="/run/user/$uid" LANG=C.UTF-8 "$@"
-}
+# chroot and env exec the program, so a command started with it in the background has $! as its pid.
+as_user=(chroot --userspec="$uid:$gid" "$R" /usr/bin/env -i HOME="$home" USER="$user" LOGNAME="$user"
+         PATH=/usr/local/bin:/usr/bin:/bin XDG_RUNTIME_DIR="/run/user/$uid" LANG=C.UTF-8)
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # Newest first: Lumenor ends before its display and its phone go.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  # Anything else still running inside this run's root (only ours: the root is private to this run).
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$R" ] && kill "${p#/proc/}" 2>/dev/null || true
+  done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   mkdir -p "$build/release/minroot"
   cp "$run"/*.log "$build/release/minroot/" 2>/dev/null || true
@@ -108,7 +119,7 @@ missing="$(chroot "$R" sh -c "find '$home/Downloads/Lumenor' -type f \( -name '*
 [ -z "$missing" ] || fail "libraries missing on a plain Debian 12 desktop:
 $missing"
 
-as_user bash -c 'cd "$HOME/Downloads/Lumenor" && ./install.sh' > "$run/install.log" 2>&1 ||
+"${as_user[@]}" bash -c 'cd "$HOME/Downloads/Lumenor" && ./install.sh' > "$run/install.log" 2>&1 ||
   fail "install.sh failed as a normal user: $(cat "$run/install.log")"
 entry="$R$home/.local/share/applications/software.quillon.Lumenor.desktop"
 [ -f "$entry" ] || fail "install.sh wrote no desktop entry at ${entry#"$R"}"
@@ -117,7 +128,7 @@ if command -v desktop-file-validate >/dev/null; then
   [ -z "$out" ] || fail "desktop-file-validate complains about the installed entry: $out"
 fi
 # lu-updater at the install root starts on its own (no inherited library path).
-as_user "$home/.local/share/Lumenor/lu-updater" --help > "$run/updater.log" 2>&1 ||
+"${as_user[@]}" "$home/.local/share/Lumenor/lu-updater" --help > "$run/updater.log" 2>&1 ||
   grep -q 'Usage\|usage' "$run/updater.log" ||
   fail "<root>/lu-updater does not start by itself: $(head -c 600 "$run/updater.log")"
 
@@ -126,7 +137,7 @@ mapfile -d '' -t argv < <(python3 "$here/desktop_exec.py" "$entry")
 [ "${#argv[@]}" -ge 1 ] || fail "no Exec line in the installed desktop entry"
 
 # X display inside the root; the display number comes back on a descriptor.
-as_user Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3> "$run/display" > "$run/xvfb.log" 2>&1 &
+"${as_user[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3> "$run/display" > "$run/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do [ -s "$run/display" ] && break; sleep 0.1; done
 [ -s "$run/display" ] || fail "Xvfb did not start in the root: $(cat "$run/xvfb.log")"
@@ -138,7 +149,7 @@ for _ in $(seq 300); do grep -q 'listening on port' "$run/sim.log" && break; sle
 port="$(sed -n 's/.*listening on port \([0-9]*\).*/\1/p' "$run/sim.log" | head -n1)"
 [ -n "$port" ] || fail "the phone simulator did not start: $(cat "$run/sim.log")"
 
-as_user DISPLAY="$display" "${argv[@]}" --connect "127.0.0.1:$port" > "$run/lumenor.log" 2>&1 &
+"${as_user[@]}" DISPLAY="$display" "${argv[@]}" --connect "127.0.0.1:$port" > "$run/lumenor.log" 2>&1 &
 pids+=($!)
 lumenor_pid=$!
 # The window counts as shown once it is mapped and the screen holds more than a flat fill.
