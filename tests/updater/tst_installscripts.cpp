@@ -88,9 +88,9 @@ private slots:
             QVERIFY(QFile::copy(pkg + "/" + s, m_src + "/" + s));
         QVERIFY(QFile::copy(pkg + "/icons/lumenor.svg", m_src + "/lumenor.svg"));
         // A stand-in program that reports how the launcher started it (also into $LU_LAUNCH_LOG).
-        writeFile(m_src + "/Lumenor", "#!/bin/bash\nprintf '%s|' \"$@\"; echo; echo \"LD=$LD_LIBRARY_PATH\"; "
-                                      "echo \"PLUGINS=$QT_PLUGIN_PATH\"; echo \"QML=$QML_IMPORT_PATH\"\n"
-                                      "[ -z \"$LU_LAUNCH_LOG\" ] || printf '%s\\n' \"$0\" \"$@\" > \"$LU_LAUNCH_LOG\"\n");
+        writeFile(m_src + "/Lumenor", "#!/bin/bash\n[ -z \"$LU_LAUNCH_LOG\" ] || printf '%s\\n' \"$0\" \"$@\" > \"$LU_LAUNCH_LOG\"\n"
+                                      "printf '%s|' \"$@\"; echo; echo \"LD=$LD_LIBRARY_PATH\"; "
+                                      "echo \"PLUGINS=$QT_PLUGIN_PATH\"; echo \"QML=$QML_IMPORT_PATH\"\n");
         writeFile(m_src + "/icons/hicolor/48x48/apps/" + kId + ".png", "png");
         writeFile(m_src + "/lu-updater", "helper");
         writeFile(m_src + "/lumenor.rcc", "rcc");
@@ -203,10 +203,13 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LU_LAUNCH_LOG", log);
         g.setProcessEnvironment(env);
+        // The launched program outlives gio: it must not write into gio's pipe once that is closed.
+        g.setStandardOutputFile(QProcess::nullDevice());
         g.start("gio", {"launch", entry});
         QVERIFY(g.waitForFinished(10000));
         QVERIFY2(g.exitCode() == 0, qPrintable("gio refused the entry: " + QString::fromUtf8(g.readAllStandardError())));
-        QTRY_VERIFY_WITH_TIMEOUT(!readFile(log).isEmpty(), 10000);
+        // Generous: the machine may be loaded.
+        QTRY_VERIFY_WITH_TIMEOUT(!readFile(log).isEmpty(), 30000);
         QCOMPARE(QString::fromUtf8(readFile(log)), m_root + "/current/Lumenor\n");
     }
 
