@@ -177,7 +177,9 @@ private slots:
         log = readFile(m_root + "/update.log");
         QCOMPARE(log.count("attempt 1: sentinel still set") + log.count("attempt 2: sentinel still set") +
                      log.count("attempt 3: sentinel still set"), 3);
-        QCOMPARE(readFile(m_root + "/.failed-launch"), QString("1.4.0"));
+        // The helper writes the marker just after logging the rollback.
+        QVERIFY2(waitFor([&] { return readFile(m_root + "/.failed-launch") == "1.4.0"; }, 10000),
+                 qPrintable("no .failed-launch naming 1.4.0: '" + readFile(m_root + "/.failed-launch") + "'"));
         QCOMPARE(QFileInfo(m_root + "/current").symLinkTarget(), m_root + "/versions/1.3.0");
 
         // The restarted 1.3.0 checks again and leaves 1.4.0 to a manual install.
