@@ -13,7 +13,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ "$(id -u)" = 0 ] || skip "making a Debian 12 root needs root (debootstrap, chroot, mounts)"
-for tool in debootstrap chroot unshare ip unzip xwininfo import convert python3; do
+for tool in debootstrap chroot unshare ip unzip patchelf xwininfo import convert python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
@@ -73,6 +73,25 @@ echo "release_minroot: building the release archive"
 cmake --build "$build" --target package > "$build/release-package.log" 2>&1 ||
   fail "the package target failed: see $build/release-package.log"
 zip="$(ls "$build"/release/Lumenor-*-linux-x86_64.zip | head -n1)"
+
+# The archive's own FFmpeg, libjpeg-turbo and libopus pass the decoder tests and the Opus encoder
+# tests (all but the one that decodes Opus, which Lumenor never does): copies of the test programs
+# whose RUNPATH points at the archive's lib/ (a RUNPATH reaches no child such as the ffmpeg CLI).
+stage="${zip%-linux-x86_64.zip}"
+checks="$(mktemp -d /tmp/lu-archive-libs.XXXXXX)"
+for t in tst_framedecoder tst_audioencoder; do
+  cp "$build/bin/$t" "$checks/$t"
+  patchelf --set-rpath "$stage/lib" "$checks/$t"
+done
+grep -q "$stage/lib/libavcodec.so.59" <(ldd "$checks/tst_framedecoder") || fail "the decoder test does not load the archive's libavcodec"
+mapfile -t encoder_cases < <("$checks/tst_audioencoder" -functions | sed 's/()$//' | grep -v '^packetsDecodeBackToTheTone$')
+for t in "tst_framedecoder" "tst_audioencoder ${encoder_cases[*]}"; do
+  # shellcheck disable=SC2086
+  QT_QPA_PLATFORM=offscreen LU_BIN_DIR="$build/bin" LU_SOURCE_DIR="$here/../.." "$checks/"$t > "$checks/out.log" 2>&1 ||
+    fail "with the archive's libraries, $(cut -d' ' -f1 <<<"$t") fails: $(grep -E 'FAIL|Totals' "$checks/out.log" | head -n 5)"
+done
+rm -rf "$checks"
+echo "release_minroot: the archive's FFmpeg passes the H.264/JPEG decoder and Opus encoder tests"
 
 # A throw-away overlay of the cached root.
 run="$(mktemp -d /tmp/lu-minroot.XXXXXX)"
