@@ -4,6 +4,7 @@
 #include "Logger.h"
 #include "ThreadHandOff.h"
 #include "V4L2LoopbackWriter.h"
+#include "YuvDownscaler.h"
 
 #include <QMutexLocker>
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr int kResH[] = {720, 1080, 2160};
 FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
     : QObject(parent)
     , m_decoder(new FrameDecoder(this))
+    , m_downscaler(std::make_unique<YuvDownscaler>())
     , m_writer(writer)
 {
     connect(m_decoder, &FrameDecoder::imageReady, this, &FramePipeline::onDecoded, Qt::DirectConnection);
@@ -119,8 +121,14 @@ void FramePipeline::onDecoded(const QImage& decoded)
     }
 
     const int index = std::clamp(m_maxResolutionIndex, 0, 2);
-    if (picture.width() > kResW[index] || picture.height() > kResH[index])
-        picture = picture.scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (picture.width() > kResW[index] || picture.height() > kResH[index]) {
+        // An uncropped decoded picture is scaled in YUV where the size allows; anything else in BGRA.
+        const QSize target = picture.size().scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio);
+        QImage scaled;
+        if (!m_downscaler->scale(m_decoder->planesOf(picture), target.width(), target.height(), scaled))
+            scaled = picture.scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = scaled;
+    }
 
     // A negative delay (hand-edited settings) counts as no delay.
     const int n = std::max(0, m_bufferedFrames);
@@ -146,7 +154,14 @@ void FramePipeline::publish(const QImage& image)
     // A picture that left the decoder untouched carries its YUV planes along, so the device gets its
     // YUYV bytes without a pass through BGRA.
     if (m_virtualCameraOpen && m_virtualCameraEnabled)
-        m_writer->writeDecodedFrame(picture, m_decoder->planesOf(picture));
+        m_writer->writeDecodedFrame(picture, planesOf(picture));
+}
+
+const AVFrame* FramePipeline::planesOf(const QImage& image) const
+{
+    if (const AVFrame* planes = m_decoder->planesOf(image))
+        return planes;
+    return m_downscaler->planesOf(image);
 }
 
 void FramePipeline::setMirror(bool on)

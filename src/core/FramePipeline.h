@@ -1,6 +1,8 @@
 // Lives on "lu-pipeline"; owned by AppController.
 #pragma once
 
+#include <memory>
+
 #include "FrameData.h"
 
 #include <QElapsedTimer>
@@ -12,6 +14,8 @@
 
 class FrameDecoder;
 class V4L2LoopbackWriter;
+class YuvDownscaler;
+struct AVFrame;
 
 // Queues received frames, decodes them on its own thread, shapes the pictures and fans them out to the
 // preview and the virtual camera.
@@ -48,8 +52,11 @@ private:
     void drain();
     void onDecoded(const QImage& image);
     void publish(const QImage& image);
+    // The YUV planes behind `image` when it is a decoded or downscaled picture, unchanged; null otherwise.
+    const AVFrame* planesOf(const QImage& image) const;
 
     FrameDecoder* m_decoder;
+    std::unique_ptr<YuvDownscaler> m_downscaler;
     V4L2LoopbackWriter* m_writer;
     QMutex m_mutex;
     FrameData m_latestJpegFrame;

@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
+#include <malloc.h>
 #include <cmath>
 
 AppController* AppController::s_instance = nullptr;
@@ -55,6 +56,8 @@ AppController::AppController(QObject* parent)
     , dataWatchdog(new QTimer())
 {
     pipeline = new FramePipeline(cameraWriter, nullptr);
+    gpuProbe = std::make_unique<QThreadPool>();
+    gpuProbe->setMaxThreadCount(1);
     s_instance = this;
     LU_DEBUG("AppController created");
 }
@@ -70,7 +73,7 @@ AppController::~AppController()
         pipelineThread->quit();
         pipelineThread->wait();
     }
-    gpu.reset();
+    gpuProbe->waitForDone();
     s_instance = nullptr;
     LU_DEBUG("AppController destroyed");
 
@@ -119,7 +122,6 @@ void AppController::init()
     initialised = true;
     LU_INFO("Initializing application controller");
 
-    selectGpuBackend();
     connect(settings, &SettingsViewModel::gpuProcessingChanged, this, [this] {
         LU_INFO("GPU processing toggled {} — reselecting backend", settings->gpuProcessing() ? "ON" : "OFF");
         selectGpuBackend();
@@ -316,15 +318,28 @@ bool AppController::isConnected() const
 
 void AppController::selectGpuBackend()
 {
+    // Nothing in the video path uses the backend, only the Settings page shows it: it is chosen when
+    // that page first shows (or the setting changes), proved and released on a pooled thread, and only
+    // its name stays. Vulkan on a software rasteriser costs 200-250 ms, 32 threads and 60-80 MB, of
+    // which its LLVM library (48 MB) stays mapped after release.
     const GpuBackendKind kind = settings->gpuProcessing() ? GpuBackendKind::Auto : GpuBackendKind::Cpu;
-    // The new backend is set up while the old one still exists; the old one goes after the swap.
-    std::unique_ptr<GpuBackend> next = GpuBackendFactory::select(kind);
-    std::swap(gpu, next);
-    next.reset();
-    const bool ok = gpu->runProofOfLife();
-    LU_INFO("GPU proof-of-life ({}): {}", gpu->name(), ok ? "OK" : "FAILED");
-    gpuBackend = gpu->device().isEmpty() ? gpu->name() : gpu->name() + QStringLiteral(" · ") + gpu->device();
-    emit gpuBackendChanged();
+    const int generation = ++gpuProbeGeneration;
+    gpuProbe->start([this, kind, generation] {
+        std::unique_ptr<GpuBackend> backend = GpuBackendFactory::select(kind);
+        const bool ok = backend->runProofOfLife();
+        const QString name = QString::fromUtf8(backend->name());
+        const QString text = backend->device().isEmpty() ? name : name + QStringLiteral(" · ") + backend->device();
+        backend.reset();
+        // The driver frees its heap on release; hand those pages back instead of keeping them mapped.
+        malloc_trim(0);
+        QMetaObject::invokeMethod(this, [this, ok, name, text, generation] {
+            if (generation != gpuProbeGeneration)
+                return; // a newer choice is on its way
+            LU_INFO("GPU proof-of-life ({}): {}", name, ok ? "OK" : "FAILED");
+            gpuBackend = text;
+            emit gpuBackendChanged();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void AppController::setActivePage(const QString& page)
@@ -332,6 +347,8 @@ void AppController::setActivePage(const QString& page)
     if (page == activePage)
         return;
     activePage = page;
+    if (page == QLatin1String("settings") && gpuProbeGeneration == 0)
+        selectGpuBackend();
     emit activePageChanged();
 }
 

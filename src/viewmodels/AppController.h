@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -146,7 +147,9 @@ private:
     int failedBitrate = 0;
 
     QImage lastFrame;
-    std::unique_ptr<GpuBackend> gpu;
+    // One pooled thread that chooses, proves and releases the GPU backend; results come back queued.
+    std::unique_ptr<QThreadPool> gpuProbe;
+    int gpuProbeGeneration = 0;
     QString gpuBackend;
     QString cudaVersion;
     QString activePage = QStringLiteral("liveview");

@@ -342,16 +342,23 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv_data()
     QTest::addColumn<QString>("aspect");
     QTest::addColumn<bool>("mirror");
     QTest::addColumn<bool>("asDecoded");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("cap"); // resolution cap index; -1 leaves the default (1080p)
     const QStringList limited{"-color_range", "tv", "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709"};
     const QStringList full{"-pix_fmt", "yuvj420p", "-color_range", "pc"};
     // Pictures that leave the decoder unchanged go to the device straight from their YUV planes: the
     // ffmpeg CLI's yuyv422 of the stream, read with the range the preview uses (a stream that leaves its
     // range unsaid counts as full range). Shaped pictures keep the BGRA route, byte for byte.
-    QTest::newRow("unspecified range, as decoded") << QStringList{} << "full" << "full" << false << true;
-    QTest::newRow("limited range, as decoded") << limited << "" << "full" << false << true;
-    QTest::newRow("full range, as decoded") << full << "" << "full" << false << true;
-    QTest::newRow("mirrored") << QStringList{} << "" << "full" << true << false;
-    QTest::newRow("cropped 1:1") << limited << "" << "1:1" << false << false;
+    const QString small = "640x360";
+    QTest::newRow("unspecified range, as decoded") << QStringList{} << "full" << "full" << false << true << small << -1;
+    QTest::newRow("limited range, as decoded") << limited << "" << "full" << false << true << small << -1;
+    QTest::newRow("full range, as decoded") << full << "" << "full" << false << true << small << -1;
+    QTest::newRow("mirrored") << QStringList{} << "" << "full" << true << false << small << -1;
+    QTest::newRow("cropped 1:1") << limited << "" << "1:1" << false << false << small << -1;
+    // Above the cap the planes are scaled in YUV and the device gets YUYV from the scaled planes: the
+    // ffmpeg CLI's area-scaled yuyv422 of the stream.
+    QTest::newRow("capped, limited range") << limited << "" << "full" << false << true << "1920x1080" << 0;
+    QTest::newRow("capped, full range") << full << "" << "full" << false << true << "1920x1080" << 0;
 }
 
 void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
@@ -363,11 +370,13 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     QFETCH(QString, aspect);
     QFETCH(bool, mirror);
     QFETCH(bool, asDecoded);
+    QFETCH(QString, size);
+    QFETCH(int, cap);
 
     QTemporaryDir dir;
     const QString out = dir.filePath("s.h264");
     QProcess ff;
-    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30,noise=alls=10:allf=t",
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=30,noise=alls=10:allf=t",
                                    "-frames:v", "6", "-c:v", "libx264", "-tune", "zerolatency", "-x264-params", "aud=1"}
                            << encoderArgs << QStringList{"-bsf:v", "h264_mp4toannexb", "-f", "h264", out});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
@@ -381,8 +390,13 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     QCOMPARE(starts.size(), 6);
 
     QStringList cliArgs{"-loglevel", "error", "-y", "-i", out};
+    QStringList scale;
+    if (cap == 0)
+        scale << "w=1280:h=720:flags=area";  // in 4:2:0 first, as a phone-size picture is scaled here
     if (!cliRange.isEmpty())
-        cliArgs << "-vf" << "scale=in_range=" + cliRange;
+        scale << "in_range=" + cliRange;
+    if (!scale.isEmpty())
+        cliArgs << "-vf" << "scale=" + scale.join(':') + (cap == 0 ? ",format=yuv420p" : "");
     QProcess cli;
     cli.start("ffmpeg", cliArgs << QStringList{"-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
     QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
@@ -398,6 +412,8 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     pipeline.openVirtualCamera();
     pipeline.setAspectRatio(aspect);
     pipeline.setMirror(mirror);
+    if (cap >= 0)
+        pipeline.setMaxResolutionIndex(cap);
     for (int k = 0; k < starts.size(); ++k)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k])));
     QTRY_COMPARE(previews.count(), 6);

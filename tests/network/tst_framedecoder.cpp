@@ -2,6 +2,9 @@
 #include "FrameDecoder.h"
 #include "H264Decoder.h"
 #include "JpegDecoder.h"
+
+#include <algorithm>
+#include <limits>
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -91,6 +94,7 @@ private slots:
     void jpegPixelsAreThoseOfQtsReader();
     void jpegErrorsDeclineTheWholePicture_data();
     void jpegErrorsDeclineTheWholePicture();
+    void jpegBandsOnlyWhereNeeded();
     void jpegDensityIsEachFramesOwn();
     void heldPicturesStayIntact();
 
@@ -357,7 +361,7 @@ QByteArray damaged(QByteArray jpeg, double at, int count)
 // Decompresses `jpeg` directly with at most `threads` bands; empty when it declines.
 QImage decodeDirectly(const QByteArray& jpeg, int threads)
 {
-    JpegDecoder decoder(threads);
+    JpegDecoder decoder(threads, 0); // budget 0: bands wherever the picture allows them
     QImage out;
     return decoder.decode(jpeg, out) ? out : QImage();
 }
@@ -426,6 +430,45 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
     }
 }
 
+// Bands cost CPU: up to 1080p one band is the rule while it keeps within its budget; an overrun sends
+// the next pictures to bands and one band is tried again after a while; larger pictures always use bands.
+void TestFrameDecoder::jpegBandsOnlyWhereNeeded()
+{
+    const QByteArray full = ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4);
+    const qint64 never = std::numeric_limits<qint64>::max();
+    {
+        JpegDecoder decoder(3, never);
+        QImage out;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(decoder.decode(full, out));
+            QVERIFY2(decoder.lastBandCount() == 1,
+                     qPrintable(QString("1080p picture %1 within its budget took %2 bands, want 1").arg(i).arg(decoder.lastBandCount())));
+        }
+    }
+    {
+        JpegDecoder decoder(3, 1); // every one-band decode overruns 1 us
+        QImage out;
+        QVERIFY(decoder.decode(full, out));
+        QCOMPARE(decoder.lastBandCount(), 1);
+        QList<int> counts;
+        for (int i = 0; i < JpegDecoder::SINGLE_BAND_RETRY_FRAMES; ++i) {
+            QVERIFY(decoder.decode(full, out));
+            counts.append(decoder.lastBandCount());
+        }
+        QVERIFY2(std::all_of(counts.begin(), counts.end() - 1, [](int c) { return c > 1; }) && counts.last() == 1,
+                 qPrintable(QString("bands per picture after an overrun: %1; want bands, then one band on picture %2")
+                                .arg([&] { QStringList l; for (int c : counts) l << QString::number(c); return l.join(' '); }())
+                                .arg(JpegDecoder::SINGLE_BAND_RETRY_FRAMES)));
+        QVERIFY2(out == QImage::fromData(full, "JPEG"), "the banded picture differs from Qt's JPEG reader");
+    }
+    {
+        JpegDecoder decoder(3, never);
+        QImage out;
+        QVERIFY(decoder.decode(ffmpegJpeg(m_dir.path(), "3840x2160", "yuvj420p", 4), out));
+        QVERIFY2(decoder.lastBandCount() > 1, "a 2160p picture was decoded in one band");
+    }
+}
+
 // Output images are reused; a frame without a density must not carry the one of an earlier frame.
 void TestFrameDecoder::jpegDensityIsEachFramesOwn()
 {
@@ -472,7 +515,7 @@ void TestFrameDecoder::jpegErrorsDeclineTheWholePicture()
     QByteArray bad = good[0].chopped(2);
     bad += QByteArray("\xff\xdb\x00\x43\x05", 5) + QByteArray(64, '\x01') + QByteArray("\xff\xd9", 2);
 
-    JpegDecoder decoder(threads);
+    JpegDecoder decoder(threads, 0);
     QImage out;
     QVERIFY(decoder.decode(good[0], out));
     const QImage first = out;
