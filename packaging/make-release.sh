@@ -60,6 +60,12 @@ while IFS=$'\t' read -r name path; do
   cp -L "$path" "$stage/lib/$name"
   chmod 0644 "$stage/lib/$name"
 done < "$out/bundled.tsv"
+# ICU's data without the localized-name tables Qt never reads (31 MB -> 17 MB).
+if ls "$stage"/lib/libicudata.so.* >/dev/null 2>&1; then
+  for f in "$stage"/lib/libicudata.so.*; do
+    "$pkg/trim-icu-data.sh" "$f" "$f.trimmed" && mv "$f.trimmed" "$f"
+  done
+fi
 
 # RUNPATH to lib/ from wherever each file lies; DT_RUNPATH (not DT_RPATH), so LD_LIBRARY_PATH can
 # still override it when debugging.
