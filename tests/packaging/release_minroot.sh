@@ -79,6 +79,7 @@ zip="$(ls "$build"/release/Lumenor-*-linux-x86_64.zip | head -n1)"
 # whose RUNPATH points at the archive's lib/ (a RUNPATH reaches no child such as the ffmpeg CLI).
 stage="${zip%-linux-x86_64.zip}"
 checks="$(mktemp -d /tmp/lu-archive-libs.XXXXXX)"
+trap 'rm -rf "$checks"' EXIT
 for t in tst_framedecoder tst_audioencoder; do
   cp "$build/bin/$t" "$checks/$t"
   patchelf --set-rpath "$stage/lib" "$checks/$t"
@@ -124,6 +125,8 @@ cleanup() {
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   mkdir -p "$build/release/minroot"
   cp "$run"/*.log "$build/release/minroot/" 2>/dev/null || true
+  umount -R "$run" 2>/dev/null || umount -l "$run" 2>/dev/null || true
+  rmdir "$run" 2>/dev/null || true
 }
 trap cleanup EXIT
 
