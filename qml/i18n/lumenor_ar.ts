@@ -930,4 +930,15 @@
             <translation>تجنّب الصدى في المكالمات</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>توقف الهاتف عن القراءة من الاتصال</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>الهاتف خارج الشبكة الفرعية المحلية</translation>
+        </message>
+    </context>
 </TS>

@@ -930,4 +930,15 @@
             <translation>Echo bei Anrufen vermeiden</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Das Smartphone liest die Verbindung nicht mehr</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Das Smartphone ist außerhalb des lokalen Subnetzes</translation>
+        </message>
+    </context>
 </TS>

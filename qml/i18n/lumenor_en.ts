@@ -930,4 +930,15 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>The phone stopped reading from the connection</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>The phone is outside the local subnet</translation>
+        </message>
+    </context>
 </TS>

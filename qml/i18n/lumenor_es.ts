@@ -930,4 +930,15 @@
             <translation>Evita el eco en las llamadas</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>El teléfono dejó de leer la conexión</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>El teléfono está fuera de la subred local</translation>
+        </message>
+    </context>
 </TS>

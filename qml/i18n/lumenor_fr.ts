@@ -930,4 +930,15 @@
             <translation>Éviter l’écho pendant les appels</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Le téléphone a cessé de lire la connexion</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Le téléphone est hors du sous-réseau local</translation>
+        </message>
+    </context>
 </TS>

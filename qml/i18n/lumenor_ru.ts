@@ -930,4 +930,15 @@
             <translation>Без эха во время звонков</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Телефон перестал читать данные соединения</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Телефон находится вне локальной подсети</translation>
+        </message>
+    </context>
 </TS>

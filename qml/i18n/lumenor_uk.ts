@@ -930,4 +930,15 @@
             <translation>Без відлуння під час дзвінків</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Телефон перестав читати дані з'єднання</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Телефон поза локальною підмережею</translation>
+        </message>
+    </context>
 </TS>

@@ -930,4 +930,15 @@
             <translation>避免通话回声</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>手机已停止读取连接数据</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>手机不在本地子网内</translation>
+        </message>
+    </context>
 </TS>

@@ -35,9 +35,13 @@ void FramePipeline::submitFrame(const FrameData& frame)
         QMutexLocker lock(&m_mutex);
         if (frame.format == lu::FrameFormat::H264) {
             m_h264Queue.append(frame);
+            m_h264QueueBytes += frame.data.size();
             // A backlog this deep will never be caught up; restart from a fresh key frame instead.
-            if (m_h264Queue.size() > H264_QUEUE_MAX_FRAMES) {
+            const qint64 span = m_h264Queue.last().timestampUs - m_h264Queue.first().timestampUs;
+            if (m_h264Queue.size() > H264_QUEUE_MAX_FRAMES || span > H264_QUEUE_MAX_SPAN_US ||
+                m_h264QueueBytes > H264_QUEUE_MAX_BYTES) {
                 m_h264Queue.clear();
+                m_h264QueueBytes = 0;
                 m_overflowed = true;
             }
         } else {
@@ -65,6 +69,7 @@ void FramePipeline::drain()
             m_overflowed = false;
             if (!m_h264Queue.isEmpty()) {
                 frame = m_h264Queue.takeFirst();
+                m_h264QueueBytes -= frame.data.size();
                 haveFrame = true;
             } else if (m_hasLatestJpeg) {
                 frame = std::move(m_latestJpegFrame);
@@ -77,11 +82,10 @@ void FramePipeline::drain()
         }
         if (overflowed) {
             LU_WARN("H264 pipeline overflow — resetting decoder, requesting keyframe");
-            m_decoder->resetStream();
-            if (!m_keyframeTimer.isValid() || m_keyframeTimer.elapsed() > KEYFRAME_REQUEST_INTERVAL_MS) {
-                m_keyframeTimer.restart();
-                emit keyframeNeeded();
-            }
+            // The decoder's throttle survives its reset: the frames that fail until the key frame arrives
+            // must not ask again.
+            m_decoder->resetDecoder();
+            m_decoder->requestKeyframe();
         }
         if (!haveFrame)
             return;
@@ -217,6 +221,7 @@ void FramePipeline::resetStream()
         m_latestJpegFrame = FrameData();
         m_hasLatestJpeg = false;
         m_h264Queue.clear();
+        m_h264QueueBytes = 0;
         m_overflowed = false;
     }
     m_delayBuffer.clear();

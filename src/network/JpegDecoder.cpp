@@ -53,6 +53,7 @@ struct Decompressor {
     jpeg_decompress_struct info{};
     ErrorManager error{};
     bool multipleScans = false; // of the picture being decoded
+    bool oversized = false;     // the last header asked for more than MAX_PIXELS
 
     Decompressor()
     {
@@ -79,17 +80,35 @@ bool hasMarker(const jpeg_decompress_struct& info, int code, const char* prefix,
 bool start(Decompressor& d, const QByteArray& data, bool vetted)
 {
     jpeg_decompress_struct& info = d.info;
+    d.oversized = false;
     if (setjmp(d.error.jump)) {
         jpeg_abort_decompress(&info);
         return false;
     }
+    // A frame decodes as it would alone: libjpeg keeps the quantisation and Huffman tables of earlier
+    // frames across an abort, and a frame that lacks its own would be decoded with them. A new
+    // decompressor per frame (the error manager survives, jpeg_create_decompress keeps `err`) costs a
+    // few small allocations.
+    jpeg_destroy_decompress(&info);
+    jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
     if (vetted) {
         // Exif orientation and colour profiles make Qt's reader attach more than pixels: leave those to it.
         jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
         jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
     }
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.jpeg_color_space != JCS_YCbCr || info.num_components != 3
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_abort_decompress(&info);
+        return false;
+    }
+    // The header alone decides the allocations that follow: a few hundred bytes may claim 65500x65500.
+    // Checked before any other test, so that no decoder gets such a picture.
+    if (qint64(info.image_width) * info.image_height > JpegDecoder::MAX_PIXELS) {
+        d.oversized = true;
+        jpeg_abort_decompress(&info);
+        return false;
+    }
+    if (info.jpeg_color_space != JCS_YCbCr || info.num_components != 3
         || (vetted && (hasMarker(info, JPEG_APP0 + 1, "Exif", 4) || hasMarker(info, JPEG_APP0 + 2, "ICC_PROFILE", 11)))) {
         jpeg_abort_decompress(&info);
         return false;
@@ -182,8 +201,13 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
 {
     Decompressor& main = m_ctx->main;
     jpeg_decompress_struct& info = main.info;
-    if (data.isEmpty() || !start(main, data, true))
+    m_oversized = false;
+    if (data.isEmpty())
         return false;
+    if (!start(main, data, true)) {
+        m_oversized = main.oversized;
+        return false;
+    }
     const JDIMENSION width = info.output_width;
     const JDIMENSION height = info.output_height;
     const int w = int(width);

@@ -34,8 +34,14 @@ public:
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
 
+    // The largest picture accepted (a phone camera's; the other decoding routes stop there too).
+    static constexpr qint64 MAX_PIXELS = qint64(8192) * 8192;
+
     // True when the frame was decoded; `out` then holds it. False leaves `out` alone.
     bool decode(const QByteArray& data, QImage& out);
+    // The last decode was refused because the header claimed more than MAX_PIXELS: the data must not be
+    // handed to another decoder either.
+    bool lastWasOversized() const { return m_oversized; }
     // Bands the last decoded picture was decoded in; for diagnostics and tests.
     int lastBandCount() const { return m_lastBands; }
 
@@ -44,5 +50,6 @@ private:
     std::unique_ptr<Context> m_ctx;
     std::array<QImage, 3> m_outputRing;
     int m_ringIndex = 0;
+    bool m_oversized = false;
     int m_lastBands = 0;
 };

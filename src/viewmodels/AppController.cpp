@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "SettingsViewModel.h"
 #include "StreamReceiver.h"
+#include "StreamRelay.h"
 #include "SystemAudioCapture.h"
 #include "V4L2LoopbackWriter.h"
 #include "VirtualCamViewModel.h"
@@ -56,6 +57,7 @@ AppController::AppController(QObject* parent)
     , dataWatchdog(new QTimer())
 {
     pipeline = new FramePipeline(cameraWriter, nullptr);
+    relay = new StreamRelay(this);
     gpuProbe = std::make_unique<QThreadPool>();
     gpuProbe->setMaxThreadCount(1);
     s_instance = this;
@@ -168,11 +170,29 @@ void AppController::init()
 void AppController::wireSignals()
 {
     connect(discovery, &DeviceDiscovery::deviceFound, this, &AppController::onDeviceFound);
-    connect(receiver, &StreamReceiver::frameReceived, connection, &ConnectionViewModel::onFrame);
+    // What lu-net and lu-pipeline report reaches this thread through the relay, coalesced: a phone
+    // cannot queue up GUI work (or payloads) faster than the GUI thread handles it.
+    connect(receiver, &StreamReceiver::frameReceived, relay, [r = relay](const FrameData& f) { r->postFrame(f); },
+            Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::connected, relay, [r = relay] { r->resetFrameClock(); }, Qt::DirectConnection);
+    // The lifecycle signals below travel on their own; nothing posted after one may overtake it.
+    for (auto signal : {&StreamReceiver::connected, &StreamReceiver::disconnected, &StreamReceiver::connectTimedOut})
+        connect(receiver, signal, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::errorOccurred, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::audioCapableReceived, relay, &StreamRelay::postAudioCapable, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::helloReceived, relay, &StreamRelay::postHello, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::phoneCodecsReceived, relay, &StreamRelay::postCodecs, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::statusReceived, relay, &StreamRelay::postStatus, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::lensReceived, relay, &StreamRelay::postLens, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::controlStateReceived, relay, &StreamRelay::postControls, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::heartbeatReceived, relay, &StreamRelay::postHeartbeat, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::audioReceived, relay, &StreamRelay::postAudio, Qt::DirectConnection);
+    connect(pipeline, &FramePipeline::previewReady, relay, &StreamRelay::postPreview, Qt::DirectConnection);
+    connect(relay, &StreamRelay::framesReceived, connection, &ConnectionViewModel::onFrames);
     // Runs on "lu-net": the frame goes straight into the pipeline's queue.
     connect(receiver, &StreamReceiver::frameReceived, receiver,
             [pipeline = pipeline](const FrameData& frame) { pipeline->submitFrame(frame); });
-    connect(pipeline, &FramePipeline::previewReady, this, [this](const QImage& image) {
+    connect(relay, &StreamRelay::previewReady, this, [this](const QImage& image) {
         lastFrame = image;
         emit frameSource->frameReady(image);
     });
@@ -180,27 +200,27 @@ void AppController::wireSignals()
             [receiver = receiver] { receiver->sendControl(QJsonObject{{QStringLiteral("keyframe"), true}}); });
     connect(receiver, &StreamReceiver::disconnected, pipeline, [pipeline = pipeline] { pipeline->resetStream(); });
     connect(receiver, &StreamReceiver::connected, this, &AppController::onStreamConnected);
-    connect(receiver, &StreamReceiver::helloReceived, this,
+    connect(relay, &StreamRelay::helloReceived, this,
             [this](const QString& name, const QString& os, int, int, int battery, bool charging, const QString& lens) {
                 answerHello(name, os, battery, charging, lens);
             });
-    connect(receiver, &StreamReceiver::phoneCodecsReceived, this, [this](const QList<QString>& codecs) {
+    connect(relay, &StreamRelay::phoneCodecsReceived, this, [this](const QList<QString>& codecs) {
         // setPhoneCodecs stores a differing list and emits deviceChanged itself.
         if (codecs != connection->phoneCodecs())
             connection->setPhoneCodecs(codecs);
     });
-    connect(receiver, &StreamReceiver::statusReceived, this,
+    connect(relay, &StreamRelay::statusReceived, this,
             [this](int battery, bool charging) { connection->setPowerStatus(battery, charging); });
-    connect(receiver, &StreamReceiver::lensReceived, this, [this](const QString& lens) { connection->setLens(lens); });
-    connect(receiver, &StreamReceiver::controlStateReceived, cameraControl, &CameraControlViewModel::applyControls);
-    connect(receiver, &StreamReceiver::audioCapableReceived, this, [this](bool capable) {
+    connect(relay, &StreamRelay::lensReceived, this, [this](const QString& lens) { connection->setLens(lens); });
+    connect(relay, &StreamRelay::controlStateReceived, cameraControl, &CameraControlViewModel::applyControls);
+    connect(relay, &StreamRelay::audioCapableReceived, this, [this](bool capable) {
         audio->setPhoneAudioCapable(capable);
         updateMicSink();
     });
-    connect(receiver, &StreamReceiver::audioReceived, this,
+    connect(relay, &StreamRelay::audioReceived, this,
             [this](const QByteArray& pcm, int, int) { feedMicrophone(pcm); });
-    connect(receiver, &StreamReceiver::controlStateReceived, audio, &AudioViewModel::applyControlEcho);
-    connect(receiver, &StreamReceiver::controlStateReceived, this, &AppController::chooseSpeakerCodec);
+    connect(relay, &StreamRelay::controlStateReceived, audio, &AudioViewModel::applyControlEcho);
+    connect(relay, &StreamRelay::controlStateReceived, this, &AppController::chooseSpeakerCodec);
     connect(audio, &AudioViewModel::micEnabledChanged, this, [this] {
         if (!audio->micEnabled())
             audio->resetLevel();
@@ -227,6 +247,12 @@ void AppController::wireSignals()
     connect(receiver, &StreamReceiver::disconnected, this, &AppController::onStreamDisconnected);
     connect(receiver, &StreamReceiver::errorOccurred, this, &AppController::onStreamError);
     connect(receiver, &StreamReceiver::connectTimedOut, this, &AppController::onConnectTimedOut);
+    const auto applySubnetRestriction = [this] {
+        discovery->setRestrictToLocalSubnet(settings->restrictSubnet());
+        receiver->setRestrictToLocalSubnet(settings->restrictSubnet());
+    };
+    applySubnetRestriction();
+    connect(settings, &SettingsViewModel::restrictSubnetChanged, this, applySubnetRestriction);
     connect(settings, &SettingsViewModel::autoDiscoveryChanged, this, [this] {
         if (settings->autoDiscovery())
             discovery->start();
@@ -260,11 +286,11 @@ void AppController::wireSignals()
 
     // Any sign of life from the phone restarts the watchdog; a close stops it.
     const auto restartWatchdog = [this] { dataWatchdog->start(); };
-    connect(receiver, &StreamReceiver::helloReceived, this, restartWatchdog);
-    connect(receiver, &StreamReceiver::frameReceived, this, restartWatchdog);
-    connect(receiver, &StreamReceiver::heartbeatReceived, this, restartWatchdog);
-    connect(receiver, &StreamReceiver::audioReceived, this, restartWatchdog);
-    connect(receiver, &StreamReceiver::statusReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::helloReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::framesReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::heartbeatReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::audioReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::statusReceived, this, restartWatchdog);
     connect(receiver, &StreamReceiver::disconnected, this, [this] { dataWatchdog->stop(); });
 }
 
@@ -481,10 +507,14 @@ void AppController::onReconnectTimer()
 {
     if (connection->state() != ConnectionViewModel::Disconnected)
         return;
-    QString host = connection->host();
+    const QString host = connection->host();
     int port = connection->port();
     const QString deviceId = connection->deviceId();
-    devices->lookupHost(deviceId, host, port);
+    // Only the address the phone was connected at is tried again; a beacon elsewhere needs the user's click.
+    QString listedHost;
+    int listedPort = 0;
+    if (devices->lookupHost(deviceId, listedHost, listedPort) && listedHost == host)
+        port = listedPort;
     LU_INFO("Auto-reconnect attempt {} to {}:{}", reconnectAttempts, host, port);
     connection->beginConnecting(connection->deviceName(), host, port, deviceId);
     receiver->connectToHost(host, port);
@@ -497,9 +527,11 @@ void AppController::onDeviceFound(const QString& deviceId, const QString& name, 
         host != connection->host())
         return;
     devices->addOrUpdate(deviceId, name, host, port);
+    // Anyone can send a beacon with the lost phone's id: the shortcut is taken only from the address the
+    // phone was connected at.
     if (awaitingLostPhone && settings->autoReconnect() &&
         connection->state() == ConnectionViewModel::Disconnected && !connection->deviceId().isEmpty() &&
-        connection->deviceId() == deviceId) {
+        connection->deviceId() == deviceId && host == connection->host()) {
         LU_INFO("Lost phone re-appeared at {} — reconnecting now", host);
         connectToDevice(name, host, port, deviceId);
     }

@@ -28,6 +28,7 @@ class GpuBackend;
 class Settings;
 class SettingsViewModel;
 class StreamReceiver;
+class StreamRelay;
 class SystemAudioCapture;
 class V4L2LoopbackWriter;
 class VirtualCamViewModel;
@@ -163,4 +164,5 @@ private:
     bool awaitingLostPhone = false;
     int reconnectAttempts = 0;
     bool initialised = false;
+    StreamRelay* relay = nullptr; // child; hands lu-net's and lu-pipeline's reports to this thread
 };

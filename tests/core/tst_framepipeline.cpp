@@ -7,6 +7,7 @@
 #include "V4L2LoopbackWriter.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -68,6 +69,8 @@ private slots:
     void initTestCase();
     void init();
     void h264OverflowResetsAndAsksOnce();
+    void overflowThenDamagedFramesAskOnce_data();
+    void overflowThenDamagedFramesAskOnce();
     void newestJpegWins();
     void h264GoesBeforeJpeg();
     void shapesPictures_data();
@@ -125,7 +128,8 @@ void TestFramePipeline::h264OverflowResetsAndAsksOnce()
     FramePipeline pipeline(nullptr, nullptr);
     QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
-    for (int i = 0; i < 91; ++i)
+    const int cap = FramePipeline::H264_QUEUE_MAX_FRAMES;
+    for (int i = 0; i < cap + 1; ++i)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
     QTest::qWait(50);
     const QString warning = "[warning] H264 pipeline overflow — resetting decoder, requesting keyframe";
@@ -133,17 +137,56 @@ void TestFramePipeline::h264OverflowResetsAndAsksOnce()
     QCOMPARE(requests.count(), 1);
     QVERIFY2(previews.isEmpty(), "an overflowed queue must be dropped, not decoded");
 
-    for (int i = 0; i < 91; ++i)
+    for (int i = 0; i < cap + 1; ++i)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
     QTest::qWait(50);
     QCOMPARE(m_log->count(warning), 2);
     QVERIFY2(requests.count() == 1, "a second overflow within 500 ms must not ask the phone again");
 
-    // 90 waiting frames are not an overflow: they are all decoded, in order.
-    for (int i = 0; i < 90; ++i)
+    // A full queue is not an overflow: its frames are all decoded, in order.
+    for (int i = 0; i < cap; ++i)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[i % 3 == 0 ? 0 : 1]));
     QTest::qWait(50);
     QCOMPARE(m_log->count(warning), 2);
+}
+
+void TestFramePipeline::overflowThenDamagedFramesAskOnce_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<qint64>("stepUs");
+    // 31 frames without timestamps overflow by count; 16 frames 33.4 ms apart span more than 0.5 s.
+    QTest::newRow("by count") << FramePipeline::H264_QUEUE_MAX_FRAMES + 1 << qint64(0);
+    QTest::newRow("by span") << 16 << qint64(33400);
+}
+
+void TestFramePipeline::overflowThenDamagedFramesAskOnce()
+{
+    // After an overflow the frames keep failing until the key frame arrives. Those failures must not ask
+    // again within the 500 ms throttle (they used to: the overflow's reset cleared it).
+    QFETCH(int, frames);
+    QFETCH(qint64, stepUs);
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < frames; ++i) {
+        FrameData f = frameOf(lu::FrameFormat::H264, m_aus[1]);
+        f.timestampUs = i * stepUs;
+        pipeline.submitFrame(f);
+    }
+    // Cut-off key frames: the decoder conceals them, flags the damage and wants a key frame.
+    for (int i = 0; i < 5; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0].left(m_aus[0].size() / 2)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0]));
+    // The key frame's picture shows that the damaged frames before it were all handled.
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 10000);
+    QCOMPARE(m_log->count("H264 pipeline overflow"), 1);
+    // One request per overflow; a machine slow enough to pass the throttle's 500 ms may ask once more each time.
+    const qint64 allowed = 1 + clock.elapsed() / FrameDecoder::KEYFRAME_REQUEST_INTERVAL_MS;
+    QVERIFY2(requests.count() <= allowed,
+             qPrintable(QString("%1 key-frame requests for one overflow (allowed %2)").arg(requests.count()).arg(allowed)));
+    QVERIFY(requests.count() >= 1);
 }
 
 void TestFramePipeline::newestJpegWins()
