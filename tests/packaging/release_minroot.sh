@@ -3,11 +3,12 @@
 # (debootstrap minbase, plus Xvfb and the libraries every desktop has) gets the unpacked archive; a
 # normal user whose home has a blank in its name runs install.sh; Lumenor starts through the installed
 # desktop entry's Exec line under Xvfb, connects to the phone simulator and decodes the first frame.
-# Usage: release_minroot.sh BUILD_DIR   (exit 77: skipped, with the reason on standard output)
+# Usage: release_minroot.sh BUILD_DIR VERSION   (exit 77: skipped, with the reason on standard output)
 # The root is made once and cached under $LU_RELEASE_CACHE (default ~/.cache/lumenor-release);
 # each run works on a throw-away overlay of it.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
+version="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
@@ -69,10 +70,14 @@ if [ -z "${LU_MINROOT_INSIDE:-}" ]; then
     bash -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
 fi
 
+# The archive from the built programs, by the script the package target runs, but not through the
+# build tool: a build step during a test run could rewrite files other tests are using.
 echo "release_minroot: building the release archive"
-cmake --build "$build" --target package > "$build/release-package.log" 2>&1 ||
-  fail "the package target failed: see $build/release-package.log"
-zip="$(ls "$build"/release/Lumenor-*-linux-x86_64.zip | head -n1)"
+release_out="$build/release-check"
+mkdir -p "$release_out"
+"$here/../../packaging/make-release.sh" "$build/bin" "$(cd "$here/../.." && pwd)" "$release_out" "$version" \
+  "$build/icons/hicolor" > "$release_out/make-release.log" 2>&1 || fail "make-release.sh failed: see $release_out/make-release.log"
+zip="$release_out/Lumenor-$version-linux-x86_64.zip"
 
 # The archive's own FFmpeg, libjpeg-turbo and libopus pass the decoder tests and the Opus encoder
 # tests (all but the one that decodes Opus, which Lumenor never does): copies of the test programs
@@ -123,8 +128,8 @@ cleanup() {
     [ "$(readlink "$p/root" 2>/dev/null)" = "$R" ] && kill "${p#/proc/}" 2>/dev/null || true
   done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  mkdir -p "$build/release/minroot"
-  cp "$run"/*.log "$build/release/minroot/" 2>/dev/null || true
+  mkdir -p "$release_out/minroot"
+  cp "$run"/*.log "$release_out/minroot/" 2>/dev/null || true
   umount -R "$run" 2>/dev/null || umount -l "$run" 2>/dev/null || true
   rmdir "$run" 2>/dev/null || true
 }
@@ -146,8 +151,8 @@ $missing"
 entry="$R$home/.local/share/applications/software.quillon.Lumenor.desktop"
 [ -f "$entry" ] || fail "install.sh wrote no desktop entry at ${entry#"$R"}"
 if command -v desktop-file-validate >/dev/null; then
-  out="$(desktop-file-validate "$entry" 2>&1)" || fail "the installed desktop entry does not validate: $out"
-  [ -z "$out" ] || fail "desktop-file-validate complains about the installed entry: $out"
+  complaints="$(desktop-file-validate "$entry" 2>&1)" || fail "the installed desktop entry does not validate: $complaints"
+  [ -z "$complaints" ] || fail "desktop-file-validate complains about the installed entry: $complaints"
 fi
 # lu-updater at the install root starts on its own (no inherited library path).
 "${as_user[@]}" "$home/.local/share/Lumenor/lu-updater" --help > "$run/updater.log" 2>&1 ||
@@ -175,7 +180,7 @@ port="$(sed -n 's/.*listening on port \([0-9]*\).*/\1/p' "$run/sim.log" | head -
 pids+=($!)
 lumenor_pid=$!
 # The window counts as shown once it is mapped and the screen holds more than a flat fill.
-shot="$build/release/minroot/first-frame.png"
+shot="$release_out/minroot/first-frame.png"
 mkdir -p "$(dirname "$shot")"
 decoded=0
 window=0
