@@ -163,8 +163,12 @@ fi
 mapfile -d '' -t argv < <(python3 "$here/desktop_exec.py" "$entry")
 [ "${#argv[@]}" -ge 1 ] || fail "no Exec line in the installed desktop entry"
 
-# X display inside the root; the display number comes back on a descriptor.
-"${as_user[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3> "$run/display" > "$run/xvfb.log" 2>&1 &
+# X display inside the root, on a number no X server of this machine has: the tools below run outside
+# the root, and an X client that cannot reach a display's abstract socket falls back to the path in
+# /tmp/.X11-unix, which would be another test's server. The number comes back on a descriptor.
+n=57
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+"${as_user[@]}" Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3> "$run/display" > "$run/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do [ -s "$run/display" ] && break; sleep 0.1; done
 [ -s "$run/display" ] || fail "Xvfb did not start in the root: $(cat "$run/xvfb.log")"
