@@ -28,6 +28,8 @@ if readelf -d "$usr/libexec/lumenor/Lumenor" | grep -qE 'RPATH|RUNPATH'; then
 fi
 
 mkdir -p "$stage/home"
+# Headless, and no connection to the suite's X server.
+unset DISPLAY WAYLAND_DISPLAY
 HOME="$stage/home" XDG_CONFIG_HOME="$stage/home/config" XDG_DATA_HOME="$stage/home/data" \
   QT_QPA_PLATFORM=offscreen "$usr/bin/Lumenor" > "$stage/lumenor.log" 2>&1 &
 pid=$!

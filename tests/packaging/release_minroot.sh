@@ -72,6 +72,11 @@ fi
 
 # The archive from the built programs, by the script the package target runs, but not through the
 # build tool: a build step during a test run could rewrite files other tests are using.
+# No display from outside: from this network namespace an X client would miss the suite's server's
+# abstract socket and reach it through its path in /tmp/.X11-unix, which wedges that server (Qt's
+# offscreen platform opens a connection when DISPLAY is set). The root gets its own below.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+
 echo "release_minroot: building the release archive"
 release_out="$build/release-check"
 mkdir -p "$release_out"
