@@ -24,6 +24,8 @@ Item {
         anchors.fill: parent
     }
 
+    SettingsSaveNotice {}
+
     Connections {
         target: root.connection
         function onStateChanged() {

@@ -331,6 +331,7 @@ Item {
                 title: qsTr("Updates")
 
                 LuSettingRow {
+                    visible: UpdateChecker.selfUpdateEnabled
                     showDivider: false
                     icon: "code"
                     title: qsTr("Update channel")
@@ -343,6 +344,7 @@ Item {
                     }
                 }
                 LuSettingRow {
+                    visible: UpdateChecker.selfUpdateEnabled
                     icon: "arrow-right"
                     title: qsTr("Automatic updates")
                     description: qsTr("Download new versions in the background")
@@ -352,6 +354,7 @@ Item {
                     }
                 }
                 LuSettingRow {
+                    visible: UpdateChecker.selfUpdateEnabled
                     icon: "clock"
                     title: qsTr("Check frequency")
                     description: qsTr("How often %1 looks for updates").arg(AppInfo.displayName)
@@ -363,6 +366,7 @@ Item {
                 }
                 LuSettingRow {
                     objectName: "versionRow"
+                    showDivider: UpdateChecker.selfUpdateEnabled
                     icon: "info"
                     accent: true
                     title: qsTr("Version %1").arg(UpdateChecker.currentVersion)
@@ -371,6 +375,7 @@ Item {
                                : qsTr("Managed install — update from %1").arg(root.siteHost)
                     LuButton {
                         objectName: "checkNowButton"
+                        visible: UpdateChecker.selfUpdateEnabled
                         kind: "soft"
                         text: UpdateChecker.state === UpdateChecker.Checking ? qsTr("Checking…") : qsTr("Check now")
                         onClicked: UpdateChecker.checkNow()
@@ -563,6 +568,10 @@ Item {
                 }
             }
 
+            SetupCheckCard {
+                width: parent.width
+            }
+
             LuCard {
                 width: parent.width
                 title: qsTr("About")
@@ -583,6 +592,7 @@ Item {
                     title: AppInfo.displayName
                     description: qsTr("Version %1 · build %2").arg(AppInfo.versionString).arg(AppInfo.buildNumber)
                     LuButton {
+                        visible: UpdateChecker.selfUpdateEnabled
                         kind: "soft"
                         text: qsTr("Check for updates")
                         onClicked: UpdateChecker.checkNow()
