@@ -15,8 +15,10 @@ VERSIONS_DIR="$INSTALL_ROOT/versions"
 CURRENT_LINK="$INSTALL_ROOT/current"
 APPLICATIONS_DIR="$XDG_DATA_HOME/applications"
 ICONS_DIR="$XDG_DATA_HOME/icons/hicolor"
-DESKTOP_ID="lumenor"
+# The reverse-DNS application id names the desktop entry, the icons and the AppStream metadata.
+DESKTOP_ID="software.quillon.Lumenor"
 DESKTOP_FILE="$APPLICATIONS_DIR/$DESKTOP_ID.desktop"
+LEGACY_DESKTOP_FILE="$APPLICATIONS_DIR/lumenor.desktop"
 REQUIRED=(Lumenor lumenor.sh lu-updater lumenor.rcc)
 
 VERSION=""
@@ -104,15 +106,35 @@ if [ -n "$OLD_DIR" ]; then
 fi
 
 icon_done=0
-if [ -f "$SRC_DIR/lumenor.svg" ]; then
-  mkdir -p "$ICONS_DIR/scalable/apps" && cp "$SRC_DIR/lumenor.svg" "$ICONS_DIR/scalable/apps/lumenor.svg" && icon_done=1 || true
-fi
-if [ -f "$SRC_DIR/lumenor.png" ]; then
-  mkdir -p "$ICONS_DIR/512x512/apps" && cp "$SRC_DIR/lumenor.png" "$ICONS_DIR/512x512/apps/lumenor.png" && icon_done=1 || true
+if [ -d "$SRC_DIR/icons/hicolor" ]; then
+  # Every size rendered at build time (16 to 512 and scalable), named after the application id.
+  for icon in "$SRC_DIR"/icons/hicolor/*/apps/"$DESKTOP_ID".*; do
+    size="$(basename "$(dirname "$(dirname "$icon")")")"
+    mkdir -p "$ICONS_DIR/$size/apps" && cp "$icon" "$ICONS_DIR/$size/apps/" && icon_done=1 || true
+  done
+elif [ -f "$SRC_DIR/lumenor.svg" ]; then
+  mkdir -p "$ICONS_DIR/scalable/apps" && cp "$SRC_DIR/lumenor.svg" "$ICONS_DIR/scalable/apps/$DESKTOP_ID.svg" && icon_done=1 || true
 fi
 if [ "$icon_done" = 1 ]; then ok "Installed app icon"; else info "No icon shipped in zip — skipping"; fi
 
+# Desktop Entry quoting. A string value escapes backslash, newline, tab and carriage return; an Exec
+# argument is also put in double quotes with ", `, $ and \ escaped inside them, and a literal % is %%.
+desktop_string() {
+  local s="$1"
+  s="${s//\\/\\\\}"; s="${s//$'\n'/\\n}"; s="${s//$'\t'/\\t}"; s="${s//$'\r'/\\r}"
+  printf '%s' "$s"
+}
+desktop_exec_arg() {
+  local s="$1"
+  s="${s//\\/\\\\}"; s="${s//\"/\\\"}"; s="${s//\`/\\\`}"; s="${s//\$/\\\$}"; s="${s//%/%%}"
+  printf '"%s"' "$(desktop_string "$s")"
+}
+
 mkdir -p "$APPLICATIONS_DIR"
+if [ -f "$LEGACY_DESKTOP_FILE" ]; then
+  rm -f "$LEGACY_DESKTOP_FILE"
+  info "Replaced the old launcher $LEGACY_DESKTOP_FILE"
+fi
 cat > "$DESKTOP_FILE" <<DESKTOP
 [Desktop Entry]
 Type=Application
@@ -120,15 +142,15 @@ Version=1.1
 Name=Lumenor
 GenericName=Virtual Webcam
 Comment=Turn your phone into a virtual webcam
-Exec=$CURRENT_LINK/lumenor.sh %U
-TryExec=$CURRENT_LINK/lumenor.sh
-Icon=lumenor
+Exec=$(desktop_exec_arg "$CURRENT_LINK/lumenor.sh") %U
+TryExec=$(desktop_string "$CURRENT_LINK/lumenor.sh")
+Icon=$DESKTOP_ID
 Terminal=false
 Categories=AudioVideo;Video;
 Keywords=webcam;camera;virtual;phone;stream;
 StartupNotify=true
 StartupWMClass=Lumenor
-X-AppVersion=$VERSION
+X-AppVersion=$(desktop_string "$VERSION")
 DESKTOP
 chmod 0644 "$DESKTOP_FILE"
 ok "Installed launcher → $DESKTOP_FILE"

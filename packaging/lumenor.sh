@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Launcher: points Lumenor at the libraries, plug-ins and QML modules shipped beside it.
-# Paths stay textual (no symlink resolution), so a start through <root>/current keeps using current.
+# Launcher: starts Lumenor from its version directory. The programs find their libraries through
+# their RUNPATH and Qt its plug-ins and QML modules through qt.conf beside them, so nothing is
+# exported that would leak into the programs Lumenor starts. Paths stay textual (no symlink
+# resolution), so a start through <root>/current keeps using current.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -56,7 +58,4 @@ if [ -e "$here/.pending-verify" ] && [ "${1:-}" != "--just-updated" ]; then
   settle_unconfirmed_switch "$@"
 fi
 
-export LD_LIBRARY_PATH="$here/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-export QT_PLUGIN_PATH="$here/plugins"
-export QML_IMPORT_PATH="$here/qml"
 exec "$here/Lumenor" "$@"

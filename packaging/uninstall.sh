@@ -14,8 +14,9 @@ SETTINGS_FILE="$XDG_CONFIG_HOME/Quillon Software/Lumenor.conf"
 INSTALL_ROOT="$XDG_DATA_HOME/Lumenor"
 APPLICATIONS_DIR="$XDG_DATA_HOME/applications"
 ICONS_DIR="$XDG_DATA_HOME/icons/hicolor"
-DESKTOP_ID="lumenor"
+DESKTOP_ID="software.quillon.Lumenor"
 DESKTOP_FILE="$APPLICATIONS_DIR/$DESKTOP_ID.desktop"
+LEGACY_DESKTOP_FILE="$APPLICATIONS_DIR/lumenor.desktop"
 PURGE=0
 ASSUME_YES=0
 
@@ -40,7 +41,12 @@ if [ -f "$DESKTOP_FILE" ]; then
 else
   info "No launcher at $DESKTOP_FILE"
 fi
-for icon in "$ICONS_DIR/scalable/apps/lumenor.svg" "$ICONS_DIR/512x512/apps/lumenor.png"; do
+if [ -f "$LEGACY_DESKTOP_FILE" ]; then
+  rm -f "$LEGACY_DESKTOP_FILE"
+  ok "Removed $LEGACY_DESKTOP_FILE"
+fi
+shopt -s nullglob
+for icon in "$ICONS_DIR"/*/apps/"$DESKTOP_ID".* "$ICONS_DIR/scalable/apps/lumenor.svg" "$ICONS_DIR/512x512/apps/lumenor.png"; do
   if [ -e "$icon" ]; then
     rm -f "$icon"
     ok "Removed $icon"

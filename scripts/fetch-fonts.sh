@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Fetches the six Geist font files (npm package geist, OFL) into qml/resources/fonts when missing.
+# --check: only tell, by the exit status (0 all present, 1 some missing), and fetch nothing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 dest="$(dirname "$here")/qml/resources/fonts"
@@ -8,6 +9,7 @@ files=(geist-sans/Geist-Regular.ttf geist-sans/Geist-Medium.ttf geist-sans/Geist
 need=0
 for f in "${files[@]}"; do [ -s "$dest/$(basename "$f")" ] || need=1; done
 [ $need -eq 1 ] || exit 0
+[ "${1:-}" != --check ] || exit 1
 mkdir -p "$dest"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

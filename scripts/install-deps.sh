@@ -22,8 +22,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# npm fetches the fonts; a machine with its own Node.js (not Debian's) already has npm.
-if ! command -v npm >/dev/null 2>&1; then
+# npm fetches the fonts; Node.js and npm (about 420 Debian packages) only when a font is missing.
+# A machine with its own Node.js (not Debian's) already has npm.
+if ! "$here/fetch-fonts.sh" --check && ! command -v npm >/dev/null 2>&1; then
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends nodejs npm
 fi
 

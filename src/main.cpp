@@ -50,6 +50,7 @@ struct CommandLine {
     Action action = Action::Window;
     bool json = false;        // --doctor --json
     bool background = false;  // --background: start without raising the window
+    bool verbose = false;     // --verbose: debug lines too
     QString connect;          // --connect HOST[:PORT]
     QString error;            // Usage: what was wrong
     QString usage;
@@ -105,11 +106,12 @@ CommandLine parseCommandLine(const QStringList& args)
                                      QStringLiteral("Connect to the phone at HOST[:PORT] at start-up (IPv6 in brackets)."),
                                      QStringLiteral("HOST[:PORT]"));
     const QCommandLineOption background(QStringLiteral("background"), QStringLiteral("Start without raising the window."));
+    const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log debug lines too."));
     // Given by lu-updater to the version it has just switched to.
     QCommandLineOption justUpdated(QStringLiteral("just-updated"), QStringLiteral("Started by lu-updater."),
                                    QStringLiteral("VERSION"));
     justUpdated.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, doctor, json, connect, background, justUpdated});
+    parser.addOptions({help, version, doctor, json, connect, background, verbose, justUpdated});
 
     CommandLine cli;
     // Without an application object the parser cannot know the program's name.
@@ -137,6 +139,7 @@ CommandLine parseCommandLine(const QStringList& args)
         cli.action = CommandLine::Action::Doctor;
     cli.json = parser.isSet(json);
     cli.background = parser.isSet(background);
+    cli.verbose = parser.isSet(verbose);
     cli.connect = parser.value(connect);
     return cli;
 }
@@ -290,7 +293,10 @@ int main(int argc, char* argv[])
         break;
     }
 
-    Logger::init(Logger::Debug);
+    // Debug lines only when asked for: a desktop session sends standard output to the journal. The
+    // variable reaches a Lumenor that lu-updater restarts, too.
+    const bool verbose = cli.verbose || qEnvironmentVariableIntValue("LUMENOR_VERBOSE") > 0;
+    Logger::init(verbose ? Logger::Debug : Logger::Info);
 
     // QApplication rather than QGuiApplication: the tray icon of a start at login is a widget.
     auto app = std::make_unique<QApplication>(argc, argv);

@@ -82,7 +82,7 @@ public:
     // Milliseconds of the day of each line's "[hh:mm:ss.mmm]" stamp.
     static int stampMs(const QString& line)
     {
-        static const QRegularExpression re("^\\[(\\d\\d):(\\d\\d):(\\d\\d)\\.(\\d\\d\\d)\\]");
+        static const QRegularExpression re("^(?:<\\d>)?\\[(\\d\\d):(\\d\\d):(\\d\\d)\\.(\\d\\d\\d)\\]");
         const auto m = re.match(line);
         return m.hasMatch() ? ((m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()) *
                                       1000 +

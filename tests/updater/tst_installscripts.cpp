@@ -10,11 +10,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <unistd.h>
+
+static const QString kId = QStringLiteral("software.quillon.Lumenor");
 
 class TestInstallScripts : public QObject {
     Q_OBJECT
@@ -92,9 +95,11 @@ private slots:
         for (const char* s : {"install.sh", "uninstall.sh", "lumenor.sh", "lumenor-run.sh"})
             QVERIFY(QFile::copy(pkg + "/" + s, m_src + "/" + s));
         QVERIFY(QFile::copy(pkg + "/icons/lumenor.svg", m_src + "/lumenor.svg"));
-        // A stand-in program that reports how the launcher started it.
-        writeFile(m_src + "/Lumenor", "#!/bin/bash\nprintf '%s|' \"$@\"; echo; echo \"LD=$LD_LIBRARY_PATH\"; "
+        // A stand-in program that reports how the launcher started it (also into $LU_LAUNCH_LOG).
+        writeFile(m_src + "/Lumenor", "#!/bin/bash\n[ -z \"$LU_LAUNCH_LOG\" ] || printf '%s\\n' \"$0\" \"$@\" > \"$LU_LAUNCH_LOG\"\n"
+                                      "printf '%s|' \"$@\"; echo; echo \"LD=$LD_LIBRARY_PATH\"; "
                                       "echo \"PLUGINS=$QT_PLUGIN_PATH\"; echo \"QML=$QML_IMPORT_PATH\"\n");
+        writeFile(m_src + "/icons/hicolor/48x48/apps/" + kId + ".png", "png");
         writeFile(m_src + "/lu-updater", "helper");
         writeFile(m_src + "/lumenor.rcc", "rcc");
         writeFile(m_src + "/VERSION", "  1.2.1 \n");
@@ -103,6 +108,7 @@ private slots:
 
     void installsFromVersionFile()
     {
+        writeFile(m_data + "/applications/lumenor.desktop", "[Desktop Entry]\n"); // from an older release
         const Result r = install();
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(versions(), QStringList{"1.2.1"});
@@ -118,18 +124,21 @@ private slots:
         QVERIFY(QFileInfo(v + "/lu-updater").isExecutable());
         QVERIFY(QFileInfo(m_root + "/lu-updater").isExecutable());
         QCOMPARE(readFile(m_root + "/lu-updater"), QByteArray("helper"));
-        const QString desktop = QString::fromUtf8(readFile(m_data + "/applications/lumenor.desktop"));
-        QVERIFY(desktop.contains("Exec=" + m_root + "/current/lumenor.sh %U\n"));
+        const QString desktop = QString::fromUtf8(readFile(m_data + "/applications/" + kId + ".desktop"));
+        QVERIFY2(desktop.contains("Exec=\"" + m_root + "/current/lumenor.sh\" %U\n"), qPrintable(desktop));
         QVERIFY(desktop.contains("TryExec=" + m_root + "/current/lumenor.sh\n"));
+        QVERIFY(desktop.contains("Icon=" + kId + "\n"));
         QVERIFY(desktop.contains("X-AppVersion=1.2.1\n"));
         QVERIFY(desktop.contains("StartupWMClass=Lumenor\n"));
-        QCOMPARE(QFile::permissions(m_data + "/applications/lumenor.desktop") & 0x7777,
+        QVERIFY2(!QFileInfo::exists(m_data + "/applications/lumenor.desktop"), "the old launcher is still listed");
+        QCOMPARE(QFile::permissions(m_data + "/applications/" + kId + ".desktop") & 0x7777,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        QVERIFY(QFileInfo::exists(m_data + "/icons/hicolor/scalable/apps/lumenor.svg"));
+        QVERIFY(QFileInfo::exists(m_data + "/icons/hicolor/48x48/apps/" + kId + ".png"));
         QVERIFY(r.out.contains("Installed app icon"));
 
-        // The launcher passes arguments unchanged and points at the shipped libraries, through current.
+        // The launcher passes arguments and the environment on unchanged (the programs' RUNPATH and
+        // qt.conf find the shipped libraries, plug-ins and QML modules), through current.
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_LIBRARY_PATH", "/opt/x");
@@ -138,9 +147,7 @@ private slots:
         QVERIFY(p.waitForFinished(5000));
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(out.startsWith("--just-updated|1.3.0|a b|\n"), qPrintable(out));
-        QVERIFY(out.contains("LD=" + m_root + "/current/lib:/opt/x\n"));
-        QVERIFY(out.contains("PLUGINS=" + m_root + "/current/plugins\n"));
-        QVERIFY(out.contains("QML=" + m_root + "/current/qml\n"));
+        QVERIFY2(out.contains("LD=/opt/x\nPLUGINS=\nQML=\n"), qPrintable(out));
         // The shim, linked from elsewhere, finds the launcher beside its real location.
         const QString shimLink = m_tmp.path() + "/shim-" + QString::number(m_case);
         QVERIFY(QFile::link(m_root + "/versions/1.2.1/lumenor-run.sh", shimLink));
@@ -155,21 +162,63 @@ private slots:
         QVERIFY(install({"--version", "1.4.0"}).code == 0);
         QCOMPARE(versions(), QStringList({"1.3.0", "1.4.0"}));
         QCOMPARE(linkText(m_root + "/current"), QString("versions/1.4.0"));
-        QVERIFY(readFile(m_data + "/applications/lumenor.desktop").contains("X-AppVersion=1.4.0"));
+        QVERIFY(readFile(m_data + "/applications/" + kId + ".desktop").contains("X-AppVersion=1.4.0"));
     }
 
     void reinstallRefreshes()
     {
         QVERIFY(install().code == 0);
         writeFile(m_root + "/versions/1.2.1/stale", "x");
-        QFile::remove(m_data + "/applications/lumenor.desktop");
+        QFile::remove(m_data + "/applications/" + kId + ".desktop");
         const Result r = install();
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.contains("Version 1.2.1 already present — refreshing it"));
         QCOMPARE(versions(), QStringList{"1.2.1"});
         QVERIFY(!QFileInfo::exists(m_root + "/versions/1.2.1/stale"));
-        QVERIFY(QFileInfo::exists(m_data + "/applications/lumenor.desktop"));
+        QVERIFY(QFileInfo::exists(m_data + "/applications/" + kId + ".desktop"));
         QCOMPARE(linkText(m_root + "/current"), QString("versions/1.2.1"));
+    }
+
+    // The installed entry must start the launcher wherever the home is: desktop-file-validate accepts
+    // it and GLib's launcher (as GNOME's menu does) runs exactly <root>/current/lumenor.sh.
+    void desktopEntryStartsFromAnyHome_data()
+    {
+        QTest::addColumn<QString>("dataDir");
+        QTest::newRow("blank") << "/home/Lumi Tester/.local/share";
+        // Not a percent sign: the entry writes it as %% as the rules say, but GLib looks for the program
+        // before it expands field codes and then does not find it.
+        QTest::newRow("quote, dollar, backtick, backslash") << "/d \"q\" $HOME `x` a\\b";
+    }
+    void desktopEntryStartsFromAnyHome()
+    {
+        QFETCH(QString, dataDir);
+        m_data = m_tmp.path() + "/q" + QString::number(m_case) + dataDir;
+        m_root = m_data + "/Lumenor";
+        const Result r = install();
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QString entry = m_data + "/applications/" + kId + ".desktop";
+        if (!QStandardPaths::findExecutable("desktop-file-validate").isEmpty()) {
+            QProcess v;
+            v.start("desktop-file-validate", {entry});
+            QVERIFY(v.waitForFinished(10000));
+            const QString complaints = QString::fromUtf8(v.readAll());
+            QVERIFY2(v.exitCode() == 0 && complaints.isEmpty(), qPrintable(complaints));
+        }
+        if (QStandardPaths::findExecutable("gio").isEmpty())
+            QSKIP("gio (libglib2.0-bin) is not installed");
+        const QString log = m_tmp.path() + "/launched-" + QString::number(m_case);
+        QProcess g;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LU_LAUNCH_LOG", log);
+        g.setProcessEnvironment(env);
+        // The launched program outlives gio: it must not write into gio's pipe once that is closed.
+        g.setStandardOutputFile(QProcess::nullDevice());
+        g.start("gio", {"launch", entry});
+        QVERIFY(g.waitForFinished(10000));
+        QVERIFY2(g.exitCode() == 0, qPrintable("gio refused the entry: " + QString::fromUtf8(g.readAllStandardError())));
+        // Generous: the machine may be loaded.
+        QTRY_VERIFY_WITH_TIMEOUT(!readFile(log).isEmpty(), 30000);
+        QCOMPARE(QString::fromUtf8(readFile(log)), m_root + "/current/Lumenor\n");
     }
 
     void refusals_data()
@@ -397,9 +446,10 @@ private slots:
         const Result r = runScript(m_src + "/uninstall.sh", args, answer);
         QCOMPARE(r.code, 0);
         QCOMPARE(QFileInfo::exists(autostart), !rootRemoved);
-        QVERIFY(r.out.contains("Removed " + m_data + "/applications/lumenor.desktop"));
-        QVERIFY(r.out.contains("Removed " + m_data + "/icons/hicolor/scalable/apps/lumenor.svg"));
-        QVERIFY(!QFileInfo::exists(m_data + "/applications/lumenor.desktop"));
+        QVERIFY(r.out.contains("Removed " + m_data + "/applications/" + kId + ".desktop"));
+        QVERIFY(r.out.contains("Removed " + m_data + "/icons/hicolor/48x48/apps/" + kId + ".png"));
+        QVERIFY(!QFileInfo::exists(m_data + "/applications/" + kId + ".desktop"));
+        QVERIFY(!QFileInfo::exists(m_data + "/icons/hicolor/48x48/apps/" + kId + ".png"));
         QCOMPARE(QFileInfo::exists(m_root), !rootRemoved);
         QVERIFY(r.out.contains("Lumenor uninstalled."));
         if (args.contains("--purge") && !args.contains("--yes"))

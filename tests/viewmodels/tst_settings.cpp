@@ -514,7 +514,8 @@ void TstSettings::installedTreeStartsTheLauncherThroughCurrent()
     QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(probe), "the launcher did not start the program from the entry", 10000);
     const QStringList seen = QString::fromUtf8(readFile(probe)).split(QLatin1Char('\n'));
     QCOMPARE(seen.value(1), QStringLiteral("--background"));
-    QCOMPARE(seen.value(2), install + QStringLiteral("/current/qml"));
+    // The launcher exports no search path any more (RUNPATH and qt.conf find the shipped libraries).
+    QCOMPARE(seen.value(2), QString());
 }
 
 void TstSettings::unwritableSettingsAreReportedOnce()
