@@ -83,21 +83,7 @@ void connectFromCommandLine(AppController* controller)
     const qsizetype i = args.indexOf(QStringLiteral("--connect"));
     if (i < 0 || i + 1 >= args.size())
         return;
-    QString host = args.at(i + 1).trimmed();
-    int port = controller->settingsModel()->listenPort();
-    static const QRegularExpression withPort(QStringLiteral(R"(^\[(.+)\]:(\d+)$|^([^:]+):(\d+)$)"));
-    const QRegularExpressionMatch m = withPort.match(host);
-    if (m.hasMatch()) {
-        host = m.captured(1).isEmpty() ? m.captured(3) : m.captured(1);
-        port = (m.captured(2).isEmpty() ? m.captured(4) : m.captured(2)).toInt();
-    } else if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) {
-        host = host.mid(1, host.size() - 2);
-    }
-    if (host.isEmpty() || port < 1 || port > 65535) {
-        LU_WARN("Ignoring --connect {}: expected HOST[:PORT]", args.at(i + 1));
-        return;
-    }
-    controller->connectToDevice(QStringLiteral("Manual (%1)").arg(host), host, port, QString());
+    controller->connectManual(args.at(i + 1));
 }
 
 // SIGTERM (log-out, system shutdown, `kill`) and SIGINT end the event loop normally, so that teardown
