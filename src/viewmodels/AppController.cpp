@@ -376,7 +376,6 @@ void AppController::connectToDevice(const QString& name, const QString& host, in
     pipeline->resetStream();
     settingsStore->setLastHost(host);
     settingsStore->setPort(port);
-    connection->clearRetry();
     connection->beginConnecting(name, host, port, deviceId);
     receiver->connectToHost(host, port);
 }
@@ -391,7 +390,7 @@ void AppController::connectManual(const QString& ip)
         connection->markBadAddress(ip);
         return;
     }
-    connectToDevice(tr("Manual (%1)").arg(lu::formatHostPort(target.host, target.port)), target.host, target.port,
+    connectToDevice(tr("Manual (%1)").arg(target.host), target.host, target.port,
                     QString());
 }
 

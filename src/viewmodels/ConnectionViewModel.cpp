@@ -173,6 +173,16 @@ QString ConnectionViewModel::uptimeText() const
 
 void ConnectionViewModel::beginConnecting(const QString& name, const QString& host, int port, const QString& deviceId)
 {
+    // An attempt at the lost phone (by id, or by address for a manual connection) keeps the "lost" story;
+    // any other phone starts a new one.
+    const bool samePhone = deviceId.isEmpty() ? (host == m_host && port == m_port) : deviceId == m_deviceId;
+    if (!samePhone && (m_lost || m_reconnectAttempt > 0)) {
+        m_lost = false;
+        m_reconnectAttempt = 0;
+        m_reconnectDelayMs = 0;
+        m_countdownTicker->stop();
+        emit reconnectChanged();
+    }
     m_deviceName = name;
     m_deviceOs.clear();
     m_lens.clear();

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class Settings;
@@ -132,6 +133,10 @@ public:
     static QString desktopExecValue(const QString& program);
     // Where the launch-at-login entry lives: <config>/autostart/Lumenor.desktop.
     static QString autostartEntryPath();
+
+    // The third-party licence texts shipped next to the program: {"path", "found", "text"}; the text is
+    // bounded and read as UTF-8.
+    Q_INVOKABLE QVariantMap thirdPartyNotices() const;
 
 signals:
     void languageChanged();
