@@ -439,11 +439,8 @@ void AppController::onDataTimeout()
     LU_WARN("No data from phone for {}ms — forcing disconnect", RECEIVE_TIMEOUT_MS);
     const bool neverAnswered = connection->state() == ConnectionViewModel::Connecting;
     receiver->disconnect();
-    if (neverAnswered) {
+    if (neverAnswered)
         connection->markNoAnswer();
-        if (!userDisconnected)
-            scheduleReconnect();
-    }
 }
 
 void AppController::onStreamDisconnected()
