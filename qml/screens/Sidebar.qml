@@ -196,7 +196,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Scanning")
                         color: Theme.fg3
-                        font.family: Theme.fontMono
+                        font.family: Theme.fontLabel
                         font.pixelSize: Theme.textXs - 1
                     }
                 }

@@ -360,6 +360,10 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(QString, accent);
+        const auto restore = qScopeGuard([this] {
+            settings()->setProperty("darkTheme", true);
+            settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
+        });
         settings()->setProperty("darkTheme", dark);
         settings()->setProperty("accentColor", accent);
         const QColor page = item("launcher")->property("color").value<QColor>();
@@ -512,6 +516,7 @@ private slots:
         QVERIFY2(seen.top() >= 0 && seen.bottom() <= scroller->height(),
                  qPrintable(QStringLiteral("the focused theme control is out of view (%1..%2 of %3)")
                                 .arg(seen.top()).arg(seen.bottom()).arg(scroller->height())));
+        settings()->setProperty("darkTheme", true);
         key(Qt::Key_Right);
         QCOMPARE(settings()->property("darkTheme").toBool(), false);
         key(Qt::Key_Left);
