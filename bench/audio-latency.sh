@@ -4,7 +4,7 @@
 # the simulator, as Opus and as PCM). Uses the test run's audio server when LU_AUDIO_SERVER is set,
 # otherwise starts a private one (scripts/services/pipewire.sh). Prints figures; never asserts.
 #
-# usage: bench/audio-latency.sh [--bursts N] [--verbose]
+# usage: bench/audio-latency.sh [--bursts N] [--verbose] [--with-video]
 # LU_BUILD_DIR picks the build directory (default build-bench).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

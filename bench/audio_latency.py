@@ -157,12 +157,13 @@ def describe(name, delays, goal):
     if not delays:
         return "%-30s no bursts measured" % name
     med = statistics.median(delays)
-    verdict = "meets" if med < goal else "MISSES"
-    return "%-30s median %6.1f ms  min %6.1f  max %6.1f  (n=%d; goal < %d ms: %s)" % (
-        name, med, min(delays), max(delays), len(delays), goal, verdict)
+    p99 = sorted(delays)[min(len(delays) - 1, int(len(delays) * 0.99))]
+    verdict = "meets" if p99 < goal else "MISSES"
+    return "%-30s median %6.1f ms  p99 %6.1f  min %6.1f  max %6.1f  (n=%d; goal p99 < %d ms: %s)" % (
+        name, med, p99, min(delays), max(delays), len(delays), goal, verdict)
 
 
-def run(bin_dir, env, codec, bursts, verbose):
+def run(bin_dir, env, codec, bursts, verbose, video):
     home = tempfile.mkdtemp(prefix="lu-lat-home-")
     conf_dir = os.path.join(home, "config", "Quillon Software")
     os.makedirs(conf_dir)
@@ -180,7 +181,9 @@ def run(bin_dir, env, codec, bursts, verbose):
                     PATH=os.path.join(home, "bin") + ":" + env.get("PATH", ""))
     desk_env.pop("LUMENOR_MIC_TEST", None)
 
-    sim = Proc([os.path.join(bin_dir, "lumenor-phone-sim"), "--port", "0", "--no-beacon", "--no-video",
+    # With video, a camera-like 1080p30 MJPEG stream runs beside the audio, as in a call.
+    video_args = ["--width", "1920", "--height", "1080", "--camera-like"] if video else ["--no-video"]
+    sim = Proc([os.path.join(bin_dir, "lumenor-phone-sim"), "--port", "0", "--no-beacon"] + video_args + [
                 "--tone-hz", "660", "--tone-burst", "500", "--speaker-codec", codec, "--audio-onset"], env)
     desk = None
     try:
@@ -220,17 +223,19 @@ def main():
     ap.add_argument("--bin", required=True, help="directory with Lumenor and lumenor-phone-sim")
     ap.add_argument("--bursts", type=int, default=10)
     ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--with-video", action="store_true", help="a camera-like 1080p30 MJPEG stream beside the audio")
     args = ap.parse_args()
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     env, private = start_server(root)
     try:
-        mic, spk_opus = run(args.bin, env, "opus", args.bursts, args.verbose)
-        _, spk_pcm = run(args.bin, env, "pcm", args.bursts, args.verbose)
+        mic, spk_opus = run(args.bin, env, "opus", args.bursts, args.verbose, args.with_video)
+        _, spk_pcm = run(args.bin, env, "pcm", args.bursts, args.verbose, args.with_video)
     finally:
         if private:
             subprocess.run([private[0], "stop", private[1]])
             shutil.rmtree(private[1], ignore_errors=True)
-    print("Audio latency, tone onset to arrival (wall clock of this machine):")
+    print("Audio latency, tone onset to arrival (wall clock of this machine)%s:"
+          % (", beside 1080p30 camera-like video" if args.with_video else ""))
     print(describe("microphone path (phone->mic)", mic, 120))
     print(describe("speaker path, Opus (pc->phone)", spk_opus, 100))
     print(describe("speaker path, PCM (pc->phone)", spk_pcm, 100))

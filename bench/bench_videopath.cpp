@@ -10,7 +10,9 @@
 #include "FramePipeline.h"
 #include "H264Decoder.h"
 #include "Logger.h"
+#include "RecordedStream.h"
 #include "V4L2LoopbackWriter.h"
+#include "Yuv420ToBgra.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -24,12 +26,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <memory>
 #include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
 }
 
 namespace {
@@ -40,35 +44,6 @@ struct Stream {
     QList<QByteArray> frames;
     QSize size;
 };
-
-QList<QByteArray> splitJpegs(const QByteArray& s)
-{
-    QList<QByteArray> out;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i + 1 < s.size(); ++i) {
-        const auto a = uint8_t(s[i]), b = uint8_t(s[i + 1]);
-        if (a == 0xff && b == 0xd8 && start < 0)
-            start = i;
-        else if (a == 0xff && b == 0xd9 && start >= 0) {
-            out.append(s.mid(start, i + 2 - start));
-            start = -1;
-            ++i;
-        }
-    }
-    return out;
-}
-
-QList<QByteArray> splitAccessUnits(const QByteArray& s)
-{
-    QList<qsizetype> starts;
-    for (qsizetype i = 0; i + 4 < s.size(); ++i)
-        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
-            starts.append(i);
-    QList<QByteArray> aus;
-    for (int k = 0; k < starts.size(); ++k)
-        aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
-    return aus;
-}
 
 struct Stat {
     double median = 0, p99 = 0;
@@ -119,38 +94,13 @@ FrameData frameOf(const Stream& s, int i)
     return f;
 }
 
-// libavcodec alone, with the decoder's own settings: the share of the H.264 path that is decoding.
-std::vector<double> h264DecodeOnly(const Stream& s)
-{
-    std::vector<double> t;
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
-    ctx->thread_type = FF_THREAD_SLICE;
-    ctx->thread_count = 0;
-    avcodec_open2(ctx, codec, nullptr);
-    AVPacket* pkt = av_packet_alloc();
-    AVFrame* fr = av_frame_alloc();
-    QElapsedTimer clock;
-    clock.start();
-    for (const QByteArray& au : s.frames) {
-        const double t0 = nowUs(clock);
-        av_new_packet(pkt, int(au.size()));
-        memcpy(pkt->data, au.constData(), size_t(au.size()));
-        avcodec_send_packet(ctx, pkt);
-        av_packet_unref(pkt);
-        while (avcodec_receive_frame(ctx, fr) == 0)
-            av_frame_unref(fr);
-        t.push_back(nowUs(clock) - t0);
-    }
-    av_frame_free(&fr);
-    av_packet_free(&pkt);
-    avcodec_free_context(&ctx);
-    return t;
-}
-
-// The ffmpeg CLI decoding the same file to yuyv422 into /dev/null; fps from its own -benchmark rtime.
-double ffmpegFps(const Stream& s, const QStringList& threadArgs)
+// The ffmpeg CLI decoding the same file to yuyv422 into /dev/null, from its own -benchmark figures: wall
+// time (rtime) and CPU time (utime + stime), both for the whole file.
+struct CliRun {
+    double fps = 0;
+    double cpuMsPerFrame = 0;
+};
+CliRun ffmpegRun(const Stream& s, const QStringList& threadArgs)
 {
     QStringList args{"-hide_banner", "-nostats", "-benchmark"};
     args << threadArgs << QStringList{"-i", s.path, "-f", "rawvideo", "-pix_fmt", "yuyv422", "-y", "/dev/null"};
@@ -158,10 +108,269 @@ double ffmpegFps(const Stream& s, const QStringList& threadArgs)
     p.start("ffmpeg", args);
     p.waitForFinished(600000);
     const QString err = QString::fromUtf8(p.readAllStandardError());
-    const auto m = QRegularExpression("rtime=([0-9.]+)s").match(err);
-    if (!m.hasMatch())
-        return 0;
-    return double(s.frames.size()) / m.captured(1).toDouble();
+    const auto m = QRegularExpression("utime=([0-9.]+)s stime=([0-9.]+)s rtime=([0-9.]+)s").match(err);
+    if (!m.hasMatch() || s.frames.isEmpty())
+        return {};
+    const double frames = double(s.frames.size());
+    return {frames / m.captured(3).toDouble(), (m.captured(1).toDouble() + m.captured(2).toDouble()) * 1000.0 / frames};
+}
+
+// CPU time of the whole process (every thread), in milliseconds.
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1000.0
+        + (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1000.0;
+}
+
+
+// One stream through the road at one resolution cap; prints a table row and a line of the single runs.
+void benchStream(const Stream& s, const QString& device, int capIndex, const QString& label, int repeat, int soak,
+                 qint64 inputBytes)
+{
+    const int n = int(s.frames.size());
+    const bool h264 = s.format == lu::FrameFormat::H264;
+    QElapsedTimer clock;
+    clock.start();
+
+    // Stages, each timed per frame on the real component, with the settings of the common case (aspect
+    // "full", no mirror, no delay, device format equal to the picture):
+    //   decode   FrameDecoder::decode: libjpeg straight to BGRX (MJPEG); libavcodec plus the BGRA preview
+    //            conversion (H.264)
+    //   to-BGRA  the H.264 preview conversion alone, on the same frame's planes
+    //   shape    FramePipeline's shaping and publishing of a decoded picture, without a device
+    //   to-YUYV  V4L2LoopbackWriter::writeDecodedFrame into /dev/null (the conversion; the write is free)
+    //   write    a bare write of one frame of that size to the device
+    std::vector<double> decodeT, bgraT, shapeT, yuyvT, bareWrite;
+    QSize outSize;
+    {
+        FrameDecoder decoder(nullptr);
+        V4L2LoopbackWriter writer(nullptr);
+        writer.openPlainOutput("/dev/null");
+        FramePipeline shaper(nullptr, nullptr);
+        shaper.setMaxResolutionIndex(capIndex);
+        FrameDecoder* shaperInput = shaper.findChild<FrameDecoder*>();
+        QImage last, shaped;
+        QObject::connect(&decoder, &FrameDecoder::imageReady, [&](const QImage& img) { last = img; });
+        QObject::connect(&shaper, &FramePipeline::previewReady, [&](const QImage& img) { shaped = img; });
+        Yuv420ToBgra converter;
+        QImage bgra;
+        for (int i = 0; i < n; ++i) {
+            double t0 = nowUs(clock);
+            decoder.decode(frameOf(s, i));
+            decodeT.push_back(nowUs(clock) - t0);
+            if (last.isNull())
+                continue;
+            if (const AVFrame* planes = decoder.planesOf(last); planes && Yuv420ToBgra::supports(planes->width, planes->height)) {
+                if (bgra.size() != last.size())
+                    bgra = QImage(last.size(), QImage::Format_ARGB32);
+                t0 = nowUs(clock);
+                converter.convert(planes->data, planes->linesize, planes->width, planes->height,
+                                  planes->color_range == AVCOL_RANGE_JPEG, bgra.bits(), int(bgra.bytesPerLine()));
+                bgraT.push_back(nowUs(clock) - t0);
+            }
+            t0 = nowUs(clock);
+            emit shaperInput->imageReady(last);
+            shapeT.push_back(nowUs(clock) - t0);
+            // The unshaped picture goes out with its planes, as the pipeline sends it; a capped one without.
+            const bool unshaped = shaped.size() == last.size();
+            t0 = nowUs(clock);
+            writer.writeDecodedFrame(unshaped ? last : shaped, unshaped ? decoder.planesOf(last) : nullptr);
+            yuyvT.push_back(nowUs(clock) - t0);
+        }
+        outSize = shaped.size();
+        const int fd = ::open(device.toLocal8Bit().constData(), O_WRONLY);
+        std::vector<char> buf(size_t(outSize.width()) * size_t(outSize.height()) * 2);
+        for (int i = 0; i < n && fd >= 0; ++i) {
+            const double t0 = nowUs(clock);
+            if (::write(fd, buf.data(), buf.size()) < 0)
+                break;
+            bareWrite.push_back(nowUs(clock) - t0);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const Stat dec = summary(decodeT), bgra = summary(bgraT), shape = summary(shapeT), yuyv = summary(yuyvT),
+               wr = summary(bareWrite);
+
+    // The whole road on "lu-pipeline", into two sinks: the stand-in device (found by device detection,
+    // as in the product) and /dev/null, the sink the ffmpeg CLI writes to. Throughput: frames are
+    // submitted as fast as the pipeline takes them (see `window`); latency: frames paced at 60 fps,
+    // submit to the returned write.
+    struct Rig {
+        V4L2LoopbackWriter writer{nullptr};
+        QThread worker;
+        FramePipeline* pipeline = nullptr;
+        QSemaphore published;
+        std::vector<double> publishedAt;
+        bool timing = false; // publishedAt is kept only in throughput runs, so it cannot show in RSS
+        std::vector<double> frameIntervals; // between two published pictures, over the throughput runs
+    };
+    auto makeRig = [&](bool plain) {
+        auto rig = std::make_unique<Rig>();
+        if (plain)
+            rig->writer.openPlainOutput("/dev/null");
+        rig->worker.setObjectName("lu-pipeline");
+        rig->pipeline = new FramePipeline(&rig->writer, nullptr);
+        rig->pipeline->setMaxResolutionIndex(capIndex);
+        rig->pipeline->moveToThread(&rig->worker);
+        rig->worker.start();
+        Rig* r = rig.get();
+        QObject::connect(r->pipeline, &FramePipeline::previewReady, r->pipeline, [r, &clock](const QImage& img) {
+            if (!img.isNull() && r->timing)
+                r->publishedAt.push_back(nowUs(clock));
+            r->published.release();
+        }, Qt::DirectConnection);
+        // A writer opened on /dev/null already is kept as it is; the stand-in is found by detection.
+        r->pipeline->openVirtualCamera();
+        return rig;
+    };
+    auto waitIdle = [](Rig& r) { QMetaObject::invokeMethod(r.pipeline, [] {}, Qt::BlockingQueuedConnection); };
+    auto restart = [&](Rig& r) {
+        // Each run starts the stream afresh (H.264 at its key frame).
+        r.pipeline->resetStream();
+        waitIdle(r);
+        r.published.tryAcquire(r.published.available());
+    };
+    // H.264 frames queue, so the next one is submitted while the previous is still on its way, as the
+    // receiver would queue a phone's frames (and as the ffmpeg CLI reads ahead); a waiting JPEG frame
+    // would be replaced by a newer one, so MJPEG goes one frame at a time.
+    const int window = h264 ? 2 : 1;
+    struct RunResult {
+        double fps, cpuMsPerFrame;
+    };
+    auto run = [&](Rig& r, int frames) {
+        restart(r);
+        r.publishedAt.clear();
+        r.timing = true;
+        const double t0 = nowUs(clock);
+        const double cpu0 = processCpuMs();
+        for (int i = 0; i < frames; ++i) {
+            if (i >= window)
+                r.published.acquire();
+            r.pipeline->submitFrame(frameOf(s, i % n));
+        }
+        r.published.acquire(std::min(window, frames));
+        waitIdle(r);
+        const double cpu = processCpuMs() - cpu0;
+        r.timing = false;
+        for (size_t i = 1; i < r.publishedAt.size(); ++i)
+            r.frameIntervals.push_back(r.publishedAt[i] - r.publishedAt[i - 1]);
+        return RunResult{frames / ((nowUs(clock) - t0) / 1e6), cpu / frames};
+    };
+    auto latencyP99 = [&](Rig& r) {
+        std::vector<double> latency;
+        restart(r);
+        for (int i = 0; i < std::min(n, 300); ++i) {
+            const double start = nowUs(clock);
+            double done = 0;
+            r.pipeline->submitFrame(frameOf(s, i));
+            r.published.acquire();
+            QMetaObject::invokeMethod(r.pipeline, [&] { done = nowUs(clock); }, Qt::BlockingQueuedConnection);
+            latency.push_back(done - start);
+            const double next = start + 1e6 / 60;
+            while (nowUs(clock) < next)
+                QThread::usleep(200);
+        }
+        return summary(latency).p99 / 1000.0;
+    };
+    auto finish = [](Rig& r) {
+        FramePipeline* p = r.pipeline;
+        QMetaObject::invokeMethod(p, [p] { delete p; }, Qt::BlockingQueuedConnection);
+        r.worker.quit();
+        r.worker.wait();
+    };
+
+    auto deviceRig = makeRig(false);
+    auto nullRig = makeRig(true);
+    waitIdle(*deviceRig);
+    waitIdle(*nullRig);
+
+    // The CLI three ways: its defaults (frame threads for H.264: what a user gets from ffmpeg), the same
+    // threading as ours (slice threads for H.264; MJPEG has none to set), and everything on one thread
+    // (-filter_threads 1 too, or its scale filter still runs on a thread per core).
+    const QStringList sameThreads = h264 ? QStringList{"-thread_type", "slice"} : QStringList{};
+    const QStringList oneThread{"-threads", "1", "-filter_threads", "1"};
+    std::vector<double> devFps, nullFps, nullCpu, ffDefFps, ffDefCpu, ffSameFps, ffSameCpu, ffOneFps, ffOneCpu;
+    for (int r = 0; r < repeat; ++r) {
+        devFps.push_back(run(*deviceRig, n).fps);
+        const RunResult null = run(*nullRig, n);
+        nullFps.push_back(null.fps);
+        nullCpu.push_back(null.cpuMsPerFrame);
+        const CliRun def = ffmpegRun(s, {}), same = ffmpegRun(s, sameThreads), one = ffmpegRun(s, oneThread);
+        ffDefFps.push_back(def.fps);
+        ffDefCpu.push_back(def.cpuMsPerFrame);
+        ffSameFps.push_back(same.fps);
+        ffSameCpu.push_back(same.cpuMsPerFrame);
+        ffOneFps.push_back(one.fps);
+        ffOneCpu.push_back(one.cpuMsPerFrame);
+    }
+    // What the pipeline costs beyond its stages: median frame interval minus the stage medians (fps is a
+    // mean, and key frames and load spikes sit in its tail, so it is not used here). A difference of
+    // medians of separate runs; below zero it says nothing and is not printed.
+    const double ovh = medianOf(deviceRig->frameIntervals) - (dec.median + shape.median + yuyv.median + wr.median);
+    const double latDevice = latencyP99(*deviceRig);
+    const double latNull = latencyP99(*nullRig);
+    finish(*nullRig);
+
+    // RSS after a warm-up (output images, converters and device buffer exist by then) and after the run;
+    // printed above the input stream, which the benchmark holds in memory as the receiver never would.
+    Rig& rig = *deviceRig;
+    restart(rig);
+    const int warm = std::min(n, 60);
+    for (int i = 0; i < warm; ++i) {
+        rig.pipeline->submitFrame(frameOf(s, i));
+        rig.published.acquire();
+    }
+    waitIdle(rig);
+    const long inputKiB = long(inputBytes / 1024);
+    const long rssWarm = rssKiB();
+    const int runFrames = soak > 0 ? soak : n;
+    double soakFps = 0;
+    {
+        const double t0 = nowUs(clock);
+        for (int i = 0; i < runFrames; ++i) {
+            rig.pipeline->submitFrame(frameOf(s, (warm + i) % n));
+            rig.published.acquire();
+        }
+        waitIdle(rig);
+        soakFps = runFrames / ((nowUs(clock) - t0) / 1e6);
+    }
+    const long rssEnd = rssKiB();
+    finish(rig);
+
+    const double cpuOurs = medianOf(nullCpu), cpuOne = medianOf(ffOneCpu);
+    const double fpsNull = medianOf(nullFps);
+    auto cell = [](Stat x) { return QString("%1/%2").arg(x.median, 0, 'f', 0).arg(x.p99, 0, 'f', 0); };
+    auto cli = [&](const std::vector<double>& fps, const std::vector<double>& cpu) {
+        const double f = medianOf(fps), c = medianOf(cpu);
+        return QString("%1 %2 (%3x)").arg(f, 0, 'f', 0).arg(c, 0, 'f', 1).arg(c > 0 ? cpuOurs / c : 0.0, 0, 'f', 2);
+    };
+    printf("%-22s | %-11s %-11s %-11s %-11s %-11s %5s | %-5s %-5s %5s | %-17s %-17s %-17s | %-9s | %-9s\n",
+           qPrintable(label.left(22)), qPrintable(cell(dec)), h264 && !bgraT.empty() ? qPrintable(cell(bgra)) : "in decode",
+           qPrintable(cell(shape)), qPrintable(cell(yuyv)), qPrintable(cell(wr)),
+           ovh >= 0 ? qPrintable(QString::number(ovh, 'f', 0)) : "-",
+           qPrintable(QString::number(medianOf(devFps), 'f', 0)), qPrintable(QString::number(fpsNull, 'f', 0)),
+           qPrintable(QString::number(cpuOurs, 'f', 1)), qPrintable(cli(ffDefFps, ffDefCpu)),
+           qPrintable(cli(ffSameFps, ffSameCpu)), qPrintable(cli(ffOneFps, ffOneCpu)),
+           qPrintable(QString("%1/%2").arg(latDevice, 0, 'f', 1).arg(latNull, 0, 'f', 1)),
+           qPrintable(QString("%1>%2").arg((rssWarm - inputKiB) / 1024).arg((rssEnd - inputKiB) / 1024)));
+    auto list = [](const std::vector<double>& v, int prec = 0) {
+        QStringList out;
+        for (double x : v)
+            out << QString::number(x, 'f', prec);
+        return out.join(' ');
+    };
+    printf("%-22s   %dx%d out; fps: device %s, null %s, CLI default %s; CPU ms/frame: ours %s, CLI default %s, "
+           "one thread %s; fps ratio vs CLI default %.2fx; CPU ratio vs one-thread CLI %.2fx; input %ld KiB; RSS run %d "
+           "frames at %.0f fps, %+ld KiB\n",
+           "", outSize.width(), outSize.height(), qPrintable(list(devFps)), qPrintable(list(nullFps)),
+           qPrintable(list(ffDefFps)), qPrintable(list(nullCpu, 1)), qPrintable(list(ffDefCpu, 1)),
+           qPrintable(list(ffOneCpu, 1)), medianOf(ffDefFps) > 0 ? fpsNull / medianOf(ffDefFps) : 0.0,
+           cpuOne > 0 ? cpuOurs / cpuOne : 0.0, inputKiB, runFrames, soakFps, rssEnd - rssWarm);
+
+    fflush(stdout);
 }
 
 } // namespace
@@ -192,241 +401,52 @@ int main(int argc, char** argv)
 
     printf("load average at start: %s; %d cores; medians of %d interleaved runs\n", qPrintable(loadAverage()),
            QThread::idealThreadCount(), repeat);
-    printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6s | %-11s %-11s | %-14s %-14s | %-11s | %-17s\n", "stream", "decode",
-           "to-BGRA", "shape", "to-YUYV", "write", "ovh", "fps device", "fps null", "ffmpeg same-thr", "ffmpeg -thr 1",
-           "lat p99 ms", "RSS KiB");
-    printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6s | %-11s %-11s | %-14s %-14s | %-11s | %-17s\n", "", "med/p99 us",
-           "med/p99 us", "med/p99 us", "med/p99 us", "med/p99 us", "us", "(stand-in)", "(/dev/null)", "fps (null/ff)",
-           "fps (null/ff)", "device/null", "warm>end");
+    printf("Headline: CPU ms per frame (all threads, getrusage; the CLI's utime+stime), ours into /dev/null against "
+           "the CLI; the x figure is ours/CLI (below 1: we spend less).\n");
+    printf("%-22s | %-11s %-11s %-11s %-11s %-11s %5s | %-5s %-5s %5s | %-17s %-17s %-17s | %-9s | %-9s\n", "stream",
+           "decode", "to-BGRA", "shape", "to-YUYV", "write", "ovh", "fps", "fps", "CPU", "CLI default", "CLI same-thr",
+           "CLI 1 thread", "lat p99", "RSS MiB");
+    printf("%-22s | %-11s %-11s %-11s %-11s %-11s %5s | %-5s %-5s %5s | %-17s %-17s %-17s | %-9s | %-9s\n", "",
+           "med/p99 us", "med/p99 us", "med/p99 us", "med/p99 us", "med/p99 us", "us", "dev", "null", "ms/f",
+           "fps ms/f (CPU x)", "fps ms/f (CPU x)", "fps ms/f (CPU x)", "dev/null", "warm>end");
     fflush(stdout);
 
     for (const QString& path : paths) {
         Stream s;
         s.path = path;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            fprintf(stderr, "cannot read %s\n", qPrintable(path));
-            return 1;
-        }
-        const QByteArray bytes = f.readAll();
         s.format = path.endsWith(".h264") ? lu::FrameFormat::H264 : lu::FrameFormat::Mjpeg;
-        s.frames = s.format == lu::FrameFormat::H264 ? splitAccessUnits(bytes) : splitJpegs(bytes);
-        const int n = int(s.frames.size());
-        if (n == 0)
-            continue;
-        const bool h264 = s.format == lu::FrameFormat::H264;
-
-        QElapsedTimer clock;
-        clock.start();
-
-        // Stages, each on the real component, with the settings of the common case (aspect "full", no cap
-        // hit, no mirror, no delay, device format equal to the picture):
-        //   decode   libavcodec alone (H.264) / libjpeg straight to BGRX (MJPEG)
-        //   to-BGRA  FrameDecoder::decode minus decode (H.264; MJPEG decodes to BGRX directly)
-        //   shape    FramePipeline's shaping and publishing of a decoded picture, without a device
-        //   to-YUYV  V4L2LoopbackWriter::writeDecodedFrame minus a bare write of the same size
-        //   write    a bare write of one frame to the device
-        std::vector<double> decodeTotal, shapeT, writeTotal, bareWrite;
+        qint64 inputBytes = 0;
         {
-            FrameDecoder decoder(nullptr);
-            V4L2LoopbackWriter writer(nullptr);
-            if (!writer.open(device.toStdString())) {
-                fprintf(stderr, "cannot open %s\n", qPrintable(device));
+            // The file buffer goes once the frames are split out, so the stream is held once.
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) {
+                fprintf(stderr, "cannot read %s\n", qPrintable(path));
                 return 1;
             }
-            FramePipeline shaper(nullptr, nullptr);
-            FrameDecoder* shaperInput = shaper.findChild<FrameDecoder*>();
-            QImage last;
-            QObject::connect(&decoder, &FrameDecoder::imageReady, [&](const QImage& img) { last = img; });
-            for (int i = 0; i < n; ++i) {
-                double t0 = nowUs(clock);
-                decoder.decode(frameOf(s, i));
-                decodeTotal.push_back(nowUs(clock) - t0);
-                if (last.isNull())
-                    continue;
-                t0 = nowUs(clock);
-                emit shaperInput->imageReady(last);
-                shapeT.push_back(nowUs(clock) - t0);
-                t0 = nowUs(clock);
-                writer.writeDecodedFrame(last, decoder.planesOf(last));
-                writeTotal.push_back(nowUs(clock) - t0);
-            }
-            s.size = last.size();
-            const int fd = ::open(device.toLocal8Bit().constData(), O_WRONLY);
-            std::vector<char> buf(size_t(s.size.width()) * size_t(s.size.height()) * 2);
-            for (int i = 0; i < n; ++i) {
-                const double t0 = nowUs(clock);
-                if (::write(fd, buf.data(), buf.size()) < 0)
-                    break;
-                bareWrite.push_back(nowUs(clock) - t0);
-            }
-            ::close(fd);
+            const QByteArray bytes = f.readAll();
+            s.frames = s.format == lu::FrameFormat::H264 ? RecordedStream::splitAccessUnits(bytes) : RecordedStream::splitJpegs(bytes);
+            for (const QByteArray& fr : s.frames)
+                inputBytes += fr.size();
         }
-        const Stat total = summary(decodeTotal);
-        const std::vector<double> decodeOnly = h264 ? h264DecodeOnly(s) : decodeTotal;
-        const Stat dec = summary(decodeOnly);
-        // Derived stages per frame: the same frame's decode-only time, the bare write's median.
-        std::vector<double> bgraT, yuyvT;
-        for (size_t i = 0; i < std::min(decodeTotal.size(), decodeOnly.size()); ++i)
-            bgraT.push_back(decodeTotal[i] - decodeOnly[i]);
-        const Stat bgra = summary(bgraT);
-        const Stat shape = summary(shapeT);
-        const Stat wr = summary(bareWrite);
-        const Stat wt = summary(writeTotal);
-        for (double t : writeTotal)
-            yuyvT.push_back(t - wr.median);
-        const Stat yuyv = summary(yuyvT);
-
-        // The whole road on "lu-pipeline", into two sinks: the stand-in device (found by device detection,
-        // as in the product) and /dev/null, the sink the ffmpeg CLI writes to. Throughput: frames are
-        // submitted as fast as the pipeline takes them (see `window`); latency: frames paced at 60 fps,
-        // submit to the returned write.
-        struct Rig {
-            V4L2LoopbackWriter writer{nullptr};
-            QThread worker;
-            FramePipeline* pipeline = nullptr;
-            QSemaphore published;
-            std::vector<double> publishedAt;
-            bool timing = false; // publishedAt is kept only in throughput runs, so it cannot show in RSS
-            std::vector<double> frameIntervals; // between two published pictures, over the throughput runs
-        };
-        auto makeRig = [&](bool plain) {
-            auto rig = std::make_unique<Rig>();
-            if (plain)
-                rig->writer.openPlainOutput("/dev/null");
-            rig->worker.setObjectName("lu-pipeline");
-            rig->pipeline = new FramePipeline(&rig->writer, nullptr);
-            rig->pipeline->moveToThread(&rig->worker);
-            rig->worker.start();
-            Rig* r = rig.get();
-            QObject::connect(r->pipeline, &FramePipeline::previewReady, r->pipeline, [r, &clock](const QImage& img) {
-                if (!img.isNull() && r->timing)
-                    r->publishedAt.push_back(nowUs(clock));
-                r->published.release();
-            }, Qt::DirectConnection);
-            // A writer opened on /dev/null already is kept as it is; the stand-in is found by detection.
-            r->pipeline->openVirtualCamera();
-            return rig;
-        };
-        auto waitIdle = [](Rig& r) { QMetaObject::invokeMethod(r.pipeline, [] {}, Qt::BlockingQueuedConnection); };
-        auto restart = [&](Rig& r) {
-            // Each run starts the stream afresh (H.264 at its key frame).
-            r.pipeline->resetStream();
-            waitIdle(r);
-            r.published.tryAcquire(r.published.available());
-        };
-        // H.264 frames queue, so the next one is submitted while the previous is still on its way, as the
-        // receiver would queue a phone's frames (and as the ffmpeg CLI reads ahead); a waiting JPEG frame
-        // would be replaced by a newer one, so MJPEG goes one frame at a time.
-        const int window = h264 ? 2 : 1;
-        auto run = [&](Rig& r, int frames) {
-            restart(r);
-            r.publishedAt.clear();
-            r.timing = true;
-            const double t0 = nowUs(clock);
-            for (int i = 0; i < frames; ++i) {
-                if (i >= window)
-                    r.published.acquire();
-                r.pipeline->submitFrame(frameOf(s, i % n));
-            }
-            r.published.acquire(std::min(window, frames));
-            waitIdle(r);
-            r.timing = false;
-            for (size_t i = 1; i < r.publishedAt.size(); ++i)
-                r.frameIntervals.push_back(r.publishedAt[i] - r.publishedAt[i - 1]);
-            return frames / ((nowUs(clock) - t0) / 1e6);
-        };
-        auto latencyP99 = [&](Rig& r) {
-            std::vector<double> latency;
-            restart(r);
-            for (int i = 0; i < std::min(n, 300); ++i) {
-                const double start = nowUs(clock);
-                double done = 0;
-                r.pipeline->submitFrame(frameOf(s, i));
-                r.published.acquire();
-                QMetaObject::invokeMethod(r.pipeline, [&] { done = nowUs(clock); }, Qt::BlockingQueuedConnection);
-                latency.push_back(done - start);
-                const double next = start + 1e6 / 60;
-                while (nowUs(clock) < next)
-                    QThread::usleep(200);
-            }
-            return summary(latency).p99 / 1000.0;
-        };
-        auto finish = [](Rig& r) {
-            FramePipeline* p = r.pipeline;
-            QMetaObject::invokeMethod(p, [p] { delete p; }, Qt::BlockingQueuedConnection);
-            r.worker.quit();
-            r.worker.wait();
-        };
-
-        auto device = makeRig(false);
-        auto null = makeRig(true);
-        waitIdle(*device);
-        waitIdle(*null);
-
-        const QStringList sameThreads = h264 ? QStringList{"-thread_type", "slice"} : QStringList{};
-        std::vector<double> oursFps, oursNullFps, ffSame, ffOne;
-        for (int r = 0; r < repeat; ++r) {
-            oursFps.push_back(run(*device, n));
-            oursNullFps.push_back(run(*null, n));
-            ffSame.push_back(ffmpegFps(s, sameThreads));
-            ffOne.push_back(ffmpegFps(s, {"-threads", "1"}));
-        }
-        const double fps = medianOf(oursFps);
-        const double fpsNull = medianOf(oursNullFps);
-        const double ffA = medianOf(ffSame);
-        const double ffB = medianOf(ffOne);
-        // What the pipeline costs beyond its stages: median frame interval minus the stage medians (fps is a
-        // mean, and key frames and load spikes sit in its tail, so it is not used here).
-        const double ovh = medianOf(device->frameIntervals) - (total.median + shape.median + wt.median);
-        const double latDevice = latencyP99(*device);
-        const double latNull = latencyP99(*null);
-        finish(*null);
-
-        // RSS after a warm-up (output images, converters and device buffer exist by then) and after the run.
-        Rig& rig = *device;
-        restart(rig);
-        const int warm = std::min(n, 60);
-        for (int i = 0; i < warm; ++i) {
-            rig.pipeline->submitFrame(frameOf(s, i));
-            rig.published.acquire();
-        }
-        waitIdle(rig);
-        const long rssWarm = rssKiB();
-        const int runFrames = soak > 0 ? soak : n;
-        double soakFps = 0;
+        if (s.frames.isEmpty())
+            continue;
         {
-            const double t0 = nowUs(clock);
-            for (int i = 0; i < runFrames; ++i) {
-                rig.pipeline->submitFrame(frameOf(s, (warm + i) % n));
-                rig.published.acquire();
-            }
-            waitIdle(rig);
-            soakFps = runFrames / ((nowUs(clock) - t0) / 1e6);
+            // The encoded size, from the first picture.
+            FrameDecoder probe(nullptr);
+            QImage first;
+            QObject::connect(&probe, &FrameDecoder::imageReady, [&](const QImage& img) { first = img; });
+            for (int i = 0; i < s.frames.size() && first.isNull(); ++i)
+                probe.decode(frameOf(s, i));
+            s.size = first.size();
         }
-        const long rssEnd = rssKiB();
-        finish(rig);
-
-        const QString name = QString("%1 %2").arg(QFileInfo(path).completeBaseName(), h264 ? "h264" : "mjpeg");
-        auto cell = [](Stat x) { return QString("%1/%2").arg(x.median, 0, 'f', 0).arg(x.p99, 0, 'f', 0); };
-        auto ratio = [&](double ff) { return QString("%1 (%2x)").arg(ff, 0, 'f', 0).arg(ff > 0 ? fpsNull / ff : 0.0, 0, 'f', 2); };
-        printf("%-18s | %-12s %-12s %-12s %-12s %-12s %6.0f | %-11s %-11s | %-14s %-14s | %-11s | %-17s\n",
-               qPrintable(name.left(18)), qPrintable(cell(dec)), h264 ? qPrintable(cell(bgra)) : "in decode",
-               qPrintable(cell(shape)), qPrintable(cell(yuyv)), qPrintable(cell(wr)), ovh,
-               qPrintable(QString("%1 (%2x)").arg(fps, 0, 'f', 0).arg(ffA > 0 ? fps / ffA : 0.0, 0, 'f', 2)),
-               qPrintable(QString::number(fpsNull, 'f', 0)), qPrintable(ratio(ffA)), qPrintable(ratio(ffB)),
-               qPrintable(QString("%1/%2").arg(latDevice, 0, 'f', 1).arg(latNull, 0, 'f', 1)),
-               qPrintable(QString("%1>%2").arg(rssWarm).arg(rssEnd)));
-        auto list = [](const std::vector<double>& v) {
-            QStringList out;
-            for (double x : v)
-                out << QString::number(x, 'f', 0);
-            return out.join(' ');
-        };
-        printf("%-18s   runs (fps): ours device %s, null %s | ffmpeg same-thr %s | -threads 1 %s; RSS run: %d frames at %.0f fps, %+ld KiB\n",
-               "", qPrintable(list(oursFps)), qPrintable(list(oursNullFps)), qPrintable(list(ffSame)), qPrintable(list(ffOne)), runFrames,
-               soakFps, rssEnd - rssWarm);
-        fflush(stdout);
+        const QString base = QString("%1 %2").arg(QFileInfo(path).completeBaseName(),
+                                                  s.format == lu::FrameFormat::H264 ? "h264" : "mjpeg");
+        // Same output size as the CLI: the cap at or above the picture. Above 1080p the default cap's
+        // downscale is a row of its own.
+        const int sameSizeCap = s.size.height() > 1080 ? 2 : 1;
+        benchStream(s, device, sameSizeCap, base, repeat, soak, inputBytes);
+        if (s.size.height() > 1080)
+            benchStream(s, device, 1, base + " >1080", repeat, soak, inputBytes);
     }
     printf("load average at end: %s\n", qPrintable(loadAverage()));
     return 0;

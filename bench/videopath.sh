@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Video path benchmark: makes phone-like 300-frame MJPEG and H.264 streams with the ffmpeg CLI, pushes
 # each through FrameDecoder -> FramePipeline -> V4L2LoopbackWriter into the v4l2-standin device (in a
-# private mount namespace, as root) and into /dev/null, and prints per-stage times, fps, latency and the
-# ffmpeg CLI's fps on the same stream (decode to yuyv422 into /dev/null; MJPEG with default threads and
-# -threads 1, H.264 with slice threads and -threads 1). The ratios compare the /dev/null runs, the same
-# sink as the CLI's; the stand-in's FUSE round trips cost about 2 ms a 1080p frame that a kernel device
-# does not.
+# private mount namespace, as root) and into /dev/null, and prints per-stage times, fps, CPU time per frame,
+# latency and RSS beside the ffmpeg CLI on the same stream (decode to yuyv422 into /dev/null) with its
+# default threads, with our threading, and on one thread (-threads 1 -filter_threads 1). The headline is
+# CPU per frame: fps ratios mostly show how many threads each side uses. Streams above 1080p run at their
+# own size (the CLI's output size) and again through the default 1080p cap. The stand-in's FUSE round
+# trips cost about 2 ms a 1080p frame that a kernel device does not, so ratios use the /dev/null runs.
 #
-# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N]
+# With --real-app it runs the real Lumenor instead (bench/realapp.py): the phone simulator replays each
+# stream at 30 fps over TCP, and the written fps, its every-second minimum, CPU per written frame, window
+# renders per second and RSS are printed for the window's own renderer choice, Qt's OpenGL route, and
+# Lumenor pinned to two cores; the idle pairing screen (no phone) comes first.
+#
+# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--real-app [--seconds S]]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
 #              (default 3; the machine is shared, single runs wander)
 #   --soak N   run N frames per stream through the pipeline (e.g. 10000) to watch RSS stay flat
@@ -17,11 +23,15 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sizes="720 1080 2160"
 soak=()
 repeat=(--repeat 3)
+realapp=0
+seconds=60
 while [ $# -gt 0 ]; do
   case "$1" in
     --sizes) sizes="$2"; shift 2 ;;
     --soak) soak=(--soak "$2"); shift 2 ;;
     --repeat) repeat=(--repeat "$2"); shift 2 ;;
+    --real-app) realapp=1; shift ;;
+    --seconds) seconds="$2"; shift 2 ;;
     *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N]" >&2; exit 2 ;;
   esac
 done
@@ -30,7 +40,7 @@ build="${LU_BUILD_DIR:-$root/build-bench}"
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENOR_BUILD_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" --target bench_videopath v4l2-standin >/dev/null
+cmake --build "$build" --target bench_videopath v4l2-standin Lumenor lumenor_rcc lumenor-phone-sim >/dev/null
 
 data="${LU_BENCH_DIR:-/tmp/lu-bench-videopath}"
 mkdir -p "$data"
@@ -53,6 +63,30 @@ for h in $sizes; do
     -bsf:v h264_mp4toannexb -f h264 "$hv"
   inputs+=("$mj" "$hv")
 done
+
+if [ "$realapp" = 1 ]; then
+  echo "real Lumenor, stream replayed at 30 fps for ${seconds} s per row; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  for mode in default opengl; do
+    python3 "$root/bench/realapp.py" --lumenor "$build/bin/Lumenor" --sim "$build/bin/lumenor-phone-sim" \
+      --seconds "$seconds" --backend "$mode" --label "idle pairing screen $mode" || echo "idle $mode: run failed"
+  done
+  for input in "${inputs[@]}"; do
+    name="$(basename "$input")"
+    h="${name%%p.*}"
+    cap=1; [ "$h" -gt 1080 ] && cap=2
+    for mode in default opengl two-cores; do
+      rec="$(mktemp -d /tmp/lu-realapp-rec.XXXXXX)"
+      extra=(--backend "$mode")
+      [ "$mode" = two-cores ] && extra=(--backend default --cores 0,1)
+      "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node "10:--record,$rec,--keep,1" -- \
+        python3 "$root/bench/realapp.py" --lumenor "$build/bin/Lumenor" --sim "$build/bin/lumenor-phone-sim" \
+        --stream "$input" --frames-log "$rec/frames.log" --seconds "$seconds" --cap "$cap" \
+        --label "$name $mode" "${extra[@]}" || echo "$name $mode: run failed"
+      rm -rf "$rec"
+    done
+  done
+  exit 0
+fi
 
 exec "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
   "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${inputs[@]}"

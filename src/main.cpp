@@ -5,6 +5,7 @@
 #include "InstallLayout.h"
 #include "Logger.h"
 #include "QmlDevMode.h"
+#include "SceneGraphChoice.h"
 #include "SettingsViewModel.h"
 #include "UpdateChecker.h"
 
@@ -137,6 +138,8 @@ int main(int argc, char* argv[])
     const QString installRoot = lumn::installRoot();
     if (lumn::repairCurrentSymlinkIfDangling(installRoot, QCoreApplication::applicationFilePath()))
         LU_INFO("Repaired dangling 'current' symlink to the running version");
+
+    SceneGraphChoice::apply();
 
     if (!registerResourceBundle()) {
         app.reset();

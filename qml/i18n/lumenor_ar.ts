@@ -1307,4 +1307,15 @@
             <translation>قائمة التراخيص مفقودة: لم يُعثر على %1. أعد تثبيت %2 لاستعادتها.</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>توقف الهاتف عن القراءة من الاتصال</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>الهاتف خارج الشبكة الفرعية المحلية</translation>
+        </message>
+    </context>
 </TS>

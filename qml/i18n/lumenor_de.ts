@@ -1307,4 +1307,15 @@
             <translation>Die Lizenzliste fehlt: %1 wurde nicht gefunden. Installieren Sie %2 neu, um sie wiederherzustellen.</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Das Smartphone liest die Verbindung nicht mehr</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Das Smartphone ist außerhalb des lokalen Subnetzes</translation>
+        </message>
+    </context>
 </TS>

@@ -1305,6 +1305,16 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation type="unfinished"></translation>
+</context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>The phone stopped reading from the connection</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>The phone is outside the local subnet</translation>
         </message>
     </context>
 </TS>

@@ -1307,4 +1307,15 @@
             <translation>Falta la lista de licencias: no se encontró %1. Reinstala %2 para recuperarla.</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>El teléfono dejó de leer la conexión</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>El teléfono está fuera de la subred local</translation>
+        </message>
+    </context>
 </TS>

@@ -1307,4 +1307,15 @@
             <translation>La liste des licences est absente : %1 introuvable. Réinstallez %2 pour la rétablir.</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Le téléphone a cessé de lire la connexion</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Le téléphone est hors du sous-réseau local</translation>
+        </message>
+    </context>
 </TS>

@@ -1307,4 +1307,15 @@
             <translation>लाइसेंस सूची गायब है: %1 नहीं मिला। इसे वापस लाने के लिए %2 फिर से इंस्टॉल करें।</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>फ़ोन ने कनेक्शन से पढ़ना बंद कर दिया</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>फ़ोन स्थानीय सबनेट से बाहर है</translation>
+        </message>
+    </context>
 </TS>

@@ -1307,4 +1307,15 @@
             <translation>Список лицензий отсутствует: файл %1 не найден. Переустановите %2, чтобы восстановить его.</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Телефон перестал читать данные соединения</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Телефон находится вне локальной подсети</translation>
+        </message>
+    </context>
 </TS>

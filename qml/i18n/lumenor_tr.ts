@@ -1307,4 +1307,15 @@
             <translation>Lisans listesi eksik: %1 bulunamadı. Geri getirmek için %2 uygulamasını yeniden kurun.</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Telefon bağlantıdan okumayı bıraktı</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Telefon yerel alt ağın dışında</translation>
+        </message>
+    </context>
 </TS>

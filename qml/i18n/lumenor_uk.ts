@@ -1307,4 +1307,15 @@
             <translation>Список ліцензій відсутній: файл %1 не знайдено. Перевстановіть %2, щоб відновити його.</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>Телефон перестав читати дані з'єднання</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>Телефон поза локальною підмережею</translation>
+        </message>
+    </context>
 </TS>

@@ -1307,4 +1307,15 @@
             <translation>许可列表缺失：未找到 %1。请重新安装 %2 以恢复。</translation>
         </message>
     </context>
+    <context>
+        <name>StreamReceiver</name>
+        <message>
+            <source>The phone stopped reading from the connection</source>
+            <translation>手机已停止读取连接数据</translation>
+        </message>
+        <message>
+            <source>The phone is outside the local subnet</source>
+            <translation>手机不在本地子网内</translation>
+        </message>
+    </context>
 </TS>

@@ -65,12 +65,8 @@ Rectangle {
         height: 8
         radius: 4
         color: Theme.statusLive
-        SequentialAnimation on opacity {
-            running: root.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 1; to: 0.3; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 0.3; to: 1; duration: 700; easing.type: Easing.InOutSine }
-        }
+        opacity: 0.3 + 0.7 * pulse.value
+        LuPulse { id: pulse; running: root.visible; period: 1400 }
     }
 
     // Top bar

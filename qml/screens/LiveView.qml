@@ -221,12 +221,8 @@ Item {
                         height: 7
                         radius: 3.5
                         color: Theme.statusLive
-                        SequentialAnimation on opacity {
-                            running: overlays.visible
-                            loops: Animation.Infinite
-                            NumberAnimation { from: 1; to: 0.35; duration: 800; easing.type: Easing.InOutSine }
-                            NumberAnimation { from: 0.35; to: 1; duration: 800; easing.type: Easing.InOutSine }
-                        }
+                        opacity: 0.35 + 0.65 * livePulse.value
+                        LuPulse { id: livePulse; running: overlays.visible; period: 1600 }
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter

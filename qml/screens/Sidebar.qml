@@ -185,12 +185,8 @@ Rectangle {
                         height: 6
                         radius: 3
                         color: Theme.iris
-                        SequentialAnimation on opacity {
-                            running: root.scanning && root.visible
-                            loops: Animation.Infinite
-                            NumberAnimation { from: 1; to: 0.25; duration: 700 }
-                            NumberAnimation { from: 0.25; to: 1; duration: 700 }
-                        }
+                        opacity: 0.25 + 0.75 * scanPulse.value
+                        LuPulse { id: scanPulse; running: root.scanning && root.visible; period: 1400 }
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -246,12 +242,11 @@ Rectangle {
                                 color: "transparent"
                                 border.width: 1.5
                                 border.color: Theme.statusLive
-                                ParallelAnimation {
-                                    running: liveCard.visible
-                                    loops: Animation.Infinite
-                                    NumberAnimation { target: ring; property: "scale"; from: 0.6; to: 1.6; duration: 1800 }
-                                    NumberAnimation { target: ring; property: "opacity"; from: 0.8; to: 0; duration: 1800 }
-                                }
+                                // An expanding ring: a sawtooth over the pulse's cycle.
+                                readonly property real grow: ringPulse._t / ringPulse.period
+                                scale: 0.6 + 1.0 * grow
+                                opacity: 0.8 * (1 - grow)
+                                LuPulse { id: ringPulse; running: liveCard.visible; period: 1800 }
                             }
                             Rectangle {
                                 anchors.centerIn: parent

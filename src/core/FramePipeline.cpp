@@ -4,6 +4,7 @@
 #include "Logger.h"
 #include "ThreadHandOff.h"
 #include "V4L2LoopbackWriter.h"
+#include "YuvDownscaler.h"
 
 #include <QMutexLocker>
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr int kResH[] = {720, 1080, 2160};
 FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
     : QObject(parent)
     , m_decoder(new FrameDecoder(this))
+    , m_downscaler(std::make_unique<YuvDownscaler>())
     , m_writer(writer)
 {
     connect(m_decoder, &FrameDecoder::imageReady, this, &FramePipeline::onDecoded, Qt::DirectConnection);
@@ -33,9 +35,13 @@ void FramePipeline::submitFrame(const FrameData& frame)
         QMutexLocker lock(&m_mutex);
         if (frame.format == lu::FrameFormat::H264) {
             m_h264Queue.append(frame);
+            m_h264QueueBytes += frame.data.size();
             // A backlog this deep will never be caught up; restart from a fresh key frame instead.
-            if (m_h264Queue.size() > H264_QUEUE_MAX_FRAMES) {
+            const qint64 span = m_h264Queue.last().timestampUs - m_h264Queue.first().timestampUs;
+            if (m_h264Queue.size() > H264_QUEUE_MAX_FRAMES || span > H264_QUEUE_MAX_SPAN_US ||
+                m_h264QueueBytes > H264_QUEUE_MAX_BYTES) {
                 m_h264Queue.clear();
+                m_h264QueueBytes = 0;
                 m_overflowed = true;
             }
         } else {
@@ -63,6 +69,7 @@ void FramePipeline::drain()
             m_overflowed = false;
             if (!m_h264Queue.isEmpty()) {
                 frame = m_h264Queue.takeFirst();
+                m_h264QueueBytes -= frame.data.size();
                 haveFrame = true;
             } else if (m_hasLatestJpeg) {
                 frame = std::move(m_latestJpegFrame);
@@ -75,11 +82,10 @@ void FramePipeline::drain()
         }
         if (overflowed) {
             LU_WARN("H264 pipeline overflow — resetting decoder, requesting keyframe");
-            m_decoder->resetStream();
-            if (!m_keyframeTimer.isValid() || m_keyframeTimer.elapsed() > KEYFRAME_REQUEST_INTERVAL_MS) {
-                m_keyframeTimer.restart();
-                emit keyframeNeeded();
-            }
+            // The decoder's throttle survives its reset: the frames that fail until the key frame arrives
+            // must not ask again.
+            m_decoder->resetDecoder();
+            m_decoder->requestKeyframe();
         }
         if (!haveFrame)
             return;
@@ -119,8 +125,14 @@ void FramePipeline::onDecoded(const QImage& decoded)
     }
 
     const int index = std::clamp(m_maxResolutionIndex, 0, 2);
-    if (picture.width() > kResW[index] || picture.height() > kResH[index])
-        picture = picture.scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (picture.width() > kResW[index] || picture.height() > kResH[index]) {
+        // An uncropped decoded picture is scaled in YUV where the size allows; anything else in BGRA.
+        const QSize target = picture.size().scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio);
+        QImage scaled;
+        if (!m_downscaler->scale(m_decoder->planesOf(picture), target.width(), target.height(), scaled))
+            scaled = picture.scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = scaled;
+    }
 
     // A negative delay (hand-edited settings) counts as no delay.
     const int n = std::max(0, m_bufferedFrames);
@@ -146,7 +158,14 @@ void FramePipeline::publish(const QImage& image)
     // A picture that left the decoder untouched carries its YUV planes along, so the device gets its
     // YUYV bytes without a pass through BGRA.
     if (m_virtualCameraOpen && m_virtualCameraEnabled)
-        m_writer->writeDecodedFrame(picture, m_decoder->planesOf(picture));
+        m_writer->writeDecodedFrame(picture, planesOf(picture));
+}
+
+const AVFrame* FramePipeline::planesOf(const QImage& image) const
+{
+    if (const AVFrame* planes = m_decoder->planesOf(image))
+        return planes;
+    return m_downscaler->planesOf(image);
 }
 
 void FramePipeline::setMirror(bool on)
@@ -202,6 +221,7 @@ void FramePipeline::resetStream()
         m_latestJpegFrame = FrameData();
         m_hasLatestJpeg = false;
         m_h264Queue.clear();
+        m_h264QueueBytes = 0;
         m_overflowed = false;
     }
     m_delayBuffer.clear();

@@ -1,6 +1,7 @@
 #include "DeviceDiscovery.h"
 
 #include "Logger.h"
+#include "PhoneText.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -34,30 +35,78 @@ void DeviceDiscovery::stop()
     LU_DEBUG("Discovery stopped");
 }
 
+DeviceDiscovery::BeaconResult DeviceDiscovery::parseBeacon(const QByteArray& datagram, Beacon& out)
+{
+    const QString text = QString::fromUtf8(datagram);
+    const QStringList parts = text.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    if (parts.size() < 4 || parts.at(0) != QLatin1String("LUMENOR"))
+        return BeaconResult::NotOurs;
+    bool ok = false;
+    int port = parts.at(2).toInt(&ok, 10);
+    if (!ok)
+        port = 0;
+    const QString& deviceId = parts.at(3);
+    if (port < 1 || port > 65535 || deviceId.isEmpty() || deviceId.size() > MAX_DEVICE_ID_CHARS ||
+        PhoneText::clean(deviceId) != deviceId)
+        return BeaconResult::Malformed;
+    out.deviceId = deviceId;
+    out.name = PhoneText::clean(parts.at(1));
+    out.port = port;
+    return BeaconResult::Valid;
+}
+
+bool DeviceDiscovery::admit(const QString& host)
+{
+    if (!window.isValid() || window.elapsed() >= 1000) {
+        window.start();
+        perSource.clear();
+        inWindow = 0;
+    }
+    if (inWindow >= BEACONS_PER_SECOND)
+        return false;
+    int& n = perSource[host];
+    if (n >= BEACONS_PER_SOURCE_PER_SECOND)
+        return false;
+    ++n;
+    ++inWindow;
+    return true;
+}
+
 void DeviceDiscovery::onReadyRead()
 {
     while (socket->hasPendingDatagrams()) {
-        const QNetworkDatagram d = socket->receiveDatagram();
-        const QString text = QString::fromUtf8(d.data());
-        QString host = d.senderAddress().toString();
-        const QStringList parts = text.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-        if (parts.size() < 4 || parts.at(0) != QLatin1String("LUMENOR")) {
-            LU_TRACE("Ignoring non-LUMENOR beacon from {}", host);
-            continue;
-        }
-        const QString name = parts.at(1);
-        bool ok = false;
-        int port = parts.at(2).toInt(&ok, 10);
-        if (!ok)
-            port = 0;
-        const QString deviceId = parts.at(3);
+        const QNetworkDatagram d = socket->receiveDatagram(MAX_DATAGRAM_BYTES + 1);
+        const QHostAddress sender = d.senderAddress();
+        QString host = sender.toString();
         // An IPv4 sender seen through an IPv6 socket: report the plain dotted address.
         if (host.startsWith(QLatin1String("::ffff:")))
             host.remove(0, 7);
-        if (port < 1 || port > 65535 || deviceId.isEmpty()) {
+        if (!admit(host)) {
+            if (dropped++ == 0 || dropped % 10000 == 0)
+                LU_WARN("Beacon flood: {} beacons dropped so far (latest from {})", dropped, host);
+            continue;
+        }
+        if (restrictSubnet && !subnets.contains(sender)) {
+            LU_TRACE("Ignoring beacon from {} outside the local subnet", host);
+            continue;
+        }
+        if (d.data().size() > MAX_DATAGRAM_BYTES) {
+            LU_TRACE("Ignoring oversized datagram from {}", host);
+            continue;
+        }
+        Beacon b;
+        const BeaconResult result = parseBeacon(d.data(), b);
+        if (result == BeaconResult::NotOurs) {
+            LU_TRACE("Ignoring non-LUMENOR beacon from {}", host);
+            continue;
+        }
+        if (result == BeaconResult::Malformed) {
             LU_TRACE("Malformed beacon from {}", host);
             continue;
         }
+        const QString& deviceId = b.deviceId;
+        const QString& name = b.name;
+        const int port = b.port;
         LU_TRACE("Beacon: id={} {} at {}:{}", deviceId, name, host, port);
         emit deviceFound(deviceId, name, host, port);
     }

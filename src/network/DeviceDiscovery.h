@@ -1,6 +1,10 @@
 #pragma once
 // Listens for the phones' UDP beacons and reports each valid one. Lives on the GUI thread; owned by AppController.
 
+#include "LocalSubnets.h"
+
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -10,12 +14,34 @@ class DeviceDiscovery : public QObject {
     Q_OBJECT
 public:
     static constexpr quint16 DISCOVERY_PORT = 8081;
+    // A phone beacons about once a second. Beyond these rates, per sender address and in all, beacons
+    // are dropped unread for the rest of the second, so that a flood costs little more than its reads.
+    static constexpr int BEACONS_PER_SOURCE_PER_SECOND = 32;
+    static constexpr int BEACONS_PER_SECOND = 256;
+    // Longer datagrams and device ids are not beacons of the app.
+    static constexpr int MAX_DATAGRAM_BYTES = 1024;
+    static constexpr int MAX_DEVICE_ID_CHARS = 64;
 
     explicit DeviceDiscovery(QObject* parent = nullptr);
     ~DeviceDiscovery() override;
 
     void start();
     void stop();
+
+    // When on, beacons from outside the local interfaces' subnets are ignored.
+    void setRestrictToLocalSubnet(bool on) { restrictSubnet = on; }
+    LocalSubnets& localSubnets() { return subnets; }
+    // Beacons dropped by the rate limits since start.
+    quint64 droppedBeacons() const { return dropped; }
+
+    struct Beacon {
+        QString deviceId;
+        QString name; // cleaned and bounded
+        int port = 0;
+    };
+    enum class BeaconResult { Valid, NotOurs, Malformed };
+    // Parses one datagram's payload (a pure function: tests and fuzz targets call it directly).
+    static BeaconResult parseBeacon(const QByteArray& datagram, Beacon& out);
 
 signals:
     void deviceFound(const QString& deviceId, const QString& name, const QString& host, int port);
@@ -24,5 +50,13 @@ private slots:
     void onReadyRead();
 
 private:
+    bool admit(const QString& host);
+
     QUdpSocket* socket;
+    LocalSubnets subnets;
+    bool restrictSubnet = false;
+    QElapsedTimer window;
+    QHash<QString, int> perSource; // beacons in the current second, by sender
+    int inWindow = 0;
+    quint64 dropped = 0;
 };

@@ -22,11 +22,11 @@ void FrameDecoder::decode(const FrameData& frame)
         if (m_h264->decode(frame.data, picture)) {
             emitUpright(std::move(picture), frame);
         } else if (m_h264->needKeyframe) {
-            // A damaged stream keeps failing; ask the phone at most every 500 ms.
+            // A damaged stream keeps failing until the next key frame; ask the phone at most every 500 ms.
+            ++m_damaged;
             if (!m_keyframeTimer.isValid() || m_keyframeTimer.elapsed() > KEYFRAME_REQUEST_INTERVAL_MS) {
-                m_keyframeTimer.restart();
                 m_h264->needKeyframe = false;
-                emit keyframeNeeded();
+                requestKeyframe();
             }
         }
         return;
@@ -36,9 +36,21 @@ void FrameDecoder::decode(const FrameData& frame)
         m_jpeg = std::make_unique<JpegDecoder>();
     QImage picture;
     // The direct libjpeg route gives Qt's pixels for ordinary camera frames; Qt's reader takes the rest.
-    if (m_jpeg->decode(frame.data, picture) || picture.loadFromData(frame.data, "JPEG")) {
+    if (m_jpeg->decode(frame.data, picture)) {
+        emitUpright(std::move(picture), frame);
+        return;
+    }
+    if (m_jpeg->lastWasOversized()) {
+        // Not handed to Qt's reader either: the header's size alone would decide its allocation.
+        ++m_damaged;
+        LU_WARN("JPEG frame refused: its header claims more than {} pixels ({} bytes)", JpegDecoder::MAX_PIXELS,
+                frame.data.size());
+        return;
+    }
+    if (picture.loadFromData(frame.data, "JPEG")) {
         emitUpright(std::move(picture), frame);
     } else {
+        ++m_damaged;
         LU_WARN("Failed to decode JPEG frame ({} bytes, {}x{})", frame.data.size(), frame.width, frame.height);
     }
 }
@@ -48,11 +60,24 @@ const AVFrame* FrameDecoder::planesOf(const QImage& image) const
     return m_h264 ? m_h264->planesOf(image) : nullptr;
 }
 
+void FrameDecoder::requestKeyframe()
+{
+    if (m_keyframeTimer.isValid() && m_keyframeTimer.elapsed() <= KEYFRAME_REQUEST_INTERVAL_MS)
+        return;
+    m_keyframeTimer.restart();
+    emit keyframeNeeded();
+}
+
 void FrameDecoder::resetStream()
+{
+    resetDecoder();
+    m_keyframeTimer.invalidate();
+}
+
+void FrameDecoder::resetDecoder()
 {
     if (m_h264)
         m_h264->reset();
-    m_keyframeTimer.invalidate();
 }
 
 void FrameDecoder::emitUpright(QImage image, const FrameData& frame)

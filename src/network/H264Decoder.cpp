@@ -112,7 +112,9 @@ bool H264Decoder::decode(const QByteArray& data, QImage& out)
         // with "no frame!"; the sets are stored all the same, and nothing is damaged.
         if (sent == AVERROR_INVALIDDATA && !carriesPictureData(data))
             return false;
-        LU_WARN("h264 send_packet failed ({}); requesting keyframe", sent);
+        // Until the next key frame every frame fails the same way: the first one is reported.
+        if (m_damagedRun++ == 0)
+            LU_WARN("h264 send_packet failed ({}); requesting keyframe", sent);
         needKeyframe = true;
         return false;
     }
@@ -128,6 +130,7 @@ bool H264Decoder::decode(const QByteArray& data, QImage& out)
             if (m_frame->decode_error_flags != 0) {
                 needKeyframe = true;
                 m_awaitKeyframe = true;
+                ++m_damagedRun;
                 av_frame_unref(m_frame);
                 continue;
             }
@@ -140,6 +143,9 @@ bool H264Decoder::decode(const QByteArray& data, QImage& out)
             }
             if (convert(m_frame, out)) {
                 got = true;
+                if (m_damagedRun > 1)
+                    LU_INFO("h264 stream whole again after {} damaged frames", m_damagedRun);
+                m_damagedRun = 0;
                 // Keep the planes behind the newest output for consumers that want YUV (planesOf).
                 if (m_planes || (m_planes = av_frame_alloc())) {
                     av_frame_unref(m_planes);
@@ -155,7 +161,8 @@ bool H264Decoder::decode(const QByteArray& data, QImage& out)
                 needKeyframe = false;
             return got;
         }
-        LU_WARN("h264 receive_frame failed ({}); requesting keyframe", r);
+        if (m_damagedRun++ == 0)
+            LU_WARN("h264 receive_frame failed ({}); requesting keyframe", r);
         needKeyframe = true;
         if (got)
             needKeyframe = false;
@@ -275,6 +282,7 @@ void H264Decoder::reset()
         avcodec_free_context(&m_codec);
     needKeyframe = false;
     m_awaitKeyframe = false;
+    m_damagedRun = 0;
     m_outputRing = {};
     m_ringIndex = 0;
 }

@@ -52,6 +52,8 @@ private:
     // The common 4:2:0 case; kept across resets, it holds no stream state.
     std::unique_ptr<Yuv420ToBgra> m_fastConverter;
     bool m_awaitKeyframe = false;
+    int m_damagedRun = 0; // frames lost since the last good picture
+
     std::array<QImage, 3> m_outputRing;
     int m_ringIndex = 0;
     // Geometry the converter was built for; it is rebuilt only when one of these changes.

@@ -1,5 +1,6 @@
 #include "JpegDecoder.h"
 
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -26,6 +27,8 @@ namespace {
 constexpr int DEFAULT_BANDS = 3;
 constexpr int MAX_BANDS = 4;
 constexpr qint64 MIN_BAND_PIXELS = 1280 * 720;
+// Up to this size one band is the rule (1080p rounded up to whole 16-row iMCUs).
+constexpr qint64 SINGLE_BAND_MAX_PIXELS = 1920 * 1088;
 constexpr unsigned MIN_IMCU_ROWS_PER_BAND = 4;
 // Share of a row's decoding time spent in entropy decoding, measured on noisy 1080p camera-like frames
 // (skipping a whole picture costs ~57% of decoding it). It sizes the bands so that they finish together.
@@ -50,6 +53,7 @@ struct Decompressor {
     jpeg_decompress_struct info{};
     ErrorManager error{};
     bool multipleScans = false; // of the picture being decoded
+    bool oversized = false;     // the last header asked for more than MAX_PIXELS
 
     Decompressor()
     {
@@ -76,17 +80,35 @@ bool hasMarker(const jpeg_decompress_struct& info, int code, const char* prefix,
 bool start(Decompressor& d, const QByteArray& data, bool vetted)
 {
     jpeg_decompress_struct& info = d.info;
+    d.oversized = false;
     if (setjmp(d.error.jump)) {
         jpeg_abort_decompress(&info);
         return false;
     }
+    // A frame decodes as it would alone: libjpeg keeps the quantisation and Huffman tables of earlier
+    // frames across an abort, and a frame that lacks its own would be decoded with them. A new
+    // decompressor per frame (the error manager survives, jpeg_create_decompress keeps `err`) costs a
+    // few small allocations.
+    jpeg_destroy_decompress(&info);
+    jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
     if (vetted) {
         // Exif orientation and colour profiles make Qt's reader attach more than pixels: leave those to it.
         jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
         jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
     }
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.jpeg_color_space != JCS_YCbCr || info.num_components != 3
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_abort_decompress(&info);
+        return false;
+    }
+    // The header alone decides the allocations that follow: a few hundred bytes may claim 65500x65500.
+    // Checked before any other test, so that no decoder gets such a picture.
+    if (qint64(info.image_width) * info.image_height > JpegDecoder::MAX_PIXELS) {
+        d.oversized = true;
+        jpeg_abort_decompress(&info);
+        return false;
+    }
+    if (info.jpeg_color_space != JCS_YCbCr || info.num_components != 3
         || (vetted && (hasMarker(info, JPEG_APP0 + 1, "Exif", 4) || hasMarker(info, JPEG_APP0 + 2, "ICC_PROFILE", 11)))) {
         jpeg_abort_decompress(&info);
         return false;
@@ -158,11 +180,15 @@ struct JpegDecoder::Context {
     std::vector<std::unique_ptr<Decompressor>> bandDecompressors; // bands 1.., used by the pool threads
     QThreadPool pool; // destroyed first: no band runs while the decompressors go away
     int maxBands = 1;
+    qint64 singleBandBudgetUs = JpegDecoder::SINGLE_BAND_BUDGET_US;
+    bool singleBandOverran = false; // the last one-band decode of a picture that could use bands
+    int bandedSinceRetry = 0;
 };
 
-JpegDecoder::JpegDecoder(int maxThreads)
+JpegDecoder::JpegDecoder(int maxThreads, qint64 singleBandBudgetUs)
     : m_ctx(std::make_unique<Context>())
 {
+    m_ctx->singleBandBudgetUs = singleBandBudgetUs;
     m_ctx->maxBands = maxThreads > 0 ? std::min(maxThreads, MAX_BANDS) : std::clamp(QThread::idealThreadCount(), 1, DEFAULT_BANDS);
     m_ctx->pool.setObjectName("lu-jpeg");
     m_ctx->pool.setMaxThreadCount(std::max(1, m_ctx->maxBands - 1));
@@ -175,8 +201,13 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
 {
     Decompressor& main = m_ctx->main;
     jpeg_decompress_struct& info = main.info;
-    if (data.isEmpty() || !start(main, data, true))
+    m_oversized = false;
+    if (data.isEmpty())
         return false;
+    if (!start(main, data, true)) {
+        m_oversized = main.oversized;
+        return false;
+    }
     const JDIMENSION width = info.output_width;
     const JDIMENSION height = info.output_height;
     const int w = int(width);
@@ -208,13 +239,27 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
     // Bands start on iMCU rows, so that a band skips whole rows of blocks. With several scans all entropy
     // decoding happens up front in every decompressor, and bands would only repeat it.
     const JDIMENSION rowsPerImcu = JDIMENSION(info.max_v_samp_factor) * DCTSIZE;
+    const qint64 pixels = qint64(w) * h;
     int bands = 1;
-    if (m_ctx->maxBands > 1 && qint64(w) * h >= MIN_BAND_PIXELS && !main.multipleScans)
+    if (m_ctx->maxBands > 1 && pixels >= MIN_BAND_PIXELS && !main.multipleScans)
         bands = int(std::min<JDIMENSION>(JDIMENSION(m_ctx->maxBands), info.total_iMCU_rows / MIN_IMCU_ROWS_PER_BAND));
+    // Up to 1080p: one band unless the last one-band decode overran its budget, and then one band again
+    // now and then to see whether it fits once more.
+    const bool timeOneBand = bands > 1 && pixels <= SINGLE_BAND_MAX_PIXELS && m_ctx->singleBandBudgetUs > 0;
+    if (timeOneBand) {
+        if (!m_ctx->singleBandOverran || ++m_ctx->bandedSinceRetry >= SINGLE_BAND_RETRY_FRAMES) {
+            bands = 1;
+            m_ctx->bandedSinceRetry = 0;
+        }
+    }
 
     bool ok = true;
     if (bands <= 1) {
+        QElapsedTimer clock;
+        clock.start();
         ok = readRows(main, bits, stride, 0, height) && finish(main);
+        if (timeOneBand && ok)
+            m_ctx->singleBandOverran = clock.nsecsElapsed() / 1000 > m_ctx->singleBandBudgetUs;
     } else {
         // Band k costs its own rows plus the entropy decoding of the rows above it; sizes in geometric
         // progression make that sum equal for all bands.
@@ -286,6 +331,7 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         image.setDotsPerMeterX(fresh.dotsPerMeterX());
         image.setDotsPerMeterY(fresh.dotsPerMeterY());
     }
+    m_lastBands = bands;
     out = image;
     return true;
 }

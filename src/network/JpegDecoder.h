@@ -13,23 +13,43 @@ struct jpeg_decompress_struct;
 // without a new 8 MB image and an RGB888 -> RGB32 pass per 1080p frame. Anything else (grey, CMYK,
 // Exif orientation, colour profiles, data libjpeg cannot decode) is declined and left to Qt's reader;
 // damaged data it can still decode is taken with libjpeg's warnings, as Qt's reader takes it.
-// Large single-scan pictures are decoded as horizontal bands on a few threads of the decoder's own pool,
-// because one thread took 8.5-8.9 ms median / 12.4 ms p99 per 1080p frame of a 16 ms budget from
-// reception to the camera device; three bands take 6.3-6.8 / 7.4-9.1 ms.
+// Large single-scan pictures can be decoded as horizontal bands on a few threads of the decoder's own
+// pool. Bands cost CPU: each entropy-decodes every row above its own again, so on camera-like 1080p three
+// bands took 21.8-22.0 ms of CPU per frame against 10.5-11.5 ms for one, for a wall-time drop from
+// 10.4-11.5 to 7.9-9.0 ms. So pictures up to 1080p decode in one band, and in bands only while a one-band
+// decode overruns `singleBandBudgetUs` (the share of the 16 ms from reception to the camera device that
+// decoding may take); larger pictures always use bands.
 class JpegDecoder {
 public:
+    // A one-band decode of a picture up to 1080p that takes longer than this sends the next ones to bands:
+    // with the YUYV conversion and the device write (2-3 ms) it would leave too little of the 16 ms.
+    static constexpr qint64 SINGLE_BAND_BUDGET_US = 11000;
+    // Banded pictures try one band again after this many frames, to see whether it fits once more.
+    static constexpr int SINGLE_BAND_RETRY_FRAMES = 30;
+
     // `maxThreads` caps the threads (bands) one picture is decoded on; 0 takes what the machine offers.
-    explicit JpegDecoder(int maxThreads = 0);
+    // `singleBandBudgetUs` 0 decodes every picture large enough for bands in bands.
+    explicit JpegDecoder(int maxThreads = 0, qint64 singleBandBudgetUs = SINGLE_BAND_BUDGET_US);
     ~JpegDecoder();
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
 
+    // The largest picture accepted (a phone camera's; the other decoding routes stop there too).
+    static constexpr qint64 MAX_PIXELS = qint64(8192) * 8192;
+
     // True when the frame was decoded; `out` then holds it. False leaves `out` alone.
     bool decode(const QByteArray& data, QImage& out);
+    // The last decode was refused because the header claimed more than MAX_PIXELS: the data must not be
+    // handed to another decoder either.
+    bool lastWasOversized() const { return m_oversized; }
+    // Bands the last decoded picture was decoded in; for diagnostics and tests.
+    int lastBandCount() const { return m_lastBands; }
 
 private:
     struct Context;
     std::unique_ptr<Context> m_ctx;
     std::array<QImage, 3> m_outputRing;
     int m_ringIndex = 0;
+    bool m_oversized = false;
+    int m_lastBands = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "FrameHeader.h"
 #include "Logger.h"
+#include "PhoneText.h"
 #include "ThreadHandOff.h"
 
 #include <QDateTime>
@@ -25,16 +26,29 @@ int batteryOf(const QJsonObject& o)
     return (b < 0 || b > 100) ? -1 : b;
 }
 
+// A phone offers a handful of codecs: the list stops at MAX_CODECS names, so that both its length and
+// the de-duplication (a search of at most MAX_CODECS entries) stay bounded whatever the array holds.
 QList<QString> codecListOf(const QJsonValue& v)
 {
     QList<QString> list{QStringLiteral("mjpeg")};
     const QJsonArray arr = v.toArray();
     for (const QJsonValue& e : arr) {
-        const QString c = e.toString().toLower();
+        if (list.size() >= StreamReceiver::MAX_CODECS)
+            break;
+        const QString raw = e.toString();
+        if (raw.size() > StreamReceiver::MAX_CODEC_CHARS)
+            continue;
+        const QString c = PhoneText::clean(raw).toLower();
         if (!c.isEmpty() && !list.contains(c))
             list.append(c);
     }
     return list;
+}
+
+// A text field of a phone message, cleaned and bounded.
+QString textOf(const QJsonObject& o, const char* key)
+{
+    return PhoneText::clean(o.value(QLatin1String(key)).toString());
 }
 
 int64_t nowUs()
@@ -48,6 +62,7 @@ StreamReceiver::StreamReceiver(QObject* parent)
     : QObject(parent)
     , socket(new QTcpSocket(this))
     , connectTimer(new QTimer(this))
+    , writeStallTimer(new QTimer(this))
 {
     qRegisterMetaType<FrameData>("FrameData");
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
@@ -60,6 +75,10 @@ StreamReceiver::StreamReceiver(QObject* parent)
     connectTimer->setSingleShot(true);
     connectTimer->setInterval(CONNECT_TIMEOUT_MS);
     connect(connectTimer, &QTimer::timeout, this, &StreamReceiver::onConnectTimeout);
+    writeStallTimer->setSingleShot(true);
+    writeStallTimer->setInterval(WRITE_STALL_MS);
+    connect(writeStallTimer, &QTimer::timeout, this, &StreamReceiver::onWriteStalled);
+    connect(socket, &QTcpSocket::bytesWritten, this, &StreamReceiver::onBytesWritten);
     LU_DEBUG("StreamReceiver created");
 }
 
@@ -80,6 +99,7 @@ void StreamReceiver::connectToHost(const QString& host, int port)
         socket->abort();
     }
     readBuffer.clear();
+    writeStallTimer->stop();
     socket->connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     connectTimer->start();
 }
@@ -89,6 +109,7 @@ void StreamReceiver::disconnect()
     if (lu::handOff(this, [this] { disconnect(); }))
         return;
     connectTimer->stop();
+    writeStallTimer->stop();
     if (socket->state() != QAbstractSocket::UnconnectedState) {
         LU_DEBUG("Disconnecting socket");
         socket->abort();
@@ -101,6 +122,37 @@ bool StreamReceiver::isConnected() const
     return socket->state() == QAbstractSocket::ConnectedState;
 }
 
+qint64 StreamReceiver::pendingWriteBytes() const
+{
+    return socket->bytesToWrite();
+}
+
+void StreamReceiver::setRestrictToLocalSubnet(bool on)
+{
+    if (lu::handOff(this, [this, on] { setRestrictToLocalSubnet(on); }))
+        return;
+    restrictSubnet = on;
+}
+
+void StreamReceiver::setWriteStallTimeout(int ms)
+{
+    writeStallTimer->setInterval(ms);
+}
+
+void StreamReceiver::onBytesWritten()
+{
+    if (writeStallTimer->isActive() && socket->bytesToWrite() <= WRITE_CAP / 2)
+        writeStallTimer->stop();
+}
+
+void StreamReceiver::onWriteStalled()
+{
+    LU_WARN("Phone stopped reading: CONTROL refused for {}ms with {} bytes waiting — dropping the connection",
+            writeStallTimer->interval(), socket->bytesToWrite());
+    emit errorOccurred(tr("The phone stopped reading from the connection"));
+    socket->abort();
+}
+
 void StreamReceiver::onConnectTimeout()
 {
     LU_WARN("TCP connect timeout after {}ms — aborting", CONNECT_TIMEOUT_MS);
@@ -111,6 +163,12 @@ void StreamReceiver::onConnectTimeout()
 void StreamReceiver::onConnected()
 {
     connectTimer->stop();
+    if (restrictSubnet && !subnets.contains(socket->peerAddress())) {
+        LU_WARN("Refusing {}: outside the local subnet", socket->peerAddress().toString());
+        emit errorOccurred(tr("The phone is outside the local subnet"));
+        socket->abort();
+        return;
+    }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     LU_INFO("TCP connection established to {}:{}", socket->peerAddress().toString(), socket->peerPort());
@@ -121,6 +179,11 @@ void StreamReceiver::onDisconnected()
 {
     LU_INFO("TCP connection closed");
     readBuffer.clear();
+    writeStallTimer->stop();
+    if (droppedAudio > 0 || droppedControls > 0)
+        LU_INFO("Unread by the phone: {} speaker audio and {} CONTROL frames dropped", droppedAudio, droppedControls);
+    droppedAudio = 0;
+    droppedControls = 0;
     emit disconnected();
 }
 
@@ -133,7 +196,12 @@ void StreamReceiver::onError(QAbstractSocket::SocketError code)
 
 void StreamReceiver::onReadyRead()
 {
-    readBuffer.append(socket->readAll());
+    consume(socket->readAll());
+}
+
+void StreamReceiver::consume(const QByteArray& bytes)
+{
+    readBuffer.append(bytes);
     while (parseOneFrame()) {
     }
 }
@@ -193,7 +261,7 @@ bool StreamReceiver::parseOneFrame()
         break;
     }
     case uint8_t(lu::FrameFormat::Hello):
-        LU_INFO("HELLO frame ({} bytes)", payload.size());
+        LU_INFO_LIMITED("HELLO frame ({} bytes)", payload.size());
         decodeHello(payload);
         break;
     case uint8_t(lu::FrameFormat::Status):
@@ -226,15 +294,15 @@ void StreamReceiver::decodeHello(const QByteArray& payload)
         return;
     }
     const QJsonObject o = doc.object();
-    const QString name = o.value(QLatin1String("name")).toString();
-    const QString os = o.value(QLatin1String("os")).toString();
+    const QString name = textOf(o, "name");
+    const QString os = textOf(o, "os");
     const int maxW = o.value(QLatin1String("maxW")).toInt(0);
     const int maxH = o.value(QLatin1String("maxH")).toInt(0);
     const int battery = batteryOf(o);
     const bool charging = o.value(QLatin1String("charging")).toBool(false);
-    const QString lens = o.value(QLatin1String("lens")).toString();
-    LU_INFO("Phone '{}' ({}), max {}x{}, battery {}%, charging {}, lens '{}'", name, os, maxW, maxH, battery, charging,
-            lens);
+    const QString lens = textOf(o, "lens");
+    LU_INFO_LIMITED("Phone '{}' ({}), max {}x{}, battery {}%, charging {}, lens '{}'", name, os, maxW, maxH, battery,
+                    charging, lens);
     emit audioCapableReceived(o.value(QLatin1String("audio")).toBool(false));
     emit helloReceived(name, os, maxW, maxH, battery, charging, lens);
     emit phoneCodecsReceived(codecListOf(o.value(QLatin1String("codecs"))));
@@ -252,7 +320,7 @@ void StreamReceiver::decodeStatus(const QByteArray& payload)
     const bool charging = o.value(QLatin1String("charging")).toBool(false);
     LU_TRACE("STATUS battery {}, charging {}", battery, charging);
     emit statusReceived(battery, charging);
-    const QString lens = o.value(QLatin1String("lens")).toString();
+    const QString lens = textOf(o, "lens");
     if (!lens.isEmpty())
         emit lensReceived(lens);
     const QJsonValue controls = o.value(QLatin1String("controls"));
@@ -276,6 +344,14 @@ void StreamReceiver::sendControl(const QJsonObject& obj)
         return;
     }
     const QByteArray json = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    if (socket->bytesToWrite() + FrameHeader::SIZE + json.size() > WRITE_CAP) {
+        // The phone is not reading; the stall timer decides when to give up on it.
+        if (droppedControls++ == 0)
+            LU_WARN("Phone is not reading: CONTROL dropped ({} bytes waiting)", socket->bytesToWrite());
+        if (!writeStallTimer->isActive())
+            writeStallTimer->start();
+        return;
+    }
     FrameHeader h;
     h.payloadLen = uint32_t(json.size());
     h.timestampUs = nowUs();
@@ -286,7 +362,7 @@ void StreamReceiver::sendControl(const QJsonObject& obj)
         emit errorOccurred(socket->errorString());
         return;
     }
-    LU_INFO("CONTROL -> phone: {}", json);
+    LU_INFO_LIMITED("CONTROL -> phone: {}", json);
 }
 
 void StreamReceiver::sendAudio(const QByteArray& data, int sampleRate, int channels, lu::FrameFormat format)
@@ -295,6 +371,12 @@ void StreamReceiver::sendAudio(const QByteArray& data, int sampleRate, int chann
         return;
     if (!isConnected() || data.isEmpty())
         return;
+    if (socket->bytesToWrite() + FrameHeader::SIZE + data.size() > AUDIO_WRITE_CAP) {
+        // Speaker audio that cannot leave now is stale by the time it could: drop it, keep CONTROL's room.
+        if (droppedAudio++ == 0)
+            LU_WARN("Phone is not reading: speaker audio dropped ({} bytes waiting)", socket->bytesToWrite());
+        return;
+    }
     FrameHeader h;
     h.payloadLen = uint32_t(data.size());
     h.timestampUs = nowUs();

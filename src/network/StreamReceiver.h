@@ -4,6 +4,7 @@
 
 #include "FrameData.h"
 #include "FrameFormat.h"
+#include "LocalSubnets.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -19,6 +20,15 @@ class StreamReceiver : public QObject {
     Q_OBJECT
 public:
     static constexpr int CONNECT_TIMEOUT_MS = 10000;
+    // The phone's codec list keeps at most this many names (mjpeg included); longer names are ignored.
+    static constexpr int MAX_CODECS = 16;
+    static constexpr int MAX_CODEC_CHARS = 32;
+    // Bytes that may wait in the socket for a phone that reads slowly: speaker audio is dropped beyond
+    // the first bound, CONTROL beyond the second; when CONTROL stays refused for WRITE_STALL_MS the
+    // phone has stopped reading and the connection is dropped.
+    static constexpr qint64 AUDIO_WRITE_CAP = 256 * 1024;
+    static constexpr qint64 WRITE_CAP = 1024 * 1024;
+    static constexpr int WRITE_STALL_MS = 5000;
 
     explicit StreamReceiver(QObject* parent = nullptr);
     ~StreamReceiver() override;
@@ -29,8 +39,20 @@ public:
     void sendControl(const QJsonObject& obj);
     void sendAudio(const QByteArray& data, int sampleRate, int channels, lu::FrameFormat format);
 
+    // When on, a connection whose peer lies outside the local interfaces' subnets is closed at once.
+    void setRestrictToLocalSubnet(bool on);
+
     // For the receiver's own thread only.
     bool isConnected() const;
+    // Cuts frames out of `bytes` as if they had just been read from the socket and emits their signals
+    // (the read path itself; tests and fuzz targets feed it without a connection).
+    void consume(const QByteArray& bytes);
+    // Bytes written but not yet taken by the socket.
+    qint64 pendingWriteBytes() const;
+    // The local subnets the restriction compares with (tests pin them).
+    LocalSubnets& localSubnets() { return subnets; }
+    // Replaces WRITE_STALL_MS (tests).
+    void setWriteStallTimeout(int ms);
 
 signals:
     void frameReceived(const FrameData& frame);
@@ -61,8 +83,15 @@ private:
     void decodeStatus(const QByteArray& payload);
     void onConnectTimeout();
     bool writeFrame(const QByteArray& header, const QByteArray& payload);
+    void onBytesWritten();
+    void onWriteStalled();
 
     QTcpSocket* socket;
     QByteArray readBuffer;
     QTimer* connectTimer;
+    QTimer* writeStallTimer;
+    LocalSubnets subnets;
+    bool restrictSubnet = false;
+    quint64 droppedAudio = 0;
+    quint64 droppedControls = 0;
 };

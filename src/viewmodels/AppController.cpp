@@ -17,6 +17,7 @@
 #include "Settings.h"
 #include "SettingsViewModel.h"
 #include "StreamReceiver.h"
+#include "StreamRelay.h"
 #include "SystemAudioCapture.h"
 #include "V4L2LoopbackWriter.h"
 #include "VirtualCamViewModel.h"
@@ -29,6 +30,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
+#include <malloc.h>
 #include <cmath>
 
 AppController* AppController::s_instance = nullptr;
@@ -56,6 +58,9 @@ AppController::AppController(QObject* parent)
     , dataWatchdog(new QTimer())
 {
     pipeline = new FramePipeline(cameraWriter, nullptr);
+    relay = new StreamRelay(this);
+    gpuProbe = std::make_unique<QThreadPool>();
+    gpuProbe->setMaxThreadCount(1);
     s_instance = this;
     LU_DEBUG("AppController created");
 }
@@ -71,7 +76,7 @@ AppController::~AppController()
         pipelineThread->quit();
         pipelineThread->wait();
     }
-    gpu.reset();
+    gpuProbe->waitForDone();
     s_instance = nullptr;
     LU_DEBUG("AppController destroyed");
 
@@ -120,7 +125,6 @@ void AppController::init()
     initialised = true;
     LU_INFO("Initializing application controller");
 
-    selectGpuBackend();
     connect(settings, &SettingsViewModel::gpuProcessingChanged, this, [this] {
         LU_INFO("GPU processing toggled {} — reselecting backend", settings->gpuProcessing() ? "ON" : "OFF");
         selectGpuBackend();
@@ -167,11 +171,29 @@ void AppController::init()
 void AppController::wireSignals()
 {
     connect(discovery, &DeviceDiscovery::deviceFound, this, &AppController::onDeviceFound);
-    connect(receiver, &StreamReceiver::frameReceived, connection, &ConnectionViewModel::onFrame);
+    // What lu-net and lu-pipeline report reaches this thread through the relay, coalesced: a phone
+    // cannot queue up GUI work (or payloads) faster than the GUI thread handles it.
+    connect(receiver, &StreamReceiver::frameReceived, relay, [r = relay](const FrameData& f) { r->postFrame(f); },
+            Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::connected, relay, [r = relay] { r->resetFrameClock(); }, Qt::DirectConnection);
+    // The lifecycle signals below travel on their own; nothing posted after one may overtake it.
+    for (auto signal : {&StreamReceiver::connected, &StreamReceiver::disconnected, &StreamReceiver::connectTimedOut})
+        connect(receiver, signal, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::errorOccurred, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::audioCapableReceived, relay, &StreamRelay::postAudioCapable, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::helloReceived, relay, &StreamRelay::postHello, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::phoneCodecsReceived, relay, &StreamRelay::postCodecs, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::statusReceived, relay, &StreamRelay::postStatus, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::lensReceived, relay, &StreamRelay::postLens, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::controlStateReceived, relay, &StreamRelay::postControls, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::heartbeatReceived, relay, &StreamRelay::postHeartbeat, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::audioReceived, relay, &StreamRelay::postAudio, Qt::DirectConnection);
+    connect(pipeline, &FramePipeline::previewReady, relay, &StreamRelay::postPreview, Qt::DirectConnection);
+    connect(relay, &StreamRelay::framesReceived, connection, &ConnectionViewModel::onFrames);
     // Runs on "lu-net": the frame goes straight into the pipeline's queue.
     connect(receiver, &StreamReceiver::frameReceived, receiver,
             [pipeline = pipeline](const FrameData& frame) { pipeline->submitFrame(frame); });
-    connect(pipeline, &FramePipeline::previewReady, this, [this](const QImage& image) {
+    connect(relay, &StreamRelay::previewReady, this, [this](const QImage& image) {
         lastFrame = image;
         emit frameSource->frameReady(image);
     });
@@ -179,27 +201,27 @@ void AppController::wireSignals()
             [receiver = receiver] { receiver->sendControl(QJsonObject{{QStringLiteral("keyframe"), true}}); });
     connect(receiver, &StreamReceiver::disconnected, pipeline, [pipeline = pipeline] { pipeline->resetStream(); });
     connect(receiver, &StreamReceiver::connected, this, &AppController::onStreamConnected);
-    connect(receiver, &StreamReceiver::helloReceived, this,
+    connect(relay, &StreamRelay::helloReceived, this,
             [this](const QString& name, const QString& os, int, int, int battery, bool charging, const QString& lens) {
                 answerHello(name, os, battery, charging, lens);
             });
-    connect(receiver, &StreamReceiver::phoneCodecsReceived, this, [this](const QList<QString>& codecs) {
+    connect(relay, &StreamRelay::phoneCodecsReceived, this, [this](const QList<QString>& codecs) {
         // setPhoneCodecs stores a differing list and emits deviceChanged itself.
         if (codecs != connection->phoneCodecs())
             connection->setPhoneCodecs(codecs);
     });
-    connect(receiver, &StreamReceiver::statusReceived, this,
+    connect(relay, &StreamRelay::statusReceived, this,
             [this](int battery, bool charging) { connection->setPowerStatus(battery, charging); });
-    connect(receiver, &StreamReceiver::lensReceived, this, [this](const QString& lens) { connection->setLens(lens); });
-    connect(receiver, &StreamReceiver::controlStateReceived, cameraControl, &CameraControlViewModel::applyControls);
-    connect(receiver, &StreamReceiver::audioCapableReceived, this, [this](bool capable) {
+    connect(relay, &StreamRelay::lensReceived, this, [this](const QString& lens) { connection->setLens(lens); });
+    connect(relay, &StreamRelay::controlStateReceived, cameraControl, &CameraControlViewModel::applyControls);
+    connect(relay, &StreamRelay::audioCapableReceived, this, [this](bool capable) {
         audio->setPhoneAudioCapable(capable);
         updateMicSink();
     });
-    connect(receiver, &StreamReceiver::audioReceived, this,
+    connect(relay, &StreamRelay::audioReceived, this,
             [this](const QByteArray& pcm, int, int) { feedMicrophone(pcm); });
-    connect(receiver, &StreamReceiver::controlStateReceived, audio, &AudioViewModel::applyControlEcho);
-    connect(receiver, &StreamReceiver::controlStateReceived, this, &AppController::chooseSpeakerCodec);
+    connect(relay, &StreamRelay::controlStateReceived, audio, &AudioViewModel::applyControlEcho);
+    connect(relay, &StreamRelay::controlStateReceived, this, &AppController::chooseSpeakerCodec);
     connect(audio, &AudioViewModel::micEnabledChanged, this, [this] {
         if (!audio->micEnabled())
             audio->resetLevel();
@@ -226,6 +248,12 @@ void AppController::wireSignals()
     connect(receiver, &StreamReceiver::disconnected, this, &AppController::onStreamDisconnected);
     connect(receiver, &StreamReceiver::errorOccurred, this, &AppController::onStreamError);
     connect(receiver, &StreamReceiver::connectTimedOut, this, &AppController::onConnectTimedOut);
+    const auto applySubnetRestriction = [this] {
+        discovery->setRestrictToLocalSubnet(settings->restrictSubnet());
+        receiver->setRestrictToLocalSubnet(settings->restrictSubnet());
+    };
+    applySubnetRestriction();
+    connect(settings, &SettingsViewModel::restrictSubnetChanged, this, applySubnetRestriction);
     connect(settings, &SettingsViewModel::autoDiscoveryChanged, this, [this] {
         if (settings->autoDiscovery())
             discovery->start();
@@ -259,11 +287,11 @@ void AppController::wireSignals()
 
     // Any sign of life from the phone restarts the watchdog; a close stops it.
     const auto restartWatchdog = [this] { dataWatchdog->start(); };
-    connect(receiver, &StreamReceiver::helloReceived, this, restartWatchdog);
-    connect(receiver, &StreamReceiver::frameReceived, this, restartWatchdog);
-    connect(receiver, &StreamReceiver::heartbeatReceived, this, restartWatchdog);
-    connect(receiver, &StreamReceiver::audioReceived, this, restartWatchdog);
-    connect(receiver, &StreamReceiver::statusReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::helloReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::framesReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::heartbeatReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::audioReceived, this, restartWatchdog);
+    connect(relay, &StreamRelay::statusReceived, this, restartWatchdog);
     connect(receiver, &StreamReceiver::disconnected, this, [this] { dataWatchdog->stop(); });
 }
 
@@ -317,15 +345,28 @@ bool AppController::isConnected() const
 
 void AppController::selectGpuBackend()
 {
+    // Nothing in the video path uses the backend, only the Settings page shows it: it is chosen when
+    // that page first shows (or the setting changes), proved and released on a pooled thread, and only
+    // its name stays. Vulkan on a software rasteriser costs 200-250 ms, 32 threads and 60-80 MB, of
+    // which its LLVM library (48 MB) stays mapped after release.
     const GpuBackendKind kind = settings->gpuProcessing() ? GpuBackendKind::Auto : GpuBackendKind::Cpu;
-    // The new backend is set up while the old one still exists; the old one goes after the swap.
-    std::unique_ptr<GpuBackend> next = GpuBackendFactory::select(kind);
-    std::swap(gpu, next);
-    next.reset();
-    const bool ok = gpu->runProofOfLife();
-    LU_INFO("GPU proof-of-life ({}): {}", gpu->name(), ok ? "OK" : "FAILED");
-    gpuBackend = gpu->device().isEmpty() ? gpu->name() : gpu->name() + QStringLiteral(" · ") + gpu->device();
-    emit gpuBackendChanged();
+    const int generation = ++gpuProbeGeneration;
+    gpuProbe->start([this, kind, generation] {
+        std::unique_ptr<GpuBackend> backend = GpuBackendFactory::select(kind);
+        const bool ok = backend->runProofOfLife();
+        const QString name = QString::fromUtf8(backend->name());
+        const QString text = backend->device().isEmpty() ? name : name + QStringLiteral(" · ") + backend->device();
+        backend.reset();
+        // The driver frees its heap on release; hand those pages back instead of keeping them mapped.
+        malloc_trim(0);
+        QMetaObject::invokeMethod(this, [this, ok, name, text, generation] {
+            if (generation != gpuProbeGeneration)
+                return; // a newer choice is on its way
+            LU_INFO("GPU proof-of-life ({}): {}", name, ok ? "OK" : "FAILED");
+            gpuBackend = text;
+            emit gpuBackendChanged();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void AppController::setActivePage(const QString& page)
@@ -333,6 +374,8 @@ void AppController::setActivePage(const QString& page)
     if (page == activePage)
         return;
     activePage = page;
+    if (page == QLatin1String("settings") && gpuProbeGeneration == 0)
+        selectGpuBackend();
     emit activePageChanged();
 }
 
@@ -499,10 +542,14 @@ void AppController::onReconnectTimer()
 {
     if (connection->state() != ConnectionViewModel::Disconnected)
         return;
-    QString host = connection->host();
+    const QString host = connection->host();
     int port = connection->port();
     const QString deviceId = connection->deviceId();
-    devices->lookupHost(deviceId, host, port);
+    // Only the address the phone was connected at is tried again; a beacon elsewhere needs the user's click.
+    QString listedHost;
+    int listedPort = 0;
+    if (devices->lookupHost(deviceId, listedHost, listedPort) && listedHost == host)
+        port = listedPort;
     LU_INFO("Auto-reconnect attempt {} to {}:{}", reconnectAttempts, host, port);
     connection->beginConnecting(connection->deviceName(), host, port, deviceId);
     receiver->connectToHost(host, port);
@@ -515,9 +562,11 @@ void AppController::onDeviceFound(const QString& deviceId, const QString& name, 
         host != connection->host())
         return;
     devices->addOrUpdate(deviceId, name, host, port);
+    // Anyone can send a beacon with the lost phone's id: the shortcut is taken only from the address the
+    // phone was connected at.
     if (awaitingLostPhone && settings->autoReconnect() &&
         connection->state() == ConnectionViewModel::Disconnected && !connection->deviceId().isEmpty() &&
-        connection->deviceId() == deviceId) {
+        connection->deviceId() == deviceId && host == connection->host()) {
         LU_INFO("Lost phone re-appeared at {} — reconnecting now", host);
         connectToDevice(name, host, port, deviceId);
     }

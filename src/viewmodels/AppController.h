@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -27,6 +28,7 @@ class GpuBackend;
 class Settings;
 class SettingsViewModel;
 class StreamReceiver;
+class StreamRelay;
 class SystemAudioCapture;
 class V4L2LoopbackWriter;
 class VirtualCamViewModel;
@@ -149,7 +151,9 @@ private:
     int failedBitrate = 0;
 
     QImage lastFrame;
-    std::unique_ptr<GpuBackend> gpu;
+    // One pooled thread that chooses, proves and releases the GPU backend; results come back queued.
+    std::unique_ptr<QThreadPool> gpuProbe;
+    int gpuProbeGeneration = 0;
     QString gpuBackend;
     QString cudaVersion;
     QString activePage = QStringLiteral("liveview");
@@ -163,4 +167,5 @@ private:
     bool awaitingLostPhone = false;
     int reconnectAttempts = 0;
     bool initialised = false;
+    StreamRelay* relay = nullptr; // child; hands lu-net's and lu-pipeline's reports to this thread
 };

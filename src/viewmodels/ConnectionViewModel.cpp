@@ -376,6 +376,25 @@ void ConnectionViewModel::onFrame(const FrameData& frame)
     }
 }
 
+void ConnectionViewModel::onFrames(const FrameBatch& batch)
+{
+    m_frameCount += batch.frames;
+    m_byteCount += batch.bytes;
+    m_intervalCount += batch.intervals;
+    m_intervalSumMs += batch.intervalSumMs;
+    const FrameData& frame = batch.newest;
+    const QString codec = frame.format == lu::FrameFormat::H264 ? QStringLiteral("H.264") : QStringLiteral("MJPEG");
+    const bool sideways = frame.rotation == 90 || frame.rotation == 270;
+    const int w = int(sideways ? frame.height : frame.width);
+    const int h = int(sideways ? frame.width : frame.height);
+    if (codec != m_streamCodec || w != m_frameWidth || h != m_frameHeight) {
+        m_streamCodec = codec;
+        m_frameWidth = w;
+        m_frameHeight = h;
+        emit statsChanged();
+    }
+}
+
 void ConnectionViewModel::closeStatsWindow()
 {
     m_fps = m_frameCount;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FrameData.h"
+#include "StreamRelay.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -116,6 +117,8 @@ public:
 
 public slots:
     void onFrame(const FrameData& frame);
+    // The frames received since the last batch, counted on the network thread.
+    void onFrames(const FrameBatch& batch);
 
 signals:
     void stateChanged();

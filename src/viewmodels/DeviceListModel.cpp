@@ -45,10 +45,10 @@ QHash<int, QByteArray> DeviceListModel::roleNames() const
 void DeviceListModel::addOrUpdate(const QString& deviceId, const QString& name, const QString& host, int port)
 {
     const qint64 t = now();
-    for (int row = 0; row < devices.size(); ++row) {
+    const auto found = rowOf.constFind(deviceId);
+    if (found != rowOf.constEnd()) {
+        const int row = found.value();
         Device& d = devices[row];
-        if (d.deviceId != deviceId)
-            continue;
         d.lastSeen = t;
         if (d.name == name && d.host == host && d.port == port)
             return;
@@ -59,38 +59,64 @@ void DeviceListModel::addOrUpdate(const QString& deviceId, const QString& name, 
         emit dataChanged(i, i);
         return;
     }
+    if (devices.size() >= MAX_DEVICES) {
+        int oldest = 0;
+        for (int row = 1; row < devices.size(); ++row)
+            if (devices.at(row).lastSeen < devices.at(oldest).lastSeen)
+                oldest = row;
+        LU_INFO_LIMITED("Device list full ({}): dropping {} ({}), seen longest ago", MAX_DEVICES,
+                        devices.at(oldest).name, devices.at(oldest).deviceId);
+        removeRow(oldest);
+        reindex();
+    }
     const int row = int(devices.size());
     beginInsertRows(QModelIndex(), row, row);
     devices.append(Device{deviceId, name, host, port, t});
+    rowOf.insert(deviceId, row);
     endInsertRows();
     emit countChanged();
-    LU_INFO("Device discovered: {} ({}) at {}:{}", name, deviceId, host, port);
+    LU_INFO_LIMITED("Device discovered: {} ({}) at {}:{}", name, deviceId, host, port);
 }
 
 bool DeviceListModel::lookupHost(const QString& deviceId, QString& host, int& port) const
 {
     if (deviceId.isEmpty())
         return false;
-    for (const Device& d : devices) {
-        if (d.deviceId == deviceId) {
-            host = d.host;
-            port = d.port;
-            return true;
-        }
-    }
-    return false;
+    const auto found = rowOf.constFind(deviceId);
+    if (found == rowOf.constEnd())
+        return false;
+    host = devices.at(found.value()).host;
+    port = devices.at(found.value()).port;
+    return true;
+}
+
+void DeviceListModel::removeRow(int row)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    rowOf.remove(devices.at(row).deviceId);
+    devices.removeAt(row);
+    endRemoveRows();
+    emit countChanged();
+}
+
+void DeviceListModel::reindex()
+{
+    rowOf.clear();
+    for (int row = 0; row < devices.size(); ++row)
+        rowOf.insert(devices.at(row).deviceId, row);
 }
 
 void DeviceListModel::prune()
 {
     const qint64 t = now();
+    bool removed = false;
     for (int row = int(devices.size()) - 1; row >= 0; --row) {
         if (t - devices.at(row).lastSeen <= STALE_AFTER_MS)
             continue;
         LU_DEBUG("Pruning stale device {}", devices.at(row).name);
-        beginRemoveRows(QModelIndex(), row, row);
-        devices.removeAt(row);
-        endRemoveRows();
-        emit countChanged();
+        removeRow(row);
+        removed = true;
     }
+    if (removed)
+        reindex();
 }

@@ -3,6 +3,7 @@
 // owned by AppController.
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTimer>
@@ -20,6 +21,8 @@ public:
 
     static constexpr qint64 STALE_AFTER_MS = 5000;
     static constexpr int PRUNE_INTERVAL_MS = 1000;
+    // More phones than this on one network are a flood: a new one then replaces the one seen longest ago.
+    static constexpr int MAX_DEVICES = 32;
 
     struct Device {
         QString deviceId;
@@ -37,6 +40,7 @@ public:
 
     int count() const { return int(devices.size()); }
 
+    // A constant-time lookup by device id; the list never holds more than MAX_DEVICES rows.
     void addOrUpdate(const QString& deviceId, const QString& name, const QString& host, int port);
     bool lookupHost(const QString& deviceId, QString& host, int& port) const;
 
@@ -50,7 +54,11 @@ signals:
     void countChanged();
 
 private:
+    void removeRow(int row);
+    void reindex();
+
     QList<Device> devices;
+    QHash<QString, int> rowOf; // device id -> row
     QTimer pruneTimer;
     std::function<qint64()> now;
 };

@@ -1,5 +1,6 @@
 // Start-up of the real Lumenor program: the resource bundle rule and how the translation is chosen.
 
+#include "SceneGraphChoice.h"
 #include "TestSupport.h"
 
 #include <QDeadlineTimer>
@@ -98,6 +99,55 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         // Teardown ran: the controller (and with it the camera and audio routing) was released.
         QVERIFY2(out.contains("AppController destroyed"), out.constData());
+    }
+
+    void softwareRasterisersAreRecognised_data()
+    {
+        QTest::addColumn<QString>("renderer");
+        QTest::addColumn<bool>("software");
+        // GL_RENDERER strings as Mesa and the GPU vendors' drivers give them.
+        QTest::newRow("llvmpipe") << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+        QTest::newRow("softpipe") << "softpipe" << true;
+        QTest::newRow("swrast") << "Software Rasterizer" << true;
+        QTest::newRow("Intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
+        QTest::newRow("AMD, built with LLVM") << "AMD Radeon RX 6600 (navy_flounder, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)" << false;
+        QTest::newRow("NVIDIA") << "NVIDIA GeForce RTX 3060/PCIe/SSE2" << false;
+        QTest::newRow("virgl") << "virgl (AMD Radeon RX 6600)" << false;
+    }
+    void softwareRasterisersAreRecognised()
+    {
+        QFETCH(QString, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(SceneGraphChoice::isSoftwareRasteriser(renderer), software);
+    }
+
+    // A real window on a display without a GPU (this machine has no /dev/dri) draws with the software
+    // renderer, unless the user chose a backend.
+    void windowWithoutGpuUsesTheSoftwareRenderer_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("no choice") << "" << true;
+        QTest::newRow("QSG_RHI_BACKEND=opengl kept") << "QSG_RHI_BACKEND=opengl" << false;
+    }
+    void windowWithoutGpuUsesTheSoftwareRenderer()
+    {
+        QFETCH(QString, variable);
+        QFETCH(bool, software);
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no display: run under ./test.sh (Xvfb service)");
+        if (!QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty())
+            QSKIP("this machine has a GPU render node");
+        QProcessEnvironment env = isolatedEnv();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("QT_QUICK_BACKEND");
+        env.remove("QSG_RHI_BACKEND");
+        if (!variable.isEmpty())
+            env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        const QString out = runUntil(lutest::binDir() + "/Lumenor", env, QStringLiteral("Event loop starting"));
+        QVERIFY2(out.contains("Event loop starting"), qPrintable(out));
+        QVERIFY2(out.contains("Drawing the window with Qt Quick's software renderer (no GPU render node)") == software,
+                 qPrintable(out));
     }
 
     void translationChoice_data()

@@ -7,6 +7,7 @@
 #include "V4L2LoopbackWriter.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -68,6 +69,8 @@ private slots:
     void initTestCase();
     void init();
     void h264OverflowResetsAndAsksOnce();
+    void overflowThenDamagedFramesAskOnce_data();
+    void overflowThenDamagedFramesAskOnce();
     void newestJpegWins();
     void h264GoesBeforeJpeg();
     void shapesPictures_data();
@@ -125,7 +128,8 @@ void TestFramePipeline::h264OverflowResetsAndAsksOnce()
     FramePipeline pipeline(nullptr, nullptr);
     QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
-    for (int i = 0; i < 91; ++i)
+    const int cap = FramePipeline::H264_QUEUE_MAX_FRAMES;
+    for (int i = 0; i < cap + 1; ++i)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
     QTest::qWait(50);
     const QString warning = "[warning] H264 pipeline overflow — resetting decoder, requesting keyframe";
@@ -133,17 +137,56 @@ void TestFramePipeline::h264OverflowResetsAndAsksOnce()
     QCOMPARE(requests.count(), 1);
     QVERIFY2(previews.isEmpty(), "an overflowed queue must be dropped, not decoded");
 
-    for (int i = 0; i < 91; ++i)
+    for (int i = 0; i < cap + 1; ++i)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
     QTest::qWait(50);
     QCOMPARE(m_log->count(warning), 2);
     QVERIFY2(requests.count() == 1, "a second overflow within 500 ms must not ask the phone again");
 
-    // 90 waiting frames are not an overflow: they are all decoded, in order.
-    for (int i = 0; i < 90; ++i)
+    // A full queue is not an overflow: its frames are all decoded, in order.
+    for (int i = 0; i < cap; ++i)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[i % 3 == 0 ? 0 : 1]));
     QTest::qWait(50);
     QCOMPARE(m_log->count(warning), 2);
+}
+
+void TestFramePipeline::overflowThenDamagedFramesAskOnce_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<qint64>("stepUs");
+    // 31 frames without timestamps overflow by count; 16 frames 33.4 ms apart span more than 0.5 s.
+    QTest::newRow("by count") << FramePipeline::H264_QUEUE_MAX_FRAMES + 1 << qint64(0);
+    QTest::newRow("by span") << 16 << qint64(33400);
+}
+
+void TestFramePipeline::overflowThenDamagedFramesAskOnce()
+{
+    // After an overflow the frames keep failing until the key frame arrives. Those failures must not ask
+    // again within the 500 ms throttle (they used to: the overflow's reset cleared it).
+    QFETCH(int, frames);
+    QFETCH(qint64, stepUs);
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < frames; ++i) {
+        FrameData f = frameOf(lu::FrameFormat::H264, m_aus[1]);
+        f.timestampUs = i * stepUs;
+        pipeline.submitFrame(f);
+    }
+    // Cut-off key frames: the decoder conceals them, flags the damage and wants a key frame.
+    for (int i = 0; i < 5; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0].left(m_aus[0].size() / 2)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0]));
+    // The key frame's picture shows that the damaged frames before it were all handled.
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 10000);
+    QCOMPARE(m_log->count("H264 pipeline overflow"), 1);
+    // One request per overflow; a machine slow enough to pass the throttle's 500 ms may ask once more each time.
+    const qint64 allowed = 1 + clock.elapsed() / FrameDecoder::KEYFRAME_REQUEST_INTERVAL_MS;
+    QVERIFY2(requests.count() <= allowed,
+             qPrintable(QString("%1 key-frame requests for one overflow (allowed %2)").arg(requests.count()).arg(allowed)));
+    QVERIFY(requests.count() >= 1);
 }
 
 void TestFramePipeline::newestJpegWins()
@@ -342,16 +385,23 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv_data()
     QTest::addColumn<QString>("aspect");
     QTest::addColumn<bool>("mirror");
     QTest::addColumn<bool>("asDecoded");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("cap"); // resolution cap index; -1 leaves the default (1080p)
     const QStringList limited{"-color_range", "tv", "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709"};
     const QStringList full{"-pix_fmt", "yuvj420p", "-color_range", "pc"};
     // Pictures that leave the decoder unchanged go to the device straight from their YUV planes: the
     // ffmpeg CLI's yuyv422 of the stream, read with the range the preview uses (a stream that leaves its
     // range unsaid counts as full range). Shaped pictures keep the BGRA route, byte for byte.
-    QTest::newRow("unspecified range, as decoded") << QStringList{} << "full" << "full" << false << true;
-    QTest::newRow("limited range, as decoded") << limited << "" << "full" << false << true;
-    QTest::newRow("full range, as decoded") << full << "" << "full" << false << true;
-    QTest::newRow("mirrored") << QStringList{} << "" << "full" << true << false;
-    QTest::newRow("cropped 1:1") << limited << "" << "1:1" << false << false;
+    const QString small = "640x360";
+    QTest::newRow("unspecified range, as decoded") << QStringList{} << "full" << "full" << false << true << small << -1;
+    QTest::newRow("limited range, as decoded") << limited << "" << "full" << false << true << small << -1;
+    QTest::newRow("full range, as decoded") << full << "" << "full" << false << true << small << -1;
+    QTest::newRow("mirrored") << QStringList{} << "" << "full" << true << false << small << -1;
+    QTest::newRow("cropped 1:1") << limited << "" << "1:1" << false << false << small << -1;
+    // Above the cap the planes are scaled in YUV and the device gets YUYV from the scaled planes: the
+    // ffmpeg CLI's area-scaled yuyv422 of the stream.
+    QTest::newRow("capped, limited range") << limited << "" << "full" << false << true << "1920x1080" << 0;
+    QTest::newRow("capped, full range") << full << "" << "full" << false << true << "1920x1080" << 0;
 }
 
 void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
@@ -363,11 +413,13 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     QFETCH(QString, aspect);
     QFETCH(bool, mirror);
     QFETCH(bool, asDecoded);
+    QFETCH(QString, size);
+    QFETCH(int, cap);
 
     QTemporaryDir dir;
     const QString out = dir.filePath("s.h264");
     QProcess ff;
-    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30,noise=alls=10:allf=t",
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=30,noise=alls=10:allf=t",
                                    "-frames:v", "6", "-c:v", "libx264", "-tune", "zerolatency", "-x264-params", "aud=1"}
                            << encoderArgs << QStringList{"-bsf:v", "h264_mp4toannexb", "-f", "h264", out});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
@@ -381,8 +433,13 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     QCOMPARE(starts.size(), 6);
 
     QStringList cliArgs{"-loglevel", "error", "-y", "-i", out};
+    QStringList scale;
+    if (cap == 0)
+        scale << "w=1280:h=720:flags=area";  // in 4:2:0 first, as a phone-size picture is scaled here
     if (!cliRange.isEmpty())
-        cliArgs << "-vf" << "scale=in_range=" + cliRange;
+        scale << "in_range=" + cliRange;
+    if (!scale.isEmpty())
+        cliArgs << "-vf" << "scale=" + scale.join(':') + (cap == 0 ? ",format=yuv420p" : "");
     QProcess cli;
     cli.start("ffmpeg", cliArgs << QStringList{"-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
     QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
@@ -398,6 +455,8 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     pipeline.openVirtualCamera();
     pipeline.setAspectRatio(aspect);
     pipeline.setMirror(mirror);
+    if (cap >= 0)
+        pipeline.setMaxResolutionIndex(cap);
     for (int k = 0; k < starts.size(); ++k)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k])));
     QTRY_COMPARE(previews.count(), 6);

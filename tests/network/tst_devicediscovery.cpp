@@ -4,6 +4,7 @@
 #include "Logger.h"
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUdpSocket>
@@ -45,6 +46,13 @@ private slots:
         QTest::newRow("lower-case tag") << QByteArray("lumenor|P|8080|id") << QStringList{}
                                         << "Ignoring non-LUMENOR beacon from 127.0.0.1";
         QTest::newRow("three fields") << QByteArray("LUMENOR|P|8080") << QStringList{} << "Ignoring non-LUMENOR";
+        QTest::newRow("name cleaned and bounded")
+            << ("LUMENOR|\xe2\x80\xae" "gnp.exe\n[critical] FORGED\x1b[2J" + QByteArray(600, 'x') + "|8080|id7")
+            << QStringList{"id7", "gnp.exe [critical] FORGED[2J" + QString(256 - 28, 'x'), "8080"} << "";
+        QTest::newRow("oversized datagram") << ("LUMENOR|P|8080|id|" + QByteArray(2000, 'x')) << QStringList{}
+                                            << "Ignoring oversized datagram from 127.0.0.1";
+        QTest::newRow("control character in id") << QByteArray("LUMENOR|P|8080|i\x1b" "d") << QStringList{}
+                                                 << "Malformed beacon";
         QTest::newRow("bar in name shifts fields") << QByteArray("LUMENOR|A|B|8080|id") << QStringList{}
                                                    << "Malformed beacon";
     }
@@ -68,6 +76,62 @@ private slots:
         }
         if (!logLine.isEmpty())
             QVERIFY2(log->contains(logLine), qPrintable(log->lines().join('\n')));
+    }
+
+    // 3000 beacons with distinct ids from one address as fast as loopback takes them. Bound: at most
+    // BEACONS_PER_SOURCE_PER_SECOND of them a second reach the device list; another sender still does.
+    void beaconFloodIsRateLimitedPerSender()
+    {
+        QSignalSpy spy(&discovery, &DeviceDiscovery::deviceFound);
+        QUdpSocket other;
+        QVERIFY(other.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 3000; ++i) {
+            beacon(QStringLiteral("LUMENOR|Fake %1|8080|fake-%1").arg(i).toUtf8());
+            if (i % 200 == 0)
+                QCoreApplication::processEvents(); // the kernel's queue would drop what we are testing
+        }
+        other.writeDatagram("LUMENOR|Real phone|8080|real", QHostAddress::LocalHost, DeviceDiscovery::DISCOVERY_PORT);
+        QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty() && spy.last().at(0) == "real", 10000);
+        const qint64 seconds = clock.elapsed() / 1000 + 1;
+        int fakes = 0;
+        for (const auto& args : spy)
+            fakes += args.at(0).toString().startsWith("fake-") ? 1 : 0;
+        QVERIFY2(fakes <= DeviceDiscovery::BEACONS_PER_SOURCE_PER_SECOND * (seconds + 1),
+                 qPrintable(QString("%1 fake beacons passed in %2 s").arg(fakes).arg(seconds)));
+        QVERIFY(fakes >= 1);
+        QVERIFY(discovery.droppedBeacons() > 0);
+        QCOMPARE(spy.last().at(2).toString(), QStringLiteral("127.0.0.2"));
+        QTest::qWait(1100); // a new rate window for the cases after this one
+    }
+
+    // "Restrict to local subnet": beacons from outside the local subnets are ignored while it is on.
+    void restrictToLocalSubnet()
+    {
+        QUdpSocket inside, outside;
+        QVERIFY(inside.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+        QVERIFY(outside.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+        // This machine's table pretends that only 127.0.0.2 is local.
+        discovery.localSubnets().setSubnets({{QHostAddress(QStringLiteral("127.0.0.2")), 32}});
+        discovery.setRestrictToLocalSubnet(true);
+        QSignalSpy spy(&discovery, &DeviceDiscovery::deviceFound);
+        outside.writeDatagram("LUMENOR|Outside|8080|outside", QHostAddress::LocalHost, DeviceDiscovery::DISCOVERY_PORT);
+        inside.writeDatagram("LUMENOR|Inside|8080|inside", QHostAddress::LocalHost, DeviceDiscovery::DISCOVERY_PORT);
+        QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty() && spy.last().at(0) == "inside", 5000);
+        QCOMPARE(spy.count(), 1);
+
+        discovery.setRestrictToLocalSubnet(false);
+        outside.writeDatagram("LUMENOR|Outside|8080|outside", QHostAddress::LocalHost, DeviceDiscovery::DISCOVERY_PORT);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.last().at(0) == "outside", 5000);
+        discovery.localSubnets().setSubnets({});
+
+        // The real table of this machine: loopback is local, a documentation address is not.
+        LocalSubnets real;
+        QVERIFY(real.contains(QHostAddress(QStringLiteral("127.0.0.3"))));
+        QVERIFY(real.contains(QHostAddress(QStringLiteral("::ffff:127.0.0.3"))));
+        QVERIFY(real.contains(QHostAddress::LocalHostIPv6));
+        QVERIFY(!real.contains(QHostAddress(QStringLiteral("192.0.2.55"))));
     }
 
     void startTwiceBindsOnceStopTwiceLogsTwice()

@@ -2,6 +2,9 @@
 #include "FrameDecoder.h"
 #include "H264Decoder.h"
 #include "JpegDecoder.h"
+
+#include <algorithm>
+#include <limits>
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -82,6 +85,7 @@ private slots:
     void initTestCase();
     void keyframeRequestsAreThrottled();
     void parameterSetsAloneYieldNothing();
+    void damagedRunIsReportedOnce();
     void damagedPictureHeldUntilKeyFrame();
     void conversionMatchesReferenceFlags_data();
     void conversionMatchesReferenceFlags();
@@ -91,8 +95,12 @@ private slots:
     void jpegPixelsAreThoseOfQtsReader();
     void jpegErrorsDeclineTheWholePicture_data();
     void jpegErrorsDeclineTheWholePicture();
+    void jpegBandsOnlyWhereNeeded();
     void jpegDensityIsEachFramesOwn();
     void heldPicturesStayIntact();
+    void jpegBombIsRefusedBeforeAllocating_data();
+    void jpegBombIsRefusedBeforeAllocating();
+    void jpegFrameDecodesAsItWouldAlone();
 
 private:
     QTemporaryDir m_dir;
@@ -130,6 +138,23 @@ void TestFrameDecoder::keyframeRequestsAreThrottled()
     QVERIFY2(requests.count() == 3, "after resetStream the first failure must ask at once");
     QCOMPARE(images.count(), 0);
     QVERIFY(m_log->contains("h264 send_packet failed ("));
+}
+
+// Every frame until the next key frame fails: one warning for the run and one line when it ends, not a
+// warning per frame.
+void TestFrameDecoder::damagedRunIsReportedOnce()
+{
+    FrameDecoder decoder(nullptr);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+    m_log->clear();
+    for (int i = 0; i < 12; ++i)
+        decoder.decode(h264Frame(m_aus[3 + i % 5]));
+    QCOMPARE(images.count(), 0);
+    QCOMPARE(decoder.damagedFrames(), 12u);
+    QCOMPARE(m_log->count("h264 send_packet failed ("), 1);
+    decoder.decode(h264Frame(m_aus[0]));
+    QCOMPARE(images.count(), 1);
+    QCOMPARE(m_log->count("[info] h264 stream whole again after 12 damaged frames"), 1);
 }
 
 void TestFrameDecoder::parameterSetsAloneYieldNothing()
@@ -357,7 +382,7 @@ QByteArray damaged(QByteArray jpeg, double at, int count)
 // Decompresses `jpeg` directly with at most `threads` bands; empty when it declines.
 QImage decodeDirectly(const QByteArray& jpeg, int threads)
 {
-    JpegDecoder decoder(threads);
+    JpegDecoder decoder(threads, 0); // budget 0: bands wherever the picture allows them
     QImage out;
     return decoder.decode(jpeg, out) ? out : QImage();
 }
@@ -426,6 +451,45 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
     }
 }
 
+// Bands cost CPU: up to 1080p one band is the rule while it keeps within its budget; an overrun sends
+// the next pictures to bands and one band is tried again after a while; larger pictures always use bands.
+void TestFrameDecoder::jpegBandsOnlyWhereNeeded()
+{
+    const QByteArray full = ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4);
+    const qint64 never = std::numeric_limits<qint64>::max();
+    {
+        JpegDecoder decoder(3, never);
+        QImage out;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(decoder.decode(full, out));
+            QVERIFY2(decoder.lastBandCount() == 1,
+                     qPrintable(QString("1080p picture %1 within its budget took %2 bands, want 1").arg(i).arg(decoder.lastBandCount())));
+        }
+    }
+    {
+        JpegDecoder decoder(3, 1); // every one-band decode overruns 1 us
+        QImage out;
+        QVERIFY(decoder.decode(full, out));
+        QCOMPARE(decoder.lastBandCount(), 1);
+        QList<int> counts;
+        for (int i = 0; i < JpegDecoder::SINGLE_BAND_RETRY_FRAMES; ++i) {
+            QVERIFY(decoder.decode(full, out));
+            counts.append(decoder.lastBandCount());
+        }
+        QVERIFY2(std::all_of(counts.begin(), counts.end() - 1, [](int c) { return c > 1; }) && counts.last() == 1,
+                 qPrintable(QString("bands per picture after an overrun: %1; want bands, then one band on picture %2")
+                                .arg([&] { QStringList l; for (int c : counts) l << QString::number(c); return l.join(' '); }())
+                                .arg(JpegDecoder::SINGLE_BAND_RETRY_FRAMES)));
+        QVERIFY2(out == QImage::fromData(full, "JPEG"), "the banded picture differs from Qt's JPEG reader");
+    }
+    {
+        JpegDecoder decoder(3, never);
+        QImage out;
+        QVERIFY(decoder.decode(ffmpegJpeg(m_dir.path(), "3840x2160", "yuvj420p", 4), out));
+        QVERIFY2(decoder.lastBandCount() > 1, "a 2160p picture was decoded in one band");
+    }
+}
+
 // Output images are reused; a frame without a density must not carry the one of an earlier frame.
 void TestFrameDecoder::jpegDensityIsEachFramesOwn()
 {
@@ -472,7 +536,7 @@ void TestFrameDecoder::jpegErrorsDeclineTheWholePicture()
     QByteArray bad = good[0].chopped(2);
     bad += QByteArray("\xff\xdb\x00\x43\x05", 5) + QByteArray(64, '\x01') + QByteArray("\xff\xd9", 2);
 
-    JpegDecoder decoder(threads);
+    JpegDecoder decoder(threads, 0);
     QImage out;
     QVERIFY(decoder.decode(good[0], out));
     const QImage first = out;
@@ -520,6 +584,119 @@ void TestFrameDecoder::heldPicturesStayIntact()
         QImage fresh;
         QVERIFY(reference.decode(m_aus[i], fresh));
         QVERIFY2(pictures[i] == fresh, qPrintable(QString("held H.264 picture %1 was changed").arg(i)));
+    }
+}
+
+
+namespace {
+
+// A small baseline JPEG written by Qt's writer.
+QByteArray smallJpeg(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 90);
+    return out;
+}
+
+// The JPEG's marker segments before the scan, as (offset, marker) pairs.
+QList<QPair<qsizetype, uchar>> segmentsOf(const QByteArray& jpeg)
+{
+    QList<QPair<qsizetype, uchar>> out;
+    qsizetype i = 2;
+    while (i + 4 <= jpeg.size() && uchar(jpeg[i]) == 0xFF) {
+        const uchar marker = uchar(jpeg[i + 1]);
+        out.append({i, marker});
+        if (marker == 0xDA)
+            break;
+        i += 2 + ((uchar(jpeg[i + 2]) << 8) | uchar(jpeg[i + 3]));
+    }
+    return out;
+}
+
+} // namespace
+
+void TestFrameDecoder::jpegBombIsRefusedBeforeAllocating_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("20000x20000 (1.6 GB as RGB32)") << 20000 << 20000;
+    QTest::newRow("65500x65500 (17 GB)") << 65500 << 65500;
+    QTest::newRow("one column over 8192x8192") << 8193 << 8192;
+}
+
+// A few hundred bytes whose header claims a huge picture. Bound: nothing over 8192x8192 pixels is
+// allocated or decoded, by libjpeg or by Qt's reader; the frame counts as damaged, with one warning.
+void TestFrameDecoder::jpegBombIsRefusedBeforeAllocating()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QByteArray bomb = smallJpeg(16, 16);
+    qsizetype sof = -1;
+    for (const auto& seg : segmentsOf(bomb))
+        if (seg.second == 0xC0)
+            sof = seg.first;
+    QVERIFY2(sof > 0, "Qt's writer made no baseline frame header");
+    // SOF0: FF C0, length (2), precision (1), height (2), width (2).
+    bomb[sof + 5] = char(height >> 8);
+    bomb[sof + 6] = char(height & 0xff);
+    bomb[sof + 7] = char(width >> 8);
+    bomb[sof + 8] = char(width & 0xff);
+    QVERIFY(bomb.size() < 1000);
+
+    JpegDecoder jpeg(1);
+    QImage out;
+    QVERIFY(!jpeg.decode(bomb, out));
+    QVERIFY(jpeg.lastWasOversized());
+    QVERIFY(out.isNull());
+
+    FrameDecoder decoder(nullptr);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+    m_log->clear();
+    FrameData f;
+    f.data = bomb;
+    decoder.decode(f);
+    QCOMPARE(images.count(), 0);
+    QCOMPARE(decoder.damagedFrames(), 1u);
+    QCOMPARE(m_log->count("[warning] JPEG frame refused: its header claims more than 67108864 pixels"), 1);
+
+    // The same decoder takes an ordinary frame afterwards.
+    f.data = smallJpeg(16, 16);
+    decoder.decode(f);
+    QCOMPARE(images.count(), 1);
+    QVERIFY(!jpeg.decode(bomb, out) && jpeg.decode(f.data, out) && !jpeg.lastWasOversized());
+}
+
+// A frame that lacks its quantisation tables is refused by a fresh decoder and by Qt's reader; a decoder
+// that decoded a whole frame before must refuse it too, not reuse the earlier frame's tables.
+void TestFrameDecoder::jpegFrameDecodesAsItWouldAlone()
+{
+    const QByteArray whole = smallJpeg(64, 48);
+    QByteArray noTables;
+    const auto segments = segmentsOf(whole);
+    noTables = whole.left(2);
+    for (int k = 0; k < segments.size(); ++k) {
+        const qsizetype from = segments[k].first;
+        const qsizetype to = k + 1 < segments.size() ? segments[k + 1].first : whole.size();
+        if (segments[k].second != 0xDB)
+            noTables += whole.mid(from, to - from);
+    }
+    QVERIFY(noTables.size() < whole.size());
+    QImage qt;
+    QVERIFY2(!qt.loadFromData(noTables, "JPEG"), "Qt's reader must refuse the frame without tables");
+    QImage out;
+    QVERIFY2(!JpegDecoder(1).decode(noTables, out), "a fresh decoder must refuse the frame without tables");
+
+    for (int threads : {1, 3}) {
+        JpegDecoder reused(threads);
+        QVERIFY(reused.decode(whole, out));
+        QVERIFY2(!reused.decode(noTables, out), qPrintable(QString("decoded with old tables (%1 threads)").arg(threads)));
+        QVERIFY(reused.decode(whole, out));
     }
 }
 

@@ -232,6 +232,19 @@ private slots:
         QTest::newRow("codec list rules") << json(R"({"codecs":["H264","h264","MJPEG",7,""]})")
                                           << QVariantList{"", "", 0, 0, -1, false, ""} << 0
                                           << QStringList{"mjpeg", "h264"};
+        // Text fields shown to the user: no bidirectional overrides (U+202E makes "gnp.exe" read "exe.png"),
+        // no line breaks or control characters, trimmed, at most 256 characters.
+        QTest::newRow("text fields cleaned")
+            << json("{\"name\":\"  \\u202Egnp.exe\\n[critical] FORGED \",\"os\":\"Android\\u0007\\u001b[2J 15\","
+                    "\"lens\":\"\\u2066wide\\u2069\\r\\n\"}")
+            << QVariantList{"gnp.exe [critical] FORGED", "Android[2J 15", 0, 0, -1, false, "wide"} << 0
+            << QStringList{"mjpeg"};
+        QTest::newRow("codec list bounded") << json(R"({"codecs":["c0","c1","c2","c3","c4","c5","c6","c7","c8","c9",)"
+                                                    R"("c10","c11","c12","c13","c14","c15","c16","c17",)"
+                                                    R"("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"]})")
+                                            << QVariantList{"", "", 0, 0, -1, false, ""} << 0
+                                            << QStringList{"mjpeg", "c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7",
+                                                           "c8", "c9", "c10", "c11", "c12", "c13", "c14"};
         QTest::newRow("battery above 100") << json(R"({"battery":101})") << QVariantList{"", "", 0, 0, -1, false, ""}
                                            << 0 << QStringList{"mjpeg"};
         QTest::newRow("battery negative") << json(R"({"battery":-5,"maxW":"1920"})")

@@ -13,9 +13,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -190,6 +192,9 @@ private slots:
     void faultsMakeTheReceiverResyncWithoutLosingFrames_data();
     void faultsMakeTheReceiverResyncWithoutLosingFrames();
     void silenceAndAbruptCloseThenServedAgain();
+    void replaySendsTheRecordingInOrderAndLoops_data();
+    void replaySendsTheRecordingInOrderAndLoops();
+    void cameraLikeIsNoisyAndOneSlicePerPicture();
 
 private:
     std::shared_ptr<lutest::LogCapture> log;
@@ -468,6 +473,103 @@ void TestPhoneSim::silenceAndAbruptCloseThenServedAgain()
     // The same phone serves the next connection.
     rx.connectToHost("127.0.0.1", sim.port);
     QTRY_COMPARE_WITH_TIMEOUT(hello.count(), 2, 5000);
+}
+
+void TestPhoneSim::replaySendsTheRecordingInOrderAndLoops_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("encoder");
+    QTest::addColumn<int>("format");
+    QTest::newRow("MJPEG") << "rec.mjpeg" << QStringList{"-c:v", "mjpeg", "-q:v", "3", "-f", "mjpeg"}
+                           << int(lu::FrameFormat::Mjpeg);
+    QTest::newRow("H.264") << "rec.h264"
+                           << QStringList{"-c:v", "libx264", "-bf", "0", "-g", "5", "-x264-params", "aud=1",
+                                          "-bsf:v", "h264_mp4toannexb", "-f", "h264"}
+                           << int(lu::FrameFormat::H264);
+}
+
+// A recorded stream goes out picture by picture: the payloads, joined in order, are the file again, then
+// the recording starts over; the header carries the recording's own size.
+void TestPhoneSim::replaySendsTheRecordingInOrderAndLoops()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, encoder);
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=336x208:rate=30",
+                                   "-frames:v", "10", "-pix_fmt", "yuvj420p"} + encoder + QStringList{path});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray recording = f.readAll();
+
+    Sim sim;
+    QString why;
+    QVERIFY2(sim.start({"--replay", path, "--fps", "60"}, &why), qPrintable(why));
+    StreamReceiver rx;
+    QSignalSpy frames(&rx, &StreamReceiver::frameReceived);
+    rx.connectToHost("127.0.0.1", sim.port);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 13, 10000);
+    QByteArray joined;
+    for (int i = 0; i < 10; ++i) {
+        const auto fr = frames.at(i).at(0).value<FrameData>();
+        QCOMPARE(int(fr.format), format);
+        QCOMPARE(QSize(int(fr.width), int(fr.height)), QSize(336, 208));
+        joined += fr.data;
+    }
+    QVERIFY2(joined == recording, "the first ten pictures, joined, are not the recording");
+    for (int i = 10; i < 13; ++i)
+        QVERIFY2(frames.at(i).at(0).value<FrameData>().data == frames.at(i - 10).at(0).value<FrameData>().data,
+                 qPrintable(QString("picture %1 does not start the recording over").arg(i)));
+}
+
+// A camera's load: noisy pictures (a JPEG several times the clean test card's size) and H.264 with one
+// slice per picture, as phone encoders send it.
+void TestPhoneSim::cameraLikeIsNoisyAndOneSlicePerPicture()
+{
+    auto firstJpegSize = [](const QStringList& extra, qsizetype* bytes, int* index) {
+        Sim sim;
+        QString why;
+        QVERIFY2(sim.start(QStringList{"--width", "640", "--height", "480", "--fps", "60"} + extra, &why), qPrintable(why));
+        StreamReceiver rx;
+        QSignalSpy frames(&rx, &StreamReceiver::frameReceived);
+        rx.connectToHost("127.0.0.1", sim.port);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 5000);
+        const QByteArray jpeg = frames.at(2).at(0).value<FrameData>().data;
+        *bytes = jpeg.size();
+        *index = patternIndex(QImage::fromData(jpeg));
+    };
+    qsizetype clean = 0, noisy = 0;
+    int cleanIndex = -1, noisyIndex = -1;
+    firstJpegSize({}, &clean, &cleanIndex);
+    firstJpegSize({"--camera-like"}, &noisy, &noisyIndex);
+    QVERIFY2(noisy > 4 * clean, qPrintable(QString("camera-like JPEG %1 bytes against %2 clean").arg(noisy).arg(clean)));
+    QCOMPARE(noisyIndex, 2); // the frame number still reads through the noise
+
+    Sim sim;
+    QString why;
+    QVERIFY2(sim.start({"--width", "640", "--height", "480", "--fps", "60", "--camera-like"}, &why), qPrintable(why));
+    StreamReceiver rx;
+    QSignalSpy hello(&rx, &StreamReceiver::helloReceived);
+    QSignalSpy frames(&rx, &StreamReceiver::frameReceived);
+    rx.connectToHost("127.0.0.1", sim.port);
+    QTRY_COMPARE_WITH_TIMEOUT(hello.count(), 1, 5000);
+    rx.sendControl(QJsonObject{{"codecs", QJsonArray{"mjpeg", "h264"}}});
+    QList<QByteArray> aus;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+        aus.clear();
+        for (const auto& args : frames)
+            if (args.at(0).value<FrameData>().format == lu::FrameFormat::H264)
+                aus.append(args.at(0).value<FrameData>().data);
+        return aus.size() >= 5;
+    }()), 10000);
+    for (int i = 0; i < aus.size(); ++i) {
+        const QList<int> types = nalTypes(aus[i]);
+        const auto slices = std::count_if(types.begin(), types.end(), [](int t) { return t == 1 || t == 5; });
+        QVERIFY2(slices == 1, qPrintable(QString("H.264 picture %1 has %2 slices, a phone sends one").arg(i).arg(slices)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPhoneSim)

@@ -160,17 +160,36 @@ private slots:
         QVERIFY(c->netThread->isRunning() && c->pipelineThread->isRunning());
     }
 
+    void gpuIsChosenWhenTheSettingsPageFirstShows()
+    {
+        // Start-up leaves the GPU alone: only the Settings page shows the backend.
+        QVERIFY2(c->gpuBackendText().isEmpty(), qPrintable("backend chosen at start-up: " + c->gpuBackendText()));
+        QSignalSpy changed(c, &AppController::gpuBackendChanged);
+        c->setActivePage(QStringLiteral("sources"));
+        QVERIFY(!changed.wait(300));
+        c->setActivePage(QStringLiteral("settings"));
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 10000);
+        QVERIFY(log->contains("GPU proof-of-life ("));
+        QVERIFY2(!c->gpuBackendText().isEmpty(), "no backend name once the Settings page showed");
+        c->setActivePage(QStringLiteral("liveview"));
+        c->setActivePage(QStringLiteral("settings"));
+        QVERIFY2(!changed.wait(300), "the backend was chosen again on a second visit");
+        c->setActivePage(QStringLiteral("liveview"));
+    }
+
     void gpuBackendFollowsTheSetting()
     {
         QSignalSpy changed(c, &AppController::gpuBackendChanged);
         c->settings->setGpuProcessing(false);
         QVERIFY(log->contains("[info] GPU processing toggled OFF — reselecting backend"));
-        QVERIFY(log->contains("[info] GPU proof-of-life (CPU): OK"));
+        // The proof runs on a pooled thread; its result comes back to the GUI thread.
+        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] GPU proof-of-life (CPU): OK"), 10000);
         QVERIFY2(c->gpuBackendText().startsWith("CPU"), qPrintable(c->gpuBackendText()));
         QCOMPARE(changed.count(), 1);
         c->settings->setGpuProcessing(true);
         QVERIFY(log->contains("[info] GPU processing toggled ON — reselecting backend"));
         // Automatic choice on this machine: Vulkan compute on the software rasteriser, or the CPU without it.
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
         QVERIFY2(!c->gpuBackendText().isEmpty(), "no backend name after re-selection");
         const QString runtime = CudaBackend::runtimeVersionString();
         QCOMPARE(c->cudaVersionText(), runtime.isEmpty() ? QString() : QStringLiteral("CUDA ") + runtime);

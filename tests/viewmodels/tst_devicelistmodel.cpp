@@ -113,6 +113,38 @@ private slots:
         QCOMPARE(port, 7);
     }
 
+    // A flood of distinct device ids. Bound: the list never holds more than MAX_DEVICES rows; the phone
+    // seen longest ago goes first, a phone that keeps beaconing stays.
+    void floodIsCappedOldestUnseenFirst()
+    {
+        auto m = makeModel();
+        m->addOrUpdate("real", "Real phone", "192.168.1.7", 8080);
+        QSignalSpy removed(m.get(), &DeviceListModel::rowsRemoved);
+        for (int i = 0; i < 1000; ++i) {
+            ++clock;
+            m->addOrUpdate(QString("fake-%1").arg(i), "Fake", "192.168.1.66", 8080);
+            if (i % 10 == 0)
+                m->addOrUpdate("real", "Real phone", "192.168.1.7", 8080);  // still beaconing
+            QVERIFY(m->count() <= DeviceListModel::MAX_DEVICES);
+        }
+        QCOMPARE(m->count(), DeviceListModel::MAX_DEVICES);
+        QCOMPARE(removed.count(), 1000 + 1 - DeviceListModel::MAX_DEVICES);
+        QString host;
+        int port = 0;
+        QVERIFY(m->lookupHost("real", host, port));
+        QVERIFY(m->lookupHost("fake-999", host, port));
+        QVERIFY(!m->lookupHost("fake-0", host, port));
+        // Every row is found again under its own id after all the removals.
+        for (int row = 0; row < m->count(); ++row) {
+            const QString id = m->data(m->index(row), DeviceListModel::DeviceIdRole).toString();
+            QVERIFY(m->lookupHost(id, host, port));
+            QCOMPARE(host, m->data(m->index(row), DeviceListModel::HostRole).toString());
+        }
+        m->addOrUpdate("real", "Real phone", "192.168.1.8", 8080);
+        QVERIFY(m->lookupHost("real", host, port));
+        QCOMPARE(host, QStringLiteral("192.168.1.8"));
+    }
+
     void prunesOnItsOwnTimer()
     {
         DeviceListModel m;  // real clock and real timer

@@ -40,7 +40,7 @@ int H264Encoder::height() const
     return ctx ? ctx->height : 0;
 }
 
-bool H264Encoder::open(int width, int height, double fps, int gopFrames, int bitrateKbps, QString* error)
+bool H264Encoder::open(int width, int height, double fps, int gopFrames, int bitrateKbps, QString* error, bool oneSlice)
 {
     close();
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
@@ -63,6 +63,8 @@ bool H264Encoder::open(int width, int height, double fps, int gopFrames, int bit
     av_opt_set(ctx->priv_data, "preset", "ultrafast", 0);
     av_opt_set(ctx->priv_data, "tune", "zerolatency", 0);
     av_opt_set(ctx->priv_data, "forced-idr", "1", 0);
+    if (oneSlice)
+        ctx->thread_count = 1; // no slice threads, and no frame threads that would hold pictures back
 
     int rc = avcodec_open2(ctx, codec, nullptr);
     if (rc < 0) {

@@ -19,7 +19,9 @@ public:
     H264Encoder(const H264Encoder&) = delete;
     H264Encoder& operator=(const H264Encoder&) = delete;
 
-    bool open(int width, int height, double fps, int gopFrames, int bitrateKbps, QString* error);
+    // `oneSlice` codes each picture as one slice on one thread, as phone encoders do; otherwise x264's
+    // zero-latency setting cuts every picture into a slice per thread.
+    bool open(int width, int height, double fps, int gopFrames, int bitrateKbps, QString* error, bool oneSlice = false);
     void close();
     bool isOpen() const { return ctx != nullptr; }
     int width() const;

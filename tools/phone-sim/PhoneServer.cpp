@@ -6,9 +6,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-PhoneServer::PhoneServer(const SimOptions& options, QObject* parent)
+PhoneServer::PhoneServer(const SimOptions& options, const RecordedStream* replay, QObject* parent)
     : QObject(parent)
     , opts(options)
+    , replay(replay)
     , server(new QTcpServer(this))
 {
     connect(server, &QTcpServer::newConnection, this, &PhoneServer::onNewConnection);
@@ -43,7 +44,7 @@ void PhoneServer::onNewConnection()
             old->finish();
             old->deleteLater();
         }
-        session = new PhoneSession(socket, opts, this);
+        session = new PhoneSession(socket, opts, replay, this);
         PhoneSession* s = session;
         connect(s, &PhoneSession::ended, this, [this, s] { onSessionEnded(s); });
         connect(s, &PhoneSession::frameLimitReached, this, &PhoneServer::shutdown);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class PhoneSession;
+class RecordedStream;
 class QTcpServer;
 
 // The phone's stream server: one desktop at a time. A new connection takes over from the current
@@ -15,7 +16,8 @@ class QTcpServer;
 class PhoneServer : public QObject {
     Q_OBJECT
 public:
-    explicit PhoneServer(const SimOptions& options, QObject* parent = nullptr);
+    // `replay`, when given, is sent instead of the test pattern; not owned, it outlives the server.
+    explicit PhoneServer(const SimOptions& options, const RecordedStream* replay = nullptr, QObject* parent = nullptr);
 
     bool listen(QString* error);
     uint16_t port() const;
@@ -30,6 +32,7 @@ private:
     void onSessionEnded(PhoneSession* session);
 
     const SimOptions& opts;
+    const RecordedStream* replay;
     QTcpServer* server;
     QPointer<PhoneSession> session;
     bool stopping = false;

@@ -1,5 +1,7 @@
 #include "PhoneSession.h"
 
+#include "RecordedStream.h"
+
 #include "Logger.h"
 
 #include <QBuffer>
@@ -18,6 +20,8 @@ namespace {
 // Past this much unsent data the desktop is not keeping up; a phone drops camera frames rather
 // than queue them (audio and control traffic still go out).
 constexpr qint64 kMaxQueuedBytes = 4 << 20;
+// Sensor noise of a phone camera in dim light: a 1080p JPEG comes out at about 0.52 MB, as a phone's.
+constexpr int CAMERA_NOISE_LEVELS = 14;
 
 QByteArray compact(const QJsonObject& o)
 {
@@ -48,9 +52,11 @@ bool containsH264NoCase(const QJsonArray& codecs)
 
 } // namespace
 
-PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, QObject* parent)
+PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, const RecordedStream* replay,
+                           QObject* parent)
     : QObject(parent)
     , opts(options)
+    , replay(replay)
     , socket(socket)
     , faults(options)
     , videoTimer(new QTimer(this))
@@ -63,6 +69,7 @@ PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, QObjec
     , heartbeatTimer(new QTimer(this))
     , statusTimer(new QTimer(this))
 {
+    pattern.setNoise(options.cameraLike ? CAMERA_NOISE_LEVELS : 0);
     socket->setParent(this);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     peerText = QStringLiteral("%1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort());
@@ -421,6 +428,20 @@ void PhoneSession::videoTick()
 
 bool PhoneSession::sendVideoFrame()
 {
+    if (replay) {
+        // A recording has its own key frames; a request cannot be honoured, only noted.
+        if (keyframeRequested && !keyframeRequestIgnored) {
+            LU_INFO("replaying a recording: key-frame requests are not honoured");
+            keyframeRequestIgnored = true;
+        }
+        keyframeRequested = false;
+        const QByteArray& payload = replay->frame(framesSent);
+        const QSize size = replay->size();
+        if (!sendFrame(replay->format(), payload, uint16_t(size.width()), uint16_t(size.height()), 0))
+            return false;
+        ++framesSent;
+        return true;
+    }
     pattern.setSize(captureWidth, captureHeight);
     const QImage& picture = pattern.render(framesSent);
     const int64_t n = framesSent + 1;
@@ -431,7 +452,7 @@ bool PhoneSession::sendVideoFrame()
         if (!h264.isOpen() || h264.width() != captureWidth || h264.height() != captureHeight) {
             QString error;
             if (!h264.open(captureWidth, captureHeight, opts.fps, opts.keyframeInterval, opts.h264BitrateKbps,
-                           &error)) {
+                           &error, opts.cameraLike)) {
                 LU_ERROR("H.264 unavailable ({}); staying on MJPEG", error);
                 desktopWantsH264 = false;
                 return false;

@@ -18,6 +18,7 @@
 
 class QTcpSocket;
 class QTimer;
+class RecordedStream;
 
 // One desktop connection, seen from the phone: HELLO first, then video, heartbeats, STATUS and
 // microphone audio, while CONTROL patches from the desktop are applied and echoed back.
@@ -25,7 +26,9 @@ class PhoneSession : public QObject {
     Q_OBJECT
 public:
     // Takes ownership of the connected `socket`.
-    PhoneSession(QTcpSocket* socket, const SimOptions& options, QObject* parent = nullptr);
+    // `replay`, when given, is sent instead of the test pattern; not owned.
+    PhoneSession(QTcpSocket* socket, const SimOptions& options, const RecordedStream* replay = nullptr,
+                 QObject* parent = nullptr);
     ~PhoneSession() override;
 
     void start();
@@ -67,6 +70,7 @@ private:
     void onSocketGone();
 
     const SimOptions& opts;
+    const RecordedStream* replay;
     QTcpSocket* socket;
     QString peerText;
     QByteArray inBuffer;
@@ -86,6 +90,7 @@ private:
     int64_t h264Packets = 0;
     int64_t framesSinceKey = 0;
     bool keyframeRequested = false;
+    bool keyframeRequestIgnored = false;
     bool desktopWantsH264 = false;
     int captureWidth;
     int captureHeight;

@@ -108,6 +108,10 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
               QString::number(o.keyframeInterval));
     opt.value("h264-bitrate", "kbit/s", "H.264 bit rate", QString::number(o.h264BitrateKbps));
     opt.value("zoom-max", "x", "Largest zoom factor", QString::number(o.zoomMax));
+    opt.flag("camera-like", "Load like a phone camera: sensor noise on every picture, JPEG quality 92, H.264 in one slice per picture at "
+                            "8/16/40 Mbit/s for 720p/1080p/2160p (unless --h264-bitrate is given).");
+    opt.value("replay", "file", "Send this recorded stream at --fps, looping: MJPEG, or H.264 (.h264) recorded with "
+                                "access-unit delimiters (-x264-params aud=1)", "");
     // Other traffic.
     opt.value("heartbeat-ms", "ms", "Time between heartbeats", QString::number(o.heartbeatMs));
     opt.value("status-ms", "ms", "Time between periodic STATUS messages; 0: only after CONTROL",
@@ -185,6 +189,12 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
     o.mirror = opt.isSet("mirror");
     o.keyframeInterval = int(opt.integer("keyframe-interval", 1, 100000));
     o.h264BitrateKbps = int(opt.integer("h264-bitrate", 100, 100000));
+    o.cameraLike = opt.isSet("camera-like");
+    if (o.cameraLike && !opt.isSet("jpeg-quality"))
+        o.jpegQuality = CAMERA_JPEG_QUALITY;
+    if (o.cameraLike && !opt.isSet("h264-bitrate"))
+        o.h264BitrateKbps = o.height > 1080 ? 40000 : (o.height > 720 ? 16000 : 8000);
+    o.replayPath = opt.text("replay");
     o.zoomMax = opt.real("zoom-max", 1, 100);
 
     o.heartbeatMs = int(opt.integer("heartbeat-ms", 10, 60000));

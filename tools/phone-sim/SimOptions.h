@@ -41,6 +41,13 @@ struct SimOptions {
     bool mirror = false;
     int keyframeInterval = 60;  // frames between periodic H.264 key frames
     int h264BitrateKbps = 4000;
+    // A phone camera's load instead of a clean test card: sensor noise on every picture, H.264 in one
+    // slice per picture at a phone's bit rate (unless --h264-bitrate is given).
+    bool cameraLike = false;
+    static constexpr int CAMERA_JPEG_QUALITY = 92;
+    // Send this recorded stream (MJPEG, or H.264 with access-unit delimiters) at --fps, looping,
+    // instead of encoding the test pattern.
+    QString replayPath;
     double zoomMax = 8.0;
 
     // Other traffic.

@@ -45,6 +45,28 @@ void TestPattern::fillRect(int x, int y, int w, int h, uint32_t argb)
     }
 }
 
+void TestPattern::addNoise(int64_t index, int firstRow)
+{
+    const int w = image.width();
+    const uint32_t span = uint32_t(2 * noise + 1);
+    for (int y = std::max(0, firstRow); y < image.height(); ++y) {
+        // xorshift32 seeded per picture and row: cheap, and different in every picture.
+        uint32_t state = uint32_t(index * 2654435761u) ^ uint32_t(y * 40503u) ^ 0x9e3779b9u;
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            uint32_t px = line[x], out = 0xff000000;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const int d = int((state >> shift) % span) - noise;
+                out |= uint32_t(std::clamp(int((px >> shift) & 0xff) + d, 0, 255)) << shift;
+            }
+            line[x] = out;
+        }
+    }
+}
+
 const QImage& TestPattern::render(int64_t index)
 {
     const int w = image.width(), h = image.height();
@@ -59,6 +81,9 @@ const QImage& TestPattern::render(int64_t index)
     fillRect(bounce(index * 7, w - box), bounce(index * 5, rampTop - box), box, box, 0xffffffff);
 
     const int cell = std::max(4, std::min(w / (INDEX_BITS + 2), h / 12));
+    // The index strip stays clean so that a reader still finds the frame number after lossy coding.
+    if (noise > 0)
+        addNoise(index, cell / 2 + cell + cell / 2);
     for (int bit = 0; bit < INDEX_BITS; ++bit) {
         const bool on = (index >> (INDEX_BITS - 1 - bit)) & 1;
         fillRect(cell + bit * cell, cell / 2, cell, cell, on ? 0xffffffff : 0xff000000);

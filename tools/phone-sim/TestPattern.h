@@ -16,13 +16,19 @@ public:
     int width() const { return image.width(); }
     int height() const { return image.height(); }
 
+    // Sensor-like noise of up to +-amplitude levels on every colour sample below the index strip,
+    // different in every picture; 0 (the default) leaves the pattern clean.
+    void setNoise(int amplitude) { noise = amplitude; }
+
     // Paints frame `index` and returns it (RGB32; valid until the next call).
     const QImage& render(int64_t index);
 
 private:
     void fillRect(int x, int y, int w, int h, uint32_t argb);
+    void addNoise(int64_t index, int firstRow);
 
     QImage image;
     QList<uint32_t> barRow;  // two bar periods side by side, scrolled by picking an offset
     QList<uint32_t> rampRow;
+    int noise = 0;
 };

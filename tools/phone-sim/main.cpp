@@ -4,6 +4,7 @@
 #include "Logger.h"
 #include "LumenorConfig.h"
 #include "PhoneServer.h"
+#include "RecordedStream.h"
 #include "SimOptions.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,18 @@ int main(int argc, char** argv)
     Logger::init(static_cast<Logger::Level>(opts.logLevel));
     av_log_set_level(AV_LOG_WARNING);  // keep x264's banner and statistics off the console
 
-    PhoneServer server(opts);
     QString error;
+    RecordedStream recording;
+    if (!opts.replayPath.isEmpty()) {
+        if (!recording.load(opts.replayPath, &error)) {
+            LU_CRITICAL("cannot replay: {}", error);
+            Logger::shutdown();
+            return 1;
+        }
+        LU_INFO("replaying {} pictures of {}x{} from {}", recording.count(), recording.size().width(),
+                recording.size().height(), opts.replayPath);
+    }
+    PhoneServer server(opts, opts.replayPath.isEmpty() ? nullptr : &recording);
     if (!server.listen(&error)) {
         LU_CRITICAL("cannot listen on {}:{}: {}", opts.listenHost, opts.port, error);
         Logger::shutdown();

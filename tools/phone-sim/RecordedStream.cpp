@@ -1,0 +1,107 @@
+#include "RecordedStream.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+QList<QByteArray> RecordedStream::splitJpegs(const QByteArray& s)
+{
+    QList<QByteArray> out;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i + 1 < s.size(); ++i) {
+        const auto a = uint8_t(s[i]), b = uint8_t(s[i + 1]);
+        if (a == 0xff && b == 0xd8 && start < 0) {
+            start = i;
+        } else if (a == 0xff && b == 0xd9 && start >= 0) {
+            out.append(s.mid(start, i + 2 - start));
+            start = -1;
+            ++i;
+        }
+    }
+    return out;
+}
+
+QList<QByteArray> RecordedStream::splitAccessUnits(const QByteArray& s)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 4 < s.size(); ++i)
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
+            starts.append(i);
+    QList<QByteArray> aus;
+    for (qsizetype k = 0; k < starts.size(); ++k)
+        aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
+    return aus;
+}
+
+namespace {
+
+// The coded size of an H.264 recording: decode until the first picture comes out.
+QSize h264Size(const QList<QByteArray>& aus)
+{
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext* ctx = codec ? avcodec_alloc_context3(codec) : nullptr;
+    if (!ctx)
+        return {};
+    ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    ctx->thread_count = 1;
+    QSize size;
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    if (avcodec_open2(ctx, codec, nullptr) == 0) {
+        for (qsizetype i = 0; i < aus.size() && i < 300 && size.isEmpty(); ++i) {
+            if (av_new_packet(pkt, int(aus[i].size())) < 0)
+                break;
+            memcpy(pkt->data, aus[i].constData(), size_t(aus[i].size()));
+            avcodec_send_packet(ctx, pkt);
+            av_packet_unref(pkt);
+            if (avcodec_receive_frame(ctx, frame) == 0)
+                size = QSize(frame->width, frame->height);
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avcodec_free_context(&ctx);
+    return size;
+}
+
+} // namespace
+
+bool RecordedStream::load(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    if (f.size() > MAX_FILE_BYTES) {
+        *error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(MAX_FILE_BYTES);
+        return false;
+    }
+    const bool h264 = path.endsWith(QLatin1String(".h264")) || path.endsWith(QLatin1String(".264"));
+    {
+        const QByteArray bytes = f.readAll();
+        m_frames = h264 ? splitAccessUnits(bytes) : splitJpegs(bytes);
+    }
+    m_format = h264 ? lu::FrameFormat::H264 : lu::FrameFormat::Mjpeg;
+    if (m_frames.isEmpty()) {
+        *error = h264 ? QStringLiteral("%1 holds no access unit delimiters (record with -x264-params aud=1)").arg(path)
+                      : QStringLiteral("%1 holds no JPEG picture").arg(path);
+        return false;
+    }
+    if (h264) {
+        m_size = h264Size(m_frames);
+    } else {
+        QByteArray first = m_frames.first();
+        QBuffer buffer(&first);
+        m_size = QImageReader(&buffer, "jpeg").size();
+    }
+    if (m_size.isEmpty()) {
+        *error = QStringLiteral("cannot find the picture size of %1").arg(path);
+        return false;
+    }
+    return true;
+}
