@@ -780,10 +780,6 @@
             <translation>غير متاح بعد: يختار تطبيق الهاتف فاصل الإطارات الرئيسية بنفسه، ولا يتيح البث طلب غيره.</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>غير متاح بعد: لا تُصفّى الهواتف المكتشفة حسب الشبكة الفرعية. يتصل Lumenor بالهاتف الذي تختاره فقط ولا يقبل أي اتصال وارد.</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>اللغة: %1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>«%1» ليس عنوانًا — اكتب عنوانًا مثل 192.168.1.45 أو 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>الهاتف خارج الشبكة الفرعية المحلية</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>توقف الهاتف عن القراءة من الاتصال</translation>
         </message>
     </context>
     <context>

@@ -780,10 +780,6 @@
             <translation>Noch nicht verfügbar: Die App auf dem Smartphone wählt ihr Keyframe-Intervall selbst, und der Stream kann kein anderes anfordern.</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>Noch nicht verfügbar: Gefundene Smartphones werden nicht nach Subnetz gefiltert. Lumenor verbindet sich nur mit dem Smartphone, das Sie wählen, und nimmt nie eingehende Verbindungen an.</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>Sprache: %1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>„%1“ ist keine Adresse — geben Sie z. B. 192.168.1.45 oder 192.168.1.45:8080 ein</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>das Smartphone ist außerhalb des lokalen Subnetzes</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>das Smartphone liest nicht mehr von der Verbindung</translation>
         </message>
     </context>
     <context>

@@ -780,10 +780,6 @@
             <translation type="unfinished"></translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation type="unfinished"></translation>
         </message>
@@ -1152,6 +1148,14 @@
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>AppController</name>
@@ -1305,7 +1309,8 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation type="unfinished"></translation>
-</context>
+        </message>
+    </context>
     <context>
         <name>StreamReceiver</name>
         <message>

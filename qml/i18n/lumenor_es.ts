@@ -780,10 +780,6 @@
             <translation>Aún no disponible: la app del teléfono elige su intervalo de fotogramas clave y el flujo no permite pedir otro.</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>Aún no disponible: los teléfonos detectados no se filtran por subred. Lumenor solo se conecta al teléfono que eliges y nunca acepta conexiones entrantes.</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>Idioma: %1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>«%1» no es una dirección: escribe una como 192.168.1.45 o 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>el teléfono está fuera de la subred local</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>el teléfono dejó de leer la conexión</translation>
         </message>
     </context>
     <context>

@@ -780,10 +780,6 @@
             <translation>Pas encore disponible : l'app du téléphone choisit son intervalle d'images clés et le flux ne permet pas d'en demander un autre.</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>Pas encore disponible : les téléphones détectés ne sont pas filtrés par sous-réseau. Lumenor ne se connecte qu'au téléphone choisi et n'accepte jamais de connexion entrante.</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>Langue : %1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>« %1 » n'est pas une adresse — saisissez par exemple 192.168.1.45 ou 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>le téléphone est hors du sous-réseau local</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>le téléphone ne lit plus la connexion</translation>
         </message>
     </context>
     <context>

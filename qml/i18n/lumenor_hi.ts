@@ -780,10 +780,6 @@
             <translation>अभी उपलब्ध नहीं: फ़ोन ऐप अपना कीफ़्रेम अंतराल स्वयं चुनता है, और स्ट्रीम दूसरा अंतराल नहीं माँग सकती।</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>अभी उपलब्ध नहीं: खोजे गए फ़ोन सबनेट के अनुसार फ़िल्टर नहीं होते। Lumenor केवल आपके चुने फ़ोन से जुड़ता है और कभी आने वाले कनेक्शन स्वीकार नहीं करता।</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>भाषा: %1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>“%1” पता नहीं है — 192.168.1.45 या 192.168.1.45:8080 जैसा पता लिखें</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>फ़ोन स्थानीय सबनेट से बाहर है</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>फ़ोन ने कनेक्शन से पढ़ना बंद कर दिया</translation>
         </message>
     </context>
     <context>

@@ -780,10 +780,6 @@
             <translation>Пока недоступно: приложение на телефоне само выбирает интервал ключевых кадров, а поток не позволяет запросить другой.</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>Пока недоступно: найденные телефоны не фильтруются по подсети. Lumenor подключается только к выбранному вами телефону и никогда не принимает входящие соединения.</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>Язык: %1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>«%1» — не адрес; введите, например, 192.168.1.45 или 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>телефон вне локальной подсети</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>телефон перестал читать данные соединения</translation>
         </message>
     </context>
     <context>

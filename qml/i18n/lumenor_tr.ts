@@ -780,10 +780,6 @@
             <translation>Henüz yok: telefon uygulaması anahtar kare aralığını kendisi seçer; akış başka bir aralık isteyemez.</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>Henüz yok: bulunan telefonlar alt ağa göre süzülmez. Lumenor yalnızca seçtiğiniz telefona bağlanır ve gelen bağlantıları asla kabul etmez.</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>Dil: %1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>“%1” bir adres değil — 192.168.1.45 veya 192.168.1.45:8080 gibi bir adres yazın</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>telefon yerel alt ağın dışında</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>telefon bağlantıdan okumayı bıraktı</translation>
         </message>
     </context>
     <context>

@@ -780,10 +780,6 @@
             <translation>Поки недоступно: застосунок на телефоні сам вибирає інтервал ключових кадрів, а потік не дозволяє запросити інший.</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>Поки недоступно: знайдені телефони не фільтруються за підмережею. Lumenor під'єднується лише до вибраного вами телефону й ніколи не приймає вхідних з'єднань.</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>Мова: %1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>«%1» — не адреса; введіть, наприклад, 192.168.1.45 або 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>телефон поза локальною підмережею</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>телефон перестав читати дані з'єднання</translation>
         </message>
     </context>
     <context>

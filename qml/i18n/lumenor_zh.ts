@@ -780,10 +780,6 @@
             <translation>暂不可用：手机应用自行选择关键帧间隔，数据流无法请求其他间隔。</translation>
         </message>
         <message>
-            <source>Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.</source>
-            <translation>暂不可用：已发现的手机不会按子网过滤。Lumenor 只连接你选择的手机，从不接受传入连接。</translation>
-        </message>
-        <message>
             <source>Language: %1</source>
             <translation>语言：%1</translation>
         </message>
@@ -1151,6 +1147,14 @@
         <message>
             <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
             <translation>“%1”不是地址 — 请输入类似 192.168.1.45 或 192.168.1.45:8080 的地址</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>手机不在本地子网内</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>手机停止读取连接数据</translation>
         </message>
     </context>
     <context>

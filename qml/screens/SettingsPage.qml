@@ -341,11 +341,10 @@ Item {
                 }
                 LuSettingRow {
                     icon: "shield"
-                    unavailableReason: qsTr("Not available yet: discovered phones are not filtered by subnet. Lumenor only connects to the phone you pick and never accepts incoming connections.")
                     title: qsTr("Restrict to local subnet")
                     description: qsTr("Only allow same-network devices")
                     LuToggle {
-                        checked: false // not applied, whatever is stored
+                        checked: root.settings ? root.settings.restrictSubnet : false
                         onToggled: (v) => root.settings.restrictSubnet = v
                     }
                 }

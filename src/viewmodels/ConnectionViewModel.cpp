@@ -73,6 +73,17 @@ const char* ConnectionViewModel::socketErrorReason(const QString& raw)
         {"reset", QT_TR_NOOP("the connection was reset")},
         {"permission", QT_TR_NOOP("not permitted on this computer")},
     };
+    // The receiver's own texts, as written or already translated.
+    static const struct {
+        const char* receiverText;
+        const char* reason;
+    } kOwn[] = {
+        {"The phone is outside the local subnet", QT_TR_NOOP("the phone is outside the local subnet")},
+        {"The phone stopped reading from the connection", QT_TR_NOOP("the phone stopped reading from the connection")},
+    };
+    for (const auto& o : kOwn)
+        if (raw == QLatin1String(o.receiverText) || raw == QCoreApplication::translate("StreamReceiver", o.receiverText))
+            return o.reason;
     for (const auto& r : kReasons)
         if (raw.contains(QLatin1String(r.rawPart), Qt::CaseInsensitive))
             return r.reason;
