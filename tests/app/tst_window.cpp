@@ -873,6 +873,19 @@ private slots:
     // three languages (two directions); the bottom bar's label never runs into the volume slider.
     void pagesAtMinimumAndLargeSize()
     {
+        // Live view by keyboard: the microphone and snapshot buttons and "Disconnect device" are reached and named.
+        setPage("liveview");
+        QObject* audio = controller->property("audio").value<QObject*>();
+        const bool mic = audio->property("micEnabled").toBool();
+        QVERIFY2(tabTo(item("micButton")), qPrintable("Tab never reaches the microphone button; it stops at " + describe(focused())));
+        key(Qt::Key_Space);
+        QCOMPARE(audio->property("micEnabled").toBool(), !mic);
+        key(Qt::Key_Space);
+        QCOMPARE(audio->property("micEnabled").toBool(), mic);
+        QVERIFY(tabTo(item("captureButton")));
+        QCOMPARE(accessibleName(item("captureButton")), QStringLiteral("Snapshot"));
+        QVERIFY(tabTo(item("disconnectButton")));
+        QCOMPARE(accessibleName(item("disconnectButton")), QStringLiteral("Disconnect device"));
         const QSize sizes[] = {{1080, 640}, {2560, 1440}};
         for (const QSize& size : sizes) {
             resizeWindow(size.width(), size.height());
