@@ -435,7 +435,10 @@ Item {
                             id: languagePopup
                             objectName: "languagePopup"
                             y: languageButton.height + 6
-                            x: languageButton.width - width
+                            // Under the button, flush with its outer edge; kept inside the window (opens
+                            // upwards near the bottom).
+                            x: root.LayoutMirroring.enabled ? 0 : languageButton.width - width
+                            margins: 8
                             width: 200
                             padding: 6
                             modal: false
@@ -474,6 +477,9 @@ Item {
                             }
                             contentItem: Column {
                                 spacing: 2
+                                // The list lives in the window's overlay, outside the mirrored page.
+                                LayoutMirroring.enabled: root.LayoutMirroring.enabled
+                                LayoutMirroring.childrenInherit: true
                                 Repeater {
                                     id: languageEntries
                                     model: root.languages

@@ -597,6 +597,31 @@ private slots:
                          qPrintable(QStringLiteral("the language list stays open after choosing \"%1\"").arg(QLatin1String(code))));
             QCOMPARE(s->property("language").toString(), QLatin1String(code));
         }
+        // The same by mouse, across the change of direction both ways.
+        for (const char* code : {"ar", ""}) {
+            QQuickItem* button = item("languageButton");
+            button->forceActiveFocus();
+            key(Qt::Key_Space);
+            QTRY_VERIFY(find("languagePopup")->property("opened").toBool());
+            // The list is rebuilt on every change of language: look in the visual tree, where only the
+            // current entries hang.
+            QQuickItem* entry = findInTree(window->contentItem(),
+                                           QStringLiteral("language_") + (*code ? QLatin1String(code) : QLatin1String("system")));
+            QVERIFY(entry);
+            QPointF was;
+            QTRY_VERIFY([&] { // the list has settled where it opens (it is moved to fit the window)
+                const QPointF now = entry->mapToScene({0, 0});
+                const bool still = now == was;
+                was = now;
+                QTest::qWait(60);
+                return still;
+            }());
+            const QPoint at = entry->mapToScene({entry->width() / 2, entry->height() / 2}).toPoint();
+            QVERIFY2(QRect(QPoint(0, 0), window->size()).contains(at), "the language list runs off the window");
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+            QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(), "the language list stays open after a click");
+            QCOMPARE(s->property("language").toString(), QLatin1String(code));
+        }
         disconnect(follow);
         loadLanguage(QString());
         QVERIFY(g_qmlWarnings.isEmpty());
