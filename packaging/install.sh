@@ -8,7 +8,8 @@ info() { printf '%s::%s %s\n' "$cyan" "$reset" "$*"; }
 ok()   { printf '%s✓%s %s\n' "$green" "$reset" "$*"; }
 
 SRC_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-XDG_DATA_HOME="${XDG_DATA_HOME:-$HOME/.local/share}"
+# A relative XDG_DATA_HOME is invalid and ignored (XDG base directory rules).
+case "${XDG_DATA_HOME:-}" in /*) ;; *) XDG_DATA_HOME="$HOME/.local/share" ;; esac
 INSTALL_ROOT="$XDG_DATA_HOME/Lumenor"
 VERSIONS_DIR="$INSTALL_ROOT/versions"
 CURRENT_LINK="$INSTALL_ROOT/current"
@@ -32,16 +33,16 @@ while [ $# -gt 0 ]; do
   esac
 done
 
+# One rule with the update client and the signing script: the VERSION file's first line, trimmed.
 if [ -z "$VERSION" ] && [ -f "$SRC_DIR/VERSION" ]; then
-  VERSION="$(tr -d '[:space:]' < "$SRC_DIR/VERSION")"
+  IFS= read -r VERSION < "$SRC_DIR/VERSION" || true
+  VERSION="${VERSION#"${VERSION%%[![:space:]]*}"}"
+  VERSION="${VERSION%"${VERSION##*[![:space:]]}"}"
 fi
 [ -n "$VERSION" ] || err "no version: pass --version X.Y.Z or ship a VERSION file in the zip"
-# The version names a directory under versions/: "." or ".." would make the refresh below delete
-# the versions folder or the whole install root.
-case "$VERSION" in
-  */*) err "invalid version string: '$VERSION'" ;;
-esac
-if [[ "$VERSION" =~ ^\.+$ ]]; then
+# The version names a directory under versions/: only a plain version (dotted numbers, an optional
+# -/+ suffix) may, never "..", a slash or white space.
+if ! [[ "$VERSION" =~ ^[0-9]+(\.[0-9]+)*([-+][0-9A-Za-z]+(\.[0-9A-Za-z]+)*)?$ ]]; then
   err "invalid version string: '$VERSION'"
 fi
 
@@ -67,11 +68,26 @@ done
 shopt -u dotglob nullglob
 chmod +x "$STAGE/Lumenor" "$STAGE/lu-updater" "$STAGE/lumenor.sh" 2>/dev/null || true
 
+OLD_DIR=""
 if [ -e "$TARGET_VERSION_DIR" ]; then
   info "Version $VERSION already present — refreshing it"
-  rm -rf "$TARGET_VERSION_DIR"
+  # The directory may be the active one: current must never name a missing or half-deleted tree.
+  # It moves to the complete copy first; the old directory steps aside, a hard-linked twin of the
+  # copy takes the version's name, current comes back to it below, and only then is the old removed.
+  OLD_DIR="$VERSIONS_DIR/.old-$VERSION.$$"
+  TWIN="$VERSIONS_DIR/.twin-$VERSION.$$"
+  rm -rf "$OLD_DIR" "$TWIN"
+  if [ "$(readlink "$CURRENT_LINK" 2>/dev/null || true)" = "versions/$VERSION" ]; then
+    rm -f "$TMP_LINK"
+    ln -s "versions/$(basename "$STAGE")" "$TMP_LINK"
+    mv -fT "$TMP_LINK" "$CURRENT_LINK"
+  fi
+  cp -al "$STAGE" "$TWIN"
+  mv -T "$TARGET_VERSION_DIR" "$OLD_DIR"
+  mv -T "$TWIN" "$TARGET_VERSION_DIR"
+else
+  mv -T "$STAGE" "$TARGET_VERSION_DIR"
 fi
-mv "$STAGE" "$TARGET_VERSION_DIR"
 ok "Laid down versions/$VERSION/"
 
 cp "$TARGET_VERSION_DIR/lu-updater" "$INSTALL_ROOT/lu-updater.new.$$"
@@ -83,6 +99,9 @@ rm -f "$TMP_LINK"
 ln -s "versions/$VERSION" "$TMP_LINK"
 mv -fT "$TMP_LINK" "$CURRENT_LINK"
 ok "current -> versions/$VERSION"
+if [ -n "$OLD_DIR" ]; then
+  rm -rf "$OLD_DIR" "$STAGE"
+fi
 
 icon_done=0
 if [ -f "$SRC_DIR/lumenor.svg" ]; then

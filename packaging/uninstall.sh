@@ -6,7 +6,11 @@ red=$'\033[31m'; green=$'\033[32m'; cyan=$'\033[36m'; yellow=$'\033[33m'; reset=
 info() { printf '%s::%s %s\n' "$cyan" "$reset" "$*"; }
 ok()   { printf '%s✓%s %s\n' "$green" "$reset" "$*"; }
 
-XDG_DATA_HOME="${XDG_DATA_HOME:-$HOME/.local/share}"
+# A relative XDG variable is invalid and ignored (XDG base directory rules): it would name a folder
+# below whatever directory the script happens to run in.
+case "${XDG_DATA_HOME:-}" in /*) ;; *) XDG_DATA_HOME="$HOME/.local/share" ;; esac
+case "${XDG_CONFIG_HOME:-}" in /*) ;; *) XDG_CONFIG_HOME="$HOME/.config" ;; esac
+SETTINGS_FILE="$XDG_CONFIG_HOME/Quillon Software/Lumenor.conf"
 INSTALL_ROOT="$XDG_DATA_HOME/Lumenor"
 APPLICATIONS_DIR="$XDG_DATA_HOME/applications"
 ICONS_DIR="$XDG_DATA_HOME/icons/hicolor"
@@ -43,9 +47,19 @@ for icon in "$ICONS_DIR/scalable/apps/lumenor.svg" "$ICONS_DIR/512x512/apps/lume
   fi
 done
 
+# The launch-at-login entry starts <install root>/current/lumenor.sh: it goes with the tree.
+purge_autostart() {
+  local entry="${XDG_CONFIG_HOME:-$HOME/.config}/autostart/Lumenor.desktop"
+  if [ -f "$entry" ]; then
+    rm -f "$entry"
+    ok "Removed $entry"
+  fi
+}
+
 if [ "$PURGE" = 1 ]; then
   if [ ! -e "$INSTALL_ROOT" ]; then
     info "No install tree at $INSTALL_ROOT"
+    purge_autostart
     PURGE=0
   elif [ "$ASSUME_YES" != 1 ]; then
     printf "${yellow}Delete the entire install tree %s? [y/N] ${reset}" "$INSTALL_ROOT"
@@ -60,6 +74,7 @@ fi
 if [ "$PURGE" = 1 ]; then
   rm -rf "$INSTALL_ROOT"
   ok "Removed $INSTALL_ROOT"
+  purge_autostart
 fi
 
 if command -v update-desktop-database >/dev/null 2>&1; then
@@ -71,5 +86,8 @@ fi
 
 ok "Lumenor uninstalled."
 if [ "$PURGE" != 1 ]; then
-  echo "(App tree + settings kept under $INSTALL_ROOT. Re-run with --purge to remove them.)"
+  echo "(App tree kept under $INSTALL_ROOT. Re-run with --purge to remove it.)"
+fi
+if [ -e "$SETTINGS_FILE" ]; then
+  echo "(Settings are kept in $SETTINGS_FILE.)"
 fi

@@ -36,6 +36,8 @@ Item {
         anchors.fill: parent
     }
 
+    SettingsSaveNotice {}
+
     Connections {
         target: root.connection
         function onStateChanged() {

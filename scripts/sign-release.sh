@@ -9,43 +9,61 @@ die() { echo "sign-release: $*" >&2; exit 1; }
 archive="$1"; key="$2"; url="$3"; shift 3
 out=""; version=""; notes=""; rollout=""; minv=""
 while [ $# -gt 0 ]; do
+  [ $# -ge 2 ] || die "$1 needs a value"
   case "$1" in
-    -o) out="$2"; shift 2 ;;
-    --version) version="$2"; shift 2 ;;
-    --notes-url) notes="$2"; shift 2 ;;
-    --rollout) rollout="$2"; shift 2 ;;
-    --min-version) minv="$2"; shift 2 ;;
+    -o) out="$2" ;;
+    --version) version="$2" ;;
+    --notes-url) notes="$2" ;;
+    --rollout) rollout="$2" ;;
+    --min-version) minv="$2" ;;
     *) die "unknown argument: $1" ;;
   esac
+  shift 2
 done
+
+# Every value is checked here and the manifest is built by a JSON library, never spliced as text.
+plain_version='^[0-9]+(\.[0-9]+)*([-+][0-9A-Za-z]+(\.[0-9A-Za-z]+)*)?$'
+https_url='^https://[A-Za-z0-9.-]+(:[0-9]+)?(/[^[:space:]"\\]*)?$'
 [ -f "$archive" ] || die "no archive at $archive"
 [ -f "$key" ] || die "no private key at $key"
-# The version announced is the one the archive carries; clients refuse any other.
-packaged="$(unzip -p "$archive" VERSION | tr -d '[:space:]')" || die "archive has no VERSION file"
+[[ "$url" =~ $https_url ]] || die "archive URL must be an https:// address: '$url'"
+[ -z "$notes" ] || [[ "$notes" =~ $https_url ]] || die "--notes-url must be an https:// address: '$notes'"
+[ -z "$minv" ] || [[ "$minv" =~ $plain_version ]] || die "--min-version is not a plain version: '$minv'"
+[ -z "$rollout" ] || [[ "$rollout" =~ ^(0(\.[0-9]+)?|1(\.0+)?)$ ]] || die "--rollout must be a number from 0 to 1: '$rollout'"
+[ -z "$version" ] || [[ "$version" =~ $plain_version ]] || die "--version is not a plain version: '$version'"
+
+# The version announced is the one the archive carries (its VERSION file's first line, trimmed, the
+# rule the installer and the client use too); clients refuse any other.
+unzip -Z1 "$archive" VERSION >/dev/null 2>&1 || die "archive has no VERSION file"
+packaged="$(unzip -p "$archive" VERSION | head -n 1)"
+packaged="${packaged#"${packaged%%[![:space:]]*}"}"
+packaged="${packaged%"${packaged##*[![:space:]]}"}"
+[[ "$packaged" =~ $plain_version ]] || die "archive VERSION is not a plain version: '$packaged'"
 [ -n "$version" ] || version="$packaged"
 [ "$version" = "$packaged" ] || die "archive holds $packaged, not $version"
 
 size="$(stat -c %s "$archive")"
 sha="$(sha256sum "$archive" | cut -d' ' -f1)"
 sig="$(openssl pkeyutl -sign -inkey "$key" -rawin -in "$archive" | base64 -w0)"
-json_str() { python3 -c 'import json,sys; print(json.dumps(sys.argv[1]))' "$1"; }
+[ "$(printf '%s' "$sig" | base64 -d | wc -c)" = 64 ] || die "openssl did not produce an Ed25519 signature"
 
-manifest="{
-  \"version\": $(json_str "$version"),"
-[ -n "$minv" ] && manifest+="
-  \"min_version\": $(json_str "$minv"),"
-[ -n "$notes" ] && manifest+="
-  \"notes_url\": $(json_str "$notes"),"
-[ -n "$rollout" ] && manifest+="
-  \"rollout\": $rollout,"
-manifest+="
-  \"platforms\": {
-    \"linux-x86_64\": {
-      \"url\": $(json_str "$url"),
-      \"sha256\": \"$sha\",
-      \"size\": $size,
-      \"signature\": \"$sig\"
-    }
-  }
-}"
-if [ -n "$out" ]; then printf '%s\n' "$manifest" > "$out"; else printf '%s\n' "$manifest"; fi
+manifest="$(python3 - "$version" "$minv" "$notes" "$rollout" "$url" "$sha" "$size" "$sig" <<'PY'
+import json, sys
+version, minv, notes, rollout, url, sha, size, sig = sys.argv[1:]
+m = {"version": version}
+if minv:
+    m["min_version"] = minv
+if notes:
+    m["notes_url"] = notes
+if rollout:
+    m["rollout"] = float(rollout)
+m["platforms"] = {"linux-x86_64": {"url": url, "sha256": sha, "size": int(size), "signature": sig}}
+print(json.dumps(m, indent=2))
+PY
+)"
+printf '%s\n' "$manifest" | python3 -m json.tool >/dev/null || die "built an invalid manifest"
+if [ -n "$out" ]; then
+  printf '%s\n' "$manifest" > "$out.tmp.$$" && mv -f "$out.tmp.$$" "$out"
+else
+  printf '%s\n' "$manifest"
+fi

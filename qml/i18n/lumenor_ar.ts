@@ -1322,4 +1322,558 @@
             <translation>الهاتف خارج الشبكة الفرعية المحلية</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>حمّل v4l2loopback أولًا (انظر أعلاه)</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>لا يوجد أي جهاز كاميرا v4l2loopback (/dev/video*)</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>جهاز الكاميرا: %1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>يمكنك قراءة %1 والكتابة إليه</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>لا يمكنك قراءة %1 والكتابة إليه (%2)</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>شغّل: %1، ثم سجّل الخروج وسجّل الدخول مجددًا</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>لا يوجد برنامج آخر فتح %1</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 مفتوح في: %2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>(تعذّر فحص برامج المستخدمين الآخرين)</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>تعذّرت قراءة تنسيق %1</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>أصلح صلاحية الوصول إلى الجهاز أولًا (انظر أعلاه)</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>لم يضبط أي برنامج تنسيقًا على %1 بعد</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>لا يحتجز أي مستهلك تنسيق %1 (حاليًا %2)</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>البرنامج الذي يستخدم الكاميرا</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>أغلق %1، وشغّل Lumenor أولًا، ثم افتح الكاميرا في %1 مجددًا</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1 محتجز على %2 بتنسيق %3، وليس YUYV: لا يستطيع Lumenor تغذيته</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%3 يحتجز %1 على %2؛ يكتب Lumenor حتى %4 ويُدخل الصورة فيه مع أشرطة سوداء</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%3 يحتجز %1 على %2، وهو الحجم الذي يكتبه Lumenor</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>لا توجد أداة جدار حماية مثبتة (nft أو ufw أو firewall-cmd)</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>تعذّرت قراءة قواعد %1 دون صلاحيات root</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>لفحصها أيضًا، شغّل: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>تعذّرت قراءة قواعد nftables: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>قواعد nftables تُسقط UDP %1 الوارد: لا يُعثر على الهواتف</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>قواعد nftables تُسقط TCP الصادر إلى المنفذ %1: لا يستطيع البث الاتصال</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>اسمح بـ TCP الصادر إلى المنفذ %1 في سلسلة الإخراج في nftables</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>قواعد nftables تسمح بدخول UDP %1 وخروج TCP %2</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>تعذّرت قراءة قواعد ufw: %1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw غير مفعّل</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw يُسقط UDP %1 الوارد: لا يُعثر على الهواتف</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw يُسقط TCP الصادر إلى المنفذ %1: لا يستطيع البث الاتصال</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw يسمح بدخول UDP %1 وخروج TCP %2</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld لا يعمل</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld يسمح بدخول UDP %1</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld لا يسمح بدخول UDP %1: لا يُعثر على الهواتف</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>كاميرا PipeWire %1 موجودة</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor يعمل، لكن كاميرا PipeWire %1 الخاصة به غير موجودة: البرامج التي تستخدم بوابة الكاميرا لا تراها</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>أعد تشغيل Lumenor</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>تظهر كاميرا PipeWire %1 أثناء تشغيل Lumenor</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl مثبت</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>pactl غير موجود: لا يستطيع Lumenor إعداد الميكروفون الاحتياطي أو فحص الإدخال الافتراضي</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>خادم الصوت: %1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire يعمل، لكن خدمة PulseAudio الخاصة به (pipewire-pulse) لا تستجيب</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>لا يمكن الوصول إلى أي خادم PipeWire أو PulseAudio: لا يمكن أن يظهر ميكروفون Lumenor</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>ميكروفون Lumenor (%1) موجود</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>ميكروفون الهاتف مفعّل، لكن ميكروفون Lumenor (%1) غير موجود</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>أوقف الميكروفون ثم شغّله مجددًا؛ وإن بقي غير موجود، شغّل: %1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>يظهر ميكروفون Lumenor (%1) أثناء اتصال هاتف ميكروفونه مفعّل</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>الإدخال الافتراضي هو %1</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>الإدخال الافتراضي هو ميكروفون Lumenor (%1)</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>الإدخال الافتراضي هو مصدر pipe الخاص بـ Lumenor: تسجّل البرامج الهاتف دون أن يُطلب منها، وتسجّل صمتًا عند توقف Lumenor</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>اختر ميكروفونك الخاص إدخالًا افتراضيًا، أو شغّل: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>ثبّت ترويسات النواة للإصدار %1، ثم شغّل: %2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback مثبت للنواة %1 (%2)</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback غير مبني للنواة العاملة %1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback غير مثبت</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>لا يدير DKMS وحدة v4l2loopback هنا</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>بنى DKMS الوحدة v4l2loopback %1 للنواة %2</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>لا شيء</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>لدى DKMS الوحدة v4l2loopback %1 مبنية لـ %2، وليس للنواة العاملة %3</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback محمّل</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback مثبت لكنه غير محمّل</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback غير محمّل</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>ثبّته أولًا (انظر أعلاه)، ثم شغّل: %1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>شغّل: %1، ثم أعد التشغيل وسجّل المفتاح عند الطلب</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>الإقلاع الآمن (Secure Boot) مفعّل: ترفض النواة وحدة v4l2loopback غير موقّعة بمفتاح مسجّل</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>الإقلاع الآمن متوقف أو غير موجود: لا يمنع تحميل الوحدة</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>تعذّرت قراءة حالة الإقلاع الآمن</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>إذا فشل تحميل الوحدة برسالة "Key was rejected by service"، %1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>تعذّرت قراءة إعداد exclusive_caps في v4l2loopback</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback يعمل مع exclusive_caps=1، لذا تعرض المتصفحات الكاميرا</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback يعمل دون exclusive_caps=1: لا يعرض Chrome والمتصفحات الأخرى الكاميرا</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback غير مضبوط ليُحمَّل عند الإقلاع: بعد إعادة التشغيل تختفي الكاميرا حتى يُحمَّل مجددًا</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback يُحمَّل عند الإقلاع دون exclusive_caps=1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback يُحمَّل عند الإقلاع مع exclusive_caps=1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>يمكن ربط UDP %1 هنا: يمكن أن تصل إشارات الهواتف</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>UDP %1 يحتجزه Lumenor: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>UDP %1 يشغله %2: لا يُعثر على الهواتف</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>أنهِ %1، أو اتصل بالعنوان: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>تعذّر ربط UDP %1 (%2): لا يُعثر على الهواتف</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>اعثر على البرنامج الذي يحتجزه باستخدام: %1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>لا يوجد اتصال شبكة غير الاسترجاع (loopback): لا يستطيع الهاتف الوصول إلى هذا الحاسوب</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>وصّل هذا الحاسوب بالشبكة نفسها التي يتصل بها الهاتف</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>الشبكة: %1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>آخر هاتف (%1) موجود على شبكة هذا الحاسوب %2/%3</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>آخر هاتف (%1) موجود على شبكة فرعية غير شبكة هذا الحاسوب: لا تعبر الإشارات الشبكات الفرعية</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>ضع الجهازين على الشبكة نفسها، أو اتصل بالعنوان: %1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>يعمل أكثر من Lumenor واحد: %1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>أغلق Lumenor الآخر، أو أنهِه: %1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>لا يعمل Lumenor ثانٍ</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor لا يعمل</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor يعمل: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>شغّل: %1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>ثبّت %1 باستخدام مدير الحزم في توزيعتك</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>الإعداد</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>فحص الإعداد</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>يكتشف ما يمنع الكاميرا الافتراضية أو الميكروفون أو اكتشاف الهاتف على هذا الحاسوب، وكيفية إصلاحه.</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>نسخ التقرير</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>جارٍ الفحص…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>تعذّر حفظ الإعدادات</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>لا يستطيع Lumenor الكتابة في %1 (مجلد للقراءة فقط أو قرص ممتلئ). ستضيع التغييرات عند إغلاق Lumenor، وسيواصل هذا الحاسوب تشغيل صوته أثناء إرساله إلى الهاتف.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>إغلاق</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>إظهار Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>إنهاء</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>جارٍ البحث عن تحديثات…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>تعذّر البحث عن تحديثات — بيان غير صالح</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>تعذّر البحث عن تحديثات — خطأ في الشبكة</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor محدَّث</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>التحديث %1 متاح — تفضّل بزيارة </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>التحديث %1 متاح</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>التحديث %1 يحتاج إلى تثبيت يدوي</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>فشل التنزيل</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>فشل التنزيل — تفضّل بزيارة </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>جارٍ تنزيل %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>فشل التثبيت — تتعذّر الكتابة على القرص</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>جارٍ التحقق من التنزيل…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>فشل التحقق من التحديث — الحجم غير مطابق</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>فشل التحقق من التحديث — تتعذّر قراءة التنزيل</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>فشل التحقق من التحديث — المجموع الاختباري غير مطابق</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>فشل التحقق من التحديث — مفتاح التوقيع غير صالح</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>فشل التحقق من التحديث — التوقيع غير صالح</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>تم التحقق من التحديث %1 وهو جاهز</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>فشل التثبيت — لا شيء جاهز</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>التحديث %1 متاح — ثبّته من </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>فشل التثبيت — تعذّر فك ضغط التحديث</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>فشل التثبيت — حزمة التحديث تالفة</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>فشل التثبيت — لم يُعثر على مساعد التحديث</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>فشل التثبيت — تعذّر تشغيل مساعد التحديث</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>جارٍ تثبيت التحديث %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>توفّر توزيعتك التحديثات</translation>
+        </message>
+    </context>
 </TS>

@@ -1322,4 +1322,558 @@
             <translation>Das Smartphone ist außerhalb des lokalen Subnetzes</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>v4l2loopback zuerst laden (siehe oben)</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>es gibt kein v4l2loopback-Kameragerät (/dev/video*)</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>Kameragerät: %1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>%1 ist für Sie lesbar und beschreibbar</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>%1 ist für Sie nicht lesbar und beschreibbar (%2)</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>ausführen: %1, dann ab- und wieder anmelden</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>kein anderes Programm hat %1 geöffnet</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 ist geöffnet in: %2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>(Programme anderer Benutzer konnten nicht geprüft werden)</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>das Format von %1 konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>zuerst den Zugriff auf das Gerät beheben (siehe oben)</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>noch kein Programm hat ein Format für %1 festgelegt</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>kein Verbraucher hält das Format von %1 fest (derzeit %2)</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>das Programm, das die Kamera nutzt</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>%1 schließen, zuerst Lumenor starten, dann die Kamera in %1 wieder öffnen</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1 ist auf %2 in %3 festgelegt, nicht YUYV: Lumenor kann es nicht beliefern</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%1 wird von %3 auf %2 festgehalten; Lumenor schreibt bis zu %4 und passt das Bild mit schwarzen Balken ein</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%1 wird von %3 auf %2 festgehalten, der Größe, die Lumenor schreibt</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>kein Firewall-Werkzeug (nft, ufw, firewall-cmd) installiert</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>die %1-Regeln konnten ohne root nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>um sie ebenfalls zu prüfen, ausführen: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>die nftables-Regeln konnten nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>die nftables-Regeln verwerfen eingehendes UDP %1: Smartphones werden nicht gefunden</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>die nftables-Regeln verwerfen ausgehendes TCP zu Port %1: der Stream kann keine Verbindung aufbauen</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>ausgehendes TCP zu Port %1 in Ihrer nftables-Output-Chain erlauben</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>die nftables-Regeln lassen UDP %1 herein und TCP %2 hinaus</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>die ufw-Regeln konnten nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw ist inaktiv</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw verwirft eingehendes UDP %1: Smartphones werden nicht gefunden</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw verwirft ausgehendes TCP zu Port %1: der Stream kann keine Verbindung aufbauen</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw lässt UDP %1 herein und TCP %2 hinaus</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld läuft nicht</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld lässt UDP %1 herein</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld lässt UDP %1 nicht herein: Smartphones werden nicht gefunden</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>die PipeWire-Kamera %1 ist vorhanden</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor läuft, aber seine PipeWire-Kamera %1 fehlt: Programme, die das Kamera-Portal nutzen, sehen sie nicht</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>Lumenor neu starten</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>die PipeWire-Kamera %1 erscheint, während Lumenor läuft</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl ist installiert</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>pactl fehlt: Lumenor kann sein Ersatzmikrofon nicht einrichten und den Standardeingang nicht prüfen</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>Audioserver: %1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire läuft, aber sein PulseAudio-Dienst (pipewire-pulse) antwortet nicht</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>kein PipeWire- oder PulseAudio-Server erreichbar: das Lumenor-Mikrofon kann nicht erscheinen</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>das Lumenor-Mikrofon (%1) ist vorhanden</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>das Mikrofon des Smartphones ist an, aber das Lumenor-Mikrofon (%1) fehlt</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>das Mikrofon aus- und wieder einschalten; fehlt es weiterhin, ausführen: %1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>das Lumenor-Mikrofon (%1) erscheint, solange ein Smartphone mit eingeschaltetem Mikrofon verbunden ist</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>der Standardeingang ist %1</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>der Standardeingang ist das Lumenor-Mikrofon (%1)</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>der Standardeingang ist die Lumenor-Pipe-Quelle: Programme nehmen ungefragt das Smartphone auf und nach dem Beenden von Lumenor Stille</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>Ihr eigenes Mikrofon als Standardeingang wählen oder ausführen: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>die Kernel-Header für %1 installieren, dann ausführen: %2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback ist für Kernel %1 installiert (%2)</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback ist nicht für den laufenden Kernel %1 gebaut</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback ist nicht installiert</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>DKMS verwaltet v4l2loopback hier nicht</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>DKMS hat v4l2loopback %1 für Kernel %2 gebaut</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>keinen Kernel</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>DKMS hat v4l2loopback %1 für %2 gebaut, nicht für den laufenden Kernel %3</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback ist geladen</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback ist installiert, aber nicht geladen</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback ist nicht geladen</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>zuerst installieren (siehe oben), dann ausführen: %1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>ausführen: %1, neu starten und den Schlüssel auf Nachfrage registrieren</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>Secure Boot ist an: der Kernel lehnt ein v4l2loopback-Modul ab, das nicht mit einem registrierten Schlüssel signiert ist</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>Secure Boot ist aus oder nicht vorhanden: es verhindert das Laden des Moduls nicht</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>der Secure-Boot-Zustand konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>falls das Laden des Moduls mit „Key was rejected by service“ scheitert: %1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>die Einstellung exclusive_caps von v4l2loopback konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback läuft mit exclusive_caps=1, daher listen Browser die Kamera auf</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback läuft ohne exclusive_caps=1: Chrome und andere Browser listen die Kamera nicht auf</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback wird beim Systemstart nicht geladen: nach einem Neustart fehlt die Kamera, bis es wieder geladen wird</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback wird beim Systemstart ohne exclusive_caps=1 geladen</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback wird beim Systemstart mit exclusive_caps=1 geladen</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>UDP %1 lässt sich hier binden: Smartphone-Signale können ankommen</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>UDP %1 wird von Lumenor gehalten: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>UDP %1 ist von %2 belegt: Smartphones werden nicht gefunden</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>%1 beenden oder per Adresse verbinden: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>UDP %1 lässt sich nicht binden (%2): Smartphones werden nicht gefunden</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>das Programm, das den Port belegt, finden mit: %1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>keine Netzwerkverbindung außer Loopback: ein Smartphone kann diesen Computer nicht erreichen</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>diesen Computer mit demselben Netzwerk wie das Smartphone verbinden</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>Netzwerk: %1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>das letzte Smartphone (%1) ist im Netzwerk %2/%3 dieses Computers</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>das letzte Smartphone (%1) ist in einem anderen Subnetz als dieser Computer: Signale gelangen nicht über Subnetze hinweg</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>beide ins selbe Netzwerk bringen oder per Adresse verbinden: %1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>mehr als ein Lumenor läuft: %1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>das andere Lumenor schließen oder beenden: %1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>kein zweites Lumenor läuft</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor läuft nicht</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor läuft: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>ausführen: %1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>%1 mit dem Paketmanager Ihrer Distribution installieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>Einrichtung</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>Einrichtung prüfen</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>Findet, was die virtuelle Kamera, das Mikrofon oder das Finden von Smartphones auf diesem Computer verhindert, und wie es sich beheben lässt.</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>Bericht kopieren</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Wird geprüft…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Einstellungen können nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor kann %1 nicht schreiben (schreibgeschützter Ordner oder volle Festplatte). Änderungen gehen beim Beenden von Lumenor verloren, und dieser Computer spielt seinen Ton weiter ab, während er an das Smartphone gesendet wird.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Lumenor anzeigen</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Suche nach Updates…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Suche nach Updates fehlgeschlagen — ungültiges Manifest</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Suche nach Updates fehlgeschlagen — Netzwerkfehler</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor ist auf dem neuesten Stand</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Update %1 verfügbar — besuchen Sie </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>Update %1 ist verfügbar</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>Update %1 muss von Hand installiert werden</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Download fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Download fehlgeschlagen — besuchen Sie </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 wird heruntergeladen…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Installation fehlgeschlagen — Schreiben auf die Festplatte nicht möglich</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Download wird geprüft…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Prüfung des Updates fehlgeschlagen — Größe stimmt nicht</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Prüfung des Updates fehlgeschlagen — Download nicht lesbar</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Prüfung des Updates fehlgeschlagen — Prüfsumme stimmt nicht</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Prüfung des Updates fehlgeschlagen — ungültiger Signaturschlüssel</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Prüfung des Updates fehlgeschlagen — ungültige Signatur</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Update %1 geprüft und bereit</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Installation fehlgeschlagen — nichts bereitgestellt</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>Update %1 ist verfügbar — installieren Sie es von </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Installation fehlgeschlagen — Update konnte nicht entpackt werden</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Installation fehlgeschlagen — Update-Paket ist fehlerhaft</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Installation fehlgeschlagen — Update-Hilfsprogramm nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Installation fehlgeschlagen — Update-Hilfsprogramm konnte nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Update %1 wird installiert…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Updates kommen von Ihrer Distribution</translation>
+        </message>
+    </context>
 </TS>

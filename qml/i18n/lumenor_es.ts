@@ -1322,4 +1322,558 @@
             <translation>El teléfono está fuera de la subred local</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>carga primero v4l2loopback (ver arriba)</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>no existe ningún dispositivo de cámara v4l2loopback (/dev/video*)</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>dispositivo de cámara: %1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>puedes leer y escribir en %1</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>no puedes leer y escribir en %1 (%2)</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>ejecuta: %1 y luego cierra la sesión y vuelve a entrar</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>ningún otro programa tiene abierto %1</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 está abierto en: %2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>(no se pudieron revisar los programas de otros usuarios)</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>no se pudo leer el formato de %1</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>corrige primero el acceso al dispositivo (ver arriba)</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>ningún programa ha fijado aún un formato en %1</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>ningún consumidor retiene el formato de %1 (ahora %2)</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>el programa que usa la cámara</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>cierra %1, inicia primero Lumenor y luego vuelve a abrir la cámara en %1</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1 está retenido en %2 en %3, no en YUYV: Lumenor no puede alimentarlo</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%3 retiene %1 en %2; Lumenor escribe hasta %4 y encaja la imagen con bandas negras</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%3 retiene %1 en %2, el tamaño que escribe Lumenor</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>no hay ninguna herramienta de cortafuegos (nft, ufw, firewall-cmd) instalada</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>no se pudieron leer las reglas de %1 sin root</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>para revisarlas también, ejecuta: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>no se pudieron leer las reglas de nftables: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>las reglas de nftables descartan el UDP %1 entrante: no se encuentran los teléfonos</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>las reglas de nftables descartan el TCP saliente al puerto %1: la transmisión no puede conectarse</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>permite el TCP saliente al puerto %1 en tu cadena de salida de nftables</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>las reglas de nftables dejan entrar el UDP %1 y salir el TCP %2</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>no se pudieron leer las reglas de ufw: %1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw está inactivo</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw descarta el UDP %1 entrante: no se encuentran los teléfonos</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw descarta el TCP saliente al puerto %1: la transmisión no puede conectarse</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw deja entrar el UDP %1 y salir el TCP %2</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld no está en ejecución</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld deja entrar el UDP %1</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld no deja entrar el UDP %1: no se encuentran los teléfonos</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>la cámara PipeWire %1 está presente</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor está en ejecución, pero falta su cámara PipeWire %1: los programas que usan el portal de cámara no la ven</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>reinicia Lumenor</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>la cámara PipeWire %1 aparece mientras Lumenor está en ejecución</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl está instalado</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>falta pactl: Lumenor no puede preparar su micrófono de reserva ni revisar la entrada predeterminada</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>servidor de audio: %1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire está en ejecución, pero su servicio PulseAudio (pipewire-pulse) no responde</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>no se puede acceder a ningún servidor PipeWire o PulseAudio: el micrófono de Lumenor no puede aparecer</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>el micrófono de Lumenor (%1) está presente</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>el micrófono del teléfono está activado, pero falta el micrófono de Lumenor (%1)</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>desactiva y vuelve a activar el micrófono; si sigue faltando, ejecuta: %1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>el micrófono de Lumenor (%1) aparece mientras haya conectado un teléfono con el micrófono activado</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>la entrada predeterminada es %1</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>la entrada predeterminada es el micrófono de Lumenor (%1)</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>la entrada predeterminada es la fuente pipe de Lumenor: los programas graban el teléfono sin que se lo pidas, y silencio en cuanto Lumenor se detiene</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>elige tu propio micrófono como entrada predeterminada, o ejecuta: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>instala las cabeceras del kernel para %1 y luego ejecuta: %2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback está instalado para el kernel %1 (%2)</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback no está compilado para el kernel en ejecución %1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback no está instalado</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>DKMS no gestiona v4l2loopback aquí</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>DKMS ha compilado v4l2loopback %1 para el kernel %2</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>ningún kernel</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>DKMS tiene v4l2loopback %1 compilado para %2, no para el kernel en ejecución %3</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback está cargado</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback está instalado pero no cargado</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback no está cargado</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>instálalo primero (ver arriba) y luego ejecuta: %1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>ejecuta: %1, reinicia y registra la clave cuando se te pida</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>Secure Boot está activado: el kernel rechaza un módulo v4l2loopback que no esté firmado con una clave registrada</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>Secure Boot está desactivado o no existe: no impide que se cargue el módulo</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>no se pudo leer el estado de Secure Boot</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>si la carga del módulo falla con «Key was rejected by service», %1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>no se pudo leer el ajuste exclusive_caps de v4l2loopback</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback funciona con exclusive_caps=1, así que los navegadores muestran la cámara</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback funciona sin exclusive_caps=1: Chrome y otros navegadores no muestran la cámara</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback no está configurado para cargarse al arrancar: tras reiniciar, la cámara desaparece hasta que se vuelva a cargar</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback se carga al arrancar sin exclusive_caps=1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback se carga al arrancar con exclusive_caps=1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>se puede enlazar UDP %1 aquí: las balizas de los teléfonos pueden llegar</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>Lumenor ocupa UDP %1: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>%2 ocupa UDP %1: no se encuentran los teléfonos</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>cierra %1, o conéctate por dirección: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>no se puede enlazar UDP %1 (%2): no se encuentran los teléfonos</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>busca el programa que lo ocupa con: %1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>no hay conexión de red aparte de loopback: un teléfono no puede llegar a este ordenador</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>conecta este ordenador a la misma red que el teléfono</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>red: %1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>el último teléfono (%1) está en la red %2/%3 de este ordenador</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>el último teléfono (%1) está en una subred distinta de la de este ordenador: las balizas no cruzan subredes</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>pon ambos en la misma red, o conéctate por dirección: %1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>hay más de un Lumenor en ejecución: %1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>cierra el otro Lumenor, o termínalo: %1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>no hay un segundo Lumenor en ejecución</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor no está en ejecución</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor está en ejecución: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>ejecuta: %1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>instala %1 con el gestor de paquetes de tu distribución</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>Comprobar configuración</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>Encuentra qué impide la cámara virtual, el micrófono o la detección del teléfono en este ordenador, y cómo solucionarlo.</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>Copiar informe</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Comprobando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>No se pueden guardar los ajustes</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor no puede escribir %1 (carpeta de solo lectura o disco lleno). Los cambios se perderán al cerrar Lumenor, y este ordenador sigue reproduciendo su sonido mientras se envía al teléfono.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Descartar</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Mostrar Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Buscando actualizaciones…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>No se pudo buscar actualizaciones — manifiesto no válido</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>No se pudo buscar actualizaciones — error de red</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor está actualizado</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Actualización %1 disponible — visite </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>La actualización %1 está disponible</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>La actualización %1 requiere instalación manual</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Error en la descarga</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Error en la descarga — visite </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Descargando %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Error en la instalación — no se puede escribir en el disco</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Verificando la descarga…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Error al verificar la actualización — el tamaño no coincide</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Error al verificar la actualización — no se puede leer la descarga</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Error al verificar la actualización — la suma de comprobación no coincide</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Error al verificar la actualización — clave de firma no válida</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Error al verificar la actualización — firma no válida</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Actualización %1 verificada y lista</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Error en la instalación — no hay nada preparado</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>La actualización %1 está disponible — instálela desde </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Error en la instalación — no se pudo descomprimir la actualización</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Error en la instalación — el paquete de actualización está dañado</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Error en la instalación — no se encontró el asistente de actualización</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Error en la instalación — no se pudo iniciar el asistente de actualización</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Instalando la actualización %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Las actualizaciones las proporciona su distribución</translation>
+        </message>
+    </context>
 </TS>

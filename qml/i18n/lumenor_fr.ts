@@ -1322,4 +1322,558 @@
             <translation>Le téléphone est hors du sous-réseau local</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>chargez d’abord v4l2loopback (voir plus haut)</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>aucun périphérique caméra v4l2loopback (/dev/video*) n’existe</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>périphérique caméra : %1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>%1 est lisible et inscriptible pour vous</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>%1 n’est pas lisible et inscriptible pour vous (%2)</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>exécutez : %1, puis fermez la session et rouvrez-la</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>aucun autre programme n’a ouvert %1</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 est ouvert dans : %2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>(les programmes des autres utilisateurs n’ont pas pu être examinés)</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>le format de %1 n’a pas pu être lu</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>corrigez d’abord l’accès au périphérique (voir plus haut)</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>aucun programme n’a encore fixé de format sur %1</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>aucun consommateur ne bloque le format de %1 (actuellement %2)</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>le programme qui utilise la caméra</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>fermez %1, démarrez d’abord Lumenor, puis rouvrez la caméra dans %1</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1 est bloqué en %2 au format %3, pas YUYV : Lumenor ne peut pas l’alimenter</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%1 est bloqué en %2 par %3 ; Lumenor écrit jusqu’à %4 et y ajuste l’image avec des bandes noires</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%1 est bloqué en %2 par %3, la taille qu’écrit Lumenor</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>aucun outil de pare-feu (nft, ufw, firewall-cmd) n’est installé</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>les règles %1 n’ont pas pu être lues sans root</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>pour les vérifier aussi, exécutez : %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>les règles nftables n’ont pas pu être lues : %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>les règles nftables rejettent l’UDP %1 entrant : les téléphones ne sont pas trouvés</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>les règles nftables rejettent le TCP sortant vers le port %1 : le flux ne peut pas se connecter</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>autorisez le TCP sortant vers le port %1 dans votre chaîne de sortie nftables</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>les règles nftables laissent entrer l’UDP %1 et sortir le TCP %2</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>les règles ufw n’ont pas pu être lues : %1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw est inactif</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw rejette l’UDP %1 entrant : les téléphones ne sont pas trouvés</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw rejette le TCP sortant vers le port %1 : le flux ne peut pas se connecter</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw laisse entrer l’UDP %1 et sortir le TCP %2</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld ne fonctionne pas</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld laisse entrer l’UDP %1</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld ne laisse pas entrer l’UDP %1 : les téléphones ne sont pas trouvés</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>la caméra PipeWire %1 est présente</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor fonctionne, mais sa caméra PipeWire %1 est absente : les programmes qui passent par le portail caméra ne la voient pas</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>redémarrez Lumenor</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>la caméra PipeWire %1 apparaît tant que Lumenor fonctionne</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl est installé</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>pactl est absent : Lumenor ne peut ni créer son micro de secours ni vérifier l’entrée par défaut</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>serveur audio : %1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire fonctionne, mais son service PulseAudio (pipewire-pulse) ne répond pas</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>aucun serveur PipeWire ou PulseAudio n’est joignable : le micro Lumenor ne peut pas apparaître</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>le micro Lumenor (%1) est présent</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>le micro du téléphone est activé, mais le micro Lumenor (%1) est absent</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>désactivez puis réactivez le micro ; s’il reste absent, exécutez : %1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>le micro Lumenor (%1) apparaît tant qu’un téléphone dont le micro est activé est connecté</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>l’entrée par défaut est %1</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>l’entrée par défaut est le micro Lumenor (%1)</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>l’entrée par défaut est la source pipe de Lumenor : les programmes enregistrent le téléphone sans qu’on le leur demande, puis du silence dès que Lumenor s’arrête</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>choisissez votre propre micro comme entrée par défaut, ou exécutez : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>installez les en-têtes du noyau pour %1, puis exécutez : %2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback est installé pour le noyau %1 (%2)</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback n’est pas compilé pour le noyau en cours %1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback n’est pas installé</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>DKMS ne gère pas v4l2loopback ici</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>DKMS a compilé v4l2loopback %1 pour le noyau %2</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>aucun noyau</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>DKMS a compilé v4l2loopback %1 pour %2, pas pour le noyau en cours %3</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback est chargé</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback est installé mais pas chargé</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback n’est pas chargé</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>installez-le d’abord (voir plus haut), puis exécutez : %1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>exécutez : %1, redémarrez et enrôlez la clé quand cela vous est demandé</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>Secure Boot est activé : le noyau refuse un module v4l2loopback qui n’est pas signé avec une clé enrôlée</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>Secure Boot est désactivé ou absent : il n’empêche pas le chargement du module</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>l’état de Secure Boot n’a pas pu être lu</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>si le chargement du module échoue avec « Key was rejected by service », %1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>le réglage exclusive_caps de v4l2loopback n’a pas pu être lu</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback tourne avec exclusive_caps=1, les navigateurs listent donc la caméra</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback tourne sans exclusive_caps=1 : Chrome et les autres navigateurs ne listent pas la caméra</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback n’est pas chargé au démarrage : après un redémarrage, la caméra disparaît jusqu’à ce qu’il soit rechargé</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback est chargé au démarrage sans exclusive_caps=1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback est chargé au démarrage avec exclusive_caps=1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>l’UDP %1 peut être lié ici : les balises des téléphones peuvent arriver</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>l’UDP %1 est tenu par Lumenor : %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>l’UDP %1 est pris par %2 : les téléphones ne sont pas trouvés</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>arrêtez %1, ou connectez-vous par adresse : %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>l’UDP %1 ne peut pas être lié (%2) : les téléphones ne sont pas trouvés</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>trouvez le programme qui le tient avec : %1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>aucune connexion réseau hors boucle locale : un téléphone ne peut pas joindre cet ordinateur</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>connectez cet ordinateur au même réseau que le téléphone</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>réseau : %1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>le dernier téléphone (%1) est sur le réseau %2/%3 de cet ordinateur</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>le dernier téléphone (%1) est sur un autre sous-réseau que cet ordinateur : les balises ne traversent pas les sous-réseaux</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>mettez les deux sur le même réseau, ou connectez-vous par adresse : %1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>plusieurs Lumenor fonctionnent : %1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>fermez l’autre Lumenor, ou arrêtez-le : %1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>aucun second Lumenor ne fonctionne</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor ne fonctionne pas</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor fonctionne : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>exécutez : %1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>installez %1 avec le gestionnaire de paquets de votre distribution</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>Vérifier la configuration</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>Trouve ce qui empêche la caméra virtuelle, le micro ou la détection du téléphone sur cet ordinateur, et comment y remédier.</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>Copier le rapport</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Vérification…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Impossible d’enregistrer les réglages</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor ne peut pas écrire %1 (dossier en lecture seule ou disque plein). Les modifications seront perdues à la fermeture de Lumenor, et cet ordinateur continue de jouer son son pendant qu’il est envoyé au téléphone.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Afficher Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Recherche de mises à jour…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Impossible de rechercher les mises à jour — manifeste invalide</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Impossible de rechercher les mises à jour — erreur réseau</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor est à jour</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Mise à jour %1 disponible — rendez-vous sur </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>La mise à jour %1 est disponible</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>La mise à jour %1 doit être installée manuellement</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Échec du téléchargement</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Échec du téléchargement — rendez-vous sur </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Téléchargement de %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Échec de l’installation — impossible d’écrire sur le disque</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Vérification du téléchargement…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Échec de la vérification — taille incorrecte</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Échec de la vérification — téléchargement illisible</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Échec de la vérification — somme de contrôle incorrecte</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Échec de la vérification — clé de signature invalide</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Échec de la vérification — signature invalide</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Mise à jour %1 vérifiée et prête</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Échec de l’installation — rien n’est prêt</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>La mise à jour %1 est disponible — installez-la depuis </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Échec de l’installation — impossible de décompresser la mise à jour</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Échec de l’installation — paquet de mise à jour défectueux</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Échec de l’installation — programme de mise à jour introuvable</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Échec de l’installation — impossible de lancer le programme de mise à jour</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Installation de la mise à jour %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Les mises à jour sont fournies par votre distribution</translation>
+        </message>
+    </context>
 </TS>

@@ -1322,4 +1322,558 @@
             <translation>फ़ोन स्थानीय सबनेट से बाहर है</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>पहले v4l2loopback लोड करें (ऊपर देखें)</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>कोई v4l2loopback कैमरा डिवाइस (/dev/video*) मौजूद नहीं है</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>कैमरा डिवाइस: %1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>आप %1 को पढ़ और लिख सकते हैं</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>आप %1 को पढ़ और लिख नहीं सकते (%2)</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>चलाएँ: %1, फिर लॉग आउट करके दोबारा लॉग इन करें</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>किसी अन्य प्रोग्राम ने %1 नहीं खोला है</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 इनमें खुला है: %2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>(अन्य उपयोगकर्ताओं के प्रोग्राम जाँचे नहीं जा सके)</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>%1 का फ़ॉर्मैट पढ़ा नहीं जा सका</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>पहले डिवाइस की पहुँच ठीक करें (ऊपर देखें)</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>अभी तक किसी प्रोग्राम ने %1 पर फ़ॉर्मैट सेट नहीं किया है</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>कोई उपभोक्ता %1 का फ़ॉर्मैट रोके हुए नहीं है (अभी %2)</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>कैमरा इस्तेमाल करने वाला प्रोग्राम</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>%1 बंद करें, पहले Lumenor शुरू करें, फिर %1 में कैमरा दोबारा खोलें</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1 को %2 पर %3 में रोका गया है, YUYV में नहीं: Lumenor इसे फ़ीड नहीं कर सकता</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%3 ने %1 को %2 पर रोका है; Lumenor अधिकतम %4 लिखता है और तस्वीर को काली पट्टियों के साथ उसमें फ़िट करता है</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%3 ने %1 को %2 पर रोका है, वही आकार जो Lumenor लिखता है</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>कोई फ़ायरवॉल टूल (nft, ufw, firewall-cmd) इंस्टॉल नहीं है</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>%1 नियम root के बिना पढ़े नहीं जा सके</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>उन्हें भी जाँचने के लिए चलाएँ: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>nftables नियम पढ़े नहीं जा सके: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>nftables नियम आने वाले UDP %1 को गिरा देते हैं: फ़ोन नहीं मिलते</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>nftables नियम पोर्ट %1 पर जाने वाले TCP को गिरा देते हैं: स्ट्रीम कनेक्ट नहीं हो सकती</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>अपनी nftables output चेन में पोर्ट %1 पर जाने वाले TCP की अनुमति दें</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>nftables नियम UDP %1 को अंदर और TCP %2 को बाहर जाने देते हैं</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>ufw नियम पढ़े नहीं जा सके: %1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw निष्क्रिय है</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw आने वाले UDP %1 को गिरा देता है: फ़ोन नहीं मिलते</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw पोर्ट %1 पर जाने वाले TCP को गिरा देता है: स्ट्रीम कनेक्ट नहीं हो सकती</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw UDP %1 को अंदर और TCP %2 को बाहर जाने देता है</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld नहीं चल रहा है</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld UDP %1 को अंदर आने देता है</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld UDP %1 को अंदर नहीं आने देता: फ़ोन नहीं मिलते</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>PipeWire कैमरा %1 मौजूद है</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor चल रहा है, लेकिन उसका PipeWire कैमरा %1 मौजूद नहीं है: कैमरा पोर्टल इस्तेमाल करने वाले प्रोग्राम इसे नहीं देखते</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>Lumenor फिर से शुरू करें</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>PipeWire कैमरा %1 तब दिखता है जब Lumenor चल रहा हो</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl इंस्टॉल है</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>pactl मौजूद नहीं है: Lumenor अपना वैकल्पिक माइक्रोफ़ोन सेट नहीं कर सकता और डिफ़ॉल्ट इनपुट नहीं जाँच सकता</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>ऑडियो सर्वर: %1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire चल रहा है, लेकिन उसकी PulseAudio सेवा (pipewire-pulse) जवाब नहीं देती</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>कोई PipeWire या PulseAudio सर्वर उपलब्ध नहीं है: Lumenor माइक्रोफ़ोन दिख नहीं सकता</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>Lumenor माइक्रोफ़ोन (%1) मौजूद है</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>फ़ोन का माइक्रोफ़ोन चालू है, लेकिन Lumenor माइक्रोफ़ोन (%1) मौजूद नहीं है</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>माइक्रोफ़ोन बंद करके फिर चालू करें; अगर फिर भी न दिखे, तो चलाएँ: %1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>Lumenor माइक्रोफ़ोन (%1) तब दिखता है जब माइक्रोफ़ोन चालू वाला फ़ोन कनेक्ट हो</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>डिफ़ॉल्ट इनपुट %1 है</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>डिफ़ॉल्ट इनपुट Lumenor माइक्रोफ़ोन (%1) है</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>डिफ़ॉल्ट इनपुट Lumenor पाइप स्रोत है: प्रोग्राम बिना पूछे फ़ोन रिकॉर्ड करते हैं, और Lumenor रुकते ही खामोशी</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>अपना माइक्रोफ़ोन डिफ़ॉल्ट इनपुट चुनें, या चलाएँ: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>%1 के लिए कर्नेल हेडर इंस्टॉल करें, फिर चलाएँ: %2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback कर्नेल %1 के लिए इंस्टॉल है (%2)</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback चल रहे कर्नेल %1 के लिए बना नहीं है</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback इंस्टॉल नहीं है</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>DKMS यहाँ v4l2loopback को प्रबंधित नहीं करता</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>DKMS ने v4l2loopback %1 को कर्नेल %2 के लिए बनाया है</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>कोई कर्नेल नहीं</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>DKMS ने v4l2loopback %1 को %2 के लिए बनाया है, चल रहे कर्नेल %3 के लिए नहीं</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback लोड है</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback इंस्टॉल है लेकिन लोड नहीं है</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback लोड नहीं है</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>पहले इसे इंस्टॉल करें (ऊपर देखें), फिर चलाएँ: %1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>चलाएँ: %1, फिर रीस्टार्ट करें और पूछे जाने पर कुंजी दर्ज करें</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>Secure Boot चालू है: कर्नेल ऐसे v4l2loopback मॉड्यूल को अस्वीकार करता है जो दर्ज कुंजी से साइन नहीं है</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>Secure Boot बंद है या मौजूद नहीं है: यह मॉड्यूल को लोड होने से नहीं रोकता</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>Secure Boot की स्थिति पढ़ी नहीं जा सकी</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>अगर मॉड्यूल लोड करते समय "Key was rejected by service" त्रुटि आए, तो %1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>v4l2loopback की exclusive_caps सेटिंग पढ़ी नहीं जा सकी</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback exclusive_caps=1 के साथ चल रहा है, इसलिए ब्राउज़र कैमरा दिखाते हैं</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback exclusive_caps=1 के बिना चल रहा है: Chrome और अन्य ब्राउज़र कैमरा नहीं दिखाते</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback बूट पर लोड होने के लिए सेट नहीं है: रीस्टार्ट के बाद कैमरा तब तक नहीं रहता जब तक इसे फिर से लोड न किया जाए</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback बूट पर exclusive_caps=1 के बिना लोड होता है</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback बूट पर exclusive_caps=1 के साथ लोड होता है</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>UDP %1 यहाँ बाइंड हो सकता है: फ़ोन के बीकन आ सकते हैं</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>UDP %1 को Lumenor ने रोका है: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>UDP %1 को %2 ने ले रखा है: फ़ोन नहीं मिलते</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>%1 बंद करें, या पते से कनेक्ट करें: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>UDP %1 बाइंड नहीं हो सकता (%2): फ़ोन नहीं मिलते</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>इसे रोकने वाला प्रोग्राम इससे खोजें: %1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>loopback के अलावा कोई नेटवर्क कनेक्शन नहीं है: फ़ोन इस कंप्यूटर तक नहीं पहुँच सकता</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>इस कंप्यूटर को उसी नेटवर्क से कनेक्ट करें जिस पर फ़ोन है</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>नेटवर्क: %1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>पिछला फ़ोन (%1) इस कंप्यूटर के नेटवर्क %2/%3 पर है</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>पिछला फ़ोन (%1) इस कंप्यूटर से अलग सबनेट पर है: बीकन सबनेट पार नहीं करते</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>दोनों को एक ही नेटवर्क पर रखें, या पते से कनेक्ट करें: %1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>एक से ज़्यादा Lumenor चल रहे हैं: %1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>दूसरा Lumenor बंद करें, या उसे समाप्त करें: %1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>कोई दूसरा Lumenor नहीं चल रहा है</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor नहीं चल रहा है</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor चल रहा है: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>चलाएँ: %1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>%1 को अपने डिस्ट्रीब्यूशन के पैकेज मैनेजर से इंस्टॉल करें</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>सेटअप</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>सेटअप जाँचें</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>इस कंप्यूटर पर वर्चुअल कैमरा, माइक्रोफ़ोन या फ़ोन खोज को क्या रोक रहा है, और उसे कैसे ठीक करें, यह पता लगाता है।</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>रिपोर्ट कॉपी करें</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>जाँच हो रही है…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>सेटिंग्स सहेजी नहीं जा सकतीं</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor %1 में लिख नहीं सकता (फ़ोल्डर केवल-पढ़ने योग्य है या डिस्क भरी है)। Lumenor बंद करने पर बदलाव खो जाएँगे, और फ़ोन पर भेजे जाते समय भी यह कंप्यूटर अपनी आवाज़ बजाता रहेगा।</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>बंद करें</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Lumenor दिखाएँ</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>बाहर निकलें</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>अपडेट खोजे जा रहे हैं…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>अपडेट नहीं खोजे जा सके — अमान्य मैनिफ़ेस्ट</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>अपडेट नहीं खोजे जा सके — नेटवर्क त्रुटि</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor अप टू डेट है</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>अपडेट %1 उपलब्ध है — देखें </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>अपडेट %1 उपलब्ध है</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>अपडेट %1 को हाथ से इंस्टॉल करना होगा</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>डाउनलोड विफल</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>डाउनलोड विफल — देखें </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 डाउनलोड हो रहा है…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>इंस्टॉल विफल — डिस्क पर नहीं लिखा जा सकता</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>डाउनलोड की जाँच हो रही है…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>अपडेट की जाँच विफल — आकार मेल नहीं खाता</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>अपडेट की जाँच विफल — डाउनलोड पढ़ा नहीं जा सकता</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>अपडेट की जाँच विफल — चेकसम मेल नहीं खाता</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>अपडेट की जाँच विफल — हस्ताक्षर कुंजी अमान्य</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>अपडेट की जाँच विफल — हस्ताक्षर अमान्य</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>अपडेट %1 जाँचा गया और तैयार है</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>इंस्टॉल विफल — कुछ भी तैयार नहीं है</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>अपडेट %1 उपलब्ध है — इसे यहाँ से इंस्टॉल करें: </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>इंस्टॉल विफल — अपडेट खोला नहीं जा सका</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>इंस्टॉल विफल — अपडेट पैकेज खराब है</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>इंस्टॉल विफल — अपडेट सहायक नहीं मिला</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>इंस्टॉल विफल — अपडेट सहायक शुरू नहीं हो सका</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>अपडेट %1 इंस्टॉल हो रहा है…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>अपडेट आपके डिस्ट्रीब्यूशन द्वारा दिए जाते हैं</translation>
+        </message>
+    </context>
 </TS>

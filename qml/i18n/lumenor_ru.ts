@@ -1322,4 +1322,558 @@
             <translation>Телефон находится вне локальной подсети</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>сначала загрузите v4l2loopback (см. выше)</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>нет ни одного устройства камеры v4l2loopback (/dev/video*)</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>устройство камеры: %1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>%1 доступно вам для чтения и записи</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>%1 недоступно вам для чтения и записи (%2)</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>выполните: %1, затем выйдите из системы и войдите снова</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>ни одна другая программа не открыла %1</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 открыто в: %2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>(программы других пользователей проверить не удалось)</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>не удалось прочитать формат %1</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>сначала исправьте доступ к устройству (см. выше)</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>ни одна программа ещё не задала формат для %1</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>ни один потребитель не удерживает формат %1 (сейчас %2)</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>программа, использующая камеру</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>закройте %1, сначала запустите Lumenor, затем снова откройте камеру в %1</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1 удерживается в %2 в формате %3, а не YUYV: Lumenor не может передавать в него изображение</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%3 удерживает %1 в %2; Lumenor пишет до %4 и вписывает изображение с чёрными полосами</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%3 удерживает %1 в %2 — это размер, который пишет Lumenor</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>не установлен ни один инструмент брандмауэра (nft, ufw, firewall-cmd)</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>правила %1 не удалось прочитать без root</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>чтобы проверить и их, выполните: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>не удалось прочитать правила nftables: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>правила nftables отбрасывают входящий UDP %1: телефоны не находятся</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>правила nftables отбрасывают исходящий TCP на порт %1: поток не может подключиться</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>разрешите исходящий TCP на порт %1 в цепочке output nftables</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>правила nftables пропускают входящий UDP %1 и исходящий TCP %2</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>не удалось прочитать правила ufw: %1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw неактивен</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw отбрасывает входящий UDP %1: телефоны не находятся</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw отбрасывает исходящий TCP на порт %1: поток не может подключиться</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw пропускает входящий UDP %1 и исходящий TCP %2</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld не запущен</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld пропускает входящий UDP %1</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld не пропускает входящий UDP %1: телефоны не находятся</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>камера PipeWire %1 на месте</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor работает, но его камеры PipeWire %1 нет: программы, использующие портал камеры, её не видят</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>перезапустите Lumenor</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>камера PipeWire %1 появляется, пока работает Lumenor</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl установлен</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>pactl отсутствует: Lumenor не может настроить запасной микрофон и проверить вход по умолчанию</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>аудиосервер: %1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire работает, но его служба PulseAudio (pipewire-pulse) не отвечает</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>нет доступного сервера PipeWire или PulseAudio: микрофон Lumenor не может появиться</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>микрофон Lumenor (%1) на месте</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>микрофон телефона включён, но микрофона Lumenor (%1) нет</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>выключите и снова включите микрофон; если его по-прежнему нет, выполните: %1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>микрофон Lumenor (%1) появляется, пока подключён телефон с включённым микрофоном</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>вход по умолчанию: %1</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>вход по умолчанию — микрофон Lumenor (%1)</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>вход по умолчанию — pipe-источник Lumenor: программы записывают телефон без спроса, а после остановки Lumenor — тишину</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>выберите свой микрофон входом по умолчанию или выполните: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>установите заголовки ядра для %1, затем выполните: %2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback установлен для ядра %1 (%2)</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback не собран для работающего ядра %1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback не установлен</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>DKMS здесь не управляет v4l2loopback</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>DKMS собрал v4l2loopback %1 для ядра %2</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>ни одного ядра</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>DKMS собрал v4l2loopback %1 для %2, но не для работающего ядра %3</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback загружен</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback установлен, но не загружен</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback не загружен</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>сначала установите его (см. выше), затем выполните: %1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>выполните: %1, перезагрузитесь и зарегистрируйте ключ, когда будет предложено</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>Secure Boot включён: ядро отвергает модуль v4l2loopback, не подписанный зарегистрированным ключом</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>Secure Boot выключен или отсутствует: он не мешает загрузке модуля</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>не удалось прочитать состояние Secure Boot</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>если загрузка модуля завершается ошибкой «Key was rejected by service», %1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>не удалось прочитать параметр exclusive_caps модуля v4l2loopback</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback работает с exclusive_caps=1, поэтому браузеры видят камеру</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback работает без exclusive_caps=1: Chrome и другие браузеры не видят камеру</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback не загружается при старте системы: после перезагрузки камеры нет, пока модуль не загрузят снова</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback загружается при старте системы без exclusive_caps=1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback загружается при старте системы с exclusive_caps=1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>UDP %1 здесь можно занять: сигналы телефонов могут приходить</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>UDP %1 занят Lumenor: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>UDP %1 занят программой %2: телефоны не находятся</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>завершите %1 или подключитесь по адресу: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>UDP %1 занять не удаётся (%2): телефоны не находятся</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>найдите программу, которая его занимает: %1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>нет сетевого подключения, кроме loopback: телефон не может связаться с этим компьютером</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>подключите этот компьютер к той же сети, что и телефон</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>сеть: %1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>последний телефон (%1) находится в сети %2/%3 этого компьютера</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>последний телефон (%1) находится в другой подсети, чем этот компьютер: сигналы не проходят между подсетями</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>подключите оба устройства к одной сети или подключитесь по адресу: %1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>запущено больше одного Lumenor: %1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>закройте другой Lumenor или завершите его: %1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>второй Lumenor не запущен</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor не запущен</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor запущен: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>выполните: %1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>установите %1 менеджером пакетов вашего дистрибутива</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>Настройка</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>Проверить настройку</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>Находит, что мешает виртуальной камере, микрофону или поиску телефона на этом компьютере, и подсказывает, как это исправить.</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>Копировать отчёт</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Проверка…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Не удаётся сохранить настройки</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor не может записать %1 (папка только для чтения или диск заполнен). Изменения будут потеряны при закрытии Lumenor, а этот компьютер продолжит воспроизводить звук, пока он передаётся на телефон.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Показать Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Выйти</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Поиск обновлений…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Не удалось проверить обновления — неверный манифест</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Не удалось проверить обновления — ошибка сети</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>У вас последняя версия Lumenor</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Доступно обновление %1 — посетите </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>Доступно обновление %1</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>Обновление %1 нужно установить вручную</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Ошибка загрузки</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Ошибка загрузки — посетите </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Загрузка %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Ошибка установки — не удаётся записать на диск</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Проверка загрузки…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Проверка обновления не пройдена — размер не совпадает</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Проверка обновления не пройдена — не удаётся прочитать загрузку</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Проверка обновления не пройдена — контрольная сумма не совпадает</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Проверка обновления не пройдена — неверный ключ подписи</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Проверка обновления не пройдена — неверная подпись</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Обновление %1 проверено и готово</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Ошибка установки — нечего устанавливать</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>Доступно обновление %1 — установите его с </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Ошибка установки — не удалось распаковать обновление</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Ошибка установки — пакет обновления повреждён</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Ошибка установки — программа обновления не найдена</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Ошибка установки — не удалось запустить программу обновления</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Установка обновления %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Обновления предоставляет ваш дистрибутив</translation>
+        </message>
+    </context>
 </TS>

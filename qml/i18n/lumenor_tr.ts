@@ -1322,4 +1322,558 @@
             <translation>Telefon yerel alt ağın dışında</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>önce v4l2loopback'i yükleyin (yukarıya bakın)</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>hiç v4l2loopback kamera aygıtı (/dev/video*) yok</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>kamera aygıtı: %1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>%1 sizin için okunabilir ve yazılabilir</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>%1 sizin için okunabilir ve yazılabilir değil (%2)</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>çalıştırın: %1, ardından oturumu kapatıp yeniden açın</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>başka hiçbir program %1 aygıtını açmamış</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 şu programlarda açık: %2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>(diğer kullanıcıların programlarına bakılamadı)</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>%1 biçimi okunamadı</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>önce aygıta erişimi düzeltin (yukarıya bakın)</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>henüz hiçbir program %1 için biçim ayarlamadı</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>hiçbir tüketici %1 biçimini tutmuyor (şu an %2)</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>kamerayı kullanan program</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>%1 programını kapatın, önce Lumenor'u başlatın, sonra kamerayı %1 içinde yeniden açın</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1, %2 boyutunda %3 biçiminde tutuluyor, YUYV değil: Lumenor onu besleyemez</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%1, %3 tarafından %2 boyutunda tutuluyor; Lumenor en fazla %4 yazar ve görüntüyü siyah bantlarla sığdırır</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%1, %3 tarafından %2 boyutunda tutuluyor; bu, Lumenor'un yazdığı boyut</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>hiçbir güvenlik duvarı aracı (nft, ufw, firewall-cmd) kurulu değil</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>%1 kuralları root olmadan okunamadı</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>bunları da denetlemek için çalıştırın: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>nftables kuralları okunamadı: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>nftables kuralları gelen UDP %1 trafiğini düşürüyor: telefonlar bulunamıyor</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>nftables kuralları %1 portuna giden TCP trafiğini düşürüyor: yayın bağlanamıyor</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>nftables output zincirinizde %1 portuna giden TCP trafiğine izin verin</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>nftables kuralları gelen UDP %1 ve giden TCP %2 trafiğine izin veriyor</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>ufw kuralları okunamadı: %1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw etkin değil</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw gelen UDP %1 trafiğini düşürüyor: telefonlar bulunamıyor</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw %1 portuna giden TCP trafiğini düşürüyor: yayın bağlanamıyor</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw gelen UDP %1 ve giden TCP %2 trafiğine izin veriyor</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld çalışmıyor</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld gelen UDP %1 trafiğine izin veriyor</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld gelen UDP %1 trafiğine izin vermiyor: telefonlar bulunamıyor</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>PipeWire kamerası %1 mevcut</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor çalışıyor ama PipeWire kamerası %1 yok: kamera portalını kullanan programlar onu görmüyor</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>Lumenor'u yeniden başlatın</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>PipeWire kamerası %1, Lumenor çalışırken görünür</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl kurulu</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>pactl eksik: Lumenor yedek mikrofonunu kuramaz ve varsayılan girişi denetleyemez</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>ses sunucusu: %1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire çalışıyor ama PulseAudio hizmeti (pipewire-pulse) yanıt vermiyor</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>erişilebilir bir PipeWire veya PulseAudio sunucusu yok: Lumenor mikrofonu görünemez</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>Lumenor mikrofonu (%1) mevcut</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>telefonun mikrofonu açık ama Lumenor mikrofonu (%1) yok</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>mikrofonu kapatıp yeniden açın; hâlâ yoksa çalıştırın: %1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>Lumenor mikrofonu (%1), mikrofonu açık bir telefon bağlıyken görünür</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>varsayılan giriş: %1</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>varsayılan giriş Lumenor mikrofonu (%1)</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>varsayılan giriş Lumenor pipe kaynağı: programlar sorulmadan telefonu kaydeder, Lumenor durunca da sessizliği</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>varsayılan giriş olarak kendi mikrofonunuzu seçin veya çalıştırın: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>%1 için çekirdek başlık dosyalarını kurun, ardından çalıştırın: %2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback, %1 çekirdeği için kurulu (%2)</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback çalışan %1 çekirdeği için derlenmemiş</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback kurulu değil</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>DKMS burada v4l2loopback'i yönetmiyor</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>DKMS, v4l2loopback %1 sürümünü %2 çekirdeği için derledi</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>hiçbir çekirdek</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>DKMS, v4l2loopback %1 sürümünü %2 için derlemiş, çalışan %3 çekirdeği için değil</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback yüklü</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback kurulu ama yüklü değil</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback yüklü değil</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>önce kurun (yukarıya bakın), ardından çalıştırın: %1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>çalıştırın: %1, yeniden başlatın ve sorulduğunda anahtarı kaydedin</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>Secure Boot açık: çekirdek, kayıtlı bir anahtarla imzalanmamış v4l2loopback modülünü reddeder</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>Secure Boot kapalı veya yok: modülün yüklenmesini engellemez</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>Secure Boot durumu okunamadı</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>modül yüklenirken "Key was rejected by service" hatası alırsanız: %1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>v4l2loopback'in exclusive_caps ayarı okunamadı</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback exclusive_caps=1 ile çalışıyor, bu yüzden tarayıcılar kamerayı listeler</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback exclusive_caps=1 olmadan çalışıyor: Chrome ve diğer tarayıcılar kamerayı listelemez</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback açılışta yüklenecek şekilde ayarlanmamış: yeniden başlattıktan sonra tekrar yüklenene kadar kamera yok</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback açılışta exclusive_caps=1 olmadan yükleniyor</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback açılışta exclusive_caps=1 ile yükleniyor</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>UDP %1 burada bağlanabiliyor: telefon sinyalleri gelebilir</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>UDP %1 Lumenor tarafından tutuluyor: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>UDP %1, %2 tarafından kullanılıyor: telefonlar bulunamıyor</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>%1 programını sonlandırın veya adresle bağlanın: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>UDP %1 bağlanamıyor (%2): telefonlar bulunamıyor</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>onu tutan programı şununla bulun: %1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>loopback dışında ağ bağlantısı yok: telefon bu bilgisayara ulaşamaz</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>bu bilgisayarı telefonla aynı ağa bağlayın</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>ağ: %1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>son telefon (%1) bu bilgisayarın %2/%3 ağında</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>son telefon (%1) bu bilgisayardan farklı bir alt ağda: sinyaller alt ağlar arasında geçmez</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>ikisini aynı ağa koyun veya adresle bağlanın: %1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>birden fazla Lumenor çalışıyor: %1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>diğer Lumenor'u kapatın veya sonlandırın: %1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>ikinci bir Lumenor çalışmıyor</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor çalışmıyor</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor çalışıyor: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>çalıştırın: %1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>%1 paketini dağıtımınızın paket yöneticisiyle kurun</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>Kurulum</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>Kurulumu denetle</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>Bu bilgisayarda sanal kamerayı, mikrofonu veya telefon bulmayı neyin engellediğini ve nasıl düzeltileceğini bulur.</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>Raporu kopyala</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Denetleniyor…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Ayarlar kaydedilemiyor</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor %1 dosyasına yazamıyor (salt okunur klasör veya dolu disk). Değişiklikler Lumenor kapanınca kaybolur ve bu bilgisayar, ses telefona gönderilirken de sesini çalmaya devam eder.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Kapat</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Lumenor'u göster</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Çık</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Güncellemeler denetleniyor…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Güncellemeler denetlenemedi — geçersiz bildirim</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Güncellemeler denetlenemedi — ağ hatası</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor güncel</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>%1 güncellemesi mevcut — ziyaret edin: </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>%1 güncellemesi mevcut</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>%1 güncellemesinin elle kurulması gerekiyor</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>İndirme başarısız</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>İndirme başarısız — ziyaret edin: </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 indiriliyor…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Kurulum başarısız — diske yazılamıyor</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>İndirme doğrulanıyor…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Güncelleme doğrulanamadı — boyut uyuşmuyor</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Güncelleme doğrulanamadı — indirilen dosya okunamıyor</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Güncelleme doğrulanamadı — sağlama toplamı uyuşmuyor</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Güncelleme doğrulanamadı — geçersiz imza anahtarı</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Güncelleme doğrulanamadı — geçersiz imza</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>%1 güncellemesi doğrulandı ve hazır</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Kurulum başarısız — hazırlanmış bir şey yok</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>%1 güncellemesi mevcut — şuradan kurun: </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Kurulum başarısız — güncelleme açılamadı</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Kurulum başarısız — güncelleme paketi bozuk</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Kurulum başarısız — güncelleme yardımcısı bulunamadı</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Kurulum başarısız — güncelleme yardımcısı başlatılamadı</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>%1 güncellemesi kuruluyor…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Güncellemeler dağıtımınız tarafından sağlanır</translation>
+        </message>
+    </context>
 </TS>

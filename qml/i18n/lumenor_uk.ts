@@ -1322,4 +1322,558 @@
             <translation>Телефон поза локальною підмережею</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>спершу завантажте v4l2loopback (див. вище)</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>немає жодного пристрою камери v4l2loopback (/dev/video*)</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>пристрій камери: %1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>%1 доступний вам для читання й запису</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>%1 недоступний вам для читання й запису (%2)</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>виконайте: %1, потім вийдіть із системи й увійдіть знову</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>жодна інша програма не відкрила %1</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 відкрито в: %2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>(програми інших користувачів перевірити не вдалося)</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>не вдалося прочитати формат %1</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>спершу виправте доступ до пристрою (див. вище)</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>жодна програма ще не задала формат для %1</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>жоден споживач не утримує формат %1 (зараз %2)</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>програма, що використовує камеру</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>закрийте %1, спершу запустіть Lumenor, потім знову відкрийте камеру в %1</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1 утримується в %2 у форматі %3, а не YUYV: Lumenor не може передавати в нього зображення</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%3 утримує %1 у %2; Lumenor пише до %4 і вписує зображення з чорними смугами</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%3 утримує %1 у %2 — це розмір, який пише Lumenor</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>не встановлено жодного інструмента брандмауера (nft, ufw, firewall-cmd)</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>правила %1 не вдалося прочитати без root</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>щоб перевірити і їх, виконайте: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>не вдалося прочитати правила nftables: %1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>правила nftables відкидають вхідний UDP %1: телефони не знаходяться</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>правила nftables відкидають вихідний TCP на порт %1: потік не може під’єднатися</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>дозвольте вихідний TCP на порт %1 у ланцюжку output nftables</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>правила nftables пропускають вхідний UDP %1 і вихідний TCP %2</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>не вдалося прочитати правила ufw: %1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw неактивний</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw відкидає вхідний UDP %1: телефони не знаходяться</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw відкидає вихідний TCP на порт %1: потік не може під’єднатися</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw пропускає вхідний UDP %1 і вихідний TCP %2</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld не запущено</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld пропускає вхідний UDP %1</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld не пропускає вхідний UDP %1: телефони не знаходяться</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>камера PipeWire %1 на місці</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor працює, але його камери PipeWire %1 немає: програми, що використовують портал камери, її не бачать</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>перезапустіть Lumenor</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>камера PipeWire %1 з’являється, поки працює Lumenor</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl встановлено</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>pactl відсутній: Lumenor не може налаштувати запасний мікрофон і перевірити типовий вхід</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>аудіосервер: %1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire працює, але його служба PulseAudio (pipewire-pulse) не відповідає</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>немає доступного сервера PipeWire або PulseAudio: мікрофон Lumenor не може з’явитися</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>мікрофон Lumenor (%1) на місці</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>мікрофон телефона увімкнено, але мікрофона Lumenor (%1) немає</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>вимкніть і знову увімкніть мікрофон; якщо його так і немає, виконайте: %1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>мікрофон Lumenor (%1) з’являється, поки під’єднано телефон з увімкненим мікрофоном</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>типовий вхід: %1</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>типовий вхід — мікрофон Lumenor (%1)</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>типовий вхід — pipe-джерело Lumenor: програми записують телефон без запиту, а після зупинки Lumenor — тишу</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>виберіть свій мікрофон типовим входом або виконайте: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>встановіть заголовки ядра для %1, потім виконайте: %2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback встановлено для ядра %1 (%2)</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback не зібрано для поточного ядра %1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback не встановлено</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>DKMS тут не керує v4l2loopback</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>DKMS зібрав v4l2loopback %1 для ядра %2</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>жодного ядра</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>DKMS зібрав v4l2loopback %1 для %2, але не для поточного ядра %3</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback завантажено</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback встановлено, але не завантажено</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback не завантажено</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>спершу встановіть його (див. вище), потім виконайте: %1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>виконайте: %1, перезавантажтеся й зареєструйте ключ, коли буде запропоновано</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>Secure Boot увімкнено: ядро відхиляє модуль v4l2loopback, не підписаний зареєстрованим ключем</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>Secure Boot вимкнено або його немає: він не заважає завантаженню модуля</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>не вдалося прочитати стан Secure Boot</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>якщо завантаження модуля завершується помилкою «Key was rejected by service», %1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>не вдалося прочитати параметр exclusive_caps модуля v4l2loopback</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback працює з exclusive_caps=1, тож браузери бачать камеру</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback працює без exclusive_caps=1: Chrome та інші браузери не бачать камеру</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback не завантажується під час старту системи: після перезавантаження камери немає, доки модуль не завантажать знову</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback завантажується під час старту системи без exclusive_caps=1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback завантажується під час старту системи з exclusive_caps=1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>UDP %1 тут можна зайняти: сигнали телефонів можуть надходити</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>UDP %1 зайнято Lumenor: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>UDP %1 зайнято програмою %2: телефони не знаходяться</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>завершіть %1 або під’єднайтеся за адресою: %2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>UDP %1 не вдається зайняти (%2): телефони не знаходяться</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>знайдіть програму, що його займає: %1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>немає мережевого з’єднання, крім loopback: телефон не може зв’язатися з цим комп’ютером</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>під’єднайте цей комп’ютер до тієї ж мережі, що й телефон</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>мережа: %1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>останній телефон (%1) у мережі %2/%3 цього комп’ютера</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>останній телефон (%1) в іншій підмережі, ніж цей комп’ютер: сигнали не проходять між підмережами</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>під’єднайте обидва пристрої до однієї мережі або під’єднайтеся за адресою: %1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>запущено більше одного Lumenor: %1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>закрийте інший Lumenor або завершіть його: %1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>другий Lumenor не запущено</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor не запущено</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor запущено: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>виконайте: %1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>встановіть %1 менеджером пакетів вашого дистрибутива</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>Налаштування</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>Перевірити налаштування</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>Знаходить, що заважає віртуальній камері, мікрофону або пошуку телефона на цьому комп’ютері, і підказує, як це виправити.</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>Копіювати звіт</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Перевірка…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>Не вдається зберегти налаштування</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor не може записати %1 (тека лише для читання або диск заповнено). Зміни буде втрачено після закриття Lumenor, а цей комп’ютер і далі відтворюватиме звук, поки він надсилається на телефон.</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Закрити</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>Показати Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Вийти</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>Пошук оновлень…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>Не вдалося перевірити оновлення — хибний маніфест</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>Не вдалося перевірити оновлення — помилка мережі</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>У вас найновіша версія Lumenor</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>Доступне оновлення %1 — відвідайте </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>Доступне оновлення %1</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>Оновлення %1 потрібно встановити вручну</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Помилка завантаження</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>Помилка завантаження — відвідайте </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Завантаження %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>Помилка встановлення — не вдається записати на диск</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>Перевірка завантаження…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>Перевірка оновлення не пройдена — розмір не збігається</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>Перевірка оновлення не пройдена — не вдається прочитати завантаження</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>Перевірка оновлення не пройдена — контрольна сума не збігається</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>Перевірка оновлення не пройдена — хибний ключ підпису</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>Перевірка оновлення не пройдена — хибний підпис</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>Оновлення %1 перевірене й готове</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>Помилка встановлення — нічого не підготовлено</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>Доступне оновлення %1 — встановіть його з </translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>Помилка встановлення — не вдалося розпакувати оновлення</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>Помилка встановлення — пакет оновлення пошкоджений</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>Помилка встановлення — програму оновлення не знайдено</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>Помилка встановлення — не вдалося запустити програму оновлення</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>Встановлення оновлення %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>Оновлення надає ваш дистрибутив</translation>
+        </message>
+    </context>
 </TS>

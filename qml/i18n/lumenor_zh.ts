@@ -1322,4 +1322,558 @@
             <translation>手机不在本地子网内</translation>
         </message>
     </context>
+    <context>
+        <name>CameraDeviceChecks</name>
+        <message>
+            <source>load v4l2loopback first (see above)</source>
+            <translation>请先加载 v4l2loopback（见上文）</translation>
+        </message>
+        <message>
+            <source>no v4l2loopback camera device (/dev/video*) exists</source>
+            <translation>不存在 v4l2loopback 摄像头设备（/dev/video*）</translation>
+        </message>
+        <message>
+            <source>camera device: %1</source>
+            <translation>摄像头设备：%1</translation>
+        </message>
+        <message>
+            <source>%1 is readable and writable by you</source>
+            <translation>你可以读写 %1</translation>
+        </message>
+        <message>
+            <source>%1 is not readable and writable by you (%2)</source>
+            <translation>你无法读写 %1（%2）</translation>
+        </message>
+        <message>
+            <source>run: %1, then log out and in again</source>
+            <translation>运行：%1，然后注销并重新登录</translation>
+        </message>
+        <message>
+            <source>no other program has %1 open</source>
+            <translation>没有其他程序打开 %1</translation>
+        </message>
+        <message>
+            <source>%1 is open in: %2</source>
+            <translation>%1 已被以下程序打开：%2</translation>
+        </message>
+        <message>
+            <source>(other users' programs could not be looked at)</source>
+            <translation>（无法查看其他用户的程序）</translation>
+        </message>
+        <message>
+            <source>the format of %1 could not be read</source>
+            <translation>无法读取 %1 的格式</translation>
+        </message>
+        <message>
+            <source>fix the access to the device first (see above)</source>
+            <translation>请先修复设备访问权限（见上文）</translation>
+        </message>
+        <message>
+            <source>no program has set a format on %1 yet</source>
+            <translation>尚无程序为 %1 设置格式</translation>
+        </message>
+        <message>
+            <source>no consumer holds the format of %1 (now %2)</source>
+            <translation>没有使用方锁定 %1 的格式（当前为 %2）</translation>
+        </message>
+        <message>
+            <source>the program using the camera</source>
+            <translation>正在使用摄像头的程序</translation>
+        </message>
+        <message>
+            <source>close %1, start Lumenor first, then open the camera in %1 again</source>
+            <translation>关闭 %1，先启动 Lumenor，再在 %1 中重新打开摄像头</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it</source>
+            <translation>%1 被锁定为 %2、格式 %3，而非 YUYV：Lumenor 无法向其输出</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars</source>
+            <translation>%3 将 %1 锁定为 %2；Lumenor 最高输出 %4，并以黑边适配画面</translation>
+        </message>
+        <message>
+            <source>%1 is held at %2 by %3, the size Lumenor writes</source>
+            <translation>%3 将 %1 锁定为 %2，正是 Lumenor 输出的尺寸</translation>
+        </message>
+    </context>
+    <context>
+        <name>DoctorReport</name>
+        <message>
+            <extracomment>Between what a set-up check found and the step that fixes it.</extracomment>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirewallChecks</name>
+        <message>
+            <source>no firewall tool (nft, ufw, firewall-cmd) is installed</source>
+            <translation>未安装任何防火墙工具（nft、ufw、firewall-cmd）</translation>
+        </message>
+        <message>
+            <source>the %1 rules could not be read without root</source>
+            <translation>没有 root 权限无法读取 %1 规则</translation>
+        </message>
+        <message>
+            <source>to check them too, run: %1</source>
+            <translation>如需一并检查，请运行：%1</translation>
+        </message>
+        <message>
+            <source>the nftables rules could not be read: %1</source>
+            <translation>无法读取 nftables 规则：%1</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop incoming UDP %1: phones are not found</source>
+            <translation>nftables 规则丢弃传入的 UDP %1：找不到手机</translation>
+        </message>
+        <message>
+            <source>the nftables rules drop outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>nftables 规则丢弃发往端口 %1 的传出 TCP：视频流无法连接</translation>
+        </message>
+        <message>
+            <source>allow outgoing TCP to port %1 in your nftables output chain</source>
+            <translation>请在 nftables 的 output 链中允许发往端口 %1 的传出 TCP</translation>
+        </message>
+        <message>
+            <source>the nftables rules let UDP %1 in and TCP %2 out</source>
+            <translation>nftables 规则允许传入 UDP %1 和传出 TCP %2</translation>
+        </message>
+        <message>
+            <source>the ufw rules could not be read: %1</source>
+            <translation>无法读取 ufw 规则：%1</translation>
+        </message>
+        <message>
+            <source>ufw is inactive</source>
+            <translation>ufw 未启用</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming UDP %1: phones are not found</source>
+            <translation>ufw 丢弃传入的 UDP %1：找不到手机</translation>
+        </message>
+        <message>
+            <source>ufw drops outgoing TCP to port %1: the stream cannot connect</source>
+            <translation>ufw 丢弃发往端口 %1 的传出 TCP：视频流无法连接</translation>
+        </message>
+        <message>
+            <source>ufw lets UDP %1 in and TCP %2 out</source>
+            <translation>ufw 允许传入 UDP %1 和传出 TCP %2</translation>
+        </message>
+        <message>
+            <source>firewalld is not running</source>
+            <translation>firewalld 未运行</translation>
+        </message>
+        <message>
+            <source>firewalld lets UDP %1 in</source>
+            <translation>firewalld 允许传入 UDP %1</translation>
+        </message>
+        <message>
+            <source>firewalld does not let UDP %1 in: phones are not found</source>
+            <translation>firewalld 不允许传入 UDP %1：找不到手机</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaServerChecks</name>
+        <message>
+            <source>the PipeWire camera %1 is present</source>
+            <translation>PipeWire 摄像头 %1 已存在</translation>
+        </message>
+        <message>
+            <source>Lumenor runs, but its PipeWire camera %1 is missing: programs that use the camera portal do not see it</source>
+            <translation>Lumenor 正在运行，但其 PipeWire 摄像头 %1 不存在：使用摄像头门户的程序看不到它</translation>
+        </message>
+        <message>
+            <source>restart Lumenor</source>
+            <translation>重新启动 Lumenor</translation>
+        </message>
+        <message>
+            <source>the PipeWire camera %1 appears while Lumenor runs</source>
+            <translation>PipeWire 摄像头 %1 会在 Lumenor 运行时出现</translation>
+        </message>
+        <message>
+            <source>pactl is installed</source>
+            <translation>pactl 已安装</translation>
+        </message>
+        <message>
+            <source>pactl is missing: Lumenor cannot set up its fallback microphone or check the default input</source>
+            <translation>缺少 pactl：Lumenor 无法设置备用麦克风，也无法检查默认输入</translation>
+        </message>
+        <message>
+            <source>audio server: %1</source>
+            <translation>音频服务器：%1</translation>
+        </message>
+        <message>
+            <source>PipeWire runs, but its PulseAudio service (pipewire-pulse) does not answer</source>
+            <translation>PipeWire 正在运行，但其 PulseAudio 服务（pipewire-pulse）没有响应</translation>
+        </message>
+        <message>
+            <source>no PipeWire or PulseAudio server is reachable: the Lumenor microphone cannot appear</source>
+            <translation>无法连接任何 PipeWire 或 PulseAudio 服务器：Lumenor 麦克风无法出现</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) is present</source>
+            <translation>Lumenor 麦克风（%1）已存在</translation>
+        </message>
+        <message>
+            <source>the phone's microphone is on, but the Lumenor microphone (%1) is missing</source>
+            <translation>手机麦克风已开启，但 Lumenor 麦克风（%1）不存在</translation>
+        </message>
+        <message>
+            <source>turn the microphone off and on again; if it stays missing, run: %1</source>
+            <translation>关闭后重新开启麦克风；如果仍然没有，请运行：%1</translation>
+        </message>
+        <message>
+            <source>the Lumenor microphone (%1) appears while a phone with its microphone on is connected</source>
+            <translation>Lumenor 麦克风（%1）会在连接了开启麦克风的手机时出现</translation>
+        </message>
+        <message>
+            <source>the default input is %1</source>
+            <translation>默认输入为 %1</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor microphone (%1)</source>
+            <translation>默认输入为 Lumenor 麦克风（%1）</translation>
+        </message>
+        <message>
+            <source>the default input is the Lumenor pipe source: programs record the phone without being asked, and silence once Lumenor stops</source>
+            <translation>默认输入是 Lumenor 管道源：程序会未经询问就录制手机声音，Lumenor 停止后则只录到静音</translation>
+        </message>
+        <message>
+            <source>choose your own microphone as the default input, or run: %1</source>
+            <translation>请将你自己的麦克风设为默认输入，或运行：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModuleChecks</name>
+        <message>
+            <source>install the kernel headers for %1, then run: %2</source>
+            <translation>安装 %1 的内核头文件，然后运行：%2</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed for kernel %1 (%2)</source>
+            <translation>v4l2loopback 已为内核 %1 安装（%2）</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not built for the running kernel %1</source>
+            <translation>v4l2loopback 未针对正在运行的内核 %1 构建</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not installed</source>
+            <translation>v4l2loopback 未安装</translation>
+        </message>
+        <message>
+            <source>DKMS does not manage v4l2loopback here</source>
+            <translation>DKMS 在此未管理 v4l2loopback</translation>
+        </message>
+        <message>
+            <source>DKMS has built v4l2loopback %1 for kernel %2</source>
+            <translation>DKMS 已为内核 %2 构建 v4l2loopback %1</translation>
+        </message>
+        <message>
+            <source>no kernel</source>
+            <translation>（无内核）</translation>
+        </message>
+        <message>
+            <source>DKMS has v4l2loopback %1 built for %2, not for the running kernel %3</source>
+            <translation>DKMS 已为 %2 构建 v4l2loopback %1，但未为正在运行的内核 %3 构建</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is loaded</source>
+            <translation>v4l2loopback 已加载</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is installed but not loaded</source>
+            <translation>v4l2loopback 已安装但未加载</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not loaded</source>
+            <translation>v4l2loopback 未加载</translation>
+        </message>
+        <message>
+            <source>install it first (see above), then run: %1</source>
+            <translation>请先安装（见上文），然后运行：%1</translation>
+        </message>
+        <message>
+            <source>run: %1, restart and enrol the key when asked</source>
+            <translation>运行：%1，重启后按提示登记密钥</translation>
+        </message>
+        <message>
+            <source>Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key</source>
+            <translation>Secure Boot 已开启：内核会拒绝未用已登记密钥签名的 v4l2loopback 模块</translation>
+        </message>
+        <message>
+            <source>Secure Boot is off or absent: it does not stop the module from loading</source>
+            <translation>Secure Boot 已关闭或不存在：不会阻止模块加载</translation>
+        </message>
+        <message>
+            <source>the Secure Boot state could not be read</source>
+            <translation>无法读取 Secure Boot 状态</translation>
+        </message>
+        <message>
+            <source>if loading the module fails with "Key was rejected by service", %1</source>
+            <translation>如果加载模块时出现“Key was rejected by service”，%1</translation>
+        </message>
+        <message>
+            <source>the exclusive_caps setting of v4l2loopback could not be read</source>
+            <translation>无法读取 v4l2loopback 的 exclusive_caps 设置</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs with exclusive_caps=1, so browsers list the camera</source>
+            <translation>v4l2loopback 以 exclusive_caps=1 运行，因此浏览器会列出该摄像头</translation>
+        </message>
+        <message>
+            <source>v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera</source>
+            <translation>v4l2loopback 未使用 exclusive_caps=1 运行：Chrome 等浏览器不会列出该摄像头</translation>
+        </message>
+        <message>
+            <source>v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again</source>
+            <translation>v4l2loopback 未设置为开机加载：重启后摄像头会消失，直到再次加载</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot without exclusive_caps=1</source>
+            <translation>v4l2loopback 开机加载时未使用 exclusive_caps=1</translation>
+        </message>
+        <message>
+            <source>v4l2loopback loads at boot with exclusive_caps=1</source>
+            <translation>v4l2loopback 开机加载时使用 exclusive_caps=1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkChecks</name>
+        <message>
+            <source>UDP %1 can be bound here: phone beacons can arrive</source>
+            <translation>此处可以绑定 UDP %1：手机信标可以到达</translation>
+        </message>
+        <message>
+            <source>UDP %1 is held by Lumenor: %2</source>
+            <translation>UDP %1 由 Lumenor 占用：%2</translation>
+        </message>
+        <message>
+            <source>UDP %1 is taken by %2: phones are not found</source>
+            <translation>UDP %1 被 %2 占用：找不到手机</translation>
+        </message>
+        <message>
+            <source>end %1, or connect by address: %2</source>
+            <translation>结束 %1，或按地址连接：%2</translation>
+        </message>
+        <message>
+            <source>UDP %1 cannot be bound (%2): phones are not found</source>
+            <translation>无法绑定 UDP %1（%2）：找不到手机</translation>
+        </message>
+        <message>
+            <source>find the program that holds it with: %1</source>
+            <translation>用以下命令查找占用它的程序：%1</translation>
+        </message>
+        <message>
+            <source>no network connection other than loopback: a phone cannot reach this computer</source>
+            <translation>除回环外没有网络连接：手机无法连接到这台电脑</translation>
+        </message>
+        <message>
+            <source>connect this computer to the same network as the phone</source>
+            <translation>请将这台电脑连接到与手机相同的网络</translation>
+        </message>
+        <message>
+            <source>network: %1</source>
+            <translation>网络：%1</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on this computer's network %2/%3</source>
+            <translation>上次连接的手机（%1）位于这台电脑的网络 %2/%3 中</translation>
+        </message>
+        <message>
+            <source>the last phone (%1) is on another subnet than this computer: beacons do not cross subnets</source>
+            <translation>上次连接的手机（%1）与这台电脑不在同一子网：信标无法跨越子网</translation>
+        </message>
+        <message>
+            <source>put both on the same network, or connect by address: %1</source>
+            <translation>请让两者处于同一网络，或按地址连接：%1</translation>
+        </message>
+        <message>
+            <source>more than one Lumenor is running: %1</source>
+            <translation>有多个 Lumenor 正在运行：%1</translation>
+        </message>
+        <message>
+            <source>close the other Lumenor, or end it: %1</source>
+            <translation>关闭另一个 Lumenor，或将其结束：%1</translation>
+        </message>
+        <message>
+            <source>no second Lumenor is running</source>
+            <translation>没有第二个 Lumenor 在运行</translation>
+        </message>
+        <message>
+            <source>Lumenor is not running</source>
+            <translation>Lumenor 未运行</translation>
+        </message>
+        <message>
+            <source>Lumenor is running: %1</source>
+            <translation>Lumenor 正在运行：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>run: %1</source>
+            <translation>运行：%1</translation>
+        </message>
+        <message>
+            <source>install %1 with your distribution's package manager</source>
+            <translation>请使用你的发行版的软件包管理器安装 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupCheckCard</name>
+        <message>
+            <source>Set-up</source>
+            <translation>环境配置</translation>
+        </message>
+        <message>
+            <source>Check set-up</source>
+            <translation>检查配置</translation>
+        </message>
+        <message>
+            <source>Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.</source>
+            <translation>找出这台电脑上妨碍虚拟摄像头、麦克风或手机发现的问题，以及解决方法。</translation>
+        </message>
+        <message>
+            <source>Copy report</source>
+            <translation>复制报告</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>正在检查…</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsSaveNotice</name>
+        <message>
+            <source>Settings cannot be saved</source>
+            <translation>无法保存设置</translation>
+        </message>
+        <message>
+            <source>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</source>
+            <translation>Lumenor 无法写入 %1（文件夹只读或磁盘已满）。退出 Lumenor 后更改将丢失，并且在声音发送到手机的同时，这台电脑仍会继续播放声音。</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPresenter</name>
+        <message>
+            <source>Show Lumenor</source>
+            <translation>显示 Lumenor</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateChecker</name>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>正在检查更新…</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — bad manifest</source>
+            <translation>无法检查更新 — 清单无效</translation>
+        </message>
+        <message>
+            <source>Could not check for updates — network error</source>
+            <translation>无法检查更新 — 网络错误</translation>
+        </message>
+        <message>
+            <source>Lumenor is up to date</source>
+            <translation>Lumenor 已是最新版本</translation>
+        </message>
+        <message>
+            <source>Update %1 available — visit </source>
+            <translation>有可用更新 %1 — 请访问 </translation>
+        </message>
+        <message>
+            <source>Update %1 is available</source>
+            <translation>更新 %1 可用</translation>
+        </message>
+        <message>
+            <source>Update %1 needs a manual install</source>
+            <translation>更新 %1 需要手动安装</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>下载失败</translation>
+        </message>
+        <message>
+            <source>Download failed — visit </source>
+            <translation>下载失败 — 请访问 </translation>
+        </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>正在下载 %1…</translation>
+        </message>
+        <message>
+            <source>Install failed — cannot write to disk</source>
+            <translation>安装失败 — 无法写入磁盘</translation>
+        </message>
+        <message>
+            <source>Verifying download…</source>
+            <translation>正在验证下载…</translation>
+        </message>
+        <message>
+            <source>Update verification failed — size mismatch</source>
+            <translation>更新验证失败 — 大小不符</translation>
+        </message>
+        <message>
+            <source>Update verification failed — cannot read download</source>
+            <translation>更新验证失败 — 无法读取下载文件</translation>
+        </message>
+        <message>
+            <source>Update verification failed — checksum mismatch</source>
+            <translation>更新验证失败 — 校验和不符</translation>
+        </message>
+        <message>
+            <source>Update verification failed — bad signing key</source>
+            <translation>更新验证失败 — 签名密钥无效</translation>
+        </message>
+        <message>
+            <source>Update verification failed — invalid signature</source>
+            <translation>更新验证失败 — 签名无效</translation>
+        </message>
+        <message>
+            <source>Update %1 verified and ready</source>
+            <translation>更新 %1 已验证，可以安装</translation>
+        </message>
+        <message>
+            <source>Install failed — nothing staged</source>
+            <translation>安装失败 — 没有已准备的更新</translation>
+        </message>
+        <message>
+            <source>Update %1 is available — install it from </source>
+            <translation>更新 %1 可用 — 请从以下网站安装：</translation>
+        </message>
+        <message>
+            <source>Install failed — could not unpack update</source>
+            <translation>安装失败 — 无法解压更新</translation>
+        </message>
+        <message>
+            <source>Install failed — update package is malformed</source>
+            <translation>安装失败 — 更新包已损坏</translation>
+        </message>
+        <message>
+            <source>Install failed — updater helper not found</source>
+            <translation>安装失败 — 找不到更新助手</translation>
+        </message>
+        <message>
+            <source>Install failed — could not start updater</source>
+            <translation>安装失败 — 无法启动更新助手</translation>
+        </message>
+        <message>
+            <source>Installing update %1…</source>
+            <translation>正在安装更新 %1…</translation>
+        </message>
+        <message>
+            <source>Updates are provided by your distribution</source>
+            <translation>更新由您的发行版提供</translation>
+        </message>
+    </context>
 </TS>

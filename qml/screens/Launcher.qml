@@ -510,6 +510,17 @@ Rectangle {
                 font.family: Theme.fontMono
                 font.pixelSize: Theme.textXs
             }
+            // Why, and the fix, from the set-up check.
+            Text {
+                objectName: "virtualCamProblem"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !parent.ready && text !== ""
+                text: AppController.setupCheck ? AppController.setupCheck.cameraProblem : ""
+                textFormat: Text.PlainText
+                color: Theme.statusWarn
+                font.family: Theme.fontMono
+                font.pixelSize: Theme.textXs
+            }
         }
     }
 }

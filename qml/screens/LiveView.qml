@@ -385,6 +385,31 @@ Item {
                 }
             }
 
+            // Why the virtual camera is unavailable, and the fix, from the set-up check.
+            Glass {
+                objectName: "liveViewCamProblem"
+                readonly property string problem: AppController.setupCheck ? AppController.setupCheck.cameraProblem : ""
+                visible: root.virtualCam !== null && !root.virtualCam.available && problem !== ""
+                anchors.right: bottomBar.right
+                anchors.bottom: bottomBar.top
+                anchors.bottomMargin: 12
+                width: Math.min(problemText.implicitWidth + 32, bottomBar.width)
+                height: 34
+                radius: height / 2
+                Text {
+                    id: problemText
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 16
+                    width: parent.width - 32
+                    text: parent.problem
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.statusWarn
+                    font.family: Theme.fontSans
+                    font.pixelSize: Theme.textSm
+                }
+            }
+
             Glass {
                 id: bottomBar
                 objectName: "bottomBar"

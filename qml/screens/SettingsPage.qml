@@ -355,6 +355,7 @@ Item {
                 title: qsTr("Updates")
 
                 LuSettingRow {
+                    visible: UpdateChecker.selfUpdateEnabled
                     showDivider: false
                     icon: "code"
                     title: qsTr("Update channel")
@@ -367,6 +368,7 @@ Item {
                     }
                 }
                 LuSettingRow {
+                    visible: UpdateChecker.selfUpdateEnabled
                     icon: "arrow-right"
                     title: qsTr("Automatic updates")
                     description: qsTr("Download new versions in the background")
@@ -376,6 +378,7 @@ Item {
                     }
                 }
                 LuSettingRow {
+                    visible: UpdateChecker.selfUpdateEnabled
                     icon: "clock"
                     title: qsTr("Check frequency")
                     description: qsTr("How often %1 looks for updates").arg(AppInfo.displayName)
@@ -387,6 +390,7 @@ Item {
                 }
                 LuSettingRow {
                     objectName: "versionRow"
+                    showDivider: UpdateChecker.selfUpdateEnabled
                     icon: "info"
                     accent: true
                     title: qsTr("Version %1").arg(UpdateChecker.currentVersion)
@@ -396,6 +400,7 @@ Item {
                     LuButton {
                         objectName: "checkNowButton"
                         enabled: UpdateChecker.state !== UpdateChecker.Checking
+                        visible: UpdateChecker.selfUpdateEnabled
                         kind: "soft"
                         text: UpdateChecker.state === UpdateChecker.Checking ? qsTr("Checking…") : qsTr("Check now")
                         onClicked: UpdateChecker.checkNow()
@@ -622,6 +627,10 @@ Item {
                 }
             }
 
+            SetupCheckCard {
+                width: parent.width
+            }
+
             LuCard {
                 width: parent.width
                 title: qsTr("About")
@@ -648,6 +657,7 @@ Item {
                                  + (UpdateChecker.statusText !== "" ? "\n" + UpdateChecker.statusText : "")
                     LuButton {
                         objectName: "aboutCheckButton"
+                        visible: UpdateChecker.selfUpdateEnabled
                         kind: "soft"
                         enabled: UpdateChecker.state !== UpdateChecker.Checking
                         text: UpdateChecker.state === UpdateChecker.Checking ? qsTr("Checking…") : qsTr("Check for updates")

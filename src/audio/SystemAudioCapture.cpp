@@ -5,8 +5,11 @@
 
 #include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
+
+#include <cstdlib>
 
 namespace {
 
@@ -14,7 +17,6 @@ const QString kNullSinkName = QStringLiteral("lumenor_out");
 // Single quotes make both PulseAudio and pipewire-pulse read the whole list as one property value;
 // without them pipewire-pulse stops the description at the first space.
 const QString kSinkProperties = QStringLiteral("sink_properties='device.description=\"Lumenor Output\"'");
-const QString kDefaultMonitor = QStringLiteral("@DEFAULT_MONITOR@");
 const QString kSavedSinkKey = QStringLiteral("sources/savedDefaultSink");
 
 // Empty when pactl did not finish in time, crashed or failed; otherwise its trimmed output.
@@ -102,11 +104,58 @@ QString savedDefaultSink()
     return QSettings().value(kSavedSinkKey, QString()).toString();
 }
 
-void storeSavedDefaultSink(const QString& sink)
+// False when the value did not reach the disk (read-only folder, full disk).
+bool storeSavedDefaultSink(const QString& sink)
 {
     QSettings s;
     s.setValue(kSavedSinkKey, sink);
     s.sync();
+    // The settings store warns once about the file itself.
+    return s.status() == QSettings::NoError;
+}
+
+bool sinkExists(const QString& sink)
+{
+    if (sink.isEmpty())
+        return false;
+    for (const Row& r : shortList(QStringLiteral("sinks"))) {
+        if (r.fields.value(1).trimmed() == sink)
+            return true;
+    }
+    return false;
+}
+
+// pipewire-pulse hands a freed module index to the next module at once, so an index remembered across
+// a server restart can name somebody else's sink: only the null sink we loaded may be unloaded.
+bool isOurNullSink(const QString& index)
+{
+    for (const Row& m : shortList(QStringLiteral("modules"))) {
+        if (m.index == index)
+            return m.fields.value(1).trimmed() == QLatin1String("module-null-sink") &&
+                   m.text.contains(QStringLiteral("sink_name=") + kNullSinkName);
+    }
+    return false;
+}
+
+// Gives the default output back to `previous` when it still exists (the server has chosen its own
+// fallback otherwise) and brings every stream along.
+void restoreDefaultSink(const QString& previous)
+{
+    if (previous.isEmpty())
+        return;
+    if (!sinkExists(previous)) {
+        LU_WARN("Previous output '{}' no longer exists — the audio server chooses the default", previous);
+        return;
+    }
+    pactl({QStringLiteral("set-default-sink"), previous});
+    moveAllSinkInputsTo(previous);
+}
+
+// Instances that may hold exclusive routing, for the restore at exit().
+QSet<SystemAudioCapture*>& liveCaptures()
+{
+    static QSet<SystemAudioCapture*> set;
+    return set;
 }
 
 } // namespace
@@ -115,12 +164,30 @@ SystemAudioCapture::SystemAudioCapture(Settings* settings, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
 {
+    // The set first: exit handlers run in reverse order, so it is destroyed after the restore ran.
+    liveCaptures().insert(this);
+    static const bool registered = (std::atexit(&SystemAudioCapture::restoreRoutingAtExit), true);
+    Q_UNUSED(registered);
     LU_DEBUG("SystemAudioCapture created");
 }
 
 SystemAudioCapture::~SystemAudioCapture()
 {
     stop();
+    liveCaptures().remove(this);
+}
+
+void SystemAudioCapture::restoreRoutingAtExit()
+{
+    // Only the GUI thread calls exit() here (Qt's handler of a broken display connection); the
+    // instances are still alive because main() never returned.
+    const QSet<SystemAudioCapture*> captures = liveCaptures();
+    for (SystemAudioCapture* c : captures) {
+        if (c->isExclusive()) {
+            LU_WARN("Exiting without teardown — restoring audio routing");
+            c->stop();
+        }
+    }
 }
 
 bool SystemAudioCapture::isRunning() const
@@ -154,8 +221,19 @@ bool SystemAudioCapture::start(int rate, int channels, bool exclusive)
             exclusive = true;
         }
     }
-    if (exclusive)
-        device = setupExclusiveRouting(rate) ? kNullSinkName + QStringLiteral(".monitor") : kDefaultMonitor;
+    if (exclusive) {
+        if (setupExclusiveRouting(rate)) {
+            device = kNullSinkName + QStringLiteral(".monitor");
+        } else {
+            // Same reason as above: never "@DEFAULT_MONITOR@", which may record the default input.
+            const QString defaultSink = pactl({QStringLiteral("get-default-sink")});
+            if (defaultSink.isEmpty() || defaultSink == kNullSinkName) {
+                LU_WARN("System audio capture unavailable (no output device to record)");
+                return false;
+            }
+            device = defaultSink + QStringLiteral(".monitor");
+        }
+    }
 
     m_chunkBytes = channels * (rate / 50) * 2;
     m_pending.clear();
@@ -164,7 +242,10 @@ bool SystemAudioCapture::start(int rate, int channels, bool exclusive)
     connect(m_process, &QProcess::readyReadStandardOutput, this, &SystemAudioCapture::onReadyRead);
     connect(m_process, &QProcess::errorOccurred, this,
             [] { LU_WARN("parec failed to run — system audio capture unavailable"); });
-    connect(m_process, &QProcess::finished, this, [](int exitCode) { LU_INFO("parec exited ({})", exitCode); });
+    connect(m_process, &QProcess::finished, this, [this](int exitCode) {
+        LU_INFO("parec exited ({})", exitCode);
+        emit interrupted();
+    });
     m_process->start(QStringLiteral("parec"),
                      {QStringLiteral("--format=s16le"),
                       QStringLiteral("--rate=%1").arg(rate),
@@ -220,7 +301,19 @@ bool SystemAudioCapture::setupExclusiveRouting(int rate)
     if (!m_nullSinkModule.isEmpty())
         return true;
     m_previousSink = pactl({QStringLiteral("get-default-sink")});
-    storeSavedDefaultSink(m_previousSink);
+    if (m_previousSink == kNullSinkName || m_previousSink.isEmpty()) {
+        // Our own sink as the default: routing from before an audio-server restart; the user's output is
+        // the one saved then.
+        const QString saved = savedDefaultSink();
+        m_previousSink = sinkExists(saved) ? saved : QString();
+    }
+    // Without the saved output a crash in exclusive mode could not be repaired at the next start:
+    // then the default output is not taken over at all.
+    if (!storeSavedDefaultSink(m_previousSink)) {
+        LU_WARN("Exclusive output unavailable (settings cannot be saved) — capturing shared");
+        m_previousSink.clear();
+        return false;
+    }
 
     m_nullSinkModule = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                               QStringLiteral("sink_name=%1").arg(kNullSinkName),
@@ -241,12 +334,20 @@ void SystemAudioCapture::teardownExclusiveRouting()
 {
     if (m_nullSinkModule.isEmpty())
         return;
-    // Streams go back before the null sink disappears, so none is left without an output.
-    if (!m_previousSink.isEmpty()) {
-        pactl({QStringLiteral("set-default-sink"), m_previousSink});
-        moveAllSinkInputsTo(m_previousSink);
+    if (!lu::runCommand(QStringLiteral("pactl"), {QStringLiteral("info")}, PACTL_TIMEOUT_MS).ok()) {
+        // The server went away and took the null sink with it. The saved output stays in the settings
+        // file, so that routing set up again after the server's return gives the user's output back.
+        LU_WARN("Audio server unreachable — exclusive output dropped, previous output '{}' kept", m_previousSink);
+        m_nullSinkModule.clear();
+        m_previousSink.clear();
+        return;
     }
-    runPactl({QStringLiteral("unload-module"), m_nullSinkModule});
+    // Streams go back before the null sink disappears, so none is left without an output.
+    restoreDefaultSink(m_previousSink);
+    if (isOurNullSink(m_nullSinkModule))
+        runPactl({QStringLiteral("unload-module"), m_nullSinkModule});
+    else
+        LU_INFO("Null sink module {} is no longer ours (audio server restarted?) — left alone", m_nullSinkModule);
     LU_INFO("Exclusive output restored to '{}'", m_previousSink);
     m_nullSinkModule.clear();
     m_previousSink.clear();
@@ -259,11 +360,7 @@ void SystemAudioCapture::recoverStaleRouting(Settings* /*settings*/)
         if (m.fields.value(1).trimmed() != QLatin1String("module-null-sink") || !m.text.contains(kNullSinkName))
             continue;
         LU_WARN("Stale Lumenor Output null sink from a previous run — restoring routing");
-        const QString saved = savedDefaultSink();
-        if (!saved.isEmpty()) {
-            pactl({QStringLiteral("set-default-sink"), saved});
-            moveAllSinkInputsTo(saved);
-        }
+        restoreDefaultSink(savedDefaultSink());
         runPactl({QStringLiteral("unload-module"), m.index});
         storeSavedDefaultSink(QString());
     }

@@ -41,11 +41,16 @@ public:
 
 signals:
     void chunkReady(const QByteArray& pcm);
+    // parec ended on its own (the audio server went away, or the device did): capture is no longer
+    // running and the caller decides when to start again.
+    void interrupted();
 
 private:
     bool setupExclusiveRouting(int rate);
     void teardownExclusiveRouting();
     void onReadyRead();
+    // Run by exit() (a lost display ends the program that way, past the destructors): gives routing back.
+    static void restoreRoutingAtExit();
 
     Settings* m_settings = nullptr;
     QProcess* m_process = nullptr;

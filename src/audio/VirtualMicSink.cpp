@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -176,6 +177,7 @@ bool VirtualMicSink::open(int sampleRate, int channels)
             if (openNative(sampleRate, channels)) {
                 m_native = true;
                 m_open = true;
+                m_watchLoss.store(true);
                 LU_INFO("Virtual microphone active: native PipeWire node '{}'", kNodeName);
                 return true;
             }
@@ -269,6 +271,8 @@ void VirtualMicSink::onStateChanged(void* data, int /*oldState*/, int state, con
     self->m_streamState.store(state);
     if (error)
         LU_WARN("Lumenor Microphone stream error: {}", error);
+    if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED)
+        self->reportLoss();
     if (state == PW_STREAM_STATE_STREAMING)
         self->m_queue.streamStarted();
     pw_thread_loop_signal(self->m_loop, false);
@@ -297,8 +301,16 @@ void VirtualMicSink::onProcess(void* data)
     pw_stream_queue_buffer(self->m_stream, b);
 }
 
+void VirtualMicSink::reportLoss()
+{
+    // Any thread; at most once per open. Queued to the GUI thread, and dropped if the sink is gone.
+    if (m_watchLoss.exchange(false))
+        QMetaObject::invokeMethod(this, [this] { if (m_open) emit lost(); }, Qt::QueuedConnection);
+}
+
 void VirtualMicSink::close()
 {
+    m_watchLoss.store(false);
     if (m_native || m_loop)
         closeNative();
     if (m_fifoFd >= 0) {
@@ -306,7 +318,10 @@ void VirtualMicSink::close()
         m_fifoFd = -1;
     }
     if (!m_moduleIndex.isEmpty()) {
-        pactl({QStringLiteral("unload-module"), m_moduleIndex}, PACTL_TIMEOUT_MS);
+        if (isOurModule(m_moduleIndex))
+            pactl({QStringLiteral("unload-module"), m_moduleIndex}, PACTL_TIMEOUT_MS);
+        else
+            LU_INFO("Pipe source module {} is no longer ours (audio server restarted?) — left alone", m_moduleIndex);
         m_moduleIndex.clear();
     }
     m_queue.clear();
@@ -341,6 +356,10 @@ bool VirtualMicSink::openPipeFallback(int rate, int channels)
         return false;
     }
 
+    // When the audio server ends, the pipe loses its reader: a write must fail with EPIPE (reported as
+    // a lost sink) instead of ending the program.
+    ::signal(SIGPIPE, SIG_IGN);
+
     // The path may lie in a shared temporary directory: never follow a link planted there, and write
     // only into a real FIFO.
     const QByteArray path = QFile::encodeName(m_fifoPath);
@@ -364,6 +383,7 @@ bool VirtualMicSink::openPipeFallback(int rate, int channels)
         LU_DEBUG("F_SETPIPE_SZ failed ({}) — default pipe size stays", errno);
 
     m_open = true;
+    m_watchLoss.store(true);
     LU_INFO("Virtual microphone active: pipe source '{}' (module {}), fifo {}", kNodeName, m_moduleIndex, m_fifoPath);
     return true;
 }
@@ -420,6 +440,18 @@ bool VirtualMicSink::restoreDefaultInput(const QString& previous)
     return true;
 }
 
+bool VirtualMicSink::isOurModule(const QString& index)
+{
+    const lu::CommandResult r = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")},
+                                      PACTL_TIMEOUT_MS);
+    for (const ModuleEntry& m : parseModuleList(r.output)) {
+        if (m.index == index)
+            return m.name == QLatin1String("module-pipe-source") &&
+                   m.text.contains(QStringLiteral("source_name=") + kNodeName);
+    }
+    return false;
+}
+
 void VirtualMicSink::unloadOurModules()
 {
     const lu::CommandResult r = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")},
@@ -442,6 +474,11 @@ void VirtualMicSink::writePipe(const QByteArray& pcm)
     if (::ioctl(m_fifoFd, FIONREAD, &unread) == 0 && unread > m_queue.limit())
         return; // the reader has fallen behind: drop rather than grow the delay
     const ssize_t written = ::write(m_fifoFd, pcm.constData(), size_t(pcm.size()));
+    if (written < 0 && errno == EPIPE) {
+        // The pipe source is gone with its reader: the audio server ended.
+        reportLoss();
+        return;
+    }
     if (written < 0 && errno != EAGAIN)
         LU_TRACE("Virtual microphone write error ({})", errno);
 }

@@ -76,6 +76,11 @@ public:
 public slots:
     void writeAudio(const QByteArray& pcm);
 
+signals:
+    // The open sink stopped working under us (the audio server went away): it is still "open" until
+    // close(); the owner closes it and opens again once the server is back.
+    void lost();
+
 private:
     bool openNative(int rate, int channels);
     void closeNative();
@@ -86,6 +91,9 @@ private:
     void keepDefaultInput(const QString& previous);
     bool restoreDefaultInput(const QString& previous);
     void writePipe(const QByteArray& pcm);
+    // Whether `index` still names the pipe source we loaded (indices are reused by the server).
+    bool isOurModule(const QString& index);
+    void reportLoss();
 
     static void onProcess(void* data);
     static void onStateChanged(void* data, int oldState, int state, const char* error);
@@ -99,6 +107,8 @@ private:
     PlaybackQueue m_queue;
     int m_lastReportedUnderruns = 0;
     std::atomic<int> m_streamState{0};
+    // Set while an open sink should report that it stopped working; read on the PipeWire loop thread.
+    std::atomic<bool> m_watchLoss{false};
     QString m_fifoPath;
     int m_fifoFd = -1;
     QString m_moduleIndex;

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -20,6 +22,7 @@ QString pendingVerifyName() { return QStringLiteral(".pending-verify"); }
 QString attemptsName() { return QStringLiteral(".launch-attempts"); }
 QString previousLinkName() { return QStringLiteral(".previous"); }
 QString failedVersionName() { return QStringLiteral(".failed-launch"); }
+QString failedPendingName() { return QStringLiteral(".failed-launch.pending"); }
 
 namespace {
 
@@ -251,6 +254,77 @@ bool extractZip(const QString& zipPath, const QString& destDir, QString* err)
     }
     zip_discard(za);
     return ok;
+}
+
+QString fileErrorText(int errnum)
+{
+    const QString text = systemErrorText(errnum);
+    if (errnum == ENOSPC || errnum == EDQUOT)
+        return QStringLiteral("disk full (%1)").arg(text);
+    return text;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* err)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray tmp = target + ".tmp." + QByteArray::number(qint64(::getpid()));
+    auto failWith = [&](const char* what, int code) {
+        ::unlink(tmp.constData());
+        setErr(err, QStringLiteral("%1 %2: %3").arg(QLatin1String(what), path, fileErrorText(code)));
+        return false;
+    };
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return failWith("cannot create", errno);
+    const char* p = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return failWith("cannot write", code);
+        }
+        p += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return failWith("cannot sync", code);
+    }
+    if (::close(fd) != 0)
+        return failWith("cannot close", errno);
+    if (::rename(tmp.constData(), target.constData()) != 0)
+        return failWith("cannot rename into", errno);
+    // The rename itself must survive a crash too.
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool isPlainVersion(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]+(\\.[0-9]+)*([-+][0-9A-Za-z]+(\\.[0-9A-Za-z]+)*)?$"));
+    return text.size() <= 64 && re.match(text).hasMatch();
+}
+
+QString readVersionFile(const QString& path, bool* present)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (present)
+        *present = opened;
+    if (!opened)
+        return {};
+    const QString first = QString::fromUtf8(file.read(4096)).section(QLatin1Char('\n'), 0, 0).trimmed();
+    return isPlainVersion(first) ? first : QString();
 }
 
 } // namespace lumn

@@ -2,6 +2,7 @@
 // Stateless free functions, callable from any thread; compiled into both Lumenor and lu-updater.
 // Every path and file name of the per-user install tree, the atomic version switch and safe unzip.
 
+#include <QByteArray>
 #include <QString>
 
 namespace lumn {
@@ -13,6 +14,9 @@ QString pendingVerifyName(); // ".pending-verify"
 QString attemptsName();      // ".launch-attempts"
 QString previousLinkName();  // ".previous"
 QString failedVersionName(); // ".failed-launch"
+// The marker prepared before a switch: renamed to failedVersionName() on rollback, which needs no
+// free space, so a full disk cannot leave a failed version unmarked.
+QString failedPendingName(); // ".failed-launch.pending"
 
 // Path functions never fail; an empty result means the path cannot be determined.
 QString installRoot();
@@ -30,5 +34,16 @@ bool repairCurrentSymlinkIfDangling(const QString& root, const QString& runningE
 bool isSelfUpdatable(const QString& root, const QString& runningExePath, QString* reason = nullptr);
 // Extracts every entry below destDir; never writes outside it and never creates a symbolic link.
 bool extractZip(const QString& zipPath, const QString& destDir, QString* err = nullptr);
+
+// Writes through a temporary file, fsync and rename: readers see the old content or all of the new,
+// never an empty or cut file. The error names "disk full" when the file system says so.
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* err = nullptr);
+// errno as text for logs, "disk full (...)" for ENOSPC and EDQUOT.
+QString fileErrorText(int errnum);
+
+// A plain version: dotted numbers with an optional -/+ suffix of letters, digits and dots.
+bool isPlainVersion(const QString& text);
+// A release's VERSION file: its first line, trimmed; empty when missing, unreadable or not plain.
+QString readVersionFile(const QString& path, bool* present = nullptr);
 
 } // namespace lumn

@@ -17,17 +17,27 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <chrono>
 #include <QVersionNumber>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cmath>
 #include <memory>
 #include <openssl/evp.h>
+#include <unistd.h>
+
+// A test compiles this file a second time with LU_SELF_UPDATE=0, as a distribution build would be.
+#ifndef LU_SELF_UPDATE
+#define LU_SELF_UPDATE LUMENOR_SELF_UPDATE
+#endif
 
 namespace {
 
@@ -35,6 +45,14 @@ constexpr int kManifestAttempts = 4;
 constexpr int kManifestTimeoutMs = 8000;
 constexpr int kDownloadAttempts = 4;
 constexpr int kDownloadRetries = 3;
+// A manifest is a few hundred bytes; anything near this is not one.
+constexpr qint64 kManifestMaxBytes = 1024 * 1024;
+// Whole-request deadlines and the archive's stall limit: a server that drips bytes, or sends for
+// ever, must not hold the client in Checking or Downloading.
+constexpr int kManifestDeadlineMs = 30000;
+constexpr int kDownloadStallMs = 30000;
+constexpr int kDownloadDeadlineBaseMs = 300000;
+constexpr qint64 kDownloadSlowestBytesPerSecond = 32 * 1024;
 
 const char* const kWebsiteHost = "quillon.software";
 const char* const kChannelKey = "updates/channel";
@@ -63,6 +81,47 @@ bool isPlainFileName(const QString& v)
     return false;
 }
 
+// "size" is a positive whole number of bytes, as a JSON number or a decimal string; anything else
+// (true, 1.5, "12kB") reads as 0, which the caller rejects.
+qint64 positiveSize(const QJsonValue& v)
+{
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return d >= 1 && d <= 9007199254740992.0 && std::floor(d) == d ? qint64(d) : 0;
+    }
+    if (v.isString()) {
+        const QString t = v.toString();
+        if (t.isEmpty() || t.size() > 18)
+            return 0;
+        for (const QChar c : t) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return 0;
+        }
+        return t.toLongLong();
+    }
+    return 0;
+}
+
+// The last version the helper (or the launcher) reported as failed, from the tail of update.log.
+QString lastFailedVersionInLog(const QString& root)
+{
+    QFile log(lumn::updateLogPath(root));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 tail = 64 * 1024;
+    if (log.size() > tail)
+        log.seek(log.size() - tail);
+    static const QRegularExpression re(
+        QStringLiteral("(?:new version (\\S+) failed to start|cannot record the switch to (\\S+) )"));
+    QString found;
+    auto it = re.globalMatch(QString::fromUtf8(log.readAll()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        found = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+    }
+    return found;
+}
+
 bool versionNewer(const QString& a, const QString& b)
 {
     return QVersionNumber::compare(QVersionNumber::fromString(a), QVersionNumber::fromString(b)) > 0;
@@ -82,8 +141,14 @@ UpdateChecker::UpdateChecker(QObject* parent)
     , m_baseUrl(QStringLiteral(LUMENOR_UPDATE_BASE_URL))
     , m_publicKeyHex(QStringLiteral(LUMENOR_UPDATE_PUBKEY))
 {
+    if (!selfUpdateEnabled()) {
+        m_statusText = tr("Updates are provided by your distribution");
+        return;
+    }
     applyTestOverrides();
 }
+
+bool UpdateChecker::selfUpdateEnabled() { return LU_SELF_UPDATE != 0; }
 
 UpdateChecker::~UpdateChecker()
 {
@@ -191,6 +256,8 @@ QString UpdateChecker::runningExePath() const
 
 bool UpdateChecker::installable() const
 {
+    if (!selfUpdateEnabled())
+        return false;
     return lumn::isSelfUpdatable(lumn::installRoot(), runningExePath(), nullptr);
 }
 
@@ -305,6 +372,10 @@ void UpdateChecker::fail(const QString& logDetail, const QString& status, bool r
 
 void UpdateChecker::start()
 {
+    if (!selfUpdateEnabled()) {
+        LU_DEBUG("Self-update is not part of this build; updates come from the distribution");
+        return;
+    }
     if (m_state == State::Checking || m_state == State::Downloading || m_state == State::Verifying ||
         m_state == State::Applying)
         return;
@@ -320,12 +391,49 @@ void UpdateChecker::startManifestFetch()
     const QString url = manifestUrl();
     LU_INFO("Update check: GET {} (attempt {}/{})", url, m_fetchAttempts + 1, kManifestAttempts);
     QNetworkReply* reply = m_networkManager->get(makeRequest(url, kManifestTimeoutMs));
+    m_manifestBody.clear();
+    m_manifestAbort.clear();
+    auto abortWith = [this, reply](const QString& reason) {
+        if (!m_manifestAbort.isEmpty())
+            return;
+        m_manifestAbort = reason;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, abortWith] {
+        bool ok = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && length > kManifestMaxBytes)
+            abortWith(QStringLiteral("manifest is larger than %1 bytes (Content-Length %2)").arg(kManifestMaxBytes).arg(length));
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, abortWith] {
+        if (!m_manifestAbort.isEmpty()) {
+            if (reply->isOpen())
+                reply->skip(reply->bytesAvailable());
+            return;
+        }
+        m_manifestBody += reply->read(kManifestMaxBytes + 1 - m_manifestBody.size());
+        if (m_manifestBody.size() > kManifestMaxBytes)
+            abortWith(QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes));
+    });
+    const int deadline = m_manifestDeadlineMs > 0 ? m_manifestDeadlineMs : kManifestDeadlineMs;
+    QTimer::singleShot(deadline, reply, [abortWith, deadline] {
+        abortWith(QStringLiteral("manifest request took longer than %1 ms").arg(deadline));
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onManifestReply(reply); });
 }
 
 void UpdateChecker::onManifestReply(QNetworkReply* reply)
 {
     reply->deleteLater();
+    if (m_manifestAbort.startsWith(QLatin1String("manifest is larger"))) {
+        fail(m_manifestAbort, tr("Could not check for updates — bad manifest"), false);
+        return;
+    }
+    if (!m_manifestAbort.isEmpty() && !isTransient(reply)) {
+        fail(QStringLiteral("manifest fetch failed: ") + m_manifestAbort,
+             tr("Could not check for updates — network error"), false);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         if (isTransient(reply) && m_fetchAttempts + 1 < kManifestAttempts) {
             const int delay = 1000 << m_fetchAttempts;
@@ -340,7 +448,14 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
         return;
     }
 
-    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    m_manifestBody += reply->read(kManifestMaxBytes + 1 - m_manifestBody.size());
+    if (m_manifestBody.size() > kManifestMaxBytes) {
+        fail(QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes),
+             tr("Could not check for updates — bad manifest"), false);
+        return;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(m_manifestBody);
+    m_manifestBody.clear();
     if (!doc.isObject()) {
         fail(QStringLiteral("manifest is not a JSON object"), tr("Could not check for updates — bad manifest"), false);
         return;
@@ -382,10 +497,7 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
     }
     const QString url = entry.value(QLatin1String("url")).toString();
     const QString sha = entry.value(QLatin1String("sha256")).toString().toLower();
-    bool sizeOk = false;
-    qint64 size = entry.value(QLatin1String("size")).toVariant().toLongLong(&sizeOk);
-    if (!sizeOk)
-        size = 0;
+    const qint64 size = positiveSize(entry.value(QLatin1String("size")));
     const QByteArray sig = QByteArray::fromBase64(entry.value(QLatin1String("signature")).toString().toLatin1());
     if (url.isEmpty() || sha.isEmpty() || size < 1 || sig.size() != 64) {
         const QString set = QStringLiteral("set");
@@ -395,6 +507,12 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
                  .arg(size)
                  .arg(sig.size()),
              visit, false);
+        return;
+    }
+
+    const QUrl archive(url);
+    if (archive.scheme() != QLatin1String("https") || archive.host().isEmpty()) {
+        fail(QStringLiteral("archive URL is not https: %1").arg(url.left(200)), visit, false);
         return;
     }
 
@@ -414,9 +532,21 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
     // Loop guard: a version the helper rolled back from is never installed automatically again.
     const QString marker = QDir(lumn::installRoot()).filePath(lumn::failedVersionName());
     QFile failed(marker);
-    if (failed.exists() && failed.open(QIODevice::ReadOnly)) {
-        const QString failedVersion = QString::fromUtf8(failed.readAll()).trimmed();
-        failed.close();
+    if (failed.exists()) {
+        // An empty or unreadable marker (a full disk when it was written) still means "a version
+        // failed": which one comes from the log, and when nothing says, the offer is not taken.
+        QString failedVersion;
+        if (failed.open(QIODevice::ReadOnly)) {
+            failedVersion = QString::fromUtf8(failed.read(256)).trimmed();
+            failed.close();
+        }
+        if (failedVersion.isEmpty()) {
+            failedVersion = lastFailedVersionInLog(lumn::installRoot());
+            LU_WARN("Failed-launch marker is empty or unreadable; last failed version in the update log: '{}'",
+                    failedVersion);
+            if (failedVersion.isEmpty())
+                failedVersion = version;
+        }
         if (failedVersion == version) {
             LU_WARN("Skipping auto-update to {} — it failed to relaunch on a prior attempt (loop guard); install "
                     "manually from {}",
@@ -467,7 +597,7 @@ QString UpdateChecker::stagingDir() const
 
 void UpdateChecker::download()
 {
-    if (m_state != State::UpdateAvailable) {
+    if (!selfUpdateEnabled() || m_state != State::UpdateAvailable) {
         LU_WARN("download() called in state {} — ignoring", stateNumber(m_state));
         return;
     }
@@ -501,9 +631,49 @@ namespace {
 struct DownloadContext {
     QFile part;
     qint64 resumeFrom = 0;
+    qint64 written = 0; // bytes in the .part file
     bool rangeAccepted = false;
     bool restartedClean = false;
+    // Why the client cut the request short; the finished handler acts on it.
+    enum class Cut { None, Oversized, WriteFailed, Stalled, Deadline } cut = Cut::None;
+    QString cutDetail;
 };
+
+// Appends to the .part file up to the expected size. A longer body is cut, a failed write (a full
+// disk) stops the request; both are reported through ctx->cut.
+void appendBody(DownloadContext& ctx, QNetworkReply* reply, qint64 expectedSize)
+{
+    if (ctx.cut != DownloadContext::Cut::None) {
+        if (reply->isOpen())
+            reply->skip(reply->bytesAvailable());
+        return;
+    }
+    const QByteArray data = reply->readAll();
+    const qint64 room = qMax<qint64>(0, expectedSize - ctx.written);
+    const qint64 toWrite = qMin<qint64>(room, data.size());
+    const char* p = data.constData();
+    qint64 left = toWrite;
+    while (left > 0) {
+        const ssize_t n = ::write(ctx.part.handle(), p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : ENOSPC;
+            ctx.cut = DownloadContext::Cut::WriteFailed;
+            ctx.cutDetail = QStringLiteral("cannot write %1: %2").arg(ctx.part.fileName(), lumn::fileErrorText(code));
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+            return;
+        }
+        p += n;
+        left -= n;
+        ctx.written += n;
+    }
+    if (data.size() > toWrite) {
+        ctx.cut = DownloadContext::Cut::Oversized;
+        ctx.cutDetail = QStringLiteral("server sent more than the expected %1 bytes — stopped reading").arg(expectedSize);
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+}
 } // namespace
 
 void UpdateChecker::startDownload()
@@ -513,19 +683,21 @@ void UpdateChecker::startDownload()
     ctx->part.setFileName(partPath);
     const QFileInfo info(partPath);
     bool opened = false;
+    // Unbuffered: every write reaches the file at once, so a full disk shows at the write that hit it.
     if (info.exists() && info.size() > 0 && info.size() < m_expectedSize) {
         ctx->resumeFrom = info.size();
-        opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Append);
+        opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
     } else {
         if (info.exists())
             QFile::remove(partPath);
-        opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
     }
     if (!opened) {
         fail(QStringLiteral("cannot open staging .part for write: ") + partPath,
              tr("Install failed — cannot write to disk"), false);
         return;
     }
+    ctx->written = ctx->resumeFrom;
     ctx->rangeAccepted = ctx->resumeFrom == 0;
     LU_INFO("Downloading {} -> {} (attempt {}/{}, resumeFrom={})", m_archiveUrl, partPath, m_downloadAttempts + 1,
             kDownloadAttempts, ctx->resumeFrom);
@@ -547,10 +719,34 @@ void UpdateChecker::startDownload()
         ctx->restartedClean = true;
         ctx->part.seek(0);
         ctx->part.resize(0);
+        ctx->written = 0;
     };
-    connect(reply, &QNetworkReply::readyRead, this, [ctx, reply, rangeCheck] {
+    // No byte for the stall limit, or the whole request over its deadline (generous for the size:
+    // a slow line still finishes), and the request is cut.
+    const int stallMs = m_downloadStallMs > 0 ? m_downloadStallMs : kDownloadStallMs;
+    const qint64 deadlineMs = m_downloadDeadlineMs > 0
+                                  ? m_downloadDeadlineMs
+                                  : kDownloadDeadlineBaseMs + m_expectedSize * 1000 / kDownloadSlowestBytesPerSecond;
+    auto cutFor = [ctx, reply](DownloadContext::Cut why, const QString& detail) {
+        if (ctx->cut != DownloadContext::Cut::None)
+            return;
+        ctx->cut = why;
+        ctx->cutDetail = detail;
+        reply->abort();
+    };
+    auto* stall = new QTimer(reply);
+    stall->setSingleShot(true);
+    stall->start(stallMs);
+    connect(stall, &QTimer::timeout, reply, [cutFor, stallMs] {
+        cutFor(DownloadContext::Cut::Stalled, QStringLiteral("no data for %1 ms").arg(stallMs));
+    });
+    QTimer::singleShot(std::chrono::milliseconds(deadlineMs), reply, [cutFor, deadlineMs] {
+        cutFor(DownloadContext::Cut::Deadline, QStringLiteral("download took longer than %1 ms").arg(deadlineMs));
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, ctx, reply, rangeCheck, stall, stallMs] {
+        stall->start(stallMs);
         rangeCheck();
-        ctx->part.write(reply->readAll());
+        appendBody(*ctx, reply, m_expectedSize);
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [this, ctx](qint64 received, qint64 total) {
         if (ctx->rangeAccepted)
@@ -564,14 +760,48 @@ void UpdateChecker::startDownload()
             denominator = total;
         if (denominator <= 0)
             return;
-        setProgress(int(received * 100 / denominator));
+        setProgress(int(qBound(qint64(0), received * 100 / denominator, qint64(100))));
     });
     connect(reply, &QNetworkReply::finished, this, [this, ctx, reply, rangeCheck, partPath] {
         rangeCheck();
-        ctx->part.write(reply->readAll());
-        ctx->part.flush();
+        appendBody(*ctx, reply, m_expectedSize);
         ctx->part.close();
         reply->deleteLater();
+
+        switch (ctx->cut) {
+        case DownloadContext::Cut::WriteFailed:
+            QFile::remove(partPath);
+            fail(QStringLiteral("download failed: ") + ctx->cutDetail, tr("Install failed — cannot write to disk"),
+                 false);
+            return;
+        case DownloadContext::Cut::Oversized:
+            LU_WARN("{}", ctx->cutDetail);
+            QFile::remove(partPath);
+            if (m_downloadAttempts + 1 > kDownloadRetries) {
+                fail(QStringLiteral("download failed: ") + ctx->cutDetail, tr("Download failed — visit ") + websiteHost(),
+                     false);
+                return;
+            }
+            ++m_downloadAttempts;
+            retryLater(backoffMs(m_downloadAttempts), &UpdateChecker::startDownload);
+            return;
+        case DownloadContext::Cut::Stalled:
+        case DownloadContext::Cut::Deadline:
+            // What arrived stays in the .part file: the retry resumes from it.
+            if (m_downloadAttempts + 1 <= kDownloadRetries) {
+                const int delay = 1000 << m_downloadAttempts;
+                ++m_downloadAttempts;
+                LU_WARN("download cut ({}); retry {} in {}ms", ctx->cutDetail, m_downloadAttempts, delay);
+                retryLater(delay, &UpdateChecker::startDownload);
+                return;
+            }
+            QFile::remove(partPath);
+            fail(QStringLiteral("download failed: ") + ctx->cutDetail, tr("Download failed — visit ") + websiteHost(),
+                 false);
+            return;
+        case DownloadContext::Cut::None:
+            break;
+        }
 
         if (reply->error() == QNetworkReply::NoError) {
             const qint64 got = QFileInfo(partPath).size();
@@ -698,18 +928,17 @@ void UpdateChecker::verifyStaged()
 // ---- apply ------------------------------------------------------------------------------------
 
 namespace {
-// The archive's own VERSION file: the signature covers it, unlike the manifest's version text.
+// The archive's own VERSION file (the signature covers it, unlike the manifest's version text), read
+// by the same rule as the install and signing scripts: the trimmed first line, a plain version.
 QString archiveVersion(const QString& dir, bool* present)
 {
-    QFile file(QDir(dir).filePath(QStringLiteral("VERSION")));
-    *present = file.open(QIODevice::ReadOnly);
-    return *present ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    return lumn::readVersionFile(QDir(dir).filePath(QStringLiteral("VERSION")), present);
 }
 } // namespace
 
 void UpdateChecker::applyStaged()
 {
-    if (m_state != State::ReadyToApply) {
+    if (!selfUpdateEnabled() || m_state != State::ReadyToApply) {
         LU_WARN("applyStaged() called in state {} — ignoring", stateNumber(m_state));
         return;
     }
@@ -743,10 +972,11 @@ void UpdateChecker::applyStaged()
             fail(QStringLiteral("extraction failed: ") + error, tr("Install failed — could not unpack update"), false);
             return;
         }
+        // A refused archive is removed: it would otherwise sit in staging/ and be refused at every check.
         if (!QFileInfo::exists(QDir(extractDir).filePath(exe))) {
             QDir(extractDir).removeRecursively();
             fail(QStringLiteral("extracted archive has no ") + exe, tr("Install failed — update package is malformed"),
-                 false);
+                 true);
             return;
         }
         // A validly signed older archive offered under a newer version text must not be installed.
@@ -755,7 +985,7 @@ void UpdateChecker::applyStaged()
             QDir(extractDir).removeRecursively();
             fail(present ? QStringLiteral("archive VERSION '%1' does not match offered version '%2'").arg(packaged, version)
                          : QStringLiteral("extracted archive has no VERSION file (offered version '%1')").arg(version),
-                 tr("Install failed — update package is malformed"), false);
+                 tr("Install failed — update package is malformed"), true);
             return;
         }
         QDir().mkpath(lumn::versionsDir(root));
@@ -800,21 +1030,32 @@ void UpdateChecker::applyPendingOnQuit()
     LU_INFO("applyPendingOnQuit: nothing verified to apply (state {})", stateNumber(m_state));
 }
 
-void UpdateChecker::clearPendingVerifyIfJustUpdated(const QStringList& args)
+void UpdateChecker::clearPendingVerifyIfJustUpdated(const QStringList& args, const QString& runningExe)
 {
-    const qsizetype at = args.indexOf(QStringLiteral("--just-updated"));
-    if (at < 0)
-        return;
-    const QString version = at + 1 < args.size() ? args.at(at + 1) : QString();
-    LU_INFO("Started with --just-updated {} — clearing post-update sentinel", version);
     const QString root = lumn::installRoot();
     const QString link = lumn::currentLink(root);
+    const QString dir = lumn::resolveCurrent(root);
     const QStringList names{lumn::pendingVerifyName(), lumn::attemptsName()};
+    const qsizetype at = args.indexOf(QStringLiteral("--just-updated"));
+    if (at < 0) {
+        // Started by the user while a switch is still unconfirmed (the helper was stopped before it
+        // saw the start): reaching this point is the proof of life the sentinel waits for.
+        const QString exe = QDir::cleanPath(runningExe.isEmpty() ? QCoreApplication::applicationFilePath() : runningExe);
+        const bool runsCurrent = !dir.isEmpty() && (exe.startsWith(QDir::cleanPath(link) + QLatin1Char('/')) ||
+                                                    exe.startsWith(dir + QLatin1Char('/')));
+        if (!runsCurrent || !QFileInfo::exists(QDir(dir).filePath(lumn::pendingVerifyName())))
+            return;
+        LU_INFO("Started {} with an unconfirmed update switch — confirming it", QFileInfo(dir).fileName());
+        for (const QString& n : names)
+            QFile::remove(QDir(dir).filePath(n));
+        return;
+    }
+    const QString version = at + 1 < args.size() ? args.at(at + 1) : QString();
+    LU_INFO("Started with --just-updated {} — clearing post-update sentinel", version);
     if (!link.isEmpty()) {
         for (const QString& n : names)
             QFile::remove(link + QLatin1Char('/') + n);
     }
-    const QString dir = lumn::resolveCurrent(root);
     if (!dir.isEmpty()) {
         for (const QString& n : names)
             QFile::remove(QDir(dir).filePath(n));

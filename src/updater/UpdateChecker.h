@@ -29,6 +29,7 @@ class UpdateChecker : public QObject {
     Q_PROPERTY(QString channel READ channel WRITE setChannel NOTIFY channelChanged)
     Q_PROPERTY(bool installable READ installable CONSTANT)
     Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
+    Q_PROPERTY(bool selfUpdateEnabled READ selfUpdateEnabled CONSTANT)
 
 public:
     enum class State {
@@ -59,6 +60,8 @@ public:
     QString channel() const { return m_channel; }
     void setChannel(const QString& value);
     bool installable() const;
+    // False in builds made for distribution packages: no check, no download, no install.
+    static bool selfUpdateEnabled();
     QString currentVersion() const;
 
     void start();
@@ -85,6 +88,13 @@ public:
     void setExecutablePath(const QString& path) { m_exePath = path; }
     // Multiplies every retry delay (the logged delays keep their nominal values).
     void setRetryTimeScale(double scale) { m_retryScale = scale; }
+    // Shorter stall and deadline limits (milliseconds; 0 keeps the product's value).
+    void setTransferLimits(int manifestDeadlineMs, int downloadStallMs, int downloadDeadlineMs)
+    {
+        m_manifestDeadlineMs = manifestDeadlineMs;
+        m_downloadStallMs = downloadStallMs;
+        m_downloadDeadlineMs = downloadDeadlineMs;
+    }
 
 public slots:
     void checkNow() { start(); }
@@ -94,7 +104,8 @@ public slots:
     void cancelInstallOnQuit() { m_applyOnQuit = false; }
     bool isApplyPendingOnQuit() const { return m_applyOnQuit; }
     void applyPendingOnQuit();
-    static void clearPendingVerifyIfJustUpdated(const QStringList& args);
+    // Without the flag, a start of the active version that still carries the sentinel confirms it too.
+    static void clearPendingVerifyIfJustUpdated(const QStringList& args, const QString& runningExe = QString());
     void setAutoDownload(bool on) { m_autoDownload = on; }
 
 signals:
@@ -150,4 +161,9 @@ private:
     QList<QSslCertificate> m_extraCa;
     QString m_exePath;
     double m_retryScale = 1.0;
+    int m_manifestDeadlineMs = 0;
+    int m_downloadStallMs = 0;
+    int m_downloadDeadlineMs = 0;
+    QByteArray m_manifestBody;
+    QString m_manifestAbort;
 };

@@ -2,6 +2,7 @@
 
 #include "AudioEncoder.h"
 #include "AudioGain.h"
+#include "AudioServerWatch.h"
 #include "AudioViewModel.h"
 #include "CameraControlViewModel.h"
 #include "ConnectionViewModel.h"
@@ -16,6 +17,7 @@
 #include "Logger.h"
 #include "Settings.h"
 #include "SettingsViewModel.h"
+#include "SetupCheckViewModel.h"
 #include "StreamReceiver.h"
 #include "StreamRelay.h"
 #include "SystemAudioCapture.h"
@@ -59,6 +61,7 @@ AppController::AppController(QObject* parent)
 {
     pipeline = new FramePipeline(cameraWriter, nullptr);
     relay = new StreamRelay(this);
+    setupCheck = new SetupCheckViewModel(settingsStore, settings, audio, connection, nullptr);
     gpuProbe = std::make_unique<QThreadPool>();
     gpuProbe->setMaxThreadCount(1);
     s_instance = this;
@@ -84,6 +87,7 @@ AppController::~AppController()
     delete dataWatchdog;
     delete netThread;
     delete pipelineThread;
+    delete setupCheck;
     lastFrame = QImage();
     delete frameSource;
     delete audio;
@@ -143,10 +147,12 @@ void AppController::init()
     pipeline->setVirtualCameraEnabled(virtualCam->enabled());
     connect(pipeline, &FramePipeline::virtualCameraOpened, this, [this](bool ok, const QString& devicePath) {
         virtualCam->setAvailable(ok, devicePath);
-        if (ok)
+        if (ok) {
             LU_INFO("Virtual camera active");
-        else
+        } else {
             LU_WARN("Virtual camera not available, preview only");
+            setupCheck->run();  // the window says why
+        }
     });
 
     netThread->setObjectName(QStringLiteral("lu-net"));
@@ -235,6 +241,7 @@ void AppController::wireSignals()
         updateSpeakerCapture();
     });
     connect(systemAudio, &SystemAudioCapture::chunkReady, this, &AppController::sendSpeakerChunk);
+    wireAudioServerWatch();
     audio->setSpeakerEnabled(settings->captureSystemAudio());
     connect(settings, &SettingsViewModel::captureSystemAudioChanged, this,
             [this] { audio->setSpeakerEnabled(settings->captureSystemAudio()); });
@@ -586,6 +593,8 @@ void AppController::updateMicSink()
             const bool ok = micSink->open(48000, 1);
             audio->setVirtualMicReady(ok);
             audio->setMicSinkDevice(ok ? QStringLiteral("Lumenor Microphone") : QString());
+            if (!ok && audioWatch)
+                audioWatch->waitForServer();
         }
         return;
     }
@@ -594,6 +603,31 @@ void AppController::updateMicSink()
         audio->setVirtualMicReady(false);
         audio->setMicSinkDevice(QString());
     }
+}
+
+// The audio server can go away under a running session (a crash, a restart): the microphone node and
+// capture then stop, the view model says so, and both come back by themselves once the server answers.
+void AppController::wireAudioServerWatch()
+{
+    audioWatch = new AudioServerWatch(this);
+    connect(micSink, &VirtualMicSink::lost, this, [this] {
+        LU_WARN("Virtual microphone lost — reopening it when the audio server is back");
+        micSink->close();
+        audio->setVirtualMicReady(false);
+        audio->setMicSinkDevice(QString());
+        audioWatch->waitForServer();
+    });
+    connect(systemAudio, &SystemAudioCapture::interrupted, this, [this] {
+        systemAudio->stop();
+        speakerEncoder->close();
+        audio->setSpeakerCaptureRunning(false);
+        if (isConnected() && audio->phoneAudioCapable() && audio->speakerEnabled())
+            audioWatch->waitForServer();
+    });
+    connect(audioWatch, &AudioServerWatch::serverBack, this, [this] {
+        updateMicSink();
+        updateSpeakerCapture();
+    });
 }
 
 void AppController::feedMicrophone(const QByteArray& pcm)
@@ -628,8 +662,8 @@ void AppController::startMicTest()
 void AppController::updateSpeakerCapture()
 {
     if (isConnected() && audio->phoneAudioCapable() && audio->speakerEnabled()) {
-        if (!systemAudio->isRunning())
-            systemAudio->start(48000, 2, !settings->localPlayback());
+        if (!systemAudio->isRunning() && !systemAudio->start(48000, 2, !settings->localPlayback()) && audioWatch)
+            audioWatch->waitForServer();
         audio->setSpeakerCaptureRunning(systemAudio->isRunning());
         return;
     }

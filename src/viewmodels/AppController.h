@@ -17,6 +17,7 @@ class QQmlEngine;
 class QJSEngine;
 
 class AudioEncoder;
+class AudioServerWatch;
 class AudioViewModel;
 class CameraControlViewModel;
 class ConnectionViewModel;
@@ -32,6 +33,7 @@ class StreamRelay;
 class SystemAudioCapture;
 class V4L2LoopbackWriter;
 class VirtualCamViewModel;
+class SetupCheckViewModel;
 class VirtualMicSink;
 
 class AppController : public QObject {
@@ -43,6 +45,7 @@ class AppController : public QObject {
     Q_MOC_INCLUDE("FrameSource.h")
     Q_MOC_INCLUDE("SettingsViewModel.h")
     Q_MOC_INCLUDE("VirtualCamViewModel.h")
+    Q_MOC_INCLUDE("SetupCheckViewModel.h")
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(DeviceListModel* devices READ devicesModel CONSTANT)
@@ -52,6 +55,7 @@ class AppController : public QObject {
     Q_PROPERTY(CameraControlViewModel* cameraControl READ cameraControlModel CONSTANT)
     Q_PROPERTY(AudioViewModel* audio READ audioModel CONSTANT)
     Q_PROPERTY(FrameSource* frameSource READ frameSourceObject CONSTANT)
+    Q_PROPERTY(SetupCheckViewModel* setupCheck READ setupCheckModel CONSTANT)
     Q_PROPERTY(QString gpuBackend READ gpuBackendText NOTIFY gpuBackendChanged)
     Q_PROPERTY(QString cudaVersion READ cudaVersionText CONSTANT)
     Q_PROPERTY(QString activePage READ activePageName WRITE setActivePage NOTIFY activePageChanged)
@@ -94,6 +98,7 @@ public:
     CameraControlViewModel* cameraControlModel() const { return cameraControl; }
     AudioViewModel* audioModel() const { return audio; }
     FrameSource* frameSourceObject() const { return frameSource; }
+    SetupCheckViewModel* setupCheckModel() const { return setupCheck; }
     QString gpuBackendText() const { return gpuBackend; }
     QString cudaVersionText() const { return cudaVersion; }
     QString activePageName() const { return activePage; }
@@ -122,6 +127,7 @@ private:
     void chooseSpeakerCodec(const QJsonObject& controls);
     void sendSpeakerChunk(const QByteArray& pcm);
     void startMicTest();
+    void wireAudioServerWatch();
     bool isConnected() const;
     int presetQuality() const;
     void sendOneKey(const QString& key, const QJsonValue& value);
@@ -144,6 +150,8 @@ private:
     AudioViewModel* audio;
     FrameSource* frameSource;
     FramePipeline* pipeline;
+    SetupCheckViewModel* setupCheck = nullptr;  // made last, deleted first
+    AudioServerWatch* audioWatch = nullptr;  // child of this controller
 
     // Speaker state: what the phone asked for.
     bool speakerOpusWanted = false;

@@ -1,5 +1,9 @@
 #include "Settings.h"
 
+#include "Logger.h"
+
+#include <QTimer>
+
 namespace {
 const QString kLastHostKey = QStringLiteral("connection/host");
 const QString kLastPortKey = QStringLiteral("connection/lastPort");
@@ -10,6 +14,30 @@ constexpr int kDefaultPort = 8080;
 Settings::Settings(QObject* parent)
     : QObject(parent)
 {
+    // Known before anything is changed, so that the window can say so from the start.
+    if (!m_settings.isWritable())
+        reportSaveFailure();
+}
+
+bool Settings::sync()
+{
+    m_syncQueued = false;
+    m_settings.sync();
+    if (m_settings.status() != QSettings::NoError) {
+        reportSaveFailure();
+        return false;
+    }
+    return true;
+}
+
+void Settings::reportSaveFailure()
+{
+    if (!m_saveError.isEmpty())
+        return;
+    m_saveError = m_settings.fileName();
+    LU_WARN("Settings cannot be saved to {} (read-only folder or full disk) — changes are lost when Lumenor quits",
+            m_saveError);
+    emit saveFailed(m_saveError);
 }
 
 QVariant Settings::value(const QString& key, const QVariant& defaultValue) const
@@ -20,6 +48,10 @@ QVariant Settings::value(const QString& key, const QVariant& defaultValue) const
 void Settings::setValue(const QString& key, const QVariant& value)
 {
     m_settings.setValue(key, value);
+    if (!m_syncQueued) {
+        m_syncQueued = true;
+        QTimer::singleShot(0, this, [this] { sync(); });
+    }
 }
 
 QString Settings::lastHost() const
@@ -29,7 +61,7 @@ QString Settings::lastHost() const
 
 void Settings::setLastHost(const QString& host)
 {
-    m_settings.setValue(kLastHostKey, host);
+    setValue(kLastHostKey, host);
 }
 
 int Settings::port() const
@@ -39,5 +71,5 @@ int Settings::port() const
 
 void Settings::setPort(int port)
 {
-    m_settings.setValue(kLastPortKey, port);
+    setValue(kLastPortKey, port);
 }

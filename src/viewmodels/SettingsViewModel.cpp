@@ -1,5 +1,7 @@
 #include "SettingsViewModel.h"
 
+#include "InstallLayout.h"
+#include "Logger.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
@@ -51,6 +53,13 @@ SettingsViewModel::SettingsViewModel(Settings* settings, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
 {
+    connect(m_settings, &Settings::saveFailed, this, &SettingsViewModel::saveErrorChanged);
+    refreshLaunchAtLogin();
+}
+
+QString SettingsViewModel::saveError() const
+{
+    return m_settings->saveError();
 }
 
 QString SettingsViewModel::language() const
@@ -573,6 +582,29 @@ QString SettingsViewModel::desktopExecValue(const QString& program)
     return value;
 }
 
+QString SettingsViewModel::autostartProgram(const QString& runningExe, const QString& installRoot)
+{
+    if (!installRoot.isEmpty()) {
+        const QString versions = QFileInfo(lumn::versionsDir(installRoot)).canonicalFilePath();
+        const QString exe = QFileInfo(runningExe).canonicalFilePath();
+        const QString launcher = lumn::currentLink(installRoot) + QLatin1Char('/') + lumn::appLauncherName();
+        if (!versions.isEmpty() && exe.startsWith(versions + QLatin1Char('/')) && QFileInfo::exists(launcher))
+            return launcher;
+    }
+    return runningExe;
+}
+
+QString SettingsViewModel::autostartEntryText(const QString& program)
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Lumenor\n"
+                          "Exec=%1 %2\n"
+                          "StartupNotify=false\n"
+                          "Hidden=false\n")
+        .arg(desktopExecValue(program), backgroundOption());
+}
+
 void SettingsViewModel::applyLaunchAtLogin(bool enabled)
 {
     // Failures stay silent: the preference keeps its value and the entry simply is not there.
@@ -585,14 +617,21 @@ void SettingsViewModel::applyLaunchAtLogin(bool enabled)
     QFile file(entry);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=Lumenor\n"
-                                        "Exec=%1\n"
-                                        "StartupNotify=false\n"
-                                        "Hidden=false\n")
-                             .arg(desktopExecValue(QCoreApplication::applicationFilePath()));
-    file.write(text.toUtf8());
+    file.write(autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lumn::installRoot())).toUtf8());
+}
+
+void SettingsViewModel::refreshLaunchAtLogin()
+{
+    if (!launchAtLogin())
+        return;
+    const QString wanted = autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lumn::installRoot()));
+    // An entry the user removed through the desktop's own settings stays removed.
+    QFile file(autostartEntryPath());
+    if (!file.open(QIODevice::ReadOnly) || QString::fromUtf8(file.readAll()) == wanted)
+        return;
+    file.close();
+    LU_INFO("Updating the launch-at-login entry {}", autostartEntryPath());
+    applyLaunchAtLogin(true);
 }
 
 QVariantMap SettingsViewModel::thirdPartyNotices() const

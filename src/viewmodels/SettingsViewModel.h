@@ -50,6 +50,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(bool mirrorImage READ mirrorImage WRITE setMirrorImage NOTIFY mirrorImageChanged)
     Q_PROPERTY(int colorProfile READ colorProfile WRITE setColorProfile NOTIFY colorProfileChanged)
     Q_PROPERTY(int audioSampleRate READ audioSampleRate WRITE setAudioSampleRate NOTIFY audioSampleRateChanged)
+    // The settings file when it cannot be written, for the notice in the window; empty when all is well.
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
     SettingsViewModel(Settings* settings, QObject* parent);
@@ -90,6 +92,7 @@ public:
     bool mirrorImage() const;
     int colorProfile() const;
     int audioSampleRate() const;
+    QString saveError() const;
 
     void setLanguage(const QString& value);
     void setDarkTheme(bool value);
@@ -133,6 +136,14 @@ public:
     static QString desktopExecValue(const QString& program);
     // Where the launch-at-login entry lives: <config>/autostart/Lumenor.desktop.
     static QString autostartEntryPath();
+    // The program the entry starts: <install root>/current/lumenor.sh when `runningExe` lies in the
+    // install tree under `installRoot` (the launcher sets the library paths, and `current` follows
+    // updates), the running binary itself otherwise (a build tree).
+    static QString autostartProgram(const QString& runningExe, const QString& installRoot);
+    // The whole entry, starting `program` in the background.
+    static QString autostartEntryText(const QString& program);
+    // Flag of a start at login: the window is not raised.
+    static QString backgroundOption() { return QStringLiteral("--background"); }
 
     // The third-party licence texts shipped next to the program: {"path", "found", "text"}; the text is
     // bounded and read as UTF-8.
@@ -175,9 +186,12 @@ signals:
     void mirrorImageChanged();
     void colorProfileChanged();
     void audioSampleRateChanged();
+    void saveErrorChanged();
 
 private:
     void applyLaunchAtLogin(bool enabled);
+    // An entry written by an older version or from another place is brought up to date at start.
+    void refreshLaunchAtLogin();
 
     Settings* m_settings;  // not owned
 };

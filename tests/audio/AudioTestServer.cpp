@@ -3,12 +3,15 @@
 #include "ExternalCommand.h"
 #include "TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <cstdio>
 
 namespace audiotest {
 
@@ -26,7 +29,10 @@ QString script()
 }
 } // namespace
 
-AudioTestServer::AudioTestServer() = default;
+AudioTestServer::AudioTestServer(bool ownServer)
+    : m_own(ownServer)
+{
+}
 
 AudioTestServer::~AudioTestServer()
 {
@@ -39,18 +45,45 @@ bool AudioTestServer::required()
     return !qEnvironmentVariableIsEmpty("LU_AUDIO_SERVER");
 }
 
-QString AudioTestServer::ensure()
+QString AudioTestServer::prepareDir()
 {
-    if (required())
-        return serverAnswers() ? QString() : QStringLiteral("the test run's audio server does not answer pactl info");
-    if (m_started)
-        return serverAnswers() ? QString() : QStringLiteral("the private audio server stopped answering");
+    if (m_dir)
+        return m_dir->isValid() ? QString() : QStringLiteral("cannot create a runtime directory for a private audio server");
     // Short path: the server's sockets live in it.
     m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/lu-au-XXXXXX"));
     if (!m_dir->isValid())
         return QStringLiteral("cannot create a runtime directory for a private audio server");
     QDir().mkpath(m_dir->path() + QStringLiteral("/env"));
-    const lu::CommandResult r = lu::runCommand(script(), {QStringLiteral("start"), m_dir->path()}, 15000);
+    return {};
+}
+
+QString AudioTestServer::configDir()
+{
+    prepareDir();
+    // pipewire.sh gives the server <dir>/pw/config as its configuration home.
+    const QString dir = m_dir->path() + QStringLiteral("/pw/config");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString AudioTestServer::ensure()
+{
+    if (required() && !m_own)
+        return serverAnswers() ? QString() : QStringLiteral("the test run's audio server does not answer pactl info");
+    if (m_started)
+        return serverAnswers() ? QString() : QStringLiteral("the private audio server stopped answering");
+    const QString why = start();
+    if (!why.isEmpty())
+        return why;
+    return serverAnswers() ? QString() : QStringLiteral("the private audio server does not answer pactl info");
+}
+
+QString AudioTestServer::start()
+{
+    const QString why = prepareDir();
+    if (!why.isEmpty())
+        return why;
+    const lu::CommandResult r = lu::runCommand(script(), {QStringLiteral("start"), m_dir->path()}, 30000);
     if (!r.ok())
         return QStringLiteral("no private audio server (pipewire.sh: %1)").arg(r.failureText());
     m_started = true;
@@ -62,7 +95,16 @@ QString AudioTestServer::ensure()
         if (eq > 0)
             qputenv(line.left(eq).constData(), line.mid(eq + 1));
     }
-    return serverAnswers() ? QString() : QStringLiteral("the private audio server does not answer pactl info");
+    return {};
+}
+
+QString AudioTestServer::stop()
+{
+    if (!m_started)
+        return QStringLiteral("no private audio server to stop");
+    const lu::CommandResult r = lu::runCommand(script(), {QStringLiteral("stop"), m_dir->path()}, 10000);
+    m_started = false;
+    return r.ok() ? QString() : QStringLiteral("pipewire.sh stop: %1").arg(r.failureText());
 }
 
 QString pactl(const QStringList& args)
@@ -174,6 +216,65 @@ QByteArray wav(const QByteArray& pcm, int rate, int channels)
     h.append("data");
     u32(quint32(pcm.size()));
     return h + pcm;
+}
+
+QByteArray record(const QString& device, int ms)
+{
+    QProcess parec;
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
+                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
+    if (!parec.waitForStarted(3000))
+        return {};
+    QByteArray got;
+    QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec, [&] { got += parec.readAllStandardOutput(); });
+    QTest::qWait(ms);
+    parec.kill();
+    parec.waitForFinished(1000);
+    return got;
+}
+
+bool Child::start(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* why)
+{
+    QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] { out += proc.readAllStandardOutput(); });
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.setProcessEnvironment(env);
+    proc.start(program, args);
+    if (!proc.waitForStarted(5000)) {
+        *why = QStringLiteral("%1 did not start: %2").arg(program, proc.errorString());
+        return false;
+    }
+    return true;
+}
+
+QRegularExpressionMatch Child::waitFor(const QRegularExpression& re, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        const QRegularExpressionMatch m = re.match(text());
+        if (m.hasMatch())
+            return m;
+        QTest::qWait(10);
+    } while (!deadline.hasExpired() && proc.state() != QProcess::NotRunning);
+    const QRegularExpressionMatch m = re.match(text());
+    // The test's own message is cut short; the whole output goes to the log of the run.
+    if (!m.hasMatch())
+        std::fprintf(stderr, "--- output of %s while waiting for /%s/ ---\n%s\n--- end of output ---\n",
+                     qPrintable(proc.program()), qPrintable(re.pattern()), text().toLocal8Bit().constData());
+    return m;
+}
+
+bool Child::waitForLine(const QString& line, int timeoutMs)
+{
+    return waitFor(QRegularExpression(QRegularExpression::escape(line)), timeoutMs).hasMatch();
+}
+
+void Child::stop()
+{
+    if (proc.state() != QProcess::NotRunning) {
+        proc.kill();
+        proc.waitForFinished(5000);
+    }
 }
 
 } // namespace audiotest

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,15 +28,28 @@ namespace audiotest {
 
 class AudioTestServer {
 public:
-    AudioTestServer();
+    // `ownServer`: always a private server of this test, even under ./test.sh, for tests that stop and
+    // restart it; its environment replaces the run's in this process.
+    explicit AudioTestServer(bool ownServer = false);
     ~AudioTestServer();
     // Empty when a server answers; otherwise why not.
     QString ensure();
     // Whether a missing server is a failure (the test run provides one) rather than a reason to skip.
     static bool required();
 
+    // Own servers only. The server's configuration folder ($XDG_CONFIG_HOME of its programs), to fill
+    // before ensure(): files there survive restarts, like a user's configuration.
+    QString configDir();
+    // Stops the whole server (pipewire, the session manager, the pulse layer) and starts it again;
+    // returns once it is ready. Empty on success, otherwise why not.
+    QString stop();
+    QString start();
+
 private:
+    QString prepareDir();
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_own = false;
     bool m_started = false;
 };
 
@@ -54,5 +69,27 @@ double toneShare(const QByteArray& pcm, int rate, int channels, double freq);
 double rms(const QByteArray& pcm);
 // A RIFF/WAVE file of 16-bit PCM.
 QByteArray wav(const QByteArray& pcm, int rate, int channels);
+// Records `device` as 48 kHz mono for `ms`.
+QByteArray record(const QString& device, int ms);
+
+// A child process (Lumenor, the phone simulator) whose merged output is collected for assertions.
+class Child {
+public:
+    ~Child() { stop(); }
+
+    bool start(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* why);
+    // Waits until the output matches `re`; the match, or an empty one on time-out. Generous: a loaded
+    // machine takes many seconds to bring up the window and its QML.
+    QRegularExpressionMatch waitFor(const QRegularExpression& re, int timeoutMs = 30000);
+    bool waitForLine(const QString& line, int timeoutMs = 30000);
+    // How often `line` appears in the output so far.
+    int count(const QString& line) const { return text().count(line); }
+    // A kill, as a crash would end it: nothing of Lumenor's own teardown runs.
+    void stop();
+    QString text() const { return QString::fromUtf8(out); }
+
+    QProcess proc;
+    QByteArray out;
+};
 
 } // namespace audiotest

@@ -12,10 +12,16 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
+#include <unistd.h>
 #include <memory>
 
 using namespace audiotest;
@@ -25,72 +31,16 @@ namespace {
 constexpr double kPhoneToneHz = 660.0;    // the simulated microphone
 constexpr double kDesktopToneHz = 1000.0; // what this computer plays
 constexpr int kPhoneToneRms = 5793;       // the simulator's amplitude 0.25 of full scale, as RMS
+// The user's loudspeakers, and another output of theirs.
+const QString kUserSink = QStringLiteral("e2e_speakers");
+const QString kOtherSink = QStringLiteral("e2e_headphones");
 
-// A child process whose merged output is collected for assertions.
-class Child {
-public:
-    ~Child() { stop(); }
-
-    bool start(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* why)
-    {
-        QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] { out += proc.readAllStandardOutput(); });
-        proc.setProcessChannelMode(QProcess::MergedChannels);
-        proc.setProcessEnvironment(env);
-        proc.start(program, args);
-        if (!proc.waitForStarted(5000)) {
-            *why = QStringLiteral("%1 did not start: %2").arg(program, proc.errorString());
-            return false;
-        }
-        return true;
-    }
-
-    // Waits until the output matches `re`; the match, or an empty one on time-out.
-    QRegularExpressionMatch waitFor(const QRegularExpression& re, int timeoutMs = 10000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        do {
-            const QRegularExpressionMatch m = re.match(text());
-            if (m.hasMatch())
-                return m;
-            QTest::qWait(10);
-        } while (!deadline.hasExpired() && proc.state() != QProcess::NotRunning);
-        return re.match(text());
-    }
-    bool waitForLine(const QString& line, int timeoutMs = 10000)
-    {
-        return waitFor(QRegularExpression(QRegularExpression::escape(line)), timeoutMs).hasMatch();
-    }
-
-    // A kill, as a crash would end it: nothing of Lumenor's own teardown runs.
-    void stop()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(5000);
-        }
-    }
-
-    QString text() const { return QString::fromUtf8(out); }
-
-    QProcess proc;
-    QByteArray out;
-};
-
-// Records `device` as 48 kHz mono for `ms`.
-QByteArray record(const QString& device, int ms)
+QStringList listNames(const QString& what)
 {
-    QProcess parec;
-    parec.start(QStringLiteral("parec"),
-                {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
-                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
-    if (!parec.waitForStarted(3000))
-        return {};
-    QByteArray got;
-    QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec, [&] { got += parec.readAllStandardOutput(); });
-    QTest::qWait(ms);
-    parec.kill();
-    parec.waitForFinished(1000);
-    return got;
+    QStringList out;
+    for (const QString& line : pactl({QStringLiteral("list"), QStringLiteral("short"), what}).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out.append(line.section(QLatin1Char('\t'), 1, 1));
+    return out;
 }
 
 } // namespace
@@ -101,6 +51,8 @@ class TestAudioEndToEnd : public QObject {
     AudioTestServer server;
     QTemporaryDir home;
     QString wavPath;
+    QString longWavPath;
+    QStringList userSinkModules;
 
     void writeSettings(const QString& sources)
     {
@@ -119,6 +71,9 @@ class TestAudioEndToEnd : public QObject {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The offscreen platform would open the test run's X display for OpenGL: these cases need none,
+        // and must not wait on a display that another test keeps busy.
+        env.remove(QStringLiteral("DISPLAY"));
         // modinfo and pkexec that fail: no kernel module is ever looked up or loaded.
         env.insert(QStringLiteral("PATH"), home.path() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
         env.remove(QStringLiteral("LUMENOR_MIC_TEST"));
@@ -140,12 +95,33 @@ class TestAudioEndToEnd : public QObject {
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     }
 
-    bool startDesktop(Child& desktop, int port, QString* why)
+    bool startDesktop(Child& desktop, int port, QString* why, const QProcessEnvironment& env = {})
     {
         QStringList args;
         if (port > 0)
             args << QStringLiteral("--connect") << QStringLiteral("127.0.0.1:%1").arg(port);
-        return desktop.start(lutest::binDir() + QStringLiteral("/Lumenor"), args, desktopEnv(), why);
+        return desktop.start(lutest::binDir() + QStringLiteral("/Lumenor"), args, env.isEmpty() ? desktopEnv() : env, why);
+    }
+
+    // A stream playing on this computer; its sink-input index once the server has placed it.
+    QString play(QProcess& player, const QString& file)
+    {
+        QStringList before;
+        for (const QJsonValue& v : pactlJson(QStringLiteral("sink-inputs")))
+            before << QString::number(v.toObject().value(QStringLiteral("index")).toInt());
+        player.start(QStringLiteral("paplay"), {QStringLiteral("--latency-msec=200"), file});
+        if (!player.waitForStarted(3000))
+            return {};
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            for (const QJsonValue& v : pactlJson(QStringLiteral("sink-inputs"))) {
+                const QString id = QString::number(v.toObject().value(QStringLiteral("index")).toInt());
+                if (!before.contains(id) && !sinkOfInput(id).isEmpty())
+                    return id;
+            }
+            QTest::qWait(10);
+        }
+        return {};
     }
 
     static QString moduleLines(const QString& kind, const QString& name)
@@ -189,6 +165,28 @@ private slots:
         QFile w(wavPath);
         QVERIFY(w.open(QIODevice::WriteOnly));
         w.write(wav(pcm, 48000, 2));
+        longWavPath = home.path() + QStringLiteral("/music.wav");
+        QFile music(longWavPath);
+        QVERIFY(music.open(QIODevice::WriteOnly));
+        music.write(wav(tone(48000, 2, 48000 * 20, kDesktopToneHz, 8000, &phase), 48000, 2));
+
+        for (const QString& sink : {kUserSink, kOtherSink}) {
+            userSinkModules << pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                      QStringLiteral("sink_name=%1").arg(sink)});
+            QVERIFY(!userSinkModules.last().isEmpty());
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        for (const QString& m : std::as_const(userSinkModules))
+            pactl({QStringLiteral("unload-module"), m});
+    }
+
+    void init()
+    {
+        pactl({QStringLiteral("set-default-sink"), kUserSink});
+        QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
     }
 
     void cleanup() { unloadLeftovers(); }
@@ -311,6 +309,12 @@ private slots:
         QVERIFY2(conf.readAll().contains("savedDefaultSink=" + defaultSinkBefore.toUtf8()),
                  "the killed run did not keep the previous output in its settings file");
         conf.close();
+        // The server would fall back to the output chosen last before the null sink, which is the saved
+        // one; with another output chosen in between only the repair can bring back the saved one.
+        pactl({QStringLiteral("set-default-sink"), kOtherSink});
+        QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), kOtherSink);
+        pactl({QStringLiteral("set-default-sink"), QStringLiteral("lumenor_out")});
+        QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), QStringLiteral("lumenor_out"));
         Child next;  // no phone this time: only the start-up repair runs
         QVERIFY2(startDesktop(next, 0, &why), qPrintable(why));
         QVERIFY2(next.waitForLine(
@@ -322,6 +326,148 @@ private slots:
         QVERIFY2(moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty(),
                  "the stale null sink is still loaded");
         QCOMPARE(pactl({QStringLiteral("get-default-sink")}), defaultSinkBefore);
+        QTest::qWait(300);
+        QCOMPARE(pactl({QStringLiteral("get-default-sink")}), defaultSinkBefore);
+    }
+
+    // Launch at login plus a start from the menu: the second start must leave the first one's routing,
+    // microphone and connection alone, hand its request over and end.
+    void aSecondStartHandsOverToTheFirst()
+    {
+        writeSettings(QStringLiteral("micEnabled=true\ncaptureSystemAudio=true\nlocalPlayback=false\n"));
+        Child phone;
+        const int port = startPhone(phone, {QStringLiteral("--tone-hz"), QString::number(kPhoneToneHz)});
+        QVERIFY2(port > 0, qPrintable("the phone simulator did not come up:\n" + phone.text()));
+        Child other;
+        const int otherPort = startPhone(other, {});
+        QVERIFY2(otherPort > 0, qPrintable("the second phone simulator did not come up:\n" + other.text()));
+        Child first;
+        QString why;
+        QVERIFY2(startDesktop(first, port, &why), qPrintable(why));
+        QVERIFY2(first.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, exclusive)")),
+                 qPrintable("the first Lumenor never routed this computer's sound:\n" + first.text()));
+        QVERIFY2(first.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
+                 qPrintable("the first Lumenor never opened the microphone:\n" + first.text()));
+        const QString nullSink = moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out"));
+
+        QProcess second;
+        second.setProcessEnvironment(desktopEnv());
+        second.start(lutest::binDir() + QStringLiteral("/Lumenor"),
+                     {QStringLiteral("--connect"), QStringLiteral("127.0.0.1:%1").arg(otherPort)});
+        QVERIFY(second.waitForStarted(5000));
+        QVERIFY2(second.waitForFinished(15000), "the second start did not end");
+        const QString said = QString::fromUtf8(second.readAllStandardOutput());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(said, QStringLiteral("Lumenor is already running: its window was brought to the front\n"));
+        // The second start repaired nothing: the first one's null sink is the same module, untouched.
+        QCOMPARE(moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")), nullSink);
+        QCOMPARE(listNames(QStringLiteral("sources")).count(QStringLiteral("lumenor_mic")), 1);
+
+        QVERIFY2(first.waitForLine(QStringLiteral("[info] Window raised")),
+                 qPrintable("the running Lumenor did not raise its window:\n" + first.text().right(2000)));
+        QVERIFY2(first.waitForLine(QStringLiteral("Connecting to Manual (127.0.0.1) at 127.0.0.1:%1").arg(otherPort)),
+                 qPrintable("the running Lumenor did not take the second start's --connect:\n" + first.text().right(2000)));
+        QVERIFY2(other.waitForLine(QStringLiteral("desktop connected from")), "the second phone never saw the desktop");
+        // Once it streams from the other phone: one null sink, one microphone node, still exclusive.
+        QVERIFY2(first.waitFor(QRegularExpression(QStringLiteral("(System audio capture started \\(48000 Hz, 2 ch, exclusive\\)[\\s\\S]*){2}"))).hasMatch(),
+                 qPrintable(first.text().right(2000)));
+        QCOMPARE(listNames(QStringLiteral("sinks")).count(QStringLiteral("lumenor_out")), 1);
+        QCOMPARE(listNames(QStringLiteral("sources")).count(QStringLiteral("lumenor_mic")), 1);
+        QCOMPARE(pactl({QStringLiteral("get-default-sink")}), QStringLiteral("lumenor_out"));
+    }
+
+    // A settings folder that cannot be written (read-only, full disk): said once, and exclusive routing
+    // is not taken over, since a crash could not be repaired without the saved output.
+    void unsavableSettingsKeepTheDefaultOutput()
+    {
+        writeSettings(QStringLiteral("micEnabled=false\ncaptureSystemAudio=true\nlocalPlayback=false\n"));
+        const QString folder = home.path() + QStringLiteral("/config/Quillon Software");
+        const QString file = folder + QStringLiteral("/Lumenor.conf");
+        QString program = lutest::binDir() + QStringLiteral("/Lumenor");
+        QStringList args;
+        QFile::Permissions before = QFile::permissions(folder);
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, before); });
+        if (::geteuid() == 0) {
+            // Permissions do not stop root: a read-only bind mount in a mount namespace of Lumenor's own.
+            args = QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                               QStringLiteral("sh"), QStringLiteral("-c"),
+                               QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""), folder, program};
+            program = QStringLiteral("unshare");
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        Child phone;
+        const int port = startPhone(phone, {});
+        QVERIFY2(port > 0, qPrintable("the phone simulator did not come up:\n" + phone.text()));
+        args << QStringLiteral("--connect") << QStringLiteral("127.0.0.1:%1").arg(port);
+        Child desktop;
+        QString why;
+        QVERIFY2(desktop.start(program, args, desktopEnv(), &why), qPrintable(why));
+        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, shared)")),
+                 qPrintable("Lumenor did not fall back to shared capture:\n" + desktop.text()));
+        QCOMPARE(desktop.count(QStringLiteral("[warning] Settings cannot be saved to %1").arg(file)), 1);
+        QVERIFY(desktop.text().contains(QStringLiteral("[warning] Exclusive output unavailable (settings cannot be saved)")));
+        QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
+        QVERIFY(moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty());
+    }
+
+    // Ends that skip the event loop's normal return must still give the user's output back.
+    void abruptEndsRestoreRouting_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("SIGHUP") << "hangup";
+        QTest::newRow("the display goes away") << "display";
+    }
+    void abruptEndsRestoreRouting()
+    {
+        QFETCH(QString, how);
+        writeSettings(QStringLiteral("micEnabled=false\ncaptureSystemAudio=true\nlocalPlayback=false\n"));
+        QProcess player;
+        const QString stream = play(player, longWavPath);
+        QVERIFY2(!stream.isEmpty(), "paplay did not start a stream");
+        const auto stopPlayer = qScopeGuard([&] { player.kill(); player.waitForFinished(1000); });
+        QCOMPARE(sinkOfInput(stream), kUserSink);
+
+        QProcessEnvironment env = desktopEnv();
+        QProcess xvfb;
+        if (how == QLatin1String("display")) {
+            // A display of this case alone, to take away.
+            QTemporaryFile displayFile;
+            QVERIFY(displayFile.open());
+            xvfb.setStandardOutputFile(QProcess::nullDevice());
+            xvfb.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                              QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -nolisten unix 3>\"$0\""),
+                                              displayFile.fileName()});
+            QVERIFY2(xvfb.waitForStarted(5000), "Xvfb did not start");
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(displayFile.fileName()).size() > 0, 10000);
+            env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(displayFile.readAll()).trimmed());
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
+        const auto stopXvfb = qScopeGuard([&] { xvfb.kill(); xvfb.waitForFinished(2000); });
+
+        Child phone;
+        const int port = startPhone(phone, {});
+        QVERIFY2(port > 0, qPrintable("the phone simulator did not come up:\n" + phone.text()));
+        Child desktop;
+        QString why;
+        QVERIFY2(startDesktop(desktop, port, &why, env), qPrintable(why));
+        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, exclusive)")),
+                 qPrintable("Lumenor never routed this computer's sound:\n" + desktop.text()));
+        QTRY_COMPARE_WITH_TIMEOUT(sinkOfInput(stream), QStringLiteral("lumenor_out"), 5000);
+
+        if (how == QLatin1String("hangup")) {
+            ::kill(pid_t(desktop.proc.processId()), SIGHUP);
+        } else {
+            xvfb.kill();
+            xvfb.waitForFinished(2000);
+        }
+        QVERIFY2(desktop.proc.waitForFinished(15000), "Lumenor did not end");
+        // Without a teardown the null sink stays loaded, as the default, with the stream on it.
+        QVERIFY2(moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty(),
+                 qPrintable("Lumenor Output stayed behind:\n" + desktop.text().right(2000)));
+        QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
+        QTRY_COMPARE_WITH_TIMEOUT(sinkOfInput(stream), kUserSink, 5000);
     }
 };
 

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSettings>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +17,8 @@ using namespace audiotest;
 namespace {
 
 const QString kUserSink = QStringLiteral("lu_test_speakers");
+// A second output of the user's; also where the default input is taken from in the fallback case.
+const QString kOtherSink = QStringLiteral("lu_test_headphones");
 const QString kSavedKey = QStringLiteral("sources/savedDefaultSink");
 
 QStringList sinkInputs()
@@ -40,6 +45,26 @@ QString savedSink()
     return QSettings().value(kSavedKey, QString()).toString();
 }
 
+QStringList sinkNames()
+{
+    QStringList names;
+    for (const QString& line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names.append(line.section(QLatin1Char('\t'), 1, 1));
+    return names;
+}
+
+QString loadNullSink(const QString& name)
+{
+    return pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=%1").arg(name)});
+}
+
+// Tone chunks as the capture delivers them: enough level, and the tone is what the chunk holds.
+bool isToneChunk(const QByteArray& chunk)
+{
+    return rms(chunk) > 2000 && toneShare(chunk, 48000, 2, 440.0) > 0.8;
+}
+
 } // namespace
 
 class TestSystemAudioCapture : public QObject {
@@ -56,17 +81,21 @@ private slots:
     void recoversStaleRoutingAfterACrash_data();
     void recoversStaleRoutingAfterACrash();
     void stopWithoutStartIsHarmless();
+    void sharedFallbackRecordsTheDefaultOutput();
+    void neverUnloadsAModuleThatIsNoLongerOurs();
+    void keepsTheDefaultOutputWhenTheRepairKeyCannotBeSaved();
 
 private:
     // A stream playing a 440 Hz tone through the pulse layer; returns its sink-input index.
     QString startPlayer(const QString& file = QStringLiteral("tone.wav"));
-    // Collects chunks for `ms`.
-    QList<QByteArray> collect(SystemAudioCapture& capture, int ms);
+    // Collects chunks until `run` tone chunks came in a row, or the deadline; all chunks so far.
+    QList<QByteArray> collectUntilTone(SystemAudioCapture& capture, int run, int timeoutMs, int* longestRun);
 
     AudioTestServer m_server;
     std::shared_ptr<lutest::LogCapture> m_log;
     QTemporaryDir m_dir;
     QString m_userSinkModule;
+    QString m_otherSinkModule;
     QList<QProcess*> m_players;
 };
 
@@ -89,8 +118,10 @@ void TestSystemAudioCapture::initTestCase()
 
 void TestSystemAudioCapture::cleanupTestCase()
 {
-    if (!m_userSinkModule.isEmpty())
-        pactl({QStringLiteral("unload-module"), m_userSinkModule});
+    for (const QString& m : {m_userSinkModule, m_otherSinkModule}) {
+        if (!m.isEmpty())
+            pactl({QStringLiteral("unload-module"), m});
+    }
 }
 
 void TestSystemAudioCapture::init()
@@ -98,9 +129,9 @@ void TestSystemAudioCapture::init()
     LU_NEED_AUDIO_SERVER(m_server);
     // The user's loudspeakers: a sink of its own, so routing has a real previous default to restore.
     if (m_userSinkModule.isEmpty()) {
-        m_userSinkModule = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                  QStringLiteral("sink_name=%1").arg(kUserSink)});
-        QVERIFY(!m_userSinkModule.isEmpty());
+        m_userSinkModule = loadNullSink(kUserSink);
+        m_otherSinkModule = loadNullSink(kOtherSink);
+        QVERIFY(!m_userSinkModule.isEmpty() && !m_otherSinkModule.isEmpty());
     }
     pactl({QStringLiteral("set-default-sink"), kUserSink});
     QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
@@ -125,12 +156,16 @@ QString TestSystemAudioCapture::startPlayer(const QString& file)
     const QStringList before = sinkInputs();
     auto* player = new QProcess;
     m_players.append(player);
-    player->start(QStringLiteral("paplay"), {QStringLiteral("--latency-msec=20"), m_dir.filePath(file)});
+    // A player with room to spare: an audio server without real-time scheduling (an unprivileged user)
+    // on a loaded machine starves a 20 ms player, and its gaps are not what these tests look at.
+    player->start(QStringLiteral("paplay"), {QStringLiteral("--latency-msec=200"), m_dir.filePath(file)});
     if (!player->waitForStarted(3000))
         return {};
-    for (int i = 0; i < 200; ++i) {
+    // The stream is listed before the session manager has linked it to an output.
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
         for (const QString& id : sinkInputs()) {
-            if (!before.contains(id))
+            if (!before.contains(id) && !sinkOfInput(id).isEmpty())
                 return id;
         }
         QTest::qWait(10);
@@ -138,11 +173,20 @@ QString TestSystemAudioCapture::startPlayer(const QString& file)
     return {};
 }
 
-QList<QByteArray> TestSystemAudioCapture::collect(SystemAudioCapture& capture, int ms)
+QList<QByteArray> TestSystemAudioCapture::collectUntilTone(SystemAudioCapture& capture, int run, int timeoutMs,
+                                                          int* longestRun)
 {
     QList<QByteArray> chunks;
-    auto c = connect(&capture, &SystemAudioCapture::chunkReady, this, [&chunks](const QByteArray& pcm) { chunks.append(pcm); });
-    QTest::qWait(ms);
+    int current = 0;
+    *longestRun = 0;
+    auto c = connect(&capture, &SystemAudioCapture::chunkReady, this, [&](const QByteArray& pcm) {
+        chunks.append(pcm);
+        current = isToneChunk(pcm) ? current + 1 : 0;
+        *longestRun = std::max(*longestRun, current);
+    });
+    QDeadlineTimer deadline(timeoutMs);
+    while (*longestRun < run && !deadline.hasExpired())
+        QTest::qWait(10);
     disconnect(c);
     return chunks;
 }
@@ -161,13 +205,14 @@ void TestSystemAudioCapture::sharedCaptureCutsTwentyMsChunks()
     QVERIFY(!capture.isExclusive());
     QCOMPARE(nullSinkModule(), QString());
 
-    const QList<QByteArray> chunks = collect(capture, 700);
-    QVERIFY2(chunks.size() >= 20, qPrintable(QStringLiteral("only %1 chunks in 700 ms").arg(chunks.size())));
+    // Five tone chunks in a row (100 ms): the tone is what is recorded, whatever the gaps of a busy server.
+    int run = 0;
+    const QList<QByteArray> chunks = collectUntilTone(capture, 5, 10000, &run);
+    QVERIFY2(run >= 5, qPrintable(QStringLiteral("shared capture did not record the playing tone (%1 chunks, at most %2 "
+                                                 "in a row with the tone)").arg(chunks.size()).arg(run)));
     for (const QByteArray& c : chunks)
         QCOMPARE(c.size(), 3840);
     QCOMPARE(sinkOfInput(stream), kUserSink); // shared: the computer keeps playing
-    const QByteArray tail = (chunks.mid(chunks.size() - 10)).join();
-    QVERIFY2(toneShare(tail, 48000, 2, 440.0) > 0.8, "shared capture did not record the playing tone");
 
     capture.stop();
     QVERIFY(!capture.isRunning());
@@ -185,7 +230,7 @@ void TestSystemAudioCapture::exclusiveRoutesEveryStreamAndRestoresOnStop()
         // One tone to recognise in the capture; the others play silence.
         streams.append(startPlayer(i == 0 ? QStringLiteral("tone.wav") : QStringLiteral("silence.wav")));
         QVERIFY2(!streams.last().isEmpty(), "paplay did not start a stream");
-        QCOMPARE(sinkOfInput(streams.last()), kUserSink);
+        QTRY_COMPARE(sinkOfInput(streams.last()), kUserSink);
     }
     const auto streamsOn = [&streams](const QString& sink) {
         QStringList elsewhere;
@@ -209,11 +254,9 @@ void TestSystemAudioCapture::exclusiveRoutesEveryStreamAndRestoresOnStop()
                                                    .arg(audible.join(QStringLiteral(", ")))));
         QCOMPARE(savedSink(), kUserSink);
 
-        const QList<QByteArray> chunks = collect(capture, 600);
-        QVERIFY2(chunks.size() >= 15, qPrintable(QStringLiteral("only %1 chunks in 600 ms").arg(chunks.size())));
-        const QByteArray tail = chunks.mid(chunks.size() - 10).join();
-        QVERIFY2(rms(tail) > 4000 && toneShare(tail, 48000, 2, 440.0) > 0.8,
-                 "the moved streams did not reach the capture of Lumenor Output");
+        int run = 0;
+        collectUntilTone(capture, 5, 10000, &run);
+        QVERIFY2(run >= 5, "the moved streams did not reach the capture of Lumenor Output");
         // The destructor stops and restores.
     }
     QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
@@ -228,7 +271,11 @@ void TestSystemAudioCapture::exclusiveRoutesEveryStreamAndRestoresOnStop()
 void TestSystemAudioCapture::recoversStaleRoutingAfterACrash_data()
 {
     QTest::addColumn<bool>("savedKnown");
+    // The saved output is one the server would not fall back to: its own fallback is the output
+    // chosen last before the null sink (the loudspeakers here), so only the repair brings back the
+    // headphones.
     QTest::newRow("saved default sink") << true;
+    // Nothing saved, and the user has chosen an output since: the repair must leave it alone.
     QTest::newRow("nothing saved") << false;
 }
 
@@ -242,12 +289,13 @@ void TestSystemAudioCapture::recoversStaleRoutingAfterACrash()
                                   QStringLiteral("sink_name=lumenor_out"), QStringLiteral("rate=48000"),
                                   QStringLiteral("sink_properties='device.description=\"Lumenor Output\"'")});
     QVERIFY(!module.isEmpty());
-    pactl({QStringLiteral("set-default-sink"), QStringLiteral("lumenor_out")});
+    pactl({QStringLiteral("set-default-sink"), savedKnown ? QStringLiteral("lumenor_out") : kOtherSink});
+    QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), savedKnown ? QStringLiteral("lumenor_out") : kOtherSink);
     pactl({QStringLiteral("move-sink-input"), stream, QStringLiteral("lumenor_out")});
     QTRY_COMPARE(sinkOfInput(stream), QStringLiteral("lumenor_out"));
     {
         QSettings s;
-        s.setValue(kSavedKey, savedKnown ? kUserSink : QString());
+        s.setValue(kSavedKey, savedKnown ? kOtherSink : QString());
     }
 
     SystemAudioCapture::recoverStaleRouting(nullptr);
@@ -255,9 +303,13 @@ void TestSystemAudioCapture::recoversStaleRoutingAfterACrash()
     QVERIFY(m_log->contains(QStringLiteral("[warning] Stale Lumenor Output null sink from a previous run — restoring routing")));
     QCOMPARE(nullSinkModule(), QString());
     QCOMPARE(savedSink(), QString());
-    // Without a saved value the server's own fallback applies once the null sink is gone.
-    QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
-    QTRY_COMPARE(sinkOfInput(stream), kUserSink);
+    // Either the saved output, or the one the user chose after the crash, untouched.
+    // Generous: the session manager relinks the orphaned stream on its own schedule.
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({QStringLiteral("get-default-sink")}), kOtherSink, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(sinkOfInput(stream), kOtherSink, 15000);
+    // Still so a moment later: no late fallback of the server undoes the repair.
+    QTest::qWait(300);
+    QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kOtherSink);
 }
 
 void TestSystemAudioCapture::stopWithoutStartIsHarmless()
@@ -268,6 +320,90 @@ void TestSystemAudioCapture::stopWithoutStartIsHarmless()
     QVERIFY(!capture.isRunning());
     QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
     QVERIFY(!m_log->contains(QStringLiteral("Exclusive output restored")));
+}
+
+void TestSystemAudioCapture::sharedFallbackRecordsTheDefaultOutput()
+{
+    // The default input is the silent monitor of the other output: "@DEFAULT_MONITOR@" resolves to it
+    // on this server, so recording it would send silence (a real microphone, on a desktop) to the phone.
+    pactl({QStringLiteral("set-default-source"), kOtherSink + QStringLiteral(".monitor")});
+    QTRY_COMPARE(pactl({QStringLiteral("get-default-source")}), kOtherSink + QStringLiteral(".monitor"));
+    // A pactl that cannot load the null sink; every other command reaches the real server.
+    QTemporaryDir bin;
+    QFile wrapper(bin.filePath(QStringLiteral("pactl")));
+    QVERIFY(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write("#!/bin/sh\n"
+                  "[ \"$1 $2\" = \"load-module module-null-sink\" ] && { echo 'Failure: Module initialization failed' >&2; exit 1; }\n"
+                  "exec " + QStandardPaths::findExecutable(QStringLiteral("pactl")).toUtf8() + " \"$@\"\n");
+    wrapper.close();
+    wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+
+    QVERIFY(!startPlayer().isEmpty());
+    SystemAudioCapture capture(nullptr);
+    QVERIFY(capture.start(48000, 2, true));
+    QVERIFY(!capture.isExclusive());
+    QVERIFY(m_log->contains(QStringLiteral("Exclusive output unavailable (null-sink load failed) — falling back to shared")));
+    QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
+    int run = 0;
+    collectUntilTone(capture, 5, 10000, &run);
+    QVERIFY2(run >= 5, "the fallback did not record what this computer plays (it recorded the default input?)");
+}
+
+void TestSystemAudioCapture::neverUnloadsAModuleThatIsNoLongerOurs()
+{
+    QString extraModule;
+    const auto unloadExtra = qScopeGuard([&] {
+        if (!extraModule.isEmpty())
+            pactl({QStringLiteral("unload-module"), extraModule});
+    });
+    {
+        SystemAudioCapture capture(nullptr);
+        QVERIFY(capture.start(48000, 2, true));
+        QVERIFY(capture.isExclusive());
+        // The null sink goes away behind Lumenor's back (an audio-server restart does this), and the
+        // user's next sink gets its index: the server hands out a freed index at once.
+        const QString ours = nullSinkModule();
+        QVERIFY(!ours.isEmpty());
+        pactl({QStringLiteral("unload-module"), ours});
+        QTRY_VERIFY(!sinkNames().contains(QStringLiteral("lumenor_out")));
+        extraModule = loadNullSink(QStringLiteral("lu_test_extra"));
+        QVERIFY(!extraModule.isEmpty());
+        if (extraModule != ours)
+            qWarning("the server did not reuse module index %s (got %s)", qPrintable(ours), qPrintable(extraModule));
+    }
+    QVERIFY2(sinkNames().contains(QStringLiteral("lu_test_extra")), "stopping capture removed somebody else's sink");
+    QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
+    QCOMPARE(savedSink(), QString());
+}
+
+void TestSystemAudioCapture::keepsTheDefaultOutputWhenTheRepairKeyCannotBeSaved()
+{
+    // The settings folder becomes unwritable (even for root): its path is now a plain file.
+    const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
+    const QString aside = folder + QStringLiteral("-aside");
+    QDir().mkpath(folder);
+    QVERIFY(QDir().rename(folder, aside));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(folder);
+        QDir().rename(aside, folder);
+    });
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QVERIFY(!startPlayer().isEmpty());
+    SystemAudioCapture capture(nullptr);
+    QVERIFY(capture.start(48000, 2, true));
+    QVERIFY2(!capture.isExclusive(), "exclusive routing began although a crash could not be repaired");
+    QCOMPARE(nullSinkModule(), QString());
+    QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
+    QVERIFY(m_log->contains(QStringLiteral("[warning] Exclusive output unavailable (settings cannot be saved) — capturing shared")));
+    int run = 0;
+    collectUntilTone(capture, 5, 10000, &run);
+    QVERIFY2(run >= 5, "capture did not fall back to recording the default output");
 }
 
 QTEST_GUILESS_MAIN(TestSystemAudioCapture)

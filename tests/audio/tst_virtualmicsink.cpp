@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -93,6 +94,7 @@ private slots:
     void pipeFallbackCarriesTheToneAndKeepsDefaultInput();
     void unloadsOnlyOurStaleModules();
     void fifoPathMustBeAFifo();
+    void goneSourceIsReportedAndItsIndexLeftAlone();
     void noAudioServerMeansNoSink();
 
 private:
@@ -337,6 +339,38 @@ void TestVirtualMicSink::fifoPathMustBeAFifo()
     QFile t(target.fileName());
     QVERIFY(t.open(QIODevice::ReadOnly));
     QCOMPARE(t.size(), 0);
+}
+
+void TestVirtualMicSink::goneSourceIsReportedAndItsIndexLeftAlone()
+{
+    LU_NEED_AUDIO_SERVER(m_server);
+    VirtualMicSink sink;
+    sink.setNativeEnabled(false);
+    QVERIFY2(sink.open(48000, 1), "the pipe source did not open");
+    QSignalSpy lost(&sink, &VirtualMicSink::lost);
+    // The pipe source goes away behind the sink's back, as it does when the audio server ends.
+    QString index;
+    for (const QString& line : moduleList().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.contains(QLatin1String("module-pipe-source")) && line.contains(QLatin1String("source_name=lumenor_mic")))
+            index = line.section(QLatin1Char('\t'), 0, 0).trimmed();
+    }
+    QVERIFY(!index.isEmpty());
+    pactl({QStringLiteral("unload-module"), index});
+    QCOMPARE(ourPipeModules(), 0);
+    for (int i = 0; i < 50 && lost.isEmpty(); ++i) {
+        sink.writeAudio(QByteArray(1920, 0));
+        QTest::qWait(20);
+    }
+    QVERIFY2(!lost.isEmpty(), "writing into a pipe source that is gone was not reported");
+    QVERIFY(sink.isOpen());
+    // The user's next module may get the freed index; closing must not unload it.
+    const QString theirs = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                  QStringLiteral("sink_name=lu_test_theirs")});
+    QVERIFY(!theirs.isEmpty());
+    const auto unloadTheirs = qScopeGuard([&] { pactl({QStringLiteral("unload-module"), theirs}); });
+    sink.close();
+    QVERIFY2(moduleList().contains(QLatin1String("sink_name=lu_test_theirs")), "closing the sink unloaded somebody else's module");
+    QCOMPARE(lost.count(), 1);
 }
 
 void TestVirtualMicSink::noAudioServerMeansNoSink()

@@ -10,7 +10,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace uptest {
@@ -35,14 +41,15 @@ int run(const QString& program, const QStringList& args, QByteArray* output, con
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-bool TestCertificate::generate(const QString& dir)
+bool TestCertificate::generate(const QString& dir, const QString& name, const QString& subjectAltName)
 {
-    certPath = dir + QStringLiteral("/server-cert.pem");
-    keyPath = dir + QStringLiteral("/server-key.pem");
+    certPath = dir + QLatin1Char('/') + name + QStringLiteral("-cert.pem");
+    keyPath = dir + QLatin1Char('/') + name + QStringLiteral("-key.pem");
+    const QString cn = subjectAltName.section(QLatin1Char(':'), 1);
     return run(QStringLiteral("openssl"),
                {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-                keyPath, "-out", certPath, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                "subjectAltName=IP:127.0.0.1"}) == 0;
+                keyPath, "-out", certPath, "-days", "2", "-subj", "/CN=" + cn, "-addext",
+                "subjectAltName=" + subjectAltName}) == 0;
 }
 
 bool SigningKey::generate(const QString& dir, const QString& name)
@@ -104,6 +111,92 @@ bool writeZip(const QString& path, const QList<ZipEntry>& entries)
         zip_file_set_external_attributes(za, zip_uint64_t(idx), 0, ZIP_OPSYS_UNIX, mode << 16);
     }
     return zip_close(za) == 0;
+}
+
+namespace {
+QString g_mountsUnavailable = QStringLiteral("enterPrivateMountNamespace() was not called");
+
+bool writeProc(const char* path, const QByteArray& text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+QString enterPrivateMountNamespace()
+{
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return g_mountsUnavailable = QStringLiteral("unshare(mount namespace): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    } else {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return g_mountsUnavailable = QStringLiteral("unshare(user+mount namespace): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        writeProc("/proc/self/setgroups", "deny");
+        if (!writeProc("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1") ||
+            !writeProc("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
+            return g_mountsUnavailable = QStringLiteral("cannot map the user into its namespace");
+    }
+    // Nothing mounted here may reach the machine's own mount table.
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return g_mountsUnavailable = QStringLiteral("cannot make / private (is / a mount point?): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    g_mountsUnavailable.clear();
+    return {};
+}
+
+QString privateMountsUnavailable() { return g_mountsUnavailable; }
+
+bool mountTmpfs(const QString& dir, const QString& options, QString* why)
+{
+    QDir().mkpath(dir);
+    if (::mount("lu-test", QFile::encodeName(dir).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                options.toLatin1().constData()) == 0)
+        return true;
+    if (why)
+        *why = QStringLiteral("mount tmpfs on %1: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool bindReadOnly(const QString& dir, QString* why)
+{
+    const QByteArray d = QFile::encodeName(dir);
+    if (::mount(d.constData(), d.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+        ::mount(nullptr, d.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0)
+        return true;
+    if (why)
+        *why = QStringLiteral("read-only bind of %1: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+void unmount(const QString& dir)
+{
+    ::umount2(QFile::encodeName(dir).constData(), MNT_DETACH);
+}
+
+void fillFileSystem(const QString& dir, bool inodes)
+{
+    const QByteArray filler = QFile::encodeName(dir + QStringLiteral("/.filler"));
+    const int fd = inodes ? -1 : ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        static char block[64 * 1024];
+        while (::write(fd, block, sizeof block) > 0) {
+        }
+        while (::write(fd, block, 1) > 0) {
+        }
+        ::close(fd);
+    }
+    for (int i = 0; inodes && i < 1000000; ++i) {
+        const QByteArray name = filler + QByteArray::number(i);
+        const int f = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (f < 0)
+            break;
+        ::close(f);
+    }
 }
 
 quint16 freePort()
@@ -208,10 +301,43 @@ void ScriptedHttpsServer::serve(QSslSocket* socket)
         requests.append(req);
         const HttpResponse resp = m_handler ? m_handler(req) : HttpResponse{404, "not found", {}, -1};
         QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) + " X\r\n";
-        out += "Content-Length: " + QByteArray::number(resp.body.size()) + "\r\nConnection: close\r\n";
+        if (!resp.endless)
+            out += "Content-Length: " + QByteArray::number(resp.body.size()) + "\r\n";
+        out += "Connection: close\r\n";
         for (const auto& h : resp.headers)
             out += h.first + ": " + h.second + "\r\n";
         out += "\r\n";
+        if (resp.endless) {
+            socket->write(out);
+            // Keep a bounded amount queued: the client decides how much it reads.
+            auto pump = [this, socket] {
+                const QByteArray chunk(64 * 1024, 'e');
+                while (socket->state() == QAbstractSocket::ConnectedState &&
+                       socket->bytesToWrite() + socket->encryptedBytesToWrite() < 512 * 1024) {
+                    socket->write(chunk);
+                    bytesStreamed += chunk.size();
+                }
+            };
+            connect(socket, &QSslSocket::encryptedBytesWritten, socket, pump);
+            pump();
+            return;
+        }
+        if (resp.dripMs > 0) {
+            socket->write(out);
+            auto* drip = new QTimer(socket);
+            auto at = std::make_shared<qsizetype>(0);
+            const QByteArray body = resp.body;
+            connect(drip, &QTimer::timeout, socket, [socket, drip, at, body] {
+                if (*at >= body.size()) {
+                    drip->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(body.mid((*at)++, 1));
+            });
+            drip->start(resp.dripMs);
+            return;
+        }
         if (resp.cutAfter >= 0) {
             out += resp.body.left(resp.cutAfter);
             socket->write(out);

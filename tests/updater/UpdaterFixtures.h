@@ -23,11 +23,12 @@ namespace uptest {
 int run(const QString& program, const QStringList& args, QByteArray* output = nullptr,
         const QString& workDir = {});
 
-// A self-signed certificate for 127.0.0.1 made with the openssl command line.
+// A self-signed certificate made with the openssl command line, for 127.0.0.1 unless told otherwise.
 struct TestCertificate {
     QString certPath;
     QString keyPath;
-    bool generate(const QString& dir);
+    bool generate(const QString& dir, const QString& name = QStringLiteral("server"),
+                  const QString& subjectAltName = QStringLiteral("IP:127.0.0.1"));
     QList<QSslCertificate> certificates() const { return QSslCertificate::fromPath(certPath); }
 };
 
@@ -47,6 +48,19 @@ struct ZipEntry {
     bool symlink = false; // stored as a Unix link whose target is `data`
 };
 bool writeZip(const QString& path, const QList<ZipEntry>& entries);
+
+// Small file systems for full-disk cases. enterPrivateMountNamespace() must run first thing in main,
+// before any thread exists: it gives the test process (and the programs it starts) a mount namespace
+// of its own, as root or through an unprivileged user namespace. It returns an empty string on
+// success, else why small file systems cannot be mounted here (the tests that need them skip).
+QString enterPrivateMountNamespace();
+QString privateMountsUnavailable(); // the reason saved by enterPrivateMountNamespace, empty when fine
+// Mounts a tmpfs with the given options ("size=2m,nr_inodes=64") on `dir` (created if missing).
+bool mountTmpfs(const QString& dir, const QString& options, QString* why = nullptr);
+bool bindReadOnly(const QString& dir, QString* why = nullptr);
+void unmount(const QString& dir);
+// Fills the file system holding `dir`: its data blocks until ENOSPC, or with `inodes` every free inode.
+void fillFileSystem(const QString& dir, bool inodes = false);
 
 // A free TCP port on 127.0.0.1 (nobody listens on it once this returns).
 quint16 freePort();
@@ -76,6 +90,8 @@ struct HttpResponse {
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     qint64 cutAfter = -1; // when >= 0: send the full Content-Length, then only this many body bytes, then reset
+    int dripMs = 0;       // when > 0: send the body one byte every dripMs
+    bool endless = false; // no Content-Length, and body bytes for as long as the client reads
 };
 
 class ScriptedHttpsServer : public QObject {
@@ -89,6 +105,7 @@ public:
     QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
     void setHandler(Handler h) { m_handler = std::move(h); }
     QList<HttpRequest> requests;
+    qint64 bytesStreamed = 0; // body bytes handed to endless responses
 
 private:
     void serve(QSslSocket* socket);

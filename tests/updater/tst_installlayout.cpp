@@ -212,7 +212,74 @@ private slots:
         QVERIFY(!lumn::extractZip(m_tmp.path() + "/nope.zip", dest, &err));
         QCOMPARE(err, "cannot open zip: " + m_tmp.path() + "/nope.zip");
     }
+
+    // The one VERSION rule shared with install.sh and sign-release.sh: the trimmed first line, a
+    // plain version.
+    void versionFileRule_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("version"); // empty: refused
+        QTest::newRow("plain") << QByteArray("1.2.1") << "1.2.1";
+        QTest::newRow("blanks and newline") << QByteArray(" 1.2.1 \t\r\n") << "1.2.1";
+        QTest::newRow("two lines") << QByteArray("1.2.1\n1.3.0\n") << "1.2.1";
+        QTest::newRow("suffix") << QByteArray("1.3.0-beta.2\n") << "1.3.0-beta.2";
+        QTest::newRow("build suffix") << QByteArray("1.3.0+b5\n") << "1.3.0+b5";
+        QTest::newRow("blank inside") << QByteArray("1. 3.0\n") << "";
+        QTest::newRow("dots") << QByteArray("..\n") << "";
+        QTest::newRow("slash") << QByteArray("1/2\n") << "";
+        QTest::newRow("leading v") << QByteArray("v1.2\n") << "";
+        QTest::newRow("blank first line") << QByteArray("\n1.2.1\n") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void versionFileRule()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, version);
+        const QString path = m_tmp.path() + "/VERSION-" + QTest::currentDataTag();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        bool present = false;
+        QCOMPARE(lumn::readVersionFile(path, &present), version);
+        QVERIFY(present);
+    }
+
+    // A record written through writeFileAtomically is whole or absent, and a failure says why.
+    void atomicWriteKeepsOldContentOnFailure()
+    {
+        const QString path = m_tmp.path() + "/record";
+        QVERIFY(lumn::writeFileAtomically(path, "1.3.0"));
+        QString err;
+        QVERIFY(!lumn::writeFileAtomically(m_tmp.path() + "/no-such-dir/record", "x", &err));
+        QVERIFY2(err.startsWith("cannot create " + m_tmp.path() + "/no-such-dir/record: "), qPrintable(err));
+        if (uptest::privateMountsUnavailable().isEmpty()) {
+            const QString small = m_tmp.path() + "/small";
+            QVERIFY(uptest::mountTmpfs(small, "size=64k"));
+            QVERIFY(lumn::writeFileAtomically(small + "/record", "1.3.0"));
+            uptest::fillFileSystem(small);
+            QVERIFY(!lumn::writeFileAtomically(small + "/record", "1.4.0", &err));
+            QFile f(small + "/record");
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray kept = f.readAll();
+            const QStringList left = QDir(small).entryList(QDir::Files | QDir::Hidden);
+            uptest::unmount(small);
+            QVERIFY2(err.contains("disk full"), qPrintable(err));
+            QCOMPARE(kept, QByteArray("1.3.0"));
+            QCOMPARE(left, QStringList({".filler", "record"}));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("1.3.0"));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestInstallLayout)
+int main(int argc, char** argv)
+{
+    uptest::enterPrivateMountNamespace(); // before any thread exists
+    QCoreApplication app(argc, argv);
+    TestInstallLayout test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_installlayout.moc"

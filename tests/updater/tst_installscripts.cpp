@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <unistd.h>
 
 class TestInstallScripts : public QObject {
@@ -48,13 +52,17 @@ private:
         QString out;
         QString err;
     };
-    Result runScript(const QString& script, const QStringList& args, const QByteArray& input = {})
+    Result runScript(const QString& script, const QStringList& args, const QByteArray& input = {},
+                     const QString& dataHome = {}, const QString& workDir = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", m_data);
+        env.insert("XDG_DATA_HOME", dataHome.isEmpty() ? m_data : dataHome);
+        env.insert("XDG_CONFIG_HOME", m_tmp.path() + "/config");
         env.insert("HOME", m_tmp.path());
         p.setProcessEnvironment(env);
+        if (!workDir.isEmpty())
+            p.setWorkingDirectory(workDir);
         p.start("bash", QStringList{script} + args);
         p.write(input);
         p.closeWriteChannel();
@@ -173,6 +181,9 @@ private slots:
         QTest::newRow("dot") << QStringList{"--version=."} << QByteArray("1.2.1") << "invalid version string: '.'";
         QTest::newRow("dot dot") << QStringList{"--version", ".."} << QByteArray("1.2.1") << "invalid version string: '..'";
         QTest::newRow("dots in VERSION file") << QStringList{} << QByteArray(" ... \n") << "invalid version string: '...'";
+        QTest::newRow("blank inside the version") << QStringList{} << QByteArray("1. 3.0\n") << "invalid version string: '1. 3.0'";
+        QTest::newRow("blank line first") << QStringList{} << QByteArray("\n1.3.0\n") << "no version: pass --version";
+        QTest::newRow("argument with blank") << QStringList{"--version", "1.3 .0"} << QByteArray("1.2.1") << "invalid version string: '1.3 .0'";
         QTest::newRow("no version") << QStringList{} << QByteArray("-") << "no version: pass --version X.Y.Z or ship a VERSION file in the zip";
         QTest::newRow("unknown argument") << QStringList{"--force"} << QByteArray("1.2.1") << "unknown argument: --force";
     }
@@ -218,6 +229,146 @@ private slots:
         QVERIFY(r.err.contains("unknown argument: --bogus"));
     }
 
+    // The VERSION file's first line, trimmed, is the version; what follows it is not part of it.
+    void versionIsTheFirstLine()
+    {
+        writeFile(m_src + "/VERSION", " 1.2.1\t\n1.3.0\n");
+        const Result r = install();
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(versions(), QStringList{"1.2.1"});
+    }
+
+    // The settings file lives in the config folder, and the closing line says so.
+    void uninstallNamesTheSettingsFile()
+    {
+        QVERIFY(install().code == 0);
+        const QString settings = m_tmp.path() + "/config/Quillon Software/Lumenor.conf";
+        writeFile(settings, "[updates]\n");
+        const Result r = runScript(m_src + "/uninstall.sh", {});
+        QVERIFY2(r.out.contains("(Settings are kept in " + settings + ".)"), qPrintable(r.out));
+        QVERIFY(!r.out.contains("settings kept under " + m_root));
+    }
+
+    // A relative XDG_DATA_HOME is ignored: the purge must not delete a folder below the working directory.
+    void purgeIgnoresRelativeDataHome()
+    {
+        const QString work = m_tmp.path() + "/work-" + QString::number(m_case);
+        writeFile(work + "/rel/Lumenor/important.txt", "mine");
+        const QString homeRoot = m_tmp.path() + "/.local/share/Lumenor";
+        writeFile(homeRoot + "/versions/1.2.1/Lumenor", "x");
+        const Result r = runScript(m_src + "/uninstall.sh", {"--purge", "--yes"}, {}, "rel", work);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(readFile(work + "/rel/Lumenor/important.txt"), QByteArray("mine"));
+        QVERIFY2(r.out.contains("Removed " + homeRoot), qPrintable(r.out));
+        QVERIFY(!QFileInfo::exists(homeRoot));
+        // The installer follows the same rule.
+        const Result i = runScript(m_src + "/install.sh", {}, {}, "rel", work);
+        QCOMPARE(i.code, 0);
+        QVERIFY(QFileInfo::exists(homeRoot + "/versions/1.2.1/lumenor.rcc"));
+        QVERIFY(!QFileInfo::exists(work + "/rel/Lumenor/versions"));
+    }
+
+    // Re-installing the active version, killed at moments spread over the whole run: `current`
+    // must always name a complete tree.
+    void reinstallOfTheActiveVersionSurvivesKills()
+    {
+        for (int i = 0; i < 300; ++i)
+            writeFile(m_src + QString("/lib/part%1.so").arg(i), QByteArray(2048, char('a' + i % 26)));
+        QVERIFY(install().code == 0);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(install().code == 0);
+        const qint64 runMs = qMax<qint64>(t.elapsed(), 20);
+        int kills = 0, broken = 0;
+        QStringList faults;
+        for (int k = 0; k < 40; ++k) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_DATA_HOME", m_data);
+            env.insert("HOME", m_tmp.path());
+            p.setProcessEnvironment(env);
+            p.setChildProcessModifier([] { ::setpgid(0, 0); });
+            p.start("bash", {m_src + "/install.sh"});
+            QVERIFY(p.waitForStarted());
+            QTest::qWait(int(runMs * k / 40));
+            if (p.state() == QProcess::Running) {
+                ::kill(-pid_t(p.processId()), SIGKILL);
+                ++kills;
+            }
+            p.waitForFinished();
+            const QString cur = QFileInfo(m_root + "/current").canonicalFilePath();
+            bool complete = !cur.isEmpty();
+            for (const char* f : {"Lumenor", "lumenor.sh", "lu-updater", "lumenor.rcc", "lib/part0.so", "lib/part299.so"})
+                complete = complete && QFileInfo::exists(cur + "/" + f);
+            if (!complete) {
+                ++broken;
+                faults << QString("kill at %1 ms: current -> '%2'").arg(runMs * k / 40).arg(linkText(m_root + "/current"));
+            }
+        }
+        qInfo("re-install killed %d times over a %lld ms run: %d left current incomplete", kills, runMs, broken);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // A later run cleans up after the killed ones.
+        QVERIFY(install().code == 0);
+        QCOMPARE(linkText(m_root + "/current"), QString("versions/1.2.1"));
+    }
+
+    // The signing script builds the manifest as JSON and validates every argument.
+    void signRelease_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("versionFile");
+        QTest::addColumn<QString>("error"); // empty: accepted
+        QTest::newRow("plain") << QStringList{} << QByteArray("1.2.1\n") << "";
+        QTest::newRow("rollout 0.25") << QStringList{"--rollout", "0.25"} << QByteArray("1.2.1\n") << "";
+        QTest::newRow("two-line VERSION") << QStringList{} << QByteArray("1.2.1\n1.3.0\n") << "";
+        QTest::newRow("rollout injection") << QStringList{"--rollout", "0.5, \"version\": \"9.9.9\""} << QByteArray("1.2.1") << "--rollout must be a number from 0 to 1";
+        QTest::newRow("rollout abc") << QStringList{"--rollout", "abc"} << QByteArray("1.2.1") << "--rollout must be a number from 0 to 1";
+        QTest::newRow("rollout 2") << QStringList{"--rollout", "2"} << QByteArray("1.2.1") << "--rollout must be a number from 0 to 1";
+        QTest::newRow("blank inside VERSION") << QStringList{} << QByteArray("1. 3.0\n") << "archive VERSION is not a plain version: '1. 3.0'";
+        QTest::newRow("min-version injection") << QStringList{"--min-version", "1.0\", \"x\": \"y"} << QByteArray("1.2.1") << "--min-version is not a plain version";
+        QTest::newRow("http notes") << QStringList{"--notes-url", "http://example.invalid/n"} << QByteArray("1.2.1") << "--notes-url must be an https:// address";
+        QTest::newRow("option without value") << QStringList{"-o"} << QByteArray("1.2.1") << "-o needs a value";
+    }
+    void signRelease()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, versionFile);
+        QFETCH(QString, error);
+        const QString dir = m_tmp.path() + "/sign-" + QString::number(m_case);
+        writeFile(dir + "/rel/VERSION", versionFile);
+        writeFile(dir + "/rel/Lumenor", "x");
+        QProcess p;
+        p.setWorkingDirectory(dir + "/rel");
+        p.start("zip", {"-q", dir + "/a.zip", "VERSION", "Lumenor"});
+        QVERIFY(p.waitForFinished(10000) && p.exitCode() == 0);
+        p.setWorkingDirectory(dir);
+        p.start("openssl", {"genpkey", "-algorithm", "ed25519", "-out", dir + "/key.pem"});
+        QVERIFY(p.waitForFinished(10000) && p.exitCode() == 0);
+        const QString out = dir + "/manifest.json";
+        p.start("bash", QStringList{lutest::sourceDir() + "/scripts/sign-release.sh", dir + "/a.zip", dir + "/key.pem",
+                                    "https://127.0.0.1:47443/lumenor/stable/a.zip"} + (args.value(0) == "-o" ? args : QStringList{"-o", out} + args));
+        QVERIFY(p.waitForFinished(20000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        if (!error.isEmpty()) {
+            QVERIFY2(p.exitCode() != 0, "the script accepted a bad argument");
+            QVERIFY2(err.contains(error), qPrintable(err));
+            QVERIFY(!QFileInfo::exists(out));
+            return;
+        }
+        QVERIFY2(p.exitCode() == 0, qPrintable(err));
+        QJsonParseError perr;
+        const QJsonObject m = QJsonDocument::fromJson(readFile(out), &perr).object();
+        QVERIFY2(perr.error == QJsonParseError::NoError, qPrintable(perr.errorString()));
+        QCOMPARE(m.value("version").toString(), QString("1.2.1"));
+        const QJsonObject e = m.value("platforms").toObject().value("linux-x86_64").toObject();
+        QCOMPARE(e.value("size").toInteger(), QFileInfo(dir + "/a.zip").size());
+        QCOMPARE(QByteArray::fromBase64(e.value("signature").toString().toLatin1()).size(), 64);
+        if (args.contains("--rollout"))
+            QCOMPARE(m.value("rollout").toDouble(), 0.25);
+        else
+            QVERIFY(!m.contains("rollout"));
+    }
+
     void uninstall_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -236,8 +387,16 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, rootRemoved);
         QVERIFY(install().code == 0);
+        // The launch-at-login entry starts <root>/current/lumenor.sh: a purge takes it along.
+        const QString autostart = m_tmp.path() + "/config/autostart/Lumenor.desktop";
+        QVERIFY(QDir().mkpath(QFileInfo(autostart).absolutePath()));
+        QFile entry(autostart);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Lumenor\nExec=\"" + m_root.toUtf8() + "/current/lumenor.sh\" --background\n");
+        entry.close();
         const Result r = runScript(m_src + "/uninstall.sh", args, answer);
         QCOMPARE(r.code, 0);
+        QCOMPARE(QFileInfo::exists(autostart), !rootRemoved);
         QVERIFY(r.out.contains("Removed " + m_data + "/applications/lumenor.desktop"));
         QVERIFY(r.out.contains("Removed " + m_data + "/icons/hicolor/scalable/apps/lumenor.svg"));
         QVERIFY(!QFileInfo::exists(m_data + "/applications/lumenor.desktop"));
@@ -246,7 +405,7 @@ private slots:
         if (args.contains("--purge") && !args.contains("--yes"))
             QVERIFY(r.out.contains("Delete the entire install tree " + m_root + "? [y/N] "));
         if (!rootRemoved)
-            QVERIFY(r.out.contains("(App tree + settings kept under " + m_root + ". Re-run with --purge to remove them.)"));
+            QVERIFY(r.out.contains("(App tree kept under " + m_root + ". Re-run with --purge to remove it.)"));
         if (args.contains("--purge") && !rootRemoved)
             QVERIFY(r.out.contains("Kept install tree."));
     }

@@ -3,6 +3,7 @@
 
 #include "InstallLayout.h"
 #include "TestSupport.h"
+#include "UpdaterFixtures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,8 +41,20 @@ private:
             script += "sleep " + QByteArray::number(clearAfterMs / 1000.0) + "\nrm -f .pending-verify .launch-attempts\n";
         writeFile(dir + "/lumenor.sh", script, true);
     }
+    // A version started through the product's own launcher; its program either comes up (and, as
+    // Lumenor does at start-up, clears the sentinel) or fails at once.
+    void makeLaunchedVersion(const QString& ver, bool boots)
+    {
+        const QString dir = lumn::versionDir(m_root, ver);
+        QDir().mkpath(dir);
+        QFile::remove(dir + "/lumenor.sh");
+        QVERIFY(QFile::copy(lutest::sourceDir() + "/packaging/lumenor.sh", dir + "/lumenor.sh"));
+        writeFile(dir + "/Lumenor", boots ? QByteArray("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/.pending-verify\" \"$d/.launch-attempts\"\n")
+                                          : QByteArray("#!/bin/sh\nexit 1\n"), true);
+    }
     static void writeFile(const QString& path, const QByteArray& data, bool exec = false)
     {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(data);
@@ -92,6 +105,12 @@ private slots:
     {
         m_root = m_tmp.path() + "/" + QTest::currentTestFunction() + "/" + QString::number(qrand64()) + "/Lumenor";
         QDir().mkpath(m_root);
+    }
+    void cleanup()
+    {
+        // Mounts made by a test that failed half-way.
+        uptest::unmount(vdir("1.4.0"));
+        uptest::unmount(m_root);
     }
     static quint64 qrand64() { static quint64 n = 0; return ++n; }
 
@@ -223,33 +242,185 @@ private slots:
         QCOMPARE(readFile(vdir("1.3.0") + "/exe-args").trimmed(), QString("--just-updated 1.3.0"));
     }
 
-    // Killed at any moment, the helper leaves `current` on a complete version directory.
-    void killedAtAnyMomentLeavesCompleteCurrent_data()
+    // A pruned version that holds a symbolic link, and links under versions/ themselves: nothing
+    // outside the install tree is ever touched.
+    void pruningNeverLeavesTheTree()
     {
-        QTest::addColumn<int>("killAfterMs");
-        for (int ms : {0, 5, 20, 60, 150, 400, 800, 1300})
-            QTest::addRow("%d ms", ms) << ms;
+        const QString outside = m_tmp.path() + "/my-dev-build-" + QString::number(qrand64());
+        writeFile(outside + "/important.txt", "keep me");
+        writeFile(outside + "/sub/more.txt", "and me");
+        for (const char* v : {"1.0.0", "1.0.1", "1.1.0", "1.2.0"})
+            makeVersion(v, Boot::Clears);
+        makeVersion("1.3.0", Boot::Clears, 100);
+        QVERIFY(QFile::link(outside, vdir("dev")));
+        QVERIFY(QFile::link(outside, vdir("0.9.0")));  // looks like a version, and an old one
+        QVERIFY(QFile::link(outside, vdir("1.0.1") + "/lib")); // inside a version that is pruned
+        QVERIFY(lumn::activateVersion(m_root, "1.0.0"));
+        QCOMPARE(runUpdater({vdir("1.0.0"), vdir("1.3.0"), m_root, "0", ""}, 3000), 0);
+        QVERIFY2(log().contains("pruned old version 1.0.1"), qPrintable(log()));
+        QVERIFY(log().contains("pruned old version 1.1.0"));
+        QCOMPARE(readFile(outside + "/important.txt"), QString("keep me"));
+        QCOMPARE(readFile(outside + "/sub/more.txt"), QString("and me"));
+        QVERIFY2(QFileInfo(vdir("dev")).isSymLink() && QFileInfo(vdir("0.9.0")).isSymLink(),
+                 "a link under versions/ is not a version: it is left alone");
+        QCOMPARE(QDir(lumn::versionsDir(m_root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks),
+                 QStringList({"1.0.0", "1.2.0", "1.3.0"}));
     }
-    void killedAtAnyMomentLeavesCompleteCurrent()
+
+    // Where the sentinel cannot be written, a start can never be verified: the helper must not
+    // launch the new version (its "start" would look confirmed at once) and stays on the old one.
+    void unwritableSentinelIsNoConfirmedStart_data()
     {
-        QFETCH(int, killAfterMs);
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("read-only version directory") << "readonly";
+        QTest::newRow("no free inodes") << "inodes";
+    }
+    void unwritableSentinelIsNoConfirmedStart()
+    {
+        QFETCH(QString, fault);
+        if (!uptest::privateMountsUnavailable().isEmpty())
+            QSKIP(qPrintable("cannot mount test file systems: " + uptest::privateMountsUnavailable()));
+        QString why;
+        if (fault == "inodes")
+            QVERIFY2(uptest::mountTmpfs(m_root, "size=4m,nr_inodes=48", &why), qPrintable(why));
         makeVersion("1.3.0", Boot::Clears);
         makeVersion("1.4.0", Boot::Never);
         QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
-        QProcess p;
-        p.setProcessEnvironment(env(200));
-        p.start(updater(), {vdir("1.3.0"), vdir("1.4.0"), m_root, "0", ""});
-        QVERIFY(p.waitForStarted());
-        QTest::qWait(killAfterMs);
-        const qint64 pid = p.processId(); // 0 once it has ended; kill(0) would hit our own group
-        if (pid > 0)
-            ::kill(pid_t(pid), SIGKILL);
-        p.waitForFinished();
-        const QString target = lumn::resolveCurrent(m_root);
-        QVERIFY2(target == vdir("1.3.0") || target == vdir("1.4.0"), qPrintable("current points at " + target));
-        QVERIFY2(QFileInfo::exists(target + "/Lumenor"), "current must name a complete version directory");
+        writeFile(lumn::updateLogPath(m_root), "");
+        if (fault == "readonly")
+            QVERIFY2(uptest::bindReadOnly(vdir("1.4.0"), &why), qPrintable(why));
+        else
+            uptest::fillFileSystem(m_root, true);
+        const int code = runUpdater({vdir("1.3.0"), vdir("1.4.0"), m_root, "0", ""});
+        const QString text = log();
+        uptest::unmount(vdir("1.4.0"));
+        QCOMPARE(code, 1);
+        QVERIFY2(!text.contains("booted OK"), qPrintable("a start that was never watched was confirmed:\n" + text));
+        QVERIFY2(text.contains("cannot record the switch to 1.4.0"), qPrintable(text));
+        QCOMPARE(current(), vdir("1.3.0"));
+        QVERIFY2(!text.contains("relaunched " + vdir("1.4.0")), "the unverifiable version must not be started");
+        QVERIFY2(text.contains("relaunched " + vdir("1.3.0") + "/lumenor.sh"), "the old version must be started again");
+        if (fault == "readonly")
+            QCOMPARE(readFile(m_root + "/.failed-launch"), QString("1.4.0"));
+        uptest::unmount(m_root);
+    }
+
+    // A disk that is full before the helper starts, or that the failing version fills: the
+    // install ends on the old version and the loop guard's marker is there.
+    void fullDiskDuringTheSwitch_data()
+    {
+        QTest::addColumn<bool>("fullBefore");
+        QTest::newRow("full before the switch") << true;
+        QTest::newRow("filled by the failing version") << false;
+    }
+    void fullDiskDuringTheSwitch()
+    {
+        QFETCH(bool, fullBefore);
+        if (!uptest::privateMountsUnavailable().isEmpty())
+            QSKIP(qPrintable("cannot mount test file systems: " + uptest::privateMountsUnavailable()));
+        QString why;
+        QVERIFY2(uptest::mountTmpfs(m_root, "size=2m", &why), qPrintable(why));
+        makeVersion("1.3.0", Boot::Clears);
+        makeVersion("1.4.0", Boot::Never);
+        if (!fullBefore)
+            writeFile(vdir("1.4.0") + "/lumenor.sh",
+                      "#!/bin/bash\ncd \"$(dirname \"$0\")\"\nhead -c 64M /dev/zero > ../../disk-filler 2>/dev/null\nexit 1\n", true);
+        QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
+        if (fullBefore)
+            uptest::fillFileSystem(m_root);
+        const int code = runUpdater({vdir("1.3.0"), vdir("1.4.0"), m_root, "0", ""});
+        const QString text = log();
+        const QString marker = readFile(m_root + "/.failed-launch");
+        const bool markerExists = QFileInfo::exists(m_root + "/.failed-launch");
+        const QString cur = current();
+        uptest::unmount(m_root);
+        QCOMPARE(code, 1);
+        QVERIFY2(!text.contains("booted OK"), qPrintable(text));
+        QCOMPARE(cur, vdir("1.3.0"));
+        QVERIFY2(markerExists, "no .failed-launch: the client would install the failed version again");
+        if (fullBefore) {
+            // Nothing could be recorded: no switch; the marker may be empty (no room for its text).
+            QVERIFY(marker.isEmpty() || marker == "1.4.0");
+        } else {
+            QVERIFY2(text.contains("ROLLED BACK current -> 1.3.0"), qPrintable(text));
+            QCOMPARE(marker, QString("1.4.0"));
+        }
+    }
+
+    // The helper stopped dead before each of its file-changing steps, then the user starting the
+    // version `current` names (through its real launcher) until no switch is left unconfirmed:
+    // every run must end on a verified version or rolled back with the marker, never stranded.
+    void killedAtEveryStep_data()
+    {
+        QTest::addColumn<bool>("newBoots");
+        QTest::newRow("new version never starts") << false;
+        QTest::newRow("new version starts") << true;
+    }
+    void killedAtEveryStep()
+    {
+        QFETCH(bool, newBoots);
+        const QString base = m_root;
+        int points = 0, verified = 0, rolledBack = 0;
+        QStringList faults;
+        for (int k = 1; k < 80; ++k) {
+            m_root = base + "/k" + QString::number(k);
+            QDir().mkpath(m_root);
+            for (const char* v : {"1.1.0", "1.2.0", "1.3.0"})
+                makeLaunchedVersion(v, true);
+            makeLaunchedVersion("1.4.0", newBoots);
+            QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
+            QProcess p;
+            QProcessEnvironment e = env(200);
+            e.insert("LU_UPDATER_TEST_KILL_AT_STEP", QString::number(k));
+            p.setProcessEnvironment(e);
+            p.start(updater(), {vdir("1.3.0"), vdir("1.4.0"), m_root, "0", ""});
+            QVERIFY(p.waitForFinished(30000));
+            const bool killed = p.exitStatus() == QProcess::CrashExit;
+            if (killed)
+                ++points;
+            // The user starts Lumenor from the desktop entry, again and again while it does not come up.
+            for (int start = 0; start < 6 && QFileInfo::exists(lumn::resolveCurrent(m_root) + "/.pending-verify"); ++start) {
+                QProcess user;
+                user.start(lumn::currentLink(m_root) + "/lumenor.sh", {});
+                QVERIFY(user.waitForFinished(10000));
+            }
+            const QString cur = lumn::resolveCurrent(m_root);
+            const bool unconfirmed = QFileInfo::exists(cur + "/.pending-verify");
+            const bool switched = log().contains("activated current -> 1.4.0");
+            const QString marker = readFile(m_root + "/.failed-launch");
+            const QString where = QString("%1 at step %2: current %3, marker '%4'")
+                                      .arg(killed ? "killed" : "completed").arg(k).arg(QFileInfo(cur).fileName(), marker);
+            if (unconfirmed || !QFileInfo::exists(cur + "/Lumenor"))
+                faults << where + " — stranded on an unverified version";
+            else if (newBoots && cur != vdir("1.4.0") && switched)
+                faults << where + " — a version that starts was rolled back";
+            else if (newBoots && !marker.isEmpty())
+                faults << where + " — a version that starts was marked as failed";
+            else if (!newBoots && cur != vdir("1.3.0"))
+                faults << where + " — left on the version that never starts";
+            else if (!newBoots && switched && marker != "1.4.0")
+                faults << where + " — rolled back without the .failed-launch marker";
+            else if (killed && !newBoots && switched)
+                ++rolledBack;
+            else if (killed)
+                ++verified;
+            if (!killed)
+                break;
+        }
+        m_root = base;
+        qInfo("%s: %d kill points; %d ended on a verified version, %d rolled back with the marker, %d faults",
+              QTest::currentDataTag(), points, verified, rolledBack, int(faults.size()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(points >= (newBoots ? 6 : 12), qPrintable(QString("only %1 kill points reached").arg(points)));
     }
 };
 
-QTEST_GUILESS_MAIN(TestLuUpdater)
+int main(int argc, char** argv)
+{
+    uptest::enterPrivateMountNamespace(); // before any thread exists
+    QCoreApplication app(argc, argv);
+    TestLuUpdater test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_luupdater.moc"

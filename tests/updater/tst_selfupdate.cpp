@@ -76,6 +76,29 @@ private:
             return out;
         return {};
     }
+    // Where a program that stopped making progress is stuck: every thread's stack.
+    static QString stacks(qint64 pid)
+    {
+        QByteArray out;
+        uptest::run("gdb", {"-p", QString::number(pid), "-batch", "-ex", "thread apply all bt 15"}, &out);
+        QString text;
+        for (const QString& line : QString::fromLocal8Bit(out).split('\n'))
+            if (line.startsWith("#") || line.startsWith("Thread"))
+                text += line.left(160) + '\n';
+        return QString("---- stacks of pid %1 ----\n%2").arg(pid).arg(text);
+    }
+    QString stacksOfStarted()
+    {
+        QString text;
+        const QRegularExpression re("relaunched .* \\(pid (\\d+)\\)");
+        auto it = re.globalMatch(readFile(m_root + "/update.log"));
+        while (it.hasNext()) {
+            const qint64 pid = it.next().captured(1).toLongLong();
+            if (QFileInfo::exists(QString("/proc/%1").arg(pid)))
+                text += stacks(pid);
+        }
+        return text;
+    }
     void killStartedApps()
     {
         const QRegularExpression re("relaunched .* \\(pid (\\d+)\\)");
@@ -90,7 +113,15 @@ private:
     }
 
 private slots:
-    void cleanup() { killStartedApps(); }
+    void cleanup()
+    {
+        killStartedApps();
+        // A failure message is cut short; the whole logs say what each program did.
+        if (QTest::currentTestFailed()) {
+            qInfo().noquote() << "---- update.log ----\n" << readFile(m_root + "/update.log");
+            qInfo().noquote() << "---- Lumenor's log ----\n" << readFile(m_appLog).right(20000);
+        }
+    }
 
     void handOverAndRollback()
     {
@@ -140,6 +171,10 @@ private slots:
 
         // Every program of the chain inherits this: test server, its certificate, the test key.
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen needs no display; with DISPLAY set its GL probe connects to the test X server,
+        // and a busy one held a start in XOpenDisplay past every deadline.
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
         env.insert("LUMENOR_TEST_UPDATE_BASE_URL", nginx.baseUrl() + "/lumenor");
         env.insert("LUMENOR_TEST_UPDATE_CA", cert.certPath);
         env.insert("LUMENOR_TEST_UPDATE_PUBKEY", key.publicHex());
@@ -154,9 +189,11 @@ private slots:
         m_started << app.processId();
 
         // Once 1.3.0 is being fetched, the server moves on to 1.4.0 for the next check.
-        QVERIFY2(waitFor([&] { return QFileInfo::exists(m_root + "/staging/1.3.0.part") ||
-                                      QFileInfo::exists(m_root + "/staging/1.3.0"); }, 30000),
-                 qPrintable("1.2.1 never started downloading 1.3.0:\n" + readFile(m_appLog)));
+        if (!waitFor([&] { return QFileInfo::exists(m_root + "/staging/1.3.0.part") ||
+                                  QFileInfo::exists(m_root + "/staging/1.3.0"); }, 30000)) {
+            qInfo().noquote() << stacks(app.processId());
+            QFAIL("1.2.1 never started downloading 1.3.0");
+        }
         const QString manifest = www + "/manifest.json";
         QFile::remove(manifest + ".new");
         QVERIFY(QFile::copy(www + "/manifest-1.4.0.json", manifest + ".new"));
@@ -172,17 +209,24 @@ private slots:
         QVERIFY(readFile(m_appLog).contains("size+SHA-256+Ed25519 all OK"));
 
         // 1.3.0 now finds 1.4.0, installs it, and the helper rolls it back after three launches.
-        QVERIFY2(waitFor([&] { return readFile(m_root + "/update.log").contains("ROLLED BACK current -> 1.3.0"); }, 60000),
-                 qPrintable(readFile(m_root + "/update.log") + readFile(m_appLog)));
+        if (!waitFor([&] { return readFile(m_root + "/update.log").contains("ROLLED BACK current -> 1.3.0"); }, 60000)) {
+            qInfo().noquote() << stacksOfStarted();
+            QFAIL("1.3.0 never rolled back 1.4.0");
+        }
         log = readFile(m_root + "/update.log");
         QCOMPARE(log.count("attempt 1: sentinel still set") + log.count("attempt 2: sentinel still set") +
                      log.count("attempt 3: sentinel still set"), 3);
-        QCOMPARE(readFile(m_root + "/.failed-launch"), QString("1.4.0"));
-        QCOMPARE(QFileInfo(m_root + "/current").symLinkTarget(), m_root + "/versions/1.3.0");
+        // The marker is the helper's file, not its log line: wait for the file itself.
+        QVERIFY2(waitFor([&] { return readFile(m_root + "/.failed-launch") == "1.4.0"; }, 30000),
+                 qPrintable("no .failed-launch naming 1.4.0 after the rollback:\n" + readFile(m_root + "/update.log")));
+        QVERIFY2(waitFor([&] { return QFileInfo(m_root + "/current").symLinkTarget() == m_root + "/versions/1.3.0"; }, 30000),
+                 "current is not back on 1.3.0");
 
         // The restarted 1.3.0 checks again and leaves 1.4.0 to a manual install.
-        QVERIFY2(waitFor([&] { return readFile(m_appLog).contains("Update status: Update 1.4.0 needs a manual install"); }, 30000),
-                 qPrintable(readFile(m_appLog)));
+        if (!waitFor([&] { return readFile(m_appLog).contains("Update status: Update 1.4.0 needs a manual install"); }, 30000)) {
+            qInfo().noquote() << stacksOfStarted();
+            QFAIL("the restarted 1.3.0 never checked again");
+        }
         QVERIFY(readFile(m_appLog).contains("Skipping auto-update to 1.4.0 — it failed to relaunch on a prior attempt (loop guard)"));
         QCOMPARE(QDir(m_root + "/versions").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({"1.2.1", "1.3.0", "1.4.0"}));

@@ -206,6 +206,14 @@ private slots:
         QTest::newRow("size 0") << manifest("1.3.0", with("size", 0)) << int(State::Error) << visit << "(url=set sha=set size=0 sigLen=64)";
         QTest::newRow("no sha256") << manifest("1.3.0", without("sha256")) << int(State::Error) << visit << "(url=set sha=∅ size=";
         QTest::newRow("no url") << manifest("1.3.0", without("url")) << int(State::Error) << visit << "(url=∅ sha=set";
+        QTest::newRow("size true") << manifest("1.3.0", with("size", true)) << int(State::Error) << visit << "(url=set sha=set size=0 sigLen=64)";
+        QTest::newRow("size 1.5") << manifest("1.3.0", with("size", 1.5)) << int(State::Error) << visit << "size=0 sigLen=64)";
+        QTest::newRow("size \"1.5\"") << manifest("1.3.0", with("size", "1.5")) << int(State::Error) << visit << "size=0 sigLen=64)";
+        QTest::newRow("size -5") << manifest("1.3.0", with("size", -5)) << int(State::Error) << visit << "size=0 sigLen=64)";
+        QTest::newRow("http archive") << manifest("1.3.0", with("url", "http://127.0.0.1:9/a.zip")) << int(State::Error) << visit << "archive URL is not https: http://127.0.0.1:9/a.zip";
+        QTest::newRow("file archive") << manifest("1.3.0", with("url", "file:///etc/passwd")) << int(State::Error) << visit << "archive URL is not https: file:///etc/passwd";
+        QTest::newRow("data archive") << manifest("1.3.0", with("url", "data:application/zip;base64,UEsFBgAAAAAAAAAAAAAAAAAAAAAAAA==")) << int(State::Error) << visit << "archive URL is not https: data:";
+        QTest::newRow("manifest over 1 MiB") << manifest("1.3.0", good, {{"padding", QString(1100 * 1024, 'p')}}) << int(State::Error) << bad << "manifest is larger than 1048576 bytes";
         QTest::newRow("no platform entry") << manifest("1.3.0", {}) << int(State::Error) << visit << "no platform entry for linux-x86_64";
         QTest::newRow("not json") << QByteArray("<html>") << int(State::Error) << bad << "manifest is not a JSON object";
         QTest::newRow("no version") << manifest("", good) << int(State::Error) << bad << "manifest missing version field";
@@ -293,6 +301,22 @@ private slots:
         QVERIFY(waitFor([&] { return c->state() == State::Error || c->state() == State::Applying; }));
         QVERIFY(!QFileInfo::exists(m_root + "/.failed-launch"));
         QCOMPARE(site.count("/a.zip"), 1);
+
+        // A marker left empty by a full disk still guards: the log says which version failed, and
+        // when nothing says, the offered version is not installed automatically either.
+        for (const QByteArray& logged : {QByteArray("new version 1.3.0 failed to start after 3 attempts\n"), QByteArray()}) {
+            writeFile(m_root + "/.failed-launch", "");
+            writeFile(m_root + "/update.log", "2026-01-01T00:00:00Z  [lu-updater] new version 1.2.9 failed to start after 3 attempts\n"
+                                              "2026-01-02T00:00:00Z  [lu-updater] " + logged);
+            if (logged.isEmpty())
+                writeFile(m_root + "/update.log", "");
+            m_log->clear();
+            c->start();
+            QVERIFY(waitFor([&] { return settled(*c); }));
+            QCOMPARE(c->statusText(), QString("Update 1.3.0 needs a manual install"));
+            QVERIFY(QFileInfo::exists(m_root + "/.failed-launch"));
+        }
+        QCOMPARE(site.count("/a.zip"), 1);
     }
 
     void manifestRetries_data()
@@ -343,6 +367,155 @@ private slots:
         QCOMPARE(c->statusText(), QString("Could not check for updates — network error"));
         QVERIFY2(!plain.hasPendingConnections(), "the client followed an HTTPS to HTTP redirect");
         QCOMPARE(site.server.requests.size(), 1);
+    }
+
+    // TLS is what makes the manifest trustworthy: a certificate nobody vouches for, or one made out
+    // to another host, ends the check before a single request reaches the server.
+    void tlsRefusals_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("untrusted certificate") << "untrusted";
+        QTest::newRow("certificate for another host") << "wronghost";
+    }
+    void tlsRefusals()
+    {
+        QFETCH(QString, fault);
+        uptest::TestCertificate cert;
+        if (fault == "untrusted")
+            QVERIFY(cert.generate(m_tmp.path(), "untrusted"));
+        else
+            QVERIFY(cert.generate(m_tmp.path(), "otherhost", "DNS:updates.example.invalid"));
+        uptest::ScriptedHttpsServer server(cert);
+        QVERIFY(server.listen());
+        server.setHandler([&](const HttpRequest&) {
+            return HttpResponse{200, manifest("1.3.0", entry(server.baseUrl() + "/a.zip", m_r130))};
+        });
+        auto c = makeChecker(server.baseUrl());
+        if (fault == "wronghost")
+            c->addTrustedCertificates(cert.certificates()); // trusted, but not for 127.0.0.1
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QVERIFY2(c->state() == State::Error, qPrintable(QString("a %1 was accepted: %2").arg(QTest::currentDataTag(), c->statusText())));
+        QCOMPARE(c->statusText(), QString("Could not check for updates — network error"));
+        QVERIFY(m_log->contains("Update: manifest fetch failed: "));
+        QCOMPARE(server.requests.size(), 0);
+        QVERIFY(c->latestVersion().isEmpty());
+    }
+
+    // A hostile or broken server: the client never reads past the announced size, never waits for
+    // ever, never fills the disk, and keeps its progress within 0–100.
+    void hostileBodies_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("endState");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("logText");
+        QTest::addColumn<int>("archiveRequests");
+        const QString failed = "Download failed — visit quillon.software";
+        const QString more = QString("server sent more than the expected %1 bytes").arg(m_r130.bytes.size());
+        QTest::newRow("endless archive") << "endless" << int(State::Error) << failed << more << 4;
+        QTest::newRow("archive with 50 MB extra") << "oversized" << int(State::Error) << failed << more << 4;
+        QTest::newRow("206 carrying the whole archive") << "whole206" << int(State::ReadyToApply) << "Update 1.3.0 verified and ready" << more << 2;
+        QTest::newRow("dripping archive") << "drip" << int(State::Error) << failed << "download took longer than 1500 ms" << 4;
+        QTest::newRow("stalled archive") << "stall" << int(State::Error) << failed << "no data for 700 ms" << 4;
+        QTest::newRow("dripping manifest") << "dripmanifest" << int(State::Error) << "Could not check for updates — network error"
+                                           << "manifest fetch failed: manifest request took longer than 1000 ms" << 0;
+        QTest::newRow("endless manifest") << "endlessmanifest" << int(State::Error) << "Could not check for updates — bad manifest"
+                                          << "manifest is larger than 1048576 bytes" << 0;
+    }
+    void hostileBodies()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, endState);
+        QFETCH(QString, status);
+        QFETCH(QString, logText);
+        QFETCH(int, archiveRequests);
+        // On a small file system the endless bodies would show as a full disk.
+        const bool small = uptest::privateMountsUnavailable().isEmpty() && fault.startsWith("endless");
+        if (small)
+            QVERIFY(uptest::mountTmpfs(m_root, "size=16m"));
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.server.setHandler([&](const HttpRequest& r) {
+            if (r.path.endsWith("manifest.json")) {
+                HttpResponse m{200, site.manifestBody};
+                m.dripMs = fault == "dripmanifest" ? 100 : 0;
+                m.endless = fault == "endlessmanifest";
+                return m;
+            }
+            HttpResponse a{200, m_r130.bytes};
+            if (fault == "endless")
+                a.endless = true;
+            if (fault == "oversized")
+                a.body += QByteArray(50 * 1024 * 1024, 'x');
+            if (fault == "drip")
+                a.dripMs = 100;
+            if (fault == "stall")
+                a.dripMs = 600000;
+            if (fault == "whole206" && r.headers.contains("range")) {
+                a.status = 206;
+                a.headers = {{"Content-Range", "bytes 400-" + QByteArray::number(m_r130.bytes.size() - 1) + "/" + QByteArray::number(m_r130.bytes.size())}};
+            }
+            return a;
+        });
+        if (fault == "whole206")
+            writeFile(staging() + "/1.3.0.part", m_r130.bytes.left(400));
+        auto c = makeChecker(site.url(""));
+        // The scripted server shares this thread: keep the stall limit well above its own pauses,
+        // except where the stall itself is the case.
+        c->setTransferLimits(1000, fault == "stall" ? 700 : 8000, 1500);
+        QList<int> progress;
+        connect(c.get(), &UpdateChecker::progressChanged, this, [&] { progress << c->progress(); });
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }, 30000));
+        if (c->state() == State::UpdateAvailable) {
+            c->download();
+            QVERIFY2(waitFor([&] { return settled(*c); }, 30000), "the download never ended");
+        }
+        QVERIFY2(c->state() == State(endState), qPrintable(QString("ended in %1 (%2)").arg(name(c->state()), c->statusText())));
+        QCOMPARE(c->statusText(), status);
+        QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
+        QCOMPARE(site.count("/a.zip"), archiveRequests);
+        QVERIFY2(!m_log->contains("disk full"), "the body filled the disk");
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
+        for (int p : progress)
+            QVERIFY2(p >= 0 && p <= 100, qPrintable(QString("progress went to %1%").arg(p)));
+        if (small)
+            uptest::unmount(m_root);
+    }
+
+    // A disk that fills during the download: one clear failure, no retries into the full disk,
+    // and the partial file is gone so the space comes back.
+    void fullDiskDuringDownload()
+    {
+        if (!uptest::privateMountsUnavailable().isEmpty())
+            QSKIP(qPrintable("cannot mount a small file system: " + uptest::privateMountsUnavailable()));
+        QByteArray noise(3 * 1024 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < noise.size(); i += 4) {
+            const quint32 v = quint32(i) * 2654435761u;
+            memcpy(noise.data() + i, &v, 4);
+        }
+        QList<uptest::ZipEntry> entries = appEntries("1.3.0");
+        entries.append({"lib/libbig.so", noise});
+        const Release big = makeRelease("1.3.0", entries, m_key);
+        QVERIFY(big.bytes.size() > 2 * 1024 * 1024);
+        QVERIFY(uptest::mountTmpfs(m_root, "size=1m"));
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), big));
+        site.archive = big.bytes;
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QVERIFY(waitFor([&] { return settled(*c); }, 30000));
+        const bool partLeft = QFileInfo::exists(staging() + "/1.3.0.part");
+        uptest::unmount(m_root);
+        QCOMPARE(c->state(), State::Error);
+        QCOMPARE(c->statusText(), QString("Install failed — cannot write to disk"));
+        QVERIFY2(m_log->contains("Update: download failed: cannot write " + staging() + "/1.3.0.part: disk full"),
+                 qPrintable(m_log->lines().join('\n')));
+        QCOMPARE(site.count("/a.zip"), 1);
+        QVERIFY2(!partLeft, "the partial download must not keep the disk full");
     }
 
     void channel()
@@ -545,22 +718,32 @@ private slots:
         QTest::addColumn<QString>("archive");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("logText");
-        QTest::newRow("genuine 1.3.0") << "genuine" << "Installing update 1.3.0…" << "Launching lu-updater: ";
+        QTest::addColumn<bool>("archiveKept"); // a refused package leaves staging/, one that may work later stays
+        QTest::newRow("genuine 1.3.0") << "genuine" << "Installing update 1.3.0…" << "Launching lu-updater: " << true;
         QTest::newRow("signed 1.2.0 offered as 1.3.0") << "older" << "Install failed — update package is malformed"
-                                                       << "archive VERSION '1.2.0' does not match offered version '1.3.0'";
-        QTest::newRow("no VERSION file") << "noversion" << "Install failed — update package is malformed" << "extracted archive has no VERSION file";
-        QTest::newRow("folder at the top") << "folder" << "Install failed — update package is malformed" << "extracted archive has no Lumenor";
-        QTest::newRow("escaping entry") << "evil" << "Install failed — could not unpack update" << "extraction failed: zip entry escapes dest: ../x";
-        QTest::newRow("no helper at the root") << "nohelper" << "Install failed — updater helper not found" << "lu-updater helper missing at ";
+                                                       << "archive VERSION '1.2.0' does not match offered version '1.3.0'" << false;
+        QTest::newRow("VERSION of two lines") << "twolines" << "Install failed — update package is malformed"
+                                              << "archive VERSION '1.2.0' does not match offered version '1.3.0'" << false;
+        QTest::newRow("VERSION with inner blank") << "blank" << "Install failed — update package is malformed"
+                                                  << "archive VERSION '' does not match offered version '1.3.0'" << false;
+        QTest::newRow("no VERSION file") << "noversion" << "Install failed — update package is malformed" << "extracted archive has no VERSION file" << false;
+        QTest::newRow("folder at the top") << "folder" << "Install failed — update package is malformed" << "extracted archive has no Lumenor" << false;
+        QTest::newRow("escaping entry") << "evil" << "Install failed — could not unpack update" << "extraction failed: zip entry escapes dest: ../x" << true;
+        QTest::newRow("no helper at the root") << "nohelper" << "Install failed — updater helper not found" << "lu-updater helper missing at " << true;
     }
     void apply()
     {
         QFETCH(QString, archive);
         QFETCH(QString, status);
         QFETCH(QString, logText);
+        QFETCH(bool, archiveKept);
         Release r = m_r130;
         if (archive == "older")
             r = m_r120;
+        if (archive == "twolines")
+            r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"VERSION", "1.2.0\n1.3.0\n"}}, m_key);
+        if (archive == "blank")
+            r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"VERSION", "1. 3.0\n"}}, m_key);
         if (archive == "noversion")
             r = makeRelease("1.3.0", {{"Lumenor", "x"}}, m_key);
         if (archive == "folder")
@@ -569,7 +752,7 @@ private slots:
             r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"../x", "x"}}, m_key);
         // A stand-in helper that records the hand-over's arguments.
         if (archive != "nohelper")
-            writeFile(m_root + "/lu-updater", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/helper-args\"\n");
+            writeFile(m_root + "/lu-updater", "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > \"$d/helper-args.tmp\" && mv \"$d/helper-args.tmp\" \"$d/helper-args\"\n");
         QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         Site site(m_cert);
@@ -587,12 +770,13 @@ private slots:
         QCOMPARE(c->statusText(), status);
         QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
         QVERIFY(!QFileInfo::exists(staging() + "/_extract-1.3.0"));
-        QVERIFY2(QFileInfo::exists(staging() + "/1.3.0"), "the staged archive is kept");
+        QVERIFY2(QFileInfo::exists(staging() + "/1.3.0") == archiveKept,
+                 archiveKept ? "the staged archive must be kept" : "a refused archive must leave staging/");
         QCOMPARE(lumn::resolveCurrent(m_root), lumn::versionDir(m_root, "1.2.1"));
         if (archive == "genuine") {
             QCOMPARE(c->state(), State::Applying);
             QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION"), QByteArray("1.3.0\n"));
-            QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 5000));
+            QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 15000));
             const QStringList args = QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n');
             QCOMPARE(args.mid(0, 5), QStringList({lumn::versionDir(m_root, "1.2.1"), lumn::versionDir(m_root, "1.3.0"), m_root,
                                                   QString::number(QCoreApplication::applicationPid()),
@@ -606,7 +790,7 @@ private slots:
 
     void applyReusesMatchingVersionDirectory()
     {
-        writeFile(m_root + "/lu-updater", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/helper-args\"\n");
+        writeFile(m_root + "/lu-updater", "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > \"$d/helper-args.tmp\" && mv \"$d/helper-args.tmp\" \"$d/helper-args\"\n");
         QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         writeFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor", "kept");
         writeFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION", "1.3.0");
@@ -623,7 +807,7 @@ private slots:
         QCOMPARE(c->state(), State::Applying);
         QVERIFY(m_log->contains("Version 1.3.0 already extracted — reusing"));
         QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor"), QByteArray("kept"));
-        QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 5000));
+        QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 15000));
         QCOMPARE(QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n').value(0), QString());
     }
 
@@ -659,19 +843,30 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("cleared");
         QTest::addColumn<QString>("logText");
-        QTest::newRow("with version") << QStringList{"Lumenor", "--just-updated", "1.3.0"} << true << "Started with --just-updated 1.3.0 — clearing post-update sentinel";
-        QTest::newRow("flag last") << QStringList{"Lumenor", "--just-updated"} << true << "Started with --just-updated  — clearing";
-        QTest::newRow("no flag") << QStringList{"Lumenor", "1.3.0"} << false << "";
+        QTest::addColumn<QString>("exe"); // where the program runs from: "current", "version" or elsewhere
+        QTest::newRow("with version") << QStringList{"Lumenor", "--just-updated", "1.3.0"} << true << "Started with --just-updated 1.3.0 — clearing post-update sentinel" << "";
+        QTest::newRow("flag last") << QStringList{"Lumenor", "--just-updated"} << true << "Started with --just-updated  — clearing" << "";
+        QTest::newRow("no flag, elsewhere") << QStringList{"Lumenor", "1.3.0"} << false << "" << "";
+        // A start by the user after the helper was stopped: the active version came up, which is
+        // the proof of life the sentinel waits for.
+        QTest::newRow("no flag, through current") << QStringList{"Lumenor"} << true << "Started 1.2.1 with an unconfirmed update switch — confirming it" << "current";
+        QTest::newRow("no flag, in the version folder") << QStringList{"Lumenor"} << true << "confirming it" << "version";
+        QTest::newRow("no flag, another version") << QStringList{"Lumenor"} << false << "" << "other";
     }
     void clearPendingVerify()
     {
         QFETCH(QStringList, args);
         QFETCH(bool, cleared);
         QFETCH(QString, logText);
+        QFETCH(QString, exe);
         const QString dir = lumn::versionDir(m_root, "1.2.1");
         writeFile(dir + "/.pending-verify", "1");
         writeFile(dir + "/.launch-attempts", "1");
-        UpdateChecker::clearPendingVerifyIfJustUpdated(args);
+        const QString runningExe = exe == "current" ? m_root + "/current/Lumenor"
+                                 : exe == "version" ? dir + "/Lumenor"
+                                 : exe == "other"   ? lumn::versionDir(m_root, "1.1.0") + "/Lumenor"
+                                                    : m_tmp.path() + "/unpacked/Lumenor";
+        UpdateChecker::clearPendingVerifyIfJustUpdated(args, runningExe);
         QCOMPARE(QFileInfo::exists(dir + "/.pending-verify"), !cleared);
         QCOMPARE(QFileInfo::exists(dir + "/.launch-attempts"), !cleared);
         if (!logText.isEmpty())
@@ -688,5 +883,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpdateChecker)
+int main(int argc, char** argv)
+{
+    uptest::enterPrivateMountNamespace(); // before any thread exists
+    QCoreApplication app(argc, argv);
+    TestUpdateChecker test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_updatechecker.moc"

@@ -1,6 +1,7 @@
 // The settings store, the preference properties and the launch-at-login entry, against a private profile.
 #include "Settings.h"
 #include "SettingsViewModel.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -143,6 +145,9 @@ private slots:
     void execValueQuotesReservedCharacters_data();
     void execValueQuotesReservedCharacters();
     void autostartEntryStartsProgramFromAwkwardPath();
+    void installedTreeStartsTheLauncherThroughCurrent_data();
+    void installedTreeStartsTheLauncherThroughCurrent();
+    void unwritableSettingsAreReportedOnce();
 
 private:
     std::unique_ptr<Settings> m_store;
@@ -342,11 +347,12 @@ void TstSettings::launchAtLoginWritesKeepsAndRemovesEntry()
     QSignalSpy spy(m_vm.get(), &SettingsViewModel::launchAtLoginChanged);
     m_vm->setLaunchAtLogin(true);
     QCOMPARE(spy.count(), 1);
+    // A build tree (no install tree in this profile): the entry starts this very binary, in the background.
     const QByteArray expected = "[Desktop Entry]\n"
                                 "Type=Application\n"
                                 "Name=Lumenor\n"
                                 "Exec="
-        + QCoreApplication::applicationFilePath().toUtf8()
+        + lutest::binDir().toUtf8() + "/tst_settings --background"
         + "\n"
           "StartupNotify=false\n"
           "Hidden=false\n";
@@ -430,7 +436,7 @@ void TstSettings::autostartEntryStartsProgramFromAwkwardPath()
     const QString entry = config + QStringLiteral("/autostart/Lumenor.desktop");
     const QString exec = execLine(readFile(entry));
     QVERIFY2(exec.startsWith(QLatin1Char('"')), qPrintable("Exec is not quoted: " + exec));
-    QCOMPARE(parseExecValue(exec), QStringList{program});
+    QCOMPARE(parseExecValue(exec), (QStringList{program, QStringLiteral("--background")}));
 
     const QString probe = root.path() + QStringLiteral("/started");
     env.insert(QStringLiteral("LU_AUTOSTART_PROBE"), probe);
@@ -440,7 +446,107 @@ void TstSettings::autostartEntryStartsProgramFromAwkwardPath()
     QVERIFY(launch.waitForFinished(20000));
     QVERIFY2(launch.exitCode() == 0, launch.readAllStandardError().constData());
     QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(probe), "the launcher did not start the program from the entry", 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(readFile(probe)), program, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(readFile(probe)).section(QLatin1Char('\n'), 0, 0), program, 5000);
+}
+
+void TstSettings::installedTreeStartsTheLauncherThroughCurrent_data()
+{
+    QTest::addColumn<bool>("olderEntry");
+    QTest::newRow("switched on in the installed program") << false;
+    // An entry written by a version that named its own binary: rewritten at the next start.
+    QTest::newRow("entry of an older version") << true;
+}
+
+void TstSettings::installedTreeStartsTheLauncherThroughCurrent()
+{
+    QFETCH(bool, olderEntry);
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        QSKIP("gio (libglib2.0-bin) is not installed; no desktop-entry launcher to start the entry with");
+
+    // The per-user install tree as install.sh lays it out, in a home whose name needs quoting.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString home = root.path() + QStringLiteral("/Ada's home");
+    const QString install = home + QStringLiteral("/.local/share/Lumenor");
+    const QString version = install + QStringLiteral("/versions/1.4.0");
+    QVERIFY(QDir().mkpath(version));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), version + QStringLiteral("/Lumenor")));
+    QVERIFY(QFile::setPermissions(version + QStringLiteral("/Lumenor"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::copy(lutest::sourceDir() + QStringLiteral("/packaging/lumenor.sh"), version + QStringLiteral("/lumenor.sh")));
+    QVERIFY(QFile::setPermissions(version + QStringLiteral("/lumenor.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::link(QStringLiteral("versions/1.4.0"), install + QStringLiteral("/current")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    const QString entry = home + QStringLiteral("/.config/autostart/Lumenor.desktop");
+    if (olderEntry) {
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/autostart")));
+        QFile old(entry);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[Desktop Entry]\nType=Application\nName=Lumenor\nExec=\"" + install.toUtf8() + "/versions/1.0.0/Lumenor\"\n");
+        old.close();
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/Quillon Software")));
+        QFile conf(home + QStringLiteral("/.config/Quillon Software/Lumenor.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[appearance]\nlaunchAtLogin=true\n");
+    }
+
+    // The program as the launcher starts it, through current.
+    QProcess enable;
+    enable.setProcessEnvironment(env);
+    enable.start(install + QStringLiteral("/current/Lumenor"), {QStringLiteral("--enable-launch-at-login")});
+    QVERIFY(enable.waitForFinished(20000));
+    QCOMPARE(enable.exitCode(), 0);
+    // Desktop Entry rules: the path holds a quote, so it is double-quoted (a single quote needs no escape).
+    QCOMPARE(execLine(readFile(entry)), QStringLiteral("\"") + install + QStringLiteral("/current/lumenor.sh\" --background"));
+
+    // Started the way a session starts it: through the launcher (its library paths) and in the background.
+    const QString probe = root.path() + QStringLiteral("/started");
+    env.insert(QStringLiteral("LU_AUTOSTART_PROBE"), probe);
+    QProcess launch;
+    launch.setProcessEnvironment(env);
+    launch.start(gio, {QStringLiteral("launch"), entry});
+    QVERIFY(launch.waitForFinished(20000));
+    QVERIFY2(launch.exitCode() == 0, launch.readAllStandardError().constData());
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(probe), "the launcher did not start the program from the entry", 10000);
+    const QStringList seen = QString::fromUtf8(readFile(probe)).split(QLatin1Char('\n'));
+    QCOMPARE(seen.value(1), QStringLiteral("--background"));
+    QCOMPARE(seen.value(2), install + QStringLiteral("/current/qml"));
+}
+
+void TstSettings::unwritableSettingsAreReportedOnce()
+{
+    const auto log = lutest::captureLog(0);
+    QCOMPARE(m_vm->saveError(), QString());
+    QSignalSpy failed(m_store.get(), &Settings::saveFailed);
+    QSignalSpy changed(m_vm.get(), &SettingsViewModel::saveErrorChanged);
+    // The folder cannot be written, even by root: its path is now a plain file.
+    const QString folder = QFileInfo(settingsFilePath()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".aside")));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(folder);
+        QDir().rename(folder + QStringLiteral(".aside"), folder);
+    });
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    m_vm->setMicVolume(40);
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_vm->saveError(), settingsFilePath());
+    m_vm->setMicVolume(60);
+    m_vm->setDarkTheme(!m_vm->darkTheme());
+    QTest::qWait(50);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(log->count(QStringLiteral("[warning] Settings cannot be saved to %1").arg(settingsFilePath())), 1);
+    // A later start says so before anything is changed.
+    Settings next;
+    QCOMPARE(next.saveError(), settingsFilePath());
 }
 
 int main(int argc, char** argv)
@@ -451,7 +557,9 @@ int main(int argc, char** argv)
         QFile out(qEnvironmentVariable("LU_AUTOSTART_PROBE") + QStringLiteral(".part"));
         if (!out.open(QIODevice::WriteOnly))
             return 1;
-        out.write(QCoreApplication::applicationFilePath().toUtf8());
+        // Who was started, with which options, and through which launcher (it sets the QML path).
+        out.write(QCoreApplication::applicationFilePath().toUtf8() + '\n' +
+                  QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toUtf8() + '\n' + qgetenv("QML_IMPORT_PATH"));
         out.close();
         return out.rename(qEnvironmentVariable("LU_AUTOSTART_PROBE")) ? 0 : 1;
     }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cerrno>
 #include <cstdio>
 #include <sys/types.h>
 
@@ -75,14 +76,24 @@ void waitForParent(qint64 pid)
         logLine(QStringLiteral("parent %1 exited (waited %2ms)").arg(pid).arg(waited));
 }
 
-bool writeText(const QString& path, const QByteArray& content)
+// Tests stop the helper dead before its N-th file-changing step, to see what each kill leaves behind.
+const int g_killAtStep = envMs("LU_UPDATER_TEST_KILL_AT_STEP", 0);
+int g_step = 0;
+void step()
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    f.write(content);
-    f.close();
-    return true;
+    if (++g_step == g_killAtStep)
+        ::raise(SIGKILL);
+}
+
+// Every record of the switch is written whole or not at all, and every failure is logged.
+bool writeRecord(const QString& path, const QByteArray& content)
+{
+    step();
+    QString err;
+    if (lumn::writeFileAtomically(path, content, &err))
+        return true;
+    logLine(QStringLiteral("write failed: %1").arg(err));
+    return false;
 }
 
 int readAttempts(const QString& dir)
@@ -91,13 +102,13 @@ int readAttempts(const QString& dir)
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     bool ok = false;
-    const int n = QString::fromUtf8(f.readAll()).trimmed().toInt(&ok);
-    return ok ? n : 0;
+    const int n = QString::fromUtf8(f.read(64)).trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 0;
 }
 
-void writeAttempts(const QString& dir, int n)
+bool writeAttempts(const QString& dir, int n)
 {
-    writeText(QDir(dir).filePath(lumn::attemptsName()), QByteArray::number(n));
+    return writeRecord(QDir(dir).filePath(lumn::attemptsName()), QByteArray::number(n));
 }
 
 bool sentinelPresent(const QString& dir)
@@ -105,14 +116,34 @@ bool sentinelPresent(const QString& dir)
     return QFileInfo::exists(QDir(dir).filePath(lumn::pendingVerifyName()));
 }
 
-void writeSentinel(const QString& dir)
+// A sentinel that cannot be written would look like a start that cleared it: the caller must not
+// launch (and so never confirm) when this fails.
+bool writeSentinel(const QString& dir)
 {
-    writeText(QDir(dir).filePath(lumn::pendingVerifyName()),
-              QByteArray::number(QDateTime::currentSecsSinceEpoch()));
+    return writeRecord(QDir(dir).filePath(lumn::pendingVerifyName()),
+                       QByteArray::number(QDateTime::currentSecsSinceEpoch()));
+}
+
+bool removeFile(const QString& path)
+{
+    step();
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return true;
+    if (QFile::remove(path))
+        return true;
+    logLine(QStringLiteral("could not remove %1").arg(path));
+    return false;
+}
+
+bool switchTo(const QString& root, const QString& ver, QString* err)
+{
+    step();
+    return lumn::activateVersion(root, ver, err);
 }
 
 bool launchApp(const QString& versionDir, const QString& ver)
 {
+    step();
     const QString launcher = QDir(versionDir).filePath(lumn::appLauncherName());
     const QString target = QFileInfo::exists(launcher) ? launcher : QDir(versionDir).filePath(lumn::appExeName());
     if (!QFileInfo::exists(target)) {
@@ -133,10 +164,19 @@ QString lastComponent(const QString& path)
     return QFileInfo(QDir::cleanPath(path)).fileName();
 }
 
+// Only real directories directly inside versions/ are versions. A symbolic link there (a developer's
+// own build, say) is never listed, never followed and never emptied, and nothing whose resolved path
+// leaves the install root is removed.
 void pruneVersions(const QString& root, const QString& active, const QString& rollback)
 {
     const QDir versions(lumn::versionsDir(root));
-    QStringList names = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QString versionsCanon = QFileInfo(versions.absolutePath()).canonicalFilePath();
+    const QString rootCanon = QFileInfo(root).canonicalFilePath();
+    if (versionsCanon.isEmpty() || rootCanon.isEmpty() || !versionsCanon.startsWith(rootCanon + QLatin1Char('/'))) {
+        logLine(QStringLiteral("versions folder %1 is not inside the install root — not pruning").arg(versions.absolutePath()));
+        return;
+    }
+    QStringList names = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QVersionNumber::fromString(a) < QVersionNumber::fromString(b);
     });
@@ -153,6 +193,12 @@ void pruneVersions(const QString& root, const QString& active, const QString& ro
         if (keep.contains(name))
             continue;
         const QString victim = versions.filePath(name);
+        const QFileInfo info(victim);
+        if (info.isSymLink() || !info.isDir() || info.canonicalFilePath() != versionsCanon + QLatin1Char('/') + name) {
+            logLine(QStringLiteral("not pruning %1: not a plain directory inside the install root").arg(victim));
+            continue;
+        }
+        step();
         if (QDir(victim).removeRecursively())
             logLine(QStringLiteral("pruned old version %1").arg(name));
         else
@@ -189,21 +235,60 @@ int main(int argc, char* argv[])
     waitForParent(parentPid);
 
     const QString newVer = lastComponent(newVersionDir);
+    const QString pendingMarker = QDir(root).filePath(lumn::failedPendingName());
+    const QString marker = QDir(root).filePath(lumn::failedVersionName());
+    const bool canRollBack = !oldVersionDir.isEmpty() && QFileInfo::exists(QDir(oldVersionDir).filePath(lumn::appExeName()));
+
+    // The switch is recorded before it is made, so that whatever stops this helper (a kill, a full
+    // disk) the next start of the new version finds an unconfirmed switch, counts it, and can go
+    // back (the launcher does that when no helper is left). If the record cannot be written the
+    // start could never be verified: stay on the old version.
+    bool recorded = true;
+    const QString previous = QDir(root).filePath(lumn::previousLinkName());
+    if (!oldVersionDir.isEmpty())
+        recorded = writeRecord(previous, oldVersionDir.toUtf8());
+    else
+        recorded = removeFile(previous); // a stale one would name a rollback target that was never chosen
+    if (recorded)
+        recorded = writeRecord(pendingMarker, newVer.toUtf8());
+    if (recorded)
+        recorded = writeSentinel(newVersionDir);
+    if (!recorded) {
+        logLine(QStringLiteral("cannot record the switch to %1 — its start could not be verified; staying on the current version")
+                    .arg(newVer));
+        removeFile(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
+        removeFile(pendingMarker);
+        // The loop guard must still learn of it; an empty marker takes no space and says "not again".
+        if (!writeRecord(marker, newVer.toUtf8())) {
+            QFile empty(marker);
+            if (!empty.exists() && empty.open(QIODevice::WriteOnly))
+                empty.close();
+        }
+        if (canRollBack)
+            launchApp(oldVersionDir, lastComponent(oldVersionDir));
+        return 1;
+    }
+
     QString actErr;
-    if (!lumn::activateVersion(root, newVer, &actErr)) {
+    if (!switchTo(root, newVer, &actErr)) {
         logLine(QStringLiteral("activation failed: %1 — aborting, no swap").arg(actErr));
+        removeFile(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
+        removeFile(pendingMarker);
+        if (canRollBack)
+            launchApp(oldVersionDir, lastComponent(oldVersionDir));
         return 1;
     }
     logLine(QStringLiteral("activated current -> %1").arg(newVer));
-    if (!oldVersionDir.isEmpty())
-        writeText(QDir(root).filePath(lumn::previousLinkName()), oldVersionDir.toUtf8());
 
     bool started = false;
     int attempt = readAttempts(newVersionDir);
     while (attempt < kMaxLaunchTries) {
         ++attempt;
-        writeAttempts(newVersionDir, attempt);
-        writeSentinel(newVersionDir);
+        if (!writeAttempts(newVersionDir, attempt) ||
+            (!sentinelPresent(newVersionDir) && !writeSentinel(newVersionDir))) {
+            logLine(QStringLiteral("attempt %1: cannot record the launch — its start could not be verified").arg(attempt));
+            break;
+        }
         logLine(QStringLiteral("launch attempt %1/%2").arg(attempt).arg(kMaxLaunchTries));
         if (!launchApp(newVersionDir, newVer)) {
             QThread::msleep(kPollMs);
@@ -223,25 +308,35 @@ int main(int argc, char* argv[])
     }
 
     if (started) {
+        removeFile(pendingMarker);
         pruneVersions(root, newVersionDir, oldVersionDir);
         logLine(QStringLiteral("=== apply complete: now on %1 ===").arg(newVer));
         return 0;
     }
 
-    logLine(QStringLiteral("new version %1 failed to start after %2 attempts").arg(newVer).arg(kMaxLaunchTries));
-    if (!oldVersionDir.isEmpty() && QFileInfo::exists(QDir(oldVersionDir).filePath(lumn::appExeName()))) {
+    logLine(QStringLiteral("new version %1 failed to start after %2 attempts").arg(newVer).arg(attempt));
+    if (canRollBack) {
         const QString oldVer = lastComponent(oldVersionDir);
+        // Mark first, switch second: a kill in between leaves the new version current with its
+        // sentinel and a full attempt count, which its next start completes into this rollback.
+        step();
+        if (::rename(QFile::encodeName(pendingMarker).constData(), QFile::encodeName(marker).constData()) != 0) {
+            logLine(QStringLiteral("could not mark %1 as failed: %2").arg(newVer, lumn::fileErrorText(errno)));
+            writeRecord(marker, newVer.toUtf8());
+        }
+        writeAttempts(newVersionDir, kMaxLaunchTries);
         QString rbErr;
-        if (lumn::activateVersion(root, oldVer, &rbErr)) {
+        if (switchTo(root, oldVer, &rbErr)) {
             logLine(QStringLiteral("ROLLED BACK current -> %1").arg(oldVer));
-            writeAttempts(newVersionDir, 0);
-            QFile::remove(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
-            writeText(QDir(root).filePath(lumn::failedVersionName()), newVer.toUtf8());
+            removeFile(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
+            if (!writeAttempts(newVersionDir, 0))
+                removeFile(QDir(newVersionDir).filePath(lumn::attemptsName()));
             launchApp(oldVersionDir, oldVer);
         } else {
             logLine(QStringLiteral("rollback activation FAILED: %1").arg(rbErr));
         }
     } else {
+        removeFile(pendingMarker);
         logLine(QStringLiteral("no usable previous version to roll back to — leaving current at %1").arg(newVer));
     }
     return 1;

@@ -1,3 +1,4 @@
+#include "PackageManager.h"
 #include "V4L2LoopbackWriter.h"
 
 #include "ExternalCommand.h"
@@ -202,7 +203,11 @@ bool V4L2LoopbackWriter::ensureModuleLoaded()
     }
     const lu::CommandResult info = lu::runCommand(QStringLiteral("modinfo"), {QStringLiteral("v4l2loopback")}, MODINFO_TIMEOUT_MS);
     if (!info.ok()) {
-        LU_ERROR("v4l2loopback is not installed. Install it with: sudo pacman -S v4l2loopback-dkms");
+        // The command of the package manager this machine has, not another distribution's.
+        const PackageManager packages = PackageManager::detect();
+        const QString command = packages.installCommand(PackageManager::Need::Loopback);
+        LU_ERROR("v4l2loopback is not installed. Install it with: {}",
+                 command.isEmpty() ? QStringLiteral("your package manager (package v4l2loopback-dkms)") : command);
         return false;
     }
     LU_INFO("Loading v4l2loopback module...");

@@ -107,7 +107,7 @@ void TestV4L2LoopbackWriter::loadsTheModuleThroughPkexec_data()
     QTest::addColumn<QString>("expectedLine");
     const QString makeNode = "\"$LU_V4L2_STANDIN\" --create --card Lumenor /dev/video10\n";
     QTest::newRow("not installed") << false << 1 << QString("exit 0\n") << false
-                                   << "[error] v4l2loopback is not installed. Install it with: sudo pacman -S v4l2loopback-dkms";
+                                   << "[error] v4l2loopback is not installed. Install it with: sudo dnf install v4l2loopback";
     QTest::newRow("pkexec refused") << false << 0 << QString("echo 'Request dismissed' >&2\nexit 126\n") << false
                                     << "[error] Failed to load v4l2loopback: Request dismissed";
     QTest::newRow("pkexec silent failure") << false << 0 << QString("exit 127\n") << false
@@ -139,6 +139,8 @@ void TestV4L2LoopbackWriter::loadsTheModuleThroughPkexec()
     };
     script("modinfo", QString("exit %1\n").arg(modinfoExit));
     script("pkexec", pkexecBody);
+    // The install hint names the package manager this machine has: here the first one on PATH.
+    script("dnf", "exit 0\n");
     qputenv("PATH", bin.path().toUtf8() + ":" + m_path);
     if (moduleLoaded)
         QVERIFY(QDir().mkpath("/sys/module/v4l2loopback"));

@@ -1,0 +1,112 @@
+import QtQuick
+import Lumenor.Studio
+
+// "Check set-up": runs the same checks as `Lumenor --doctor` and lists what they found, each with its
+// fix, and copies the report for a bug report.
+LuCard {
+    id: root
+    objectName: "setupCheckCard"
+    readonly property var check: AppController.setupCheck
+    readonly property bool running: check ? check.running : false
+    readonly property var checks: check ? check.checks : []
+    property bool shown: false
+
+    function statusColor(status) {
+        if (status === "fail") return Theme.statusError
+        if (status === "warn") return Theme.statusWarn
+        return Theme.statusLive
+    }
+
+    title: qsTr("Set-up")
+
+    LuSettingRow {
+        showDivider: false
+        icon: "shield"
+        title: qsTr("Check set-up")
+        description: qsTr("Finds what stops the virtual camera, the microphone or phone discovery on this computer, and how to fix it.")
+        Row {
+            spacing: Theme.s2
+            LuButton {
+                objectName: "copyReportButton"
+                kind: "soft"
+                visible: root.shown && root.checks.length > 0
+                text: qsTr("Copy report")
+                onClicked: root.check.copyReport()
+            }
+            LuButton {
+                objectName: "checkSetupButton"
+                kind: "soft"
+                enabled: !root.running
+                text: root.running ? qsTr("Checking…") : qsTr("Check set-up")
+                onClicked: {
+                    root.shown = true
+                    root.check.run()
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "setupCheckList"
+        visible: root.shown && root.checks.length > 0
+        width: parent.width
+        bottomPadding: Theme.s4
+
+        Repeater {
+            model: root.shown ? root.checks : []
+            delegate: Item {
+                objectName: "setupCheck_" + modelData.id
+                width: parent ? parent.width : 0
+                height: lines.implicitHeight + 16
+                Rectangle {
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 20
+                    anchors.rightMargin: 20
+                    height: 1
+                    color: Theme.line1
+                }
+                Text {
+                    id: badge
+                    x: 20
+                    y: 9
+                    width: 44
+                    text: modelData.status
+                    textFormat: Text.PlainText
+                    color: root.statusColor(modelData.status)
+                    font.family: Theme.fontMono
+                    font.pixelSize: Theme.textXs
+                    font.weight: Font.Medium
+                }
+                Column {
+                    id: lines
+                    x: badge.x + badge.width + 8
+                    y: 8
+                    width: parent.width - x - 20
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        text: modelData.found
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.fg1
+                        font.family: Theme.fontSans
+                        font.pixelSize: Theme.textSm
+                    }
+                    Text {
+                        objectName: "fix"
+                        visible: modelData.fix !== ""
+                        width: parent.width
+                        text: modelData.fix
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WrapAnywhere
+                        color: Theme.fg2
+                        font.family: Theme.fontMono
+                        font.pixelSize: Theme.textXs
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+// How the real Lumenor presents itself to the desktop: a start at login keeps the window down, and on
+// Wayland the window names its desktop entry so that the compositor matches it to launcher and icon.
+
+#include "TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDesktopIntegration : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+
+    QProcessEnvironment env() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("HOME"), home.path());
+        e.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        e.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/run"));
+        return e;
+    }
+
+    // Runs `program` until its merged output contains `line` (or it ends); then leaves it running.
+    static bool waitForLine(QProcess& p, QByteArray& out, const QByteArray& line, int timeoutMs = 60000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!out.contains(line) && !deadline.hasExpired() && p.state() == QProcess::Running) {
+            p.waitForReadyRead(100);
+            out += p.readAll();
+        }
+        return out.contains(line);
+    }
+
+    static void stop(QProcess& p)
+    {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+
+    // The X11 window of Lumenor's main window: its id, from the window tree.
+    static QString mainWindowId(const QProcessEnvironment& e)
+    {
+        QProcess tree;
+        tree.setProcessEnvironment(e);
+        tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        tree.waitForFinished(5000);
+        static const QRegularExpression row(QStringLiteral(R"(^\s*(0x[0-9a-f]+) .*\("Lumenor" "Lumenor"\)\s+1440x900)"),
+                                            QRegularExpression::MultilineOption);
+        return row.match(QString::fromLocal8Bit(tree.readAllStandardOutput())).captured(1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/run")));
+        QFile::setPermissions(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/config/Quillon Software")));
+        QFile conf(home.path() + QStringLiteral("/config/Quillon Software/Lumenor.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        // No discovery socket (other tests hold the port) and no update checks.
+        conf.write("[network]\nautoDiscovery=false\n[updates]\nautoDownload=false\n");
+    }
+
+    void loginStartKeepsTheWindowDown_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("start at login") << QStringList{QStringLiteral("--background")} << true;
+        QTest::newRow("start from the menu") << QStringList{} << false;
+    }
+    void loginStartKeepsTheWindowDown()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, down);
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no X display (./test.sh provides one)");
+        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            QSKIP("xprop (x11-utils) is not installed");
+        QProcessEnvironment e = env();
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess lumenor;
+        lumenor.setProcessEnvironment(e);
+        lumenor.setProcessChannelMode(QProcess::MergedChannels);
+        lumenor.start(lutest::binDir() + QStringLiteral("/Lumenor"), args);
+        QVERIFY(lumenor.waitForStarted(5000));
+        QByteArray out;
+        QVERIFY2(waitForLine(lumenor, out, "Event loop starting"), out.constData());
+        if (down)
+            QVERIFY2(waitForLine(lumenor, out, "[info] Started in the background: window minimised (no system tray)"),
+                     out.constData());
+        QString id;
+        QDeadlineTimer deadline(10000);
+        while ((id = mainWindowId(e)).isEmpty() && !deadline.hasExpired())
+            QTest::qWait(50);
+        QVERIFY2(!id.isEmpty(), "Lumenor's window is not on the display");
+        // What a window manager reads at the first map: start iconic, hidden.
+        QProcess xprop;
+        xprop.setProcessEnvironment(e);
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_HINTS"), QStringLiteral("_NET_WM_STATE")});
+        QVERIFY(xprop.waitForFinished(5000));
+        const QString props = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        stop(lumenor);
+        QCOMPARE(props.contains(QStringLiteral("Initial state is Iconic State")), down);
+        QCOMPARE(props.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")), down);
+    }
+
+    void waylandWindowNamesItsDesktopEntry()
+    {
+        const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+        if (weston.isEmpty())
+            QSKIP("weston is not installed; no Wayland compositor to show the window on");
+        QProcessEnvironment e = env();
+        QProcess compositor;
+        compositor.setProcessEnvironment(e);
+        compositor.setProcessChannelMode(QProcess::MergedChannels);
+        compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=lu-wayland"),
+                                  QStringLiteral("--idle-time=0")});
+        QVERIFY(compositor.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.path() + QStringLiteral("/run/lu-wayland")), 10000);
+
+        e.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("lu-wayland"));
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        e.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // Qt 6.4's Wayland text input crashes on a seat without a keyboard (a headless compositor).
+        e.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("compose"));
+        // The client's own protocol log: what the compositor is told.
+        e.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        QProcess lumenor;
+        lumenor.setProcessEnvironment(e);
+        lumenor.setProcessChannelMode(QProcess::MergedChannels);
+        lumenor.start(lutest::binDir() + QStringLiteral("/Lumenor"), {});
+        QVERIFY(lumenor.waitForStarted(5000));
+        QByteArray out;
+        const bool named = waitForLine(lumenor, out, "set_app_id(\"software.quillon.Lumenor\")");
+        stop(lumenor);
+        stop(compositor);
+        QVERIFY2(named, qPrintable("the window did not give the compositor its desktop entry id:\n" +
+                                   QString::fromUtf8(out).right(2000)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopIntegration)
+#include "tst_desktopintegration.moc"

@@ -1,0 +1,200 @@
+// The window's side of the set-up check, with the real controller on a machine without the camera
+// module: the pairing bar and Live View give the reason and fix in one line, and Settings lists the
+// report with a working "Copy report".
+
+#include "AppController.h"
+#include "TestSupport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QProcess>
+#include <QResource>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <signal.h>
+#include <sys/prctl.h>
+
+void qml_register_types_Lumenor_Studio();
+
+namespace {
+const QString kProblem = QStringLiteral("v4l2loopback is not installed — run: sudo apt install v4l2loopback-dkms");
+} // namespace
+
+class TestSetupCheckWindow : public QObject {
+    Q_OBJECT
+
+    QQmlApplicationEngine* engine = nullptr;
+    QQuickWindow* window = nullptr;
+    AppController* controller = nullptr;
+
+    // Repeater delegates are not QObject children of their view, so the visual tree is searched.
+    static QQuickItem* findInTree(QQuickItem* root, const QString& name)
+    {
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* c : root->childItems())
+            if (QQuickItem* hit = findInTree(c, name))
+                return hit;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name)
+    {
+        QQuickItem* i = window->findChild<QQuickItem*>(name);
+        if (!i)
+            i = findInTree(window->contentItem(), name);
+        if (!i)
+            qWarning("no item named %s in the window", qPrintable(name));
+        return i;
+    }
+    void setPage(const char* page)
+    {
+        QQuickItem* shell = item("shell");
+        QVERIFY(shell);
+        shell->setProperty("page", QString::fromLatin1(page));
+    }
+    void click(QQuickItem* i)
+    {
+        QTest::mouseClick(window, Qt::LeftButton, {}, i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+    }
+    // Screenshots for a reviewer, beside tst_window's.
+    void shot(const QString& name)
+    {
+        const QString dir = lutest::binDir() + "/../screenshots";
+        QDir().mkpath(dir);
+        window->grabWindow().save(dir + "/" + name + ".png");
+    }
+    QObject* setupCheck() { return controller->property("setupCheck").value<QObject*>(); }
+
+    QProcess sim;
+    // Live View and Settings sit under the pairing overlay until a phone is connected.
+    void connectSimulator()
+    {
+        QObject* connection = controller->property("connection").value<QObject*>();
+        if (connection->property("connected").toBool())
+            return;
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sim.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        sim.start(lutest::binDir() + "/lumenor-phone-sim",
+                  {"--port", QString::number(port), "--no-beacon", "--device-id",
+                   "doctor-" + QString::number(QCoreApplication::applicationPid())});
+        QVERIFY2(sim.waitForStarted(), "the phone simulator did not start");
+        QVERIFY(QTest::qWaitFor([&] {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, port);
+            return s.waitForConnected(200);
+        }, 10000));
+        controller->connectToDevice("Sim", "127.0.0.1", port, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(connection->property("connected").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("launcher")->isVisible(), 10000);  // faded out
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+            QSKIP("no display: run under ./test.sh (Xvfb service)");
+        if (QFile::exists("/sys/module/v4l2loopback") || QFile::exists("/dev/video0") || QFile::exists("/dev/video10"))
+            QSKIP("this machine has a video device or the module: the camera would not be unavailable");
+        QVERIFY2(QResource::registerResource(lutest::binDir() + "/lumenor.rcc"), "lumenor.rcc is missing next to the programs");
+        engine = new QQmlApplicationEngine;
+        engine->addImportPath("qrc:/qt/qml");
+        controller = AppController::create(engine, engine);
+        engine->load(QUrl("qrc:/qt/qml/Lumenor/Studio/Main.qml"));
+        QVERIFY2(!engine->rootObjects().isEmpty(), "Main.qml did not load");
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    }
+
+    void cleanupTestCase()
+    {
+        delete engine;
+        sim.terminate();
+        sim.waitForFinished(3000);
+    }
+
+    void pairingBarSaysWhyTheCameraIsOff()
+    {
+        // The pipeline fails to open the camera at start-up; the check then runs on its own.
+        QTRY_COMPARE_WITH_TIMEOUT(setupCheck()->property("cameraProblem").toString(), kProblem, 20000);
+        QQuickItem* line = item("virtualCamProblem");
+        QVERIFY(line);
+        QCOMPARE(line->property("text").toString(), kProblem);
+        QVERIFY2(line->isVisible(), "the reason is not shown next to \"Virtual camera inactive\"");
+        shot("setupcheck-pairing");
+    }
+
+    void liveViewSaysWhyTheCameraIsOff()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(setupCheck()->property("cameraProblem").toString(), kProblem, 20000);
+        connectSimulator();
+        setPage("liveview");
+        QQuickItem* pill = item("liveViewCamProblem");
+        QVERIFY(pill);
+        QCOMPARE(pill->property("problem").toString(), kProblem);
+        QTRY_VERIFY2(pill->isVisible(), "Live View does not show the camera's problem");
+        shot("setupcheck-liveview");
+    }
+
+    void settingsListsTheReportAndCopiesIt()
+    {
+        connectSimulator();
+        setPage("settings");
+        QQuickItem* button = item("checkSetupButton");
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->isEnabled());
+        // Bring the card into view: the page scrolls.
+        for (QQuickItem* p = button; p; p = p->parentItem())
+            if (p->inherits("QQuickFlickable")) {
+                const QPointF inContent = button->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+                p->setProperty("contentY", std::max(0.0, inContent.y() - 100));
+                break;
+            }
+        QTRY_VERIFY(button->mapToScene(QPointF(0, 0)).y() >= 0 && button->mapToScene(QPointF(0, 0)).y() < window->height() - 40);
+        click(button);
+        QTRY_VERIFY_WITH_TIMEOUT(item("setupCheckList") && item("setupCheckList")->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!setupCheck()->property("running").toBool(), 20000);
+
+        QQuickItem* row = item("setupCheck_v4l2loopback.installed");
+        QVERIFY2(row, "the list has no line for the module");
+        QQuickItem* fix = findInTree(row, "fix");
+        QVERIFY(fix);
+        QCOMPARE(fix->property("text").toString(), "run: sudo apt install v4l2loopback-dkms");
+        QVERIFY(fix->isVisible());
+        const int lines = setupCheck()->property("checks").toList().size();
+        int shownRows = 0;
+        for (QQuickItem* c : item("setupCheckList")->childItems())
+            shownRows += c->objectName().startsWith("setupCheck_") ? 1 : 0;
+        QCOMPARE(shownRows, lines);
+
+        QGuiApplication::clipboard()->setText("something else");
+        shot("setupcheck-settings");
+        QQuickItem* copy = item("copyReportButton");
+        QVERIFY(copy && copy->isVisible());
+        click(copy);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), setupCheck()->property("reportText").toString());
+        QVERIFY(QGuiApplication::clipboard()->text().contains("fail  " + kProblem + "\n"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    lutest::isolateUserEnvironment();  // private settings; modinfo finds nothing, pkexec refuses
+    auto log = lutest::captureLog(2);
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lumenor"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillon Software"));
+    qml_register_types_Lumenor_Studio();
+    TestSetupCheckWindow t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_setupcheckwindow.moc"
