@@ -1,1314 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<context>
-    <name>Launcher</name>
-    <message>
-        <source>Pair a device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connect your phone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 turns any phone into a wireless camera and microphone for this computer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Lumenor on your phone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launch the mobile app and keep it in the foreground.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Join the same Wi-Fi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both devices need to be on one network.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick it from the list →</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your phone shows up on the right within a few seconds.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scanning your network…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scanning…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No phones found yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic discovery is off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Or connect manually</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-            <source>Virtual camera “%1” ready · %2</source>
-            <translation type="unfinished"></translation>
-        </message>
-    <message>
-        <source>Virtual camera inactive · 0 clients</source>
-        <translation type="unfinished"></translation>
-    </message>
-        <message>
-            <source>Settings</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Type its address</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Choose Lumenor in your call program</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Reconnecting to %1…</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Lost connection to %1</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Next attempt in %1 s · attempt %2 of %3</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Trying now · attempt %1 of %2</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Waiting for %1 to show up on the network</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Retry now</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Turn on discovery</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-<context>
-    <name>LiveView</name>
-    <message>
-        <source>No camera connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connect a phone running Lumenor to start the live feed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan for devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snapshot saved to Pictures/Lumenor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t save snapshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Virtual Camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-        <message>
-            <source>Waiting for video from %1…</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Reset zoom</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Playback volume</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-<context>
-    <name>LuDeviceRow</name>
-    <message>
-        <source>Connect</source>
-        <translation type="unfinished"></translation>
-    </message>
-        <message>
-            <source>Connect to %1</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RightPanel</name>
-    <message>
-        <source>Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Signal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uptime</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>charging</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Torch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rear flashlight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No flash on front camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Focus lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freeze autofocus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exposure lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock AE / AWB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High dynamic range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not supported on this device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flip lens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tap to focus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adaptive bitrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clamps to network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware acceleration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU encode &amp; decode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adaptive resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop res before frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low-light boost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brighten dim scenes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noise reduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temporal denoise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio sample rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnect device</source>
-        <translation type="unfinished"></translation>
-    </message>
-        <message>
-            <source>Back</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Front</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Wide</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Ultra-wide</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Telephoto</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Fixed: the phone microphone is published at 48 kHz.</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-<context>
-    <name>SettingsPage</name>
-    <message>
-        <source>System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Engine, network and appearance preferences for %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream engine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware acceleration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation type="unfinished"></translation>
-        </message>
-    <message>
-            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
-            <translation type="unfinished"></translation>
-        </message>
-    <message>
-        <source>GPU processing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Active: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frame processing &amp; filters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU-accelerated frame processing &amp; filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream protocol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H.264 negotiates automatically when the phone supports it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encoder preset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image quality vs bandwidth — applies live to the stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max output resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Virtual camera ceiling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyframe interval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I-frame rate for H.264/H.265 — no effect on MJPEG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buffered frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delays display by N frames to smooth network jitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic discovery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Announce this computer to nearby phones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Listen port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP stream socket — applies on next connect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto-reconnect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Re-pair when a device drops off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restrict to local subnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only allow same-network devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stable ships tested builds · Beta gets them early</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download new versions in the background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How often %1 looks for updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On launch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Managed install — update from %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Studio appearance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App display language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Highlights and active states</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Telemetry overlay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitrate, FPS and latency on the viewfinder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compact sidebar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Denser navigation and device list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Lumenor in the background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lumenor website</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version %1 · build %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qt runtime</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cross-platform framework</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CUDA runtime</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NVIDIA parallel computing platform</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graphics backend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open-source licenses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Third-party components</source>
-        <translation type="unfinished"></translation>
-    </message>
-        <message>
-            <source>Violet</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Green</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Blue</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Yellow</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Decrease %1</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Increase %1</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Language: %1</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>No web browser could be opened — visit %1</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-<context>
-    <name>Sidebar</name>
-    <message>
-        <source>Strong</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Terrible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Live View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scanning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No phones found yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connect manually</source>
-        <translation type="unfinished"></translation>
-    </message>
-        <message>
-            <source>Pair a device</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Connecting to %1…</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-<context>
-    <name>SourcesPage</name>
-    <message>
-        <source>Connect a phone to stream its microphone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update the phone app to stream audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Muted · PCM 48 kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allow microphone access on the phone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Live · PCM 48 kHz mono</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waiting for phone audio…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No output device found to capture on this computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playing on the phone — wireless speaker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play what you hear from this computer on the phone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 — Microphone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phone microphone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software gain on the phone microphone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture audio from one app only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loopback device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select it as the microphone in any app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Appears while the phone microphone is live</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mixer clock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buffer size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower = less delay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A/V sync offset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nudge audio against video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mono is lighter on the network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noise gate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Silence the feed below a threshold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phone speaker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture system audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Also play on this computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This computer&apos;s speakers stay on while streaming</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phone only — this computer goes silent while streaming</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output &amp; monitoring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Where the return feed plays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level of the feed sent to the phone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute monitor while talking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avoid echo on calls</source>
-        <translation type="unfinished"></translation>
-    </message>
-        <message>
-            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-    <context>
-        <name>ConnectionViewModel</name>
-        <message>
-            <source>connection refused</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>host not found</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>network unreachable</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>the phone closed the connection</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>no answer in time</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>the connection was reset</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>not permitted on this computer</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>network error</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Could not connect to %1 — %2</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Lost connection to %1 — %2</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>the phone is outside the local subnet</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>the phone stopped reading from the connection</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-    <context>
-        <name>AppController</name>
-        <message>
-            <source>Manual (%1)</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-    <context>
-        <name>VulkanComputeBackend</name>
-        <message>
-            <source>software (no GPU found)</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateChecker</name>
-        <message>
-            <source>Checking for updates…</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Could not check for updates — network error</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Could not check for updates — bad manifest</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Lumenor is up to date</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update %1 available — visit </source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update %1 is available</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update %1 needs a manual install</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Download failed</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Install failed — cannot write to disk</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Downloading %1…</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Download failed — visit </source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Verifying download…</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update verification failed — size mismatch</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update verification failed — cannot read download</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update verification failed — checksum mismatch</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update verification failed — bad signing key</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update verification failed — invalid signature</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update %1 verified and ready</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Install failed — nothing staged</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Update %1 is available — install it from </source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Install failed — could not unpack update</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Install failed — update package is malformed</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Install failed — updater helper not found</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Install failed — could not start updater</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Installing update %1…</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-    <context>
-        <name>LuDeviceCard</name>
-        <message>
-            <source>Connect to %1</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-    <context>
-        <name>LuIpBox</name>
-        <message>
-            <source>Phone address</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Connect</source>
-            <translation type="unfinished"></translation>
-        </message>
-    </context>
-    <context>
-        <name>LicensesPage</name>
-        <message>
-            <source>Back to settings</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>Open-source licenses</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>%1 is built on these components; each is used under the licence that follows it.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
-            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
-            <translation type="unfinished"></translation>
     <context>
         <name>Launcher</name>
         <message>
@@ -1376,12 +68,64 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Virtual camera ready · %1</source>
-            <translation type="unfinished" />
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation type="unfinished"></translation>
         </message>
         <message>
             <source>Virtual camera inactive · 0 clients</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation type="unfinished"></translation>
         </message>
     </context>
     <context>
@@ -1422,12 +166,32 @@
             <source>Virtual Camera</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation type="unfinished"></translation>
         </message>
     </context>
     <context>
@@ -1632,6 +396,34 @@
             <source>Disconnect device</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -1660,12 +452,12 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Use GPU encoder (VideoToolbox / NVENC)</source>
-            <translation type="unfinished" />
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation type="unfinished"></translation>
         </message>
         <message>
-            <source>GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.</source>
-            <translation type="unfinished" />
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation type="unfinished"></translation>
         </message>
         <message>
             <source>GPU processing</source>
@@ -1959,6 +751,42 @@
             <source>Third-party components</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Violet</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -2017,6 +845,14 @@
         <message>
             <source>Connect manually</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation type="unfinished"></translation>
         </message>
     </context>
     <context>
@@ -2236,6 +1072,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation type="unfinished"></translation>
         </message>
     </context>
     <context>
@@ -2801,6 +1661,116 @@
         <message>
             <source>Updates are provided by your distribution</source>
             <translation>Updates are provided by your distribution</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation type="unfinished"></translation>
         </message>
     </context>
 </TS>
