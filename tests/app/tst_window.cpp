@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(find("virtualCamStatus")->property("text").toString(), QStringLiteral("Virtual camera inactive · 0 clients"));
         shot(QStringLiteral("launcher-dark-en"));
         // The pairing screen at the smallest and a large window, both themes, three languages.
-        for (const QSize& size : {QSize(1080, 640), QSize(2560, 1440)}) {
+        for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)}) {
             resizeWindow(size.width(), size.height());
             for (const char* lang : {"en", "de", "ar"}) {
                 loadLanguage(QLatin1String(lang));
@@ -857,7 +857,7 @@ private slots:
         }
         QCOMPARE(settings()->property("hardwareAccel").toBool(), accel);
 
-        for (const QSize& size : {QSize(1080, 640), QSize(2560, 1440)}) {
+        for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)}) {
             resizeWindow(size.width(), size.height());
             for (const char* lang : {"en", "de", "ar"}) {
                 loadLanguage(QLatin1String(lang));
@@ -911,7 +911,7 @@ private slots:
         QCOMPARE(accessibleName(item("captureButton")), QStringLiteral("Snapshot"));
         QVERIFY(tabTo(item("disconnectButton")));
         QCOMPARE(accessibleName(item("disconnectButton")), QStringLiteral("Disconnect device"));
-        const QSize sizes[] = {{1080, 640}, {2560, 1440}};
+        const QSize sizes[] = {{1080, 640}, {1920, 1080}};
         for (const QSize& size : sizes) {
             resizeWindow(size.width(), size.height());
             for (const char* lang : {"en", "de", "ar"}) {
