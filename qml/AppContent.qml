@@ -2,14 +2,18 @@ import QtQuick
 import Lumenor.Studio
 
 // Everything inside the window, bottom to top: the shell, the pairing launcher, the update overlay.
+// Only the topmost open layer takes input: the layers below are disabled, which also takes them out of
+// the Tab chain, so no keystroke reaches a control hidden under an overlay.
 Item {
     id: root
     readonly property var connection: AppController.connection
+    property bool wasConnected: false
 
     AppShell {
         id: shell
         objectName: "shell"
         anchors.fill: parent
+        enabled: !launcher.open && !updateScreen.busy
         onOpenLauncher: launcher.open = true
     }
 
@@ -17,9 +21,17 @@ Item {
         id: launcher
         objectName: "launcher"
         anchors.fill: parent
+        enabled: !updateScreen.busy
+        // Settings (language, port, discovery) are reachable without a phone; the sidebar leads back.
+        onOpenSettings: {
+            shell.page = "settings"
+            launcher.open = false
+            shell.forceActiveFocus()
+        }
     }
 
     UpdateScreen {
+        id: updateScreen
         objectName: "updateScreen"
         anchors.fill: parent
     }
@@ -30,13 +42,21 @@ Item {
         target: root.connection
         function onStateChanged() {
             if (root.connection.connected) {
+                root.wasConnected = true
                 launcher.open = false
                 shell.page = AppController.activePage
-            } else {
+            } else if (root.connection.state === ConnectionViewModel.Disconnected && root.wasConnected) {
+                // A drop or a disconnect shows the pairing screen; a failed attempt made from the shell
+                // leaves the user where they are.
+                root.wasConnected = false
                 launcher.open = true
             }
         }
     }
 
-    Component.onCompleted: launcher.open = !(connection && connection.connected)
+    Component.onCompleted: {
+        launcher.open = !(connection && connection.connected)
+        if (launcher.open)
+            launcher.forceActiveFocus()
+    }
 }

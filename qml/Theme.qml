@@ -15,6 +15,15 @@ QtObject {
     readonly property string _accent: /^#[0-9a-fA-F]{6}$/.test(accentOverride) ? accentOverride : defaultAccent
     // The default violet is too light on the light background; other accents are drawn as chosen.
     readonly property color iris: (!dark && _accent.toUpperCase() === defaultAccent) ? "#6E5CE6" : _accent
+    // The accent as text or icon on the page: darkened (light theme) or lightened (dark theme) in its own
+    // hue until it reaches 4.5:1 on every surface it is drawn on.
+    readonly property color irisText: readable(iris, [bg1, bg2, bg3])
+    // Text and icons on an accent fill: near-black on bright accents (green, yellow), white otherwise, on
+    // the accent darkened in its own hue until white reads at 4.5:1.
+    readonly property bool _darkInk: contrast("#FFFFFF", iris) < 4.5 && contrast("#0B0B0E", iris) >= 7
+    readonly property color inkOnIris: _darkInk ? "#0B0B0E" : "#FFFFFF"
+    readonly property color irisFill: _darkInk ? iris : darkenFor(iris, "#FFFFFF")
+    readonly property color irisFillHover: _darkInk ? Qt.lighter(irisFill, 1.06) : Qt.darker(irisFill, 1.08)
     readonly property color irisSoft: alpha(iris, dark ? 0.16 : 0.10)
     readonly property color irisGlow: alpha(iris, dark ? 0.40 : 0.28)
     readonly property color irisMesh: alpha(iris, dark ? 0.06 : 0.05)
@@ -30,17 +39,18 @@ QtObject {
     readonly property color line3: dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(11 / 255, 11 / 255, 14 / 255, 0.20)
     readonly property color fg1: dark ? "#F2F1ED" : "#14141A"
     readonly property color fg2: dark ? "#9A9AA5" : "#5C5C66"
-    readonly property color fg3: dark ? "#5C5C66" : "#8C8C96"
+    // fg3 still carries text (section headers, secondary values): 4.5:1 on bg1, bg2 and bg3.
+    readonly property color fg3: dark ? "#8A8A95" : "#696973"
     readonly property color fg4: dark ? "#3A3A42" : "#BFBFC8"
 
     readonly property color signal: dark ? "#FF6B6B" : "#D94F4F"
     readonly property color signalSoft: alpha(signal, dark ? 0.14 : 0.10)
     readonly property color signalGlow: alpha(signal, dark ? 0.35 : 0.28)
-    readonly property color statusLive: dark ? "#5DE0A0" : "#2EAE74"
+    readonly property color statusLive: dark ? "#5DE0A0" : "#1B7A50"
     readonly property color statusReady: statusLive
     readonly property color statusRec: dark ? "#FF6B6B" : "#D94F4F"
-    readonly property color statusWarn: dark ? "#F5C56B" : "#B8861A"
-    readonly property color statusError: dark ? "#FF8A8A" : "#D94F4F"
+    readonly property color statusWarn: dark ? "#F5C56B" : "#85600E"
+    readonly property color statusError: dark ? "#FF8A8A" : "#B83434"
     readonly property color statusInfo: iris
     readonly property color slate: "#64748B"
     readonly property color blue: "#5388DF"
@@ -70,6 +80,8 @@ QtObject {
     // Set by the window. Letter spacing pulls joined (cursive) scripts apart, so it is dropped there.
     property bool rightToLeft: false
     function tracking(em, px) { return rightToLeft ? 0 : em * px }
+    // Small upper-case labels are set in the mono face for Latin scripts; joined scripts need the sans face.
+    readonly property string fontLabel: rightToLeft ? fontSans : fontMono
 
     readonly property int s1: 4
     readonly property int s2: 8
@@ -106,6 +118,50 @@ QtObject {
 
     readonly property string assetBase: "qrc:/qt/qml/Lumenor/Studio/resources/"
     function icon(name) { return assetBase + "icons/" + name + ".svg" }
+    // WCAG relative luminance and contrast ratio.
+    function luminance(c) {
+        const k = Qt.lighter(c, 1.0)
+        function lin(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        return 0.2126 * lin(k.r) + 0.7152 * lin(k.g) + 0.0722 * lin(k.b)
+    }
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    // Moves the colour's lightness (hue and saturation kept) away from the backgrounds until it reads.
+    function readable(c, backgrounds) {
+        const k = Qt.lighter(c, 1.0)
+        const h = k.hslHue, sat = k.hslSaturation
+        let l = k.hslLightness
+        function ok(col) {
+            for (let i = 0; i < backgrounds.length; ++i)
+                if (contrast(col, backgrounds[i]) < 4.5) return false
+            return true
+        }
+        let col = k
+        for (let i = 0; i < 100 && !ok(col); ++i) {
+            l = dark ? Math.min(1, l + 0.01) : Math.max(0, l - 0.01)
+            col = Qt.hsla(h < 0 ? 0 : h, sat, l, 1)
+        }
+        return col
+    }
+    function darkenFor(c, fg) {
+        const k = Qt.lighter(c, 1.0)
+        let l = k.hslLightness
+        let col = k
+        for (let i = 0; i < 100 && contrast(fg, col) < 4.5; ++i) {
+            l = Math.max(0, l - 0.01)
+            col = Qt.hsla(k.hslHue < 0 ? 0 : k.hslHue, k.hslSaturation, l, 1)
+        }
+        return col
+    }
+    // The title of the settings or option row that holds a control: its accessible name.
+    function rowTitle(item) {
+        for (let p = item ? item.parent : null; p; p = p.parent)
+            if (typeof p.title === "string" && p.title !== "") return p.title
+        return ""
+    }
+
     // Qt.lighter with factor 1 turns a colour name or string into a colour without changing it.
     function alpha(c, a) {
         const k = Qt.lighter(c, 1.0)

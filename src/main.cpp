@@ -199,21 +199,7 @@ void connectFromCommandLine(AppController* controller, const QString& value)
 {
     if (value.isNull())
         return;
-    QString host = value.trimmed();
-    int port = controller->settingsModel()->listenPort();
-    static const QRegularExpression withPort(QStringLiteral(R"(^\[(.+)\]:(\d+)$|^([^:]+):(\d+)$)"));
-    const QRegularExpressionMatch m = withPort.match(host);
-    if (m.hasMatch()) {
-        host = m.captured(1).isEmpty() ? m.captured(3) : m.captured(1);
-        port = (m.captured(2).isEmpty() ? m.captured(4) : m.captured(2)).toInt();
-    } else if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) {
-        host = host.mid(1, host.size() - 2);
-    }
-    if (host.isEmpty() || port < 1 || port > 65535) {
-        LU_WARN("Ignoring --connect {}: expected HOST[:PORT]", value);
-        return;
-    }
-    controller->connectToDevice(QStringLiteral("Manual (%1)").arg(host), host, port, QString());
+    controller->connectManual(value);
 }
 
 // `Lumenor --doctor`: the set-up report on standard output, without a display or a window. Exit 0 when

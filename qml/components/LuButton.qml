@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: primary ? 36 : 38
     implicitWidth: content.implicitWidth + (primary ? 36 : 28)
     radius: primary ? height / 2 : Theme.radiusLg
-    color: primary ? (hovered && enabled ? Theme.irisHover : Theme.iris)
+    color: primary ? (hovered && enabled ? Theme.irisFillHover : Theme.irisFill)
                    : (hovered && enabled ? Theme.bg4 : Theme.bg3)
     border.width: primary ? 0 : 1
     border.color: Theme.line1
@@ -26,7 +26,9 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.onPressAction: if (root.enabled) root.clicked()
     Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
     Keys.onSpacePressed: root.clicked()
 
     Row {
@@ -39,27 +41,19 @@ Rectangle {
             width: 16
             height: 16
             name: root.icon
-            color: root.primary ? "#FFFFFF" : Theme.fg1
+            color: root.primary ? Theme.inkOnIris : Theme.fg1
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            color: root.primary ? "#FFFFFF" : Theme.fg1
+            color: root.primary ? Theme.inkOnIris : Theme.fg1
             font.family: Theme.fontSans
             font.pixelSize: Theme.textSm
             font.weight: Font.Medium
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
-        radius: root.radius + 3
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.irisGlow
-        visible: root.activeFocus
-    }
+    LuFocusRing {}
 
     MouseArea {
         id: mouse

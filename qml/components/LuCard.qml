@@ -20,6 +20,7 @@ Rectangle {
         width: parent.width
         height: root.headerHeight
         Text {
+            horizontalAlignment: Text.AlignLeft
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.right: parent.right
@@ -27,7 +28,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: Theme.fg3
-            font.family: Theme.fontMono
+            font.family: Theme.fontLabel
             font.pixelSize: 10
             font.letterSpacing: Theme.tracking(0.12, 10)
             font.capitalization: Font.AllUppercase

@@ -19,8 +19,13 @@ Rectangle {
     opacity: 0
     transform: Translate { id: lift; y: 8 }
 
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: name
+    Accessible.name: qsTr("Connect to %1").arg(name)
+    Accessible.onPressAction: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    Keys.onSpacePressed: root.clicked()
 
     Behavior on color { ColorAnimation { duration: Theme.durInstant } }
 
@@ -50,6 +55,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: root.name
             textFormat: Text.PlainText
@@ -60,6 +66,7 @@ Rectangle {
             elide: Text.ElideRight
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: root.host + " · TCP " + root.port
             textFormat: Text.PlainText
@@ -75,9 +82,11 @@ Rectangle {
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         name: "arrow-right"
-        color: mouse.containsMouse ? Theme.iris : Theme.fg3
+        color: mouse.containsMouse || root.activeFocus ? Theme.irisText : Theme.fg3
         rotation: root.LayoutMirroring.enabled ? 180 : 0
     }
+
+    LuFocusRing {}
 
     MouseArea {
         id: mouse

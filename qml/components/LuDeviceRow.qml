@@ -35,6 +35,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: root.name
             textFormat: Text.PlainText
@@ -45,6 +46,7 @@ Item {
             elide: Text.ElideRight
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             visible: !root.compact
             text: root.host
@@ -63,14 +65,20 @@ Item {
         width: pillText.implicitWidth + 22
         height: 26
         radius: height / 2
-        color: pillMouse.containsMouse ? Theme.iris : Theme.irisSoft
+        color: pillMouse.containsMouse ? Theme.irisFill : Theme.irisSoft
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: pillText.text
+        Accessible.name: qsTr("Connect to %1").arg(root.name)
+        Accessible.onPressAction: root.connectClicked()
+        Keys.onReturnPressed: root.connectClicked()
+        Keys.onEnterPressed: root.connectClicked()
+        Keys.onSpacePressed: root.connectClicked()
+        LuFocusRing {}
         Text {
             id: pillText
             anchors.centerIn: parent
             text: qsTr("Connect")
-            color: pillMouse.containsMouse ? "#FFFFFF" : Theme.iris
+            color: pillMouse.containsMouse ? Theme.inkOnIris : Theme.irisText
             font.family: Theme.fontSans
             font.pixelSize: Theme.textXs + 1
             font.weight: Font.Medium

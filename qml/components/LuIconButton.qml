@@ -19,8 +19,13 @@ Rectangle {
     border.color: off ? Theme.alpha(Theme.statusError, 0.45) : Theme.glassBorder
     opacity: enabled ? 1 : 0.45
 
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: tip
+    Accessible.onPressAction: if (root.enabled) root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    Keys.onSpacePressed: root.clicked()
 
     Behavior on color { ColorAnimation { duration: Theme.durInstant } }
 
@@ -31,6 +36,8 @@ Rectangle {
         name: root.icon
         color: root.off ? Theme.statusError : Theme.fg1
     }
+
+    LuFocusRing {}
 
     MouseArea {
         id: mouse

@@ -38,12 +38,16 @@ Rectangle {
         font.pixelSize: root.large ? Theme.textBase : Theme.textSm
         clip: true
         selectByMouse: true
+        activeFocusOnTab: true
+        Accessible.role: Accessible.EditableText
+        Accessible.name: qsTr("Phone address")
         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
         // Host names, IPv4 and bracketed IPv6 addresses, optionally with a port.
         validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z.:\-\[\]%]{0,255}/ }
         onAccepted: root.submit()
 
         Text {
+            horizontalAlignment: Text.AlignLeft
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
             visible: input.text === "" && !input.inputMethodComposing
@@ -62,14 +66,21 @@ Rectangle {
         width: root.height - 10
         height: width
         radius: Theme.radiusMd + 1
-        color: goMouse.containsMouse ? Theme.irisHover : Theme.iris
+        color: goMouse.containsMouse ? Theme.irisFillHover : Theme.irisFill
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Connect")
+        Accessible.onPressAction: root.submit()
+        Keys.onReturnPressed: root.submit()
+        Keys.onEnterPressed: root.submit()
+        Keys.onSpacePressed: root.submit()
+        LuFocusRing {}
         LuIcon {
             anchors.centerIn: parent
             width: 16
             height: 16
             name: "arrow-right"
-            color: "#FFFFFF"
+            color: Theme.inkOnIris
             rotation: root.LayoutMirroring.enabled ? 180 : 0
         }
         MouseArea {

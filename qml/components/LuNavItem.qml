@@ -15,8 +15,14 @@ Rectangle {
     radius: Theme.radiusLg
     color: active ? Theme.irisSoft : (mouse.containsMouse ? Theme.bg3 : "transparent")
 
+    activeFocusOnTab: true
     Accessible.role: Accessible.PageTab
     Accessible.name: label
+    Accessible.selected: active
+    Accessible.onPressAction: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    Keys.onSpacePressed: root.clicked()
 
     Behavior on color { ColorAnimation { duration: Theme.durInstant } }
 
@@ -26,9 +32,10 @@ Rectangle {
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         name: root.icon
-        color: root.active ? Theme.iris : Theme.fg2
+        color: root.active ? Theme.irisText : Theme.fg2
     }
     Text {
+        horizontalAlignment: Text.AlignLeft
         anchors.left: ic.right
         anchors.leftMargin: 12
         anchors.right: parent.right
@@ -43,6 +50,8 @@ Rectangle {
         font.capitalization: Font.AllUppercase
         elide: Text.ElideRight
     }
+
+    LuFocusRing { gap: 1 }
 
     MouseArea {
         id: mouse

@@ -7,6 +7,8 @@ Item {
     property string title
     property string description
     default property alias control: slot.data
+    // Set for a control this build cannot honour: the control is shown disabled and the reason is its tooltip.
+    property string unavailableReason: ""
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(48, texts.implicitHeight + 16)
@@ -18,19 +20,34 @@ Item {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Text {
+        Row {
             width: parent.width
-            text: root.title
-            color: Theme.fg1
-            font.family: Theme.fontSans
-            font.pixelSize: Theme.textSm
-            font.weight: Font.Medium
-            elide: Text.ElideRight
+            spacing: 6
+            Text {
+                id: titleText
+                width: Math.min(implicitWidth, parent.width - (tip.visible ? tip.width + 6 : 0))
+                text: root.title
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.fg1
+                font.family: Theme.fontSans
+                font.pixelSize: Theme.textSm
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+            LuTooltip {
+                id: tip
+                visible: text !== ""
+                anchors.verticalCenter: titleText.verticalCenter
+                width: 13
+                height: 13
+                text: root.unavailableReason
+            }
         }
         Text {
             width: parent.width
             visible: text !== ""
             text: root.description
+            horizontalAlignment: Text.AlignLeft
             color: Theme.fg3
             font.family: Theme.fontSans
             font.pixelSize: Theme.textXs + 1
@@ -44,5 +61,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: childrenRect.width
         height: childrenRect.height
+        enabled: root.unavailableReason === ""
     }
 }

@@ -7,9 +7,34 @@ Rectangle {
     property var model: []
     property int currentIndex: 0
     property var disabledIndices: []
+    property string name: Theme.rowTitle(root)
     signal activated(int index)
 
     function isDisabled(i) { return disabledIndices && disabledIndices.indexOf(i) >= 0 }
+    // Arrow keys move to the next segment that can be chosen, in the reading direction.
+    function step(d) {
+        if (d === 0)
+            return
+        for (let i = currentIndex + d; i >= 0 && i < rep.count; i += d)
+            if (!isDisabled(i)) { activated(i); return }
+    }
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: name
+    Keys.onLeftPressed: step(LayoutMirroring.enabled ? 1 : -1)
+    Keys.onRightPressed: step(LayoutMirroring.enabled ? -1 : 1)
+    Keys.onUpPressed: step(-1)
+    Keys.onDownPressed: step(1)
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Home) {
+            step(-currentIndex)
+            event.accepted = true
+        } else if (event.key === Qt.Key_End) {
+            step(rep.count - 1 - currentIndex)
+            event.accepted = true
+        }
+    }
 
     implicitWidth: row.implicitWidth + 6
     implicitHeight: 32
@@ -56,6 +81,7 @@ Rectangle {
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: label.text
                 Accessible.checked: active
+                Accessible.onPressAction: if (root.enabled && !seg.blocked) root.activated(seg.index)
                 Text {
                     id: label
                     anchors.centerIn: parent
@@ -77,4 +103,6 @@ Rectangle {
             onItemAdded: root._measure()
         }
     }
+
+    LuFocusRing {}
 }

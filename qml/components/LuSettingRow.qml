@@ -11,10 +11,40 @@ Item {
     property bool accent: false
     property bool showDivider: true
     property int descriptionFormat: Text.PlainText
+    // Set for a control this build cannot honour: the control is shown disabled and the reason is its tooltip.
+    property string unavailableReason: ""
+    // A row that opens something: the whole row is the button.
+    property bool clickable: false
+    signal clicked()
     default property alias control: slot.data
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(68, texts.implicitHeight + 28)
+
+    activeFocusOnTab: clickable
+    Accessible.role: clickable ? Accessible.Button : Accessible.Grouping
+    Accessible.name: title
+    Accessible.onPressAction: if (clickable) root.clicked()
+    Keys.onReturnPressed: if (clickable) root.clicked()
+    Keys.onEnterPressed: if (clickable) root.clicked()
+    Keys.onSpacePressed: if (clickable) root.clicked()
+
+    Rectangle {
+        visible: root.clickable
+        anchors.fill: parent
+        anchors.margins: 4
+        radius: Theme.radiusLg
+        color: rowMouse.containsMouse || root.activeFocus ? Theme.bg3 : "transparent"
+        LuFocusRing { target: root; gap: 0; radius: Theme.radiusLg }
+    }
+    MouseArea {
+        id: rowMouse
+        visible: root.clickable
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
 
     Rectangle {
         visible: root.showDivider
@@ -41,7 +71,7 @@ Item {
         LuIcon {
             anchors.centerIn: parent
             name: root.icon
-            color: root.accent ? Theme.iris : Theme.fg2
+            color: root.accent ? Theme.irisText : Theme.fg2
         }
     }
 
@@ -66,20 +96,22 @@ Item {
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
             }
             LuTooltip {
                 id: tip
-                visible: root.tooltip !== ""
+                visible: text !== ""
                 anchors.verticalCenter: titleText.verticalCenter
                 width: 14
                 height: 14
-                text: root.tooltip
+                text: root.unavailableReason !== "" ? root.unavailableReason : root.tooltip
             }
         }
         Text {
             width: parent.width
             visible: text !== ""
             text: root.description
+            horizontalAlignment: Text.AlignLeft
             color: Theme.fg2
             font.family: Theme.fontSans
             font.pixelSize: Theme.textSm - 1
@@ -96,5 +128,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: childrenRect.width
         height: childrenRect.height
+        enabled: root.unavailableReason === ""
     }
 }

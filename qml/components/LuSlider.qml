@@ -5,7 +5,12 @@ import Lumenor.Studio
 Item {
     id: root
     property real value: 0
+    property string name: Theme.rowTitle(root)
+    // One arrow-key step; Page Up/Down move four steps.
+    property real stepSize: 0.05
     signal moved(real value)
+
+    function nudge(d) { root.moved(Math.max(0, Math.min(1, root._v + d))) }
 
     readonly property real _v: Math.max(0, Math.min(1, value))
     readonly property bool _mirrored: LayoutMirroring.enabled
@@ -14,7 +19,25 @@ Item {
     implicitHeight: 34
     opacity: enabled ? 1 : 0.45
 
+    activeFocusOnTab: true
     Accessible.role: Accessible.Slider
+    Accessible.name: name
+    Accessible.onIncreaseAction: nudge(stepSize)
+    Accessible.onDecreaseAction: nudge(-stepSize)
+    Keys.onLeftPressed: nudge(_mirrored ? stepSize : -stepSize)
+    Keys.onRightPressed: nudge(_mirrored ? -stepSize : stepSize)
+    Keys.onUpPressed: nudge(stepSize)
+    Keys.onDownPressed: nudge(-stepSize)
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_PageUp) nudge(4 * stepSize)
+        else if (event.key === Qt.Key_PageDown) nudge(-4 * stepSize)
+        else if (event.key === Qt.Key_Home) root.moved(0)
+        else if (event.key === Qt.Key_End) root.moved(1)
+        else return
+        event.accepted = true
+    }
+
+    LuFocusRing { radius: Theme.radiusMd }
 
     Rectangle {
         id: track

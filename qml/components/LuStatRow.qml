@@ -23,6 +23,7 @@ Item {
         color: Theme.fg3
     }
     Text {
+        horizontalAlignment: Text.AlignLeft
         anchors.left: ic.right
         anchors.leftMargin: 10
         anchors.right: valueText.left

@@ -5,6 +5,8 @@ import Lumenor.Studio
 Rectangle {
     id: root
     property bool checked: false
+    // Read out by screen readers; by default the title of the row that holds the switch.
+    property string name: Theme.rowTitle(root)
     signal toggled(bool value)
 
     width: 44
@@ -17,7 +19,12 @@ Rectangle {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: checked
+    Accessible.name: name
+    Accessible.onToggleAction: root.toggled(!root.checked)
+    Accessible.onPressAction: root.toggled(!root.checked)
     Keys.onSpacePressed: root.toggled(!root.checked)
+    Keys.onReturnPressed: root.toggled(!root.checked)
+    Keys.onEnterPressed: root.toggled(!root.checked)
 
     Behavior on color { ColorAnimation { duration: Theme.durSnap } }
 
@@ -41,15 +48,7 @@ Rectangle {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
-        radius: height / 2
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.irisGlow
-        visible: root.activeFocus
-    }
+    LuFocusRing {}
 
     MouseArea {
         anchors.fill: parent

@@ -10,12 +10,18 @@ Item {
 
     implicitWidth: 16
     implicitHeight: 16
+    // Reachable by Tab so that the text is not for mouse users only.
+    activeFocusOnTab: text !== ""
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 
     LuIcon {
         anchors.fill: parent
         name: "info"
-        color: mouse.containsMouse ? Theme.fg1 : Theme.fg3
+        color: mouse.containsMouse || root.activeFocus ? Theme.fg1 : Theme.fg3
     }
+
+    LuFocusRing { radius: width / 2 + 3 }
 
     MouseArea {
         id: mouse
@@ -26,7 +32,7 @@ Item {
 
     Popup {
         id: bubble
-        visible: mouse.containsMouse && root.text !== ""
+        visible: (mouse.containsMouse || root.activeFocus) && root.text !== ""
         width: 264
         x: Math.round((root.width - width) / 2)
         y: -implicitHeight - 8

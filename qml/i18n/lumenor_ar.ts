@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>الكاميرا الافتراضية غير نشطة · 0 عملاء</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>الكاميرا الافتراضية «%1» جاهزة · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>الإعدادات</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>اكتب عنوانه</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>الاكتشاف التلقائي متوقف: أدخل العنوان الذي يعرضه تطبيق الهاتف، أو شغّل الاكتشاف.</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>اختر Lumenor في برنامج المكالمات</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>في برنامج المكالمات، اختر الكاميرا «Lumenor Camera» والميكروفون «Lumenor Microphone».</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>جارٍ إعادة الاتصال بـ %1…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>انقطع الاتصال بـ %1</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>المحاولة التالية بعد %1 ث · المحاولة %2 من %3</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>جارٍ المحاولة · المحاولة %1 من %2</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>بانتظار ظهور %1 على الشبكة</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>أعد المحاولة الآن</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>شغّل الاكتشاف</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>الكاميرا الافتراضية</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>بانتظار الفيديو من %1…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>أبقِ تطبيق Lumenor مفتوحًا على الهاتف مع ظهور الكاميرا.</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>إعادة ضبط التكبير</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>مستوى صوت التشغيل</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>اتصال</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>اتصل بـ %1</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>قطع اتصال الجهاز</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>خلفية</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>أمامية</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>واسعة</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>فائقة الاتساع</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>مقرِّبة</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>غير متاح بعد: تحتفظ الصورة بألوان الهاتف، ولا يُطبَّق أي تحويل للملف اللوني.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>ثابت: يُنشر ميكروفون الهاتف بتردد 48 كيلوهرتز.</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>مكونات من جهات خارجية</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>استخدام محرك الفيديو في معالج الرسوميات (VA-API / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>ترميز الفيديو على معالج الرسوميات عبر VA-API (Intel وAMD) أو NVENC (NVIDIA). إيقاف = المعالج المركزي فقط.</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>بنفسجي</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>أخضر</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>أزرق</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>أصفر</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>إنقاص %1</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>زيادة %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>غير متاح بعد: يختار تطبيق الهاتف فاصل الإطارات الرئيسية بنفسه، ولا يتيح البث طلب غيره.</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>اللغة: %1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>تعذّر فتح متصفح الويب — زُر %1</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>الاتصال يدويًا</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>إقران جهاز</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>جارٍ الاتصال بـ %1…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>تجنّب الصدى في المكالمات</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>اختيار تطبيق واحد غير متاح على Linux بعد: «التقاط صوت النظام» يرسل كل ما يشغّله هذا الحاسوب.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>ثابت: يُنشر ميكروفون الهاتف بتردد 48 كيلوهرتز، وهو ما يرسله الهاتف.</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>يحدده خادم الصوت: يختار PipeWire المخزن المؤقت لكل برنامج يسجّل.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>ثابت: يرسل الهاتف قناة واحدة تُنشر كميكروفون أحادي.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>غير متاح بعد: يُمرَّر صوت ميكروفون الهاتف دون معالجة.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>غير متاح بعد: لا يُكتم الصوت المرسل إلى مكبّر الهاتف تلقائيًا أبدًا.</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>كلاهما</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>رُفض الاتصال</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>لم يُعثر على المضيف</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>الشبكة غير قابلة للوصول</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>أغلق الهاتف الاتصال</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>لا ردّ في الوقت المحدد</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>أُعيد تعيين الاتصال</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>غير مسموح على هذا الحاسوب</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>خطأ في الشبكة</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>تعذّر الاتصال بـ %1 — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>انقطع الاتصال بـ %1 — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>لا ردّ من %1 — هل تطبيق Lumenor مفتوح على الهاتف؟</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» ليس عنوانًا — اكتب عنوانًا مثل 192.168.1.45 أو 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>الهاتف خارج الشبكة الفرعية المحلية</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>توقف الهاتف عن القراءة من الاتصال</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>يدوي (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>برمجي (لم يُعثر على معالج رسوميات)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>اتصل بـ %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>عنوان الهاتف</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>اتصال</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>العودة إلى الإعدادات</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>تراخيص المصادر المفتوحة</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>بُني %1 على هذه المكونات؛ ويُستخدم كل منها وفق الترخيص الذي يليه.</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>قائمة التراخيص مفقودة: لم يُعثر على %1. أعد تثبيت %2 لاستعادتها.</translation>
         </message>
     </context>
 </TS>

@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>Virtuelle Kamera inaktiv · 0 Clients</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>Virtuelle Kamera „%1“ bereit · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>Adresse eingeben</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>Die automatische Erkennung ist aus: Geben Sie die Adresse ein, die die App auf dem Smartphone zeigt, oder schalten Sie die Erkennung ein.</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>Lumenor im Anrufprogramm auswählen</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>Wählen Sie im Anrufprogramm die Kamera „Lumenor Camera“ und das Mikrofon „Lumenor Microphone“.</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>Erneute Verbindung mit %1…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>Verbindung zu %1 verloren</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>Nächster Versuch in %1 s · Versuch %2 von %3</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>Versuch läuft · Versuch %1 von %2</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>Warte, bis %1 im Netzwerk erscheint</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>Jetzt erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>Erkennung einschalten</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>Virtuelle Kamera</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>Warte auf Video von %1…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>Lassen Sie die Lumenor-App auf dem Smartphone mit sichtbarer Kamera geöffnet.</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>Zoom zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>Wiedergabelautstärke</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>Verbinden</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Mit %1 verbinden</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>Gerät trennen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Rückkamera</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Frontkamera</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>Weitwinkel</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>Ultraweitwinkel</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>Tele</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>Noch nicht verfügbar: Das Bild behält die Farben des Smartphones; es wird kein Profil umgerechnet.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>Fest: Das Smartphone-Mikrofon wird mit 48 kHz bereitgestellt.</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>Komponenten von Drittanbietern</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>GPU-Video-Engine verwenden (VA-API / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>GPU-Videocodierung über VA-API (Intel, AMD) oder NVENC (NVIDIA). Aus = nur CPU.</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>Violett</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Grün</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blau</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Gelb</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>%1 verringern</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>%1 erhöhen</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>Noch nicht verfügbar: Die App auf dem Smartphone wählt ihr Keyframe-Intervall selbst, und der Stream kann kein anderes anfordern.</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>Sprache: %1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>Es konnte kein Webbrowser geöffnet werden — besuchen Sie %1</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>Manuell verbinden</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>Gerät koppeln</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Verbinde mit %1…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>Echo bei Anrufen vermeiden</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>Einzelne Apps auszuwählen ist unter Linux noch nicht möglich: „Systemaudio aufnehmen“ sendet alles, was dieser Computer abspielt.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>Fest: Das Smartphone-Mikrofon wird mit 48 kHz bereitgestellt, wie das Smartphone sendet.</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>Vom Audioserver festgelegt: PipeWire wählt den Puffer für jedes aufnehmende Programm.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>Fest: Das Smartphone sendet einen Kanal, bereitgestellt als Mono-Mikrofon.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>Noch nicht verfügbar: Das Smartphone-Mikrofon wird unbearbeitet weitergegeben.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>Noch nicht verfügbar: Der Ton zum Smartphone-Lautsprecher wird nie von selbst stummgeschaltet.</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>Beide</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>Verbindung abgelehnt</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>Host nicht gefunden</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>Netzwerk nicht erreichbar</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>das Smartphone hat die Verbindung beendet</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>keine Antwort in der Zeit</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>die Verbindung wurde zurückgesetzt</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>auf diesem Computer nicht erlaubt</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>Netzwerkfehler</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>Verbindung mit %1 fehlgeschlagen — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>Verbindung zu %1 verloren — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>Keine Antwort von %1 — ist die Lumenor-App auf dem Smartphone geöffnet?</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>„%1“ ist keine Adresse — geben Sie z. B. 192.168.1.45 oder 192.168.1.45:8080 ein</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>das Smartphone ist außerhalb des lokalen Subnetzes</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>das Smartphone liest nicht mehr von der Verbindung</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>Manuell (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>Software (keine GPU gefunden)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Mit %1 verbinden</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>Adresse des Smartphones</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Verbinden</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>Zurück zu den Einstellungen</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Open-Source-Lizenzen</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>%1 baut auf diesen Komponenten auf; jede wird unter der Lizenz verwendet, die ihr folgt.</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>Die Lizenzliste fehlt: %1 wurde nicht gefunden. Installieren Sie %2 neu, um sie wiederherzustellen.</translation>
         </message>
     </context>
 </TS>

@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,11 +170,31 @@
             <source>Virtual Camera</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect to %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -322,6 +398,34 @@
         </message>
         <message>
             <source>Disconnect device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Front</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Green</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -708,6 +856,14 @@
         </message>
         <message>
             <source>Connect manually</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -927,6 +1083,30 @@
         </message>
         <message>
             <source>Avoid echo on calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1523,6 +1703,116 @@
         </message>
         <message>
             <source>Both</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>network error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>Cámara virtual inactiva · 0 clientes</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>Cámara virtual «%1» lista · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>Escribe su dirección</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>La detección automática está desactivada: escribe la dirección que muestra la app del teléfono o activa la detección.</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>Elige Lumenor en tu programa de llamadas</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>En tu programa de llamadas, elige la cámara «Lumenor Camera» y el micrófono «Lumenor Microphone».</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>Reconectando con %1…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>Se perdió la conexión con %1</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>Próximo intento en %1 s · intento %2 de %3</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>Intentando · intento %1 de %2</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>Esperando a que %1 aparezca en la red</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>Reintentar ahora</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>Activar la detección</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>Cámara virtual</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>Esperando vídeo de %1…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>Mantén la app Lumenor abierta en el teléfono, con la cámara visible.</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>Restablecer zoom</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>Volumen de reproducción</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>Conectar</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Conectar con %1</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>Desconectar dispositivo</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Trasera</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Frontal</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>Gran angular</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>Ultra gran angular</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>Teleobjetivo</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>Aún no disponible: la imagen conserva los colores del teléfono; no se aplica ninguna conversión de perfil.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>Fijo: el micrófono del teléfono se publica a 48 kHz.</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>Componentes de terceros</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>Usar el motor de vídeo de la GPU (VA-API / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>Codificación de vídeo en GPU mediante VA-API (Intel, AMD) o NVENC (NVIDIA). Desactivado = solo CPU.</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>Violeta</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Azul</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Amarillo</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>Reducir %1</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>Aumentar %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>Aún no disponible: la app del teléfono elige su intervalo de fotogramas clave y el flujo no permite pedir otro.</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>Idioma: %1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>No se pudo abrir ningún navegador: visita %1</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>Conectar manualmente</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>Vincular un dispositivo</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Conectando con %1…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>Evita el eco en las llamadas</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>Elegir una sola aplicación aún no está disponible en Linux: «Capturar audio del sistema» envía todo lo que reproduce este equipo.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>Fijo: el micrófono del teléfono se publica a 48 kHz, la frecuencia que envía el teléfono.</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>Lo fija el servidor de audio: PipeWire elige el búfer de cada programa que graba.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>Fijo: el teléfono envía un canal, publicado como micrófono mono.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>Aún no disponible: el micrófono del teléfono se transmite sin procesar.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>Aún no disponible: el audio al altavoz del teléfono nunca se silencia solo.</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>Ambos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>conexión rechazada</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>host no encontrado</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>red inaccesible</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>el teléfono cerró la conexión</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>sin respuesta a tiempo</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>la conexión se restableció</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>no permitido en este equipo</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>error de red</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>No se pudo conectar con %1 — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>Se perdió la conexión con %1 — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>Sin respuesta de %1 — ¿está abierta la app Lumenor en el teléfono?</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» no es una dirección: escribe una como 192.168.1.45 o 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>el teléfono está fuera de la subred local</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>el teléfono dejó de leer la conexión</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>Manual (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>software (no se encontró GPU)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Conectar con %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>Dirección del teléfono</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Conectar</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>Volver a los ajustes</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Licencias de código abierto</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>%1 se basa en estos componentes; cada uno se usa bajo la licencia que lo sigue.</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>Falta la lista de licencias: no se encontró %1. Reinstala %2 para recuperarla.</translation>
         </message>
     </context>
 </TS>

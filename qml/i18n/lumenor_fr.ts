@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>Caméra virtuelle inactive · 0 client</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>Caméra virtuelle « %1 » prête · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>Saisissez son adresse</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>La détection automatique est désactivée : saisissez l'adresse affichée par l'app du téléphone, ou activez la détection.</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>Choisissez Lumenor dans votre logiciel d'appel</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>Dans votre logiciel d'appel, choisissez la caméra « Lumenor Camera » et le micro « Lumenor Microphone ».</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>Reconnexion à %1…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>Connexion perdue avec %1</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>Prochaine tentative dans %1 s · tentative %2 sur %3</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>Tentative en cours · %1 sur %2</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>En attente de %1 sur le réseau</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>Activer la détection</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>Caméra virtuelle</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>En attente de la vidéo de %1…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>Gardez l'app Lumenor ouverte sur le téléphone, caméra affichée.</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>Réinitialiser le zoom</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>Volume de lecture</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>Connecter</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Se connecter à %1</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>Déconnecter l’appareil</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Arrière</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Avant</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>Grand angle</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>Ultra grand angle</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>Téléobjectif</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>Pas encore disponible : l'image garde les couleurs du téléphone, sans conversion de profil.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>Fixe : le micro du téléphone est publié à 48 kHz.</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>Composants tiers</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>Utiliser le moteur vidéo du GPU (VA-API / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>Codage vidéo sur GPU via VA-API (Intel, AMD) ou NVENC (NVIDIA). Désactivé = CPU uniquement.</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Jaune</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>Diminuer : %1</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>Augmenter : %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>Pas encore disponible : l'app du téléphone choisit son intervalle d'images clés et le flux ne permet pas d'en demander un autre.</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>Langue : %1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>Aucun navigateur n'a pu être ouvert — rendez-vous sur %1</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>Connexion manuelle</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>Associer un appareil</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Connexion à %1…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>Éviter l’écho pendant les appels</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>Le choix d'une seule application n'est pas encore disponible sous Linux : « Capturer l'audio système » envoie tout ce que joue cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>Fixe : le micro du téléphone est publié à 48 kHz, la fréquence envoyée par le téléphone.</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>Défini par le serveur audio : PipeWire choisit le tampon de chaque programme qui enregistre.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>Fixe : le téléphone envoie un seul canal, publié comme micro mono.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>Pas encore disponible : le micro du téléphone est transmis sans traitement.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>Pas encore disponible : le son envoyé au haut-parleur du téléphone n'est jamais coupé de lui-même.</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>Les deux</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>connexion refusée</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>hôte introuvable</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>réseau inaccessible</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>le téléphone a fermé la connexion</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>pas de réponse à temps</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>la connexion a été réinitialisée</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>non autorisé sur cet ordinateur</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>erreur réseau</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>Impossible de se connecter à %1 — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>Connexion perdue avec %1 — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>Aucune réponse de %1 — l'app Lumenor est-elle ouverte sur le téléphone ?</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>« %1 » n'est pas une adresse — saisissez par exemple 192.168.1.45 ou 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>le téléphone est hors du sous-réseau local</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>le téléphone ne lit plus la connexion</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>Manuel (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>logiciel (aucun GPU trouvé)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Se connecter à %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>Adresse du téléphone</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Connecter</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>Retour aux paramètres</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Licences open source</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>%1 repose sur ces composants ; chacun est utilisé selon la licence qui le suit.</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>La liste des licences est absente : %1 introuvable. Réinstallez %2 pour la rétablir.</translation>
         </message>
     </context>
 </TS>

@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>वर्चुअल कैमरा निष्क्रिय · 0 क्लाइंट</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>वर्चुअल कैमरा “%1” तैयार · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>सेटिंग्स</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>उसका पता लिखें</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>स्वचालित खोज बंद है: फ़ोन ऐप में दिखाया गया पता दर्ज करें, या खोज चालू करें।</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>अपने कॉल प्रोग्राम में Lumenor चुनें</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>अपने कॉल प्रोग्राम में कैमरा “Lumenor Camera” और माइक्रोफ़ोन “Lumenor Microphone” चुनें।</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>%1 से फिर से कनेक्ट हो रहा है…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>%1 से कनेक्शन टूट गया</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>अगला प्रयास %1 से. में · प्रयास %2/%3</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>प्रयास जारी · प्रयास %1/%2</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>%1 के नेटवर्क पर दिखने की प्रतीक्षा</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>अभी फिर से प्रयास करें</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>रोकें</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>खोज चालू करें</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>वर्चुअल कैमरा</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>%1 से वीडियो की प्रतीक्षा…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>फ़ोन पर Lumenor ऐप को कैमरा दिखाते हुए खुला रखें।</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>ज़ूम रीसेट करें</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>प्लेबैक वॉल्यूम</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>कनेक्ट</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>%1 से कनेक्ट करें</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>डिवाइस डिस्कनेक्ट करें</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>पीछे का</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>सामने का</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>वाइड</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>अल्ट्रा-वाइड</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>टेलीफ़ोटो</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>अभी उपलब्ध नहीं: चित्र फ़ोन के रंग रखता है; कोई प्रोफ़ाइल रूपांतरण नहीं होता।</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>स्थिर: फ़ोन माइक्रोफ़ोन 48 kHz पर प्रकाशित होता है।</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>थर्ड-पार्टी कंपोनेंट</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>GPU वीडियो इंजन का उपयोग करें (VA-API / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>VA-API (Intel, AMD) या NVENC (NVIDIA) के ज़रिए GPU वीडियो कोडिंग। बंद = केवल CPU।</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>बैंगनी</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>हरा</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>नीला</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>पीला</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>%1 घटाएँ</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>%1 बढ़ाएँ</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>अभी उपलब्ध नहीं: फ़ोन ऐप अपना कीफ़्रेम अंतराल स्वयं चुनता है, और स्ट्रीम दूसरा अंतराल नहीं माँग सकती।</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>भाषा: %1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>कोई वेब ब्राउज़र नहीं खुल सका — %1 पर जाएँ</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>मैन्युअल कनेक्ट</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>डिवाइस जोड़ें</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>%1 से कनेक्ट हो रहा है…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>कॉल में गूँज से बचाता है</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>Linux पर एक ऐप चुनना अभी उपलब्ध नहीं: “सिस्टम ऑडियो कैप्चर करें” इस कंप्यूटर पर चलने वाली हर आवाज़ भेजता है।</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>स्थिर: फ़ोन माइक्रोफ़ोन 48 kHz पर प्रकाशित होता है, जिस दर से फ़ोन भेजता है।</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>ऑडियो सर्वर तय करता है: PipeWire रिकॉर्ड करने वाले हर प्रोग्राम के लिए बफ़र चुनता है।</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>स्थिर: फ़ोन एक चैनल भेजता है, जो मोनो माइक्रोफ़ोन के रूप में प्रकाशित होता है।</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>अभी उपलब्ध नहीं: फ़ोन माइक्रोफ़ोन बिना प्रोसेसिंग के आगे भेजा जाता है।</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>अभी उपलब्ध नहीं: फ़ोन स्पीकर को भेजी जाने वाली आवाज़ कभी अपने-आप म्यूट नहीं होती।</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>दोनों</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>कनेक्शन अस्वीकृत</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>होस्ट नहीं मिला</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>नेटवर्क पहुँच से बाहर</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>फ़ोन ने कनेक्शन बंद कर दिया</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>समय पर कोई उत्तर नहीं</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>कनेक्शन रीसेट हो गया</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>इस कंप्यूटर पर अनुमति नहीं</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>नेटवर्क त्रुटि</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>%1 से कनेक्ट नहीं हो सका — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>%1 से कनेक्शन टूट गया — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>%1 से कोई उत्तर नहीं — क्या फ़ोन पर Lumenor ऐप खुला है?</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1” पता नहीं है — 192.168.1.45 या 192.168.1.45:8080 जैसा पता लिखें</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>फ़ोन स्थानीय सबनेट से बाहर है</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>फ़ोन ने कनेक्शन से पढ़ना बंद कर दिया</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>मैन्युअल (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>सॉफ़्टवेयर (कोई GPU नहीं मिला)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>%1 से कनेक्ट करें</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>फ़ोन का पता</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>कनेक्ट करें</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>सेटिंग्स पर वापस</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>ओपन-सोर्स लाइसेंस</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>%1 इन घटकों पर बना है; हर घटक अपने बाद दिए गए लाइसेंस के तहत उपयोग होता है।</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>लाइसेंस सूची गायब है: %1 नहीं मिला। इसे वापस लाने के लिए %2 फिर से इंस्टॉल करें।</translation>
         </message>
     </context>
 </TS>

@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>Виртуальная камера неактивна · 0 клиентов</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>Виртуальная камера «%1» готова · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>Введите его адрес</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>Автоматический поиск выключен: введите адрес, который показывает приложение на телефоне, или включите поиск.</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>Выберите Lumenor в программе для звонков</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>В программе для звонков выберите камеру «Lumenor Camera» и микрофон «Lumenor Microphone».</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>Повторное подключение к %1…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>Соединение с %1 потеряно</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>Следующая попытка через %1 с · попытка %2 из %3</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>Попытка подключения · %1 из %2</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>Ожидание появления %1 в сети</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>Повторить сейчас</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>Включить поиск</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>Виртуальная камера</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>Ожидание видео от %1…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>Держите приложение Lumenor открытым на телефоне, с включённой камерой.</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>Сбросить масштаб</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>Громкость воспроизведения</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>Подключить</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Подключиться к %1</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>Отключить устройство</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Основная</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Фронтальная</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>Широкоугольная</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>Сверхширокоугольная</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>Телеобъектив</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>Пока недоступно: изображение сохраняет цвета телефона, профиль не преобразуется.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>Фиксировано: микрофон телефона публикуется с частотой 48 кГц.</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>Сторонние компоненты</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>Использовать видеодвижок GPU (VA-API / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>Видеокодирование на GPU через VA-API (Intel, AMD) или NVENC (NVIDIA). Выкл. = только CPU.</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>Фиолетовый</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Зелёный</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Синий</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Жёлтый</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>Уменьшить: %1</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>Увеличить: %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>Пока недоступно: приложение на телефоне само выбирает интервал ключевых кадров, а поток не позволяет запросить другой.</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>Язык: %1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>Не удалось открыть браузер — посетите %1</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>Подключить вручную</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>Подключить устройство</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Подключение к %1…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>Без эха во время звонков</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>Выбор одного приложения в Linux пока недоступен: «Захват системного звука» передаёт всё, что воспроизводит компьютер.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>Фиксировано: микрофон телефона публикуется с частотой 48 кГц, как его передаёт телефон.</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>Задаётся звуковым сервером: PipeWire выбирает буфер для каждой записывающей программы.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>Фиксировано: телефон передаёт один канал, он публикуется как моно-микрофон.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>Пока недоступно: звук микрофона телефона передаётся без обработки.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>Пока недоступно: звук на динамик телефона никогда не отключается сам.</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>Оба</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>соединение отклонено</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>узел не найден</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>сеть недоступна</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>телефон закрыл соединение</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>нет ответа вовремя</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>соединение сброшено</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>не разрешено на этом компьютере</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>ошибка сети</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>Не удалось подключиться к %1 — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>Соединение с %1 потеряно — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>Нет ответа от %1 — открыто ли приложение Lumenor на телефоне?</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» — не адрес; введите, например, 192.168.1.45 или 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>телефон вне локальной подсети</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>телефон перестал читать данные соединения</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>Вручную (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>программно (GPU не найден)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Подключиться к %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>Адрес телефона</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Подключить</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>Назад к настройкам</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Лицензии открытого ПО</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>%1 построен на этих компонентах; каждый используется по лицензии, приведённой после него.</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>Список лицензий отсутствует: файл %1 не найден. Переустановите %2, чтобы восстановить его.</translation>
         </message>
     </context>
 </TS>

@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>Sanal kamera etkin değil · 0 istemci</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>Sanal kamera “%1” hazır · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ayarlar</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>Adresini yazın</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>Otomatik keşif kapalı: telefon uygulamasının gösterdiği adresi girin veya keşfi açın.</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>Görüşme programınızda Lumenor'u seçin</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>Görüşme programınızda “Lumenor Camera” kamerasını ve “Lumenor Microphone” mikrofonunu seçin.</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>%1 cihazına yeniden bağlanılıyor…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>%1 ile bağlantı koptu</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>Sonraki deneme %1 sn sonra · deneme %2 / %3</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>Deneniyor · deneme %1 / %2</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>%1 cihazının ağda görünmesi bekleniyor</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>Şimdi yeniden dene</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Durdur</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>Keşfi aç</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>Sanal Kamera</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>%1 cihazından video bekleniyor…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>Lumenor uygulamasını telefonda kamerası görünür şekilde açık tutun.</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>Yakınlaştırmayı sıfırla</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>Çalma sesi</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>Bağlan</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>%1 cihazına bağlan</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>Cihazın bağlantısını kes</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Arka</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Ön</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>Geniş</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>Ultra geniş</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>Telefoto</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>Henüz yok: görüntü telefonun renklerini korur; profil dönüşümü uygulanmaz.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>Sabit: telefon mikrofonu 48 kHz olarak yayımlanır.</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>Üçüncü taraf bileşenler</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>GPU video motorunu kullan (VA-API / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>VA-API (Intel, AMD) veya NVENC (NVIDIA) ile GPU video kodlama. Kapalı = yalnızca CPU.</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>Mor</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Yeşil</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Mavi</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Sarı</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>%1 azalt</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>%1 artır</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>Henüz yok: telefon uygulaması anahtar kare aralığını kendisi seçer; akış başka bir aralık isteyemez.</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>Dil: %1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>Web tarayıcısı açılamadı — şu adresi ziyaret edin: %1</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>Elle bağlan</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>Cihaz eşleştir</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>%1 adresine bağlanılıyor…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>Aramalarda yankıyı önler</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>Tek bir uygulama seçmek Linux'ta henüz yok: “Sistem sesini yakala” bu bilgisayarın çaldığı her şeyi gönderir.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>Sabit: telefon mikrofonu, telefonun gönderdiği 48 kHz hızında yayımlanır.</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>Ses sunucusu belirler: PipeWire kayıt yapan her program için arabelleği seçer.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>Sabit: telefon tek kanal gönderir; mono mikrofon olarak yayımlanır.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>Henüz yok: telefon mikrofonu işlenmeden aktarılır.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>Henüz yok: telefon hoparlörüne giden ses kendiliğinden kısılmaz.</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>İkisi de</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>bağlantı reddedildi</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>ana makine bulunamadı</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>ağa ulaşılamıyor</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>telefon bağlantıyı kapattı</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>zamanında yanıt yok</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>bağlantı sıfırlandı</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>bu bilgisayarda izin verilmiyor</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>ağ hatası</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>%1 adresine bağlanılamadı — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>%1 ile bağlantı koptu — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>%1 yanıt vermiyor — Lumenor uygulaması telefonda açık mı?</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1” bir adres değil — 192.168.1.45 veya 192.168.1.45:8080 gibi bir adres yazın</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>telefon yerel alt ağın dışında</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>telefon bağlantıdan okumayı bıraktı</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>Elle (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>yazılım (GPU bulunamadı)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>%1 cihazına bağlan</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>Telefon adresi</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Bağlan</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>Ayarlara dön</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Açık kaynak lisansları</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>%1 bu bileşenler üzerine kuruludur; her biri ardından gelen lisansla kullanılır.</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>Lisans listesi eksik: %1 bulunamadı. Geri getirmek için %2 uygulamasını yeniden kurun.</translation>
         </message>
     </context>
 </TS>

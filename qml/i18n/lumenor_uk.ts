@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>Віртуальна камера неактивна · 0 клієнтів</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>Віртуальна камера «%1» готова · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Налаштування</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>Введіть його адресу</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>Автоматичний пошук вимкнено: введіть адресу, яку показує застосунок на телефоні, або ввімкніть пошук.</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>Виберіть Lumenor у програмі для дзвінків</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>У програмі для дзвінків виберіть камеру «Lumenor Camera» і мікрофон «Lumenor Microphone».</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>Повторне під'єднання до %1…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>З'єднання з %1 втрачено</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>Наступна спроба через %1 с · спроба %2 з %3</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>Спроба під'єднання · %1 з %2</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>Очікування появи %1 у мережі</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>Повторити зараз</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Зупинити</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>Увімкнути пошук</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>Віртуальна камера</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>Очікування відео від %1…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>Тримайте застосунок Lumenor відкритим на телефоні, з увімкненою камерою.</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>Скинути масштаб</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>Гучність відтворення</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>Під’єднати</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Під'єднатися до %1</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>Від’єднати пристрій</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Основна</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Фронтальна</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>Ширококутна</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>Надширококутна</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>Телеоб'єктив</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>Поки недоступно: зображення зберігає кольори телефона, профіль не перетворюється.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>Фіксовано: мікрофон телефона публікується з частотою 48 кГц.</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>Сторонні компоненти</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>Використовувати відеорушій GPU (VA-API / NVENC)</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>Відеокодування на GPU через VA-API (Intel, AMD) або NVENC (NVIDIA). Вимк. = лише CPU.</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>Фіолетовий</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Зелений</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Синій</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Жовтий</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>Зменшити: %1</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>Збільшити: %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>Поки недоступно: застосунок на телефоні сам вибирає інтервал ключових кадрів, а потік не дозволяє запросити інший.</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>Мова: %1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>Не вдалося відкрити браузер — відвідайте %1</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>Під’єднати вручну</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>Під'єднати пристрій</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Під'єднання до %1…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>Без відлуння під час дзвінків</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>Вибір однієї програми в Linux поки недоступний: «Захоплення системного звуку» передає все, що відтворює комп'ютер.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>Фіксовано: мікрофон телефона публікується з частотою 48 кГц, як його передає телефон.</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>Задається звуковим сервером: PipeWire вибирає буфер для кожної програми, що записує.</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>Фіксовано: телефон передає один канал, він публікується як моно-мікрофон.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>Поки недоступно: звук мікрофона телефона передається без обробки.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>Поки недоступно: звук на динамік телефона ніколи не вимикається сам.</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>Обидва</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>з'єднання відхилено</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>вузол не знайдено</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>мережа недоступна</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>телефон закрив з'єднання</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>немає відповіді вчасно</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>з'єднання скинуто</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>не дозволено на цьому комп'ютері</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>помилка мережі</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>Не вдалося під'єднатися до %1 — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>З'єднання з %1 втрачено — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>Немає відповіді від %1 — чи відкрито застосунок Lumenor на телефоні?</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» — не адреса; введіть, наприклад, 192.168.1.45 або 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>телефон поза локальною підмережею</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>телефон перестав читати дані з'єднання</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>Вручну (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>програмно (GPU не знайдено)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>Під'єднатися до %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>Адреса телефону</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Під'єднати</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>Назад до налаштувань</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>Ліцензії відкритого ПЗ</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>%1 побудовано на цих компонентах; кожен використовується за ліцензією, наведеною після нього.</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>Список ліцензій відсутній: файл %1 не знайдено. Перевстановіть %2, щоб відновити його.</translation>
         </message>
     </context>
 </TS>

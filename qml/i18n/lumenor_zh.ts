@@ -75,6 +75,62 @@
             <source>Virtual camera inactive · 0 clients</source>
             <translation>虚拟摄像头未启用 · 0 个客户端</translation>
         </message>
+        <message>
+            <source>Virtual camera “%1” ready · %2</source>
+            <translation>虚拟摄像头“%1”已就绪 · %2</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Type its address</source>
+            <translation>输入它的地址</translation>
+        </message>
+        <message>
+            <source>Automatic discovery is off: enter the address the phone app shows, or turn discovery on.</source>
+            <translation>自动发现已关闭：请输入手机应用显示的地址，或开启自动发现。</translation>
+        </message>
+        <message>
+            <source>Choose Lumenor in your call program</source>
+            <translation>在通话程序中选择 Lumenor</translation>
+        </message>
+        <message>
+            <source>In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.</source>
+            <translation>在通话程序中，选择摄像头“Lumenor Camera”和麦克风“Lumenor Microphone”。</translation>
+        </message>
+        <message>
+            <source>Reconnecting to %1…</source>
+            <translation>正在重新连接 %1…</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1</source>
+            <translation>与 %1 的连接已断开</translation>
+        </message>
+        <message>
+            <source>Next attempt in %1 s · attempt %2 of %3</source>
+            <translation>%1 秒后重试 · 第 %2 次，共 %3 次</translation>
+        </message>
+        <message>
+            <source>Trying now · attempt %1 of %2</source>
+            <translation>正在尝试 · 第 %1 次，共 %2 次</translation>
+        </message>
+        <message>
+            <source>Waiting for %1 to show up on the network</source>
+            <translation>正在等待 %1 出现在网络上</translation>
+        </message>
+        <message>
+            <source>Retry now</source>
+            <translation>立即重试</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Turn on discovery</source>
+            <translation>开启自动发现</translation>
+        </message>
     </context>
     <context>
         <name>LiveView</name>
@@ -114,12 +170,32 @@
             <source>Virtual Camera</source>
             <translation>虚拟摄像头</translation>
         </message>
+        <message>
+            <source>Waiting for video from %1…</source>
+            <translation>正在等待来自 %1 的视频…</translation>
+        </message>
+        <message>
+            <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
+            <translation>请在手机上保持 Lumenor 应用打开并显示摄像头画面。</translation>
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation>重置缩放</translation>
+        </message>
+        <message>
+            <source>Playback volume</source>
+            <translation>播放音量</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
         <message>
             <source>Connect</source>
             <translation>连接</translation>
+        </message>
+        <message>
+            <source>Connect to %1</source>
+            <translation>连接到 %1</translation>
         </message>
     </context>
     <context>
@@ -323,6 +399,34 @@
         <message>
             <source>Disconnect device</source>
             <translation>断开设备</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>后置</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>前置</translation>
+        </message>
+        <message>
+            <source>Wide</source>
+            <translation>广角</translation>
+        </message>
+        <message>
+            <source>Ultra-wide</source>
+            <translation>超广角</translation>
+        </message>
+        <message>
+            <source>Telephoto</source>
+            <translation>长焦</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture keeps the phone's colours; no profile conversion is applied.</source>
+            <translation>暂不可用：画面保留手机的颜色，不进行色彩配置转换。</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz.</source>
+            <translation>固定：手机麦克风以 48 kHz 发布。</translation>
         </message>
     </context>
     <context>
@@ -651,6 +755,50 @@
             <source>Third-party components</source>
             <translation>第三方组件</translation>
         </message>
+        <message>
+            <source>Use the GPU video engine (VA-API / NVENC)</source>
+            <translation>使用 GPU 视频引擎（VA-API / NVENC）</translation>
+        </message>
+        <message>
+            <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
+            <translation>通过 VA-API（Intel、AMD）或 NVENC（NVIDIA）进行 GPU 视频编解码。关闭 = 仅使用 CPU。</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>紫色</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>绿色</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>蓝色</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>黄色</translation>
+        </message>
+        <message>
+            <source>Decrease %1</source>
+            <translation>减少%1</translation>
+        </message>
+        <message>
+            <source>Increase %1</source>
+            <translation>增加%1</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.</source>
+            <translation>暂不可用：手机应用自行选择关键帧间隔，数据流无法请求其他间隔。</translation>
+        </message>
+        <message>
+            <source>Language: %1</source>
+            <translation>语言：%1</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened — visit %1</source>
+            <translation>无法打开网页浏览器 — 请访问 %1</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -709,6 +857,14 @@
         <message>
             <source>Connect manually</source>
             <translation>手动连接</translation>
+        </message>
+        <message>
+            <source>Pair a device</source>
+            <translation>配对设备</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>正在连接 %1…</translation>
         </message>
     </context>
     <context>
@@ -928,6 +1084,30 @@
         <message>
             <source>Avoid echo on calls</source>
             <translation>避免通话回声</translation>
+        </message>
+        <message>
+            <source>Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.</source>
+            <translation>Linux 上暂不支持选择单个应用：“捕获系统音频”会发送此计算机播放的全部声音。</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.</source>
+            <translation>固定：手机麦克风以手机发送的 48 kHz 发布。</translation>
+        </message>
+        <message>
+            <source>Set by the audio server: PipeWire chooses the buffer for each program that records.</source>
+            <translation>由音频服务器设置：PipeWire 为每个录音程序选择缓冲区。</translation>
+        </message>
+        <message>
+            <source>Fixed: the phone sends one channel, published as a mono microphone.</source>
+            <translation>固定：手机发送单声道，以单声道麦克风发布。</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone microphone is passed on unprocessed.</source>
+            <translation>暂不可用：手机麦克风不经处理直接传递。</translation>
+        </message>
+        <message>
+            <source>Not available yet: the feed to the phone speaker is never muted on its own.</source>
+            <translation>暂不可用：发送到手机扬声器的音频不会自动静音。</translation>
         </message>
     </context>
     <context>
@@ -1524,6 +1704,116 @@
         <message>
             <source>Both</source>
             <translation>两者</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionViewModel</name>
+        <message>
+            <source>connection refused</source>
+            <translation>连接被拒绝</translation>
+        </message>
+        <message>
+            <source>host not found</source>
+            <translation>找不到主机</translation>
+        </message>
+        <message>
+            <source>network unreachable</source>
+            <translation>网络不可达</translation>
+        </message>
+        <message>
+            <source>the phone closed the connection</source>
+            <translation>手机关闭了连接</translation>
+        </message>
+        <message>
+            <source>no answer in time</source>
+            <translation>未及时响应</translation>
+        </message>
+        <message>
+            <source>the connection was reset</source>
+            <translation>连接被重置</translation>
+        </message>
+        <message>
+            <source>not permitted on this computer</source>
+            <translation>此计算机不允许</translation>
+        </message>
+        <message>
+            <source>network error</source>
+            <translation>网络错误</translation>
+        </message>
+        <message>
+            <source>Could not connect to %1 — %2</source>
+            <translation>无法连接到 %1 — %2</translation>
+        </message>
+        <message>
+            <source>Lost connection to %1 — %2</source>
+            <translation>与 %1 的连接已断开 — %2</translation>
+        </message>
+        <message>
+            <source>No answer from %1 — is the Lumenor app open on the phone?</source>
+            <translation>%1 没有响应 — 手机上的 Lumenor 应用是否已打开？</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1”不是地址 — 请输入类似 192.168.1.45 或 192.168.1.45:8080 的地址</translation>
+        </message>
+        <message>
+            <source>the phone is outside the local subnet</source>
+            <translation>手机不在本地子网内</translation>
+        </message>
+        <message>
+            <source>the phone stopped reading from the connection</source>
+            <translation>手机停止读取连接数据</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Manual (%1)</source>
+            <translation>手动 (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VulkanComputeBackend</name>
+        <message>
+            <source>software (no GPU found)</source>
+            <translation>软件（未找到 GPU）</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuDeviceCard</name>
+        <message>
+            <source>Connect to %1</source>
+            <translation>连接到 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuIpBox</name>
+        <message>
+            <source>Phone address</source>
+            <translation>手机地址</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>连接</translation>
+        </message>
+    </context>
+    <context>
+        <name>LicensesPage</name>
+        <message>
+            <source>Back to settings</source>
+            <translation>返回设置</translation>
+        </message>
+        <message>
+            <source>Open-source licenses</source>
+            <translation>开源许可</translation>
+        </message>
+        <message>
+            <source>%1 is built on these components; each is used under the licence that follows it.</source>
+            <translation>%1 基于以下组件构建；每个组件均依照其后所附的许可使用。</translation>
+        </message>
+        <message>
+            <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
+            <translation>许可列表缺失：未找到 %1。请重新安装 %2 以恢复。</translation>
         </message>
     </context>
 </TS>

@@ -49,6 +49,7 @@ Item {
         width: Theme.sidebarW
         page: root.page
         onPageRequested: (p) => root.page = p
+        onOpenLauncher: root.openLauncher()
     }
 
     Item {

@@ -6,21 +6,28 @@ import Lumenor.Studio
 Rectangle {
     id: root
     property bool open: true
+    signal openSettings()
 
     readonly property var connection: AppController.connection
     readonly property var settings: AppController.settings
     readonly property var virtualCam: AppController.virtualCam
     readonly property bool scanning: settings ? settings.autoDiscovery : false
     readonly property bool connecting: connection ? connection.state === ConnectionViewModel.Connecting : false
+    readonly property bool lost: connection ? connection.lost : false
+    readonly property string errorText: connection ? connection.errorText : ""
+    readonly property string phoneName: connection ? (connection.deviceName !== "" ? connection.deviceName : connection.address) : ""
+    readonly property bool statusShown: connecting || lost || errorText !== ""
 
     color: Theme.bg1
     visible: opacity > 0
 
-    // Opening is immediate (a drop must show the pairing screen at once); closing fades out.
+    // Opening is immediate (a drop must show the pairing screen at once); closing fades out. While open,
+    // the keyboard works here only: the shell below is disabled, so Tab cannot leave this screen.
     onOpenChanged: {
         if (open) {
             fadeOut.stop()
             opacity = 1
+            root.forceActiveFocus()
         } else {
             fadeOut.start()
         }
@@ -45,8 +52,9 @@ Rectangle {
     }
 
     component SectionHeader: Text {
+        horizontalAlignment: Text.AlignLeft
         color: Theme.fg3
-        font.family: Theme.fontMono
+        font.family: Theme.fontLabel
         font.pixelSize: 10
         font.letterSpacing: Theme.tracking(0.12, 10)
         font.capitalization: Font.AllUppercase
@@ -89,6 +97,17 @@ Rectangle {
                 font.family: Theme.fontMono
                 font.pixelSize: Theme.textXs
             }
+        }
+        // Language, port and discovery are reachable without a phone.
+        LuButton {
+            objectName: "launcherSettingsButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.s5
+            anchors.verticalCenter: parent.verticalCenter
+            kind: "soft"
+            icon: "gear"
+            text: qsTr("Settings")
+            onClicked: root.openSettings()
         }
         Rectangle {
             anchors.bottom: parent.bottom
@@ -133,7 +152,7 @@ Rectangle {
                 Column {
                     width: parent.width
                     spacing: Theme.s3
-                    SectionHeader { text: qsTr("Pair a device"); color: Theme.iris }
+                    SectionHeader { objectName: "pairHeader"; width: parent.width; text: qsTr("Pair a device"); color: Theme.irisText }
                     Text {
                         width: parent.width
                         text: qsTr("Connect your phone")
@@ -142,6 +161,7 @@ Rectangle {
                         font.pixelSize: Theme.text2xl
                         font.weight: Font.DemiBold
                         font.letterSpacing: Theme.tracking(Theme.trackingTight, Theme.text2xl)
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         lineHeight: Theme.leadingTight
                     }
@@ -151,6 +171,7 @@ Rectangle {
                         color: Theme.fg2
                         font.family: Theme.fontSans
                         font.pixelSize: Theme.textBase
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         lineHeight: Theme.leadingNormal
                     }
@@ -163,7 +184,10 @@ Rectangle {
                         model: [
                             { title: qsTr("Open Lumenor on your phone"), body: qsTr("Launch the mobile app and keep it in the foreground.") },
                             { title: qsTr("Join the same Wi-Fi"), body: qsTr("Both devices need to be on one network.") },
-                            { title: qsTr("Pick it from the list →"), body: qsTr("Your phone shows up on the right within a few seconds.") }
+                            root.scanning
+                                ? { title: qsTr("Pick it from the list →"), body: qsTr("Your phone shows up on the right within a few seconds.") }
+                                : { title: qsTr("Type its address"), body: qsTr("Automatic discovery is off: enter the address the phone app shows, or turn discovery on.") },
+                            { title: qsTr("Choose Lumenor in your call program"), body: qsTr("In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.") }
                         ]
                         delegate: Row {
                             required property int index
@@ -180,7 +204,7 @@ Rectangle {
                                 Text {
                                     anchors.centerIn: parent
                                     text: index + 1
-                                    color: Theme.iris
+                                    color: Theme.irisText
                                     font.family: Theme.fontMono
                                     font.pixelSize: Theme.textSm
                                     font.weight: Font.Medium
@@ -192,6 +216,7 @@ Rectangle {
                                 Text {
                                     width: parent.width
                                     text: modelData.title
+                                    horizontalAlignment: Text.AlignLeft
                                     color: Theme.fg1
                                     font.family: Theme.fontSans
                                     font.pixelSize: Theme.textBase
@@ -201,6 +226,7 @@ Rectangle {
                                 Text {
                                     width: parent.width
                                     text: modelData.body
+                                    horizontalAlignment: Text.AlignLeft
                                     color: Theme.fg2
                                     font.family: Theme.fontSans
                                     font.pixelSize: Theme.textSm
@@ -211,16 +237,24 @@ Rectangle {
                     }
                 }
 
-                Row {
+                // A Column keeps its children at x 0 in both directions; the row is anchored instead.
+                Item {
                     visible: root.scanning
-                    spacing: Theme.s3
-                    PulseDot { anchors.verticalCenter: parent.verticalCenter }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Scanning your network…")
-                        color: Theme.fg2
-                        font.family: Theme.fontSans
-                        font.pixelSize: Theme.textSm
+                    width: parent.width
+                    height: scanRow.implicitHeight
+                    Row {
+                        id: scanRow
+                        objectName: "scanningRow"
+                        anchors.left: parent.left
+                        spacing: Theme.s3
+                        PulseDot { anchors.verticalCenter: parent.verticalCenter }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Scanning your network…")
+                            color: Theme.fg2
+                            font.family: Theme.fontSans
+                            font.pixelSize: Theme.textSm
+                        }
                     }
                 }
             }
@@ -252,6 +286,95 @@ Rectangle {
                     anchors.margins: Theme.s5
                     spacing: Theme.s4
 
+                    // What happened to the last connection, what happens next, and a way to act on it.
+                    Rectangle {
+                        id: statusCard
+                        objectName: "connectionStatusCard"
+                        visible: root.statusShown
+                        width: parent.width
+                        height: statusColumn.implicitHeight + 2 * Theme.s3
+                        radius: Theme.radiusLg
+                        color: root.connecting ? Theme.bg3 : Theme.alpha(Theme.statusError, 0.08)
+                        border.width: 1
+                        border.color: root.connecting ? Theme.line1 : Theme.alpha(Theme.statusError, 0.35)
+                        readonly property var c: root.connection
+                        readonly property int attempt: c ? c.reconnectAttempt : 0
+                        readonly property int seconds: c ? c.reconnectSeconds : 0
+                        readonly property bool retrying: attempt > 0
+                        Column {
+                            id: statusColumn
+                            x: Theme.s3
+                            y: Theme.s3
+                            width: parent.width - 2 * Theme.s3
+                            spacing: Theme.s2
+                            Text {
+                                objectName: "statusTitle"
+                                width: parent.width
+                                horizontalAlignment: Text.AlignLeft
+                                text: root.lost
+                                      ? (root.connecting ? qsTr("Reconnecting to %1…").arg(root.phoneName)
+                                                         : qsTr("Lost connection to %1").arg(root.phoneName))
+                                      : (root.connecting ? qsTr("Connecting to %1…").arg(root.phoneName) : root.errorText)
+                                textFormat: Text.PlainText
+                                color: root.connecting ? Theme.fg1 : Theme.statusError
+                                font.family: Theme.fontSans
+                                font.pixelSize: Theme.textSm
+                                font.weight: Font.Medium
+                                wrapMode: Text.Wrap
+                            }
+                            Text {
+                                objectName: "statusDetail"
+                                width: parent.width
+                                visible: root.lost && root.errorText !== "" && !root.connecting
+                                horizontalAlignment: Text.AlignLeft
+                                text: root.errorText
+                                textFormat: Text.PlainText
+                                color: Theme.fg2
+                                font.family: Theme.fontSans
+                                font.pixelSize: Theme.textXs + 1
+                                wrapMode: Text.Wrap
+                            }
+                            Text {
+                                objectName: "retryLine"
+                                width: parent.width
+                                visible: text !== ""
+                                horizontalAlignment: Text.AlignLeft
+                                text: statusCard.retrying
+                                      ? (statusCard.seconds > 0
+                                         ? qsTr("Next attempt in %1 s · attempt %2 of %3").arg(statusCard.seconds)
+                                               .arg(statusCard.attempt).arg(statusCard.c.reconnectMaxAttempts)
+                                         : qsTr("Trying now · attempt %1 of %2").arg(statusCard.attempt)
+                                               .arg(statusCard.c.reconnectMaxAttempts))
+                                      : (root.lost && !root.connecting && root.settings && root.settings.autoReconnect
+                                         ? qsTr("Waiting for %1 to show up on the network").arg(root.phoneName) : "")
+                                textFormat: Text.PlainText
+                                color: Theme.fg2
+                                font.family: Theme.fontMono
+                                font.pixelSize: Theme.textXs
+                                wrapMode: Text.Wrap
+                            }
+                            Row {
+                                spacing: Theme.s2
+                                LuButton {
+                                    id: retryButton
+                                    objectName: "retryNowButton"
+                                    kind: "soft"
+                                    visible: !root.connecting && root.connection && root.connection.host !== ""
+                                    text: qsTr("Retry now")
+                                    onClicked: AppController.retryNow()
+                                }
+                                LuButton {
+                                    id: stopButton
+                                    objectName: "stopRetryButton"
+                                    kind: "soft"
+                                    visible: statusCard.retrying || root.connecting
+                                    text: qsTr("Stop")
+                                    onClicked: AppController.stopReconnecting()
+                                }
+                            }
+                        }
+                    }
+
                     Item {
                         width: parent.width
                         height: 20
@@ -270,7 +393,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Scanning…")
                                 color: Theme.fg3
-                                font.family: Theme.fontMono
+                                font.family: Theme.fontLabel
                                 font.pixelSize: Theme.textXs
                             }
                         }
@@ -279,11 +402,13 @@ Rectangle {
                     Flickable {
                         id: list
                         width: parent.width
-                        height: Math.min(cards.implicitHeight, Math.max(82, panel.parent.height - 2 * Theme.s6 - 2 * Theme.s5 - 220))
+                        height: Math.min(cards.implicitHeight, Math.max(82, panel.parent.height - 2 * Theme.s6 - 2 * Theme.s5 - 220
+                                                                         - (statusCard.visible ? statusCard.height + Theme.s4 : 0)))
                         contentHeight: cards.implicitHeight
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+                        LuFocusFollower { flickable: list; margin: 4 }
                         Column {
                             id: cards
                             objectName: "launcherCards"
@@ -303,22 +428,37 @@ Rectangle {
                                 }
                             }
                             Rectangle {
+                                objectName: "noDevicesBox"
                                 visible: !AppController.devices || AppController.devices.count === 0
                                 width: parent.width
-                                height: 72
+                                height: Math.max(72, emptyColumn.implicitHeight + 2 * Theme.s3)
                                 radius: Theme.radiusXl
                                 color: "transparent"
                                 border.width: 1
                                 border.color: Theme.line2
-                                Text {
+                                Column {
+                                    id: emptyColumn
                                     anchors.centerIn: parent
                                     width: parent.width - 2 * Theme.s5
-                                    horizontalAlignment: Text.AlignHCenter
-                                    text: root.scanning ? qsTr("No phones found yet") : qsTr("Automatic discovery is off")
-                                    color: Theme.fg3
-                                    font.family: Theme.fontSans
-                                    font.pixelSize: Theme.textSm
-                                    wrapMode: Text.Wrap
+                                    spacing: Theme.s2
+                                    Text {
+                                        width: parent.width
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: root.scanning ? qsTr("No phones found yet") : qsTr("Automatic discovery is off")
+                                        color: Theme.fg3
+                                        font.family: Theme.fontSans
+                                        font.pixelSize: Theme.textSm
+                                        wrapMode: Text.Wrap
+                                    }
+                                    LuButton {
+                                        objectName: "enableDiscoveryButton"
+                                        visible: !root.scanning
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        kind: "soft"
+                                        icon: "search"
+                                        text: qsTr("Turn on discovery")
+                                        onClicked: root.settings.autoDiscovery = true
+                                    }
                                 }
                             }
                         }
@@ -326,25 +466,12 @@ Rectangle {
 
                     Item { width: 1; height: Theme.s1 }
 
-                    SectionHeader { text: qsTr("Or connect manually") }
+                    SectionHeader { width: parent.width; text: qsTr("Or connect manually") }
                     LuIpBox {
                         objectName: "launcherIpBox"
                         width: parent.width
                         large: true
                         onSubmitted: (text) => AppController.connectManual(text)
-                    }
-                    Text {
-                        objectName: "launcherConnectState"
-                        width: parent.width
-                        visible: text !== ""
-                        text: root.connecting
-                              ? qsTr("Connecting to %1…").arg(root.connection.deviceName !== "" ? root.connection.deviceName : root.connection.host)
-                              : (root.connection && root.connection.errorText !== "" ? root.connection.errorText : "")
-                        textFormat: Text.PlainText
-                        color: root.connecting ? Theme.fg2 : Theme.statusError
-                        font.family: Theme.fontSans
-                        font.pixelSize: Theme.textSm
-                        wrapMode: Text.Wrap
                     }
                 }
             }
@@ -377,7 +504,7 @@ Rectangle {
                 objectName: "virtualCamStatus"
                 anchors.verticalCenter: parent.verticalCenter
                 text: !parent.ready ? qsTr("Virtual camera inactive · 0 clients")
-                      : !root.virtualCam.pipeWireAvailable ? qsTr("Virtual camera ready · %1").arg(root.virtualCam.devicePath)
+                      : !root.virtualCam.pipeWireAvailable ? qsTr("Virtual camera “%1” ready · %2").arg("Lumenor Camera").arg(root.virtualCam.devicePath)
                       : root.virtualCam.devicePath !== ""
                         ? qsTranslate("PipeWireCamera", "Virtual camera ready · %1 + PipeWire · clients: %2")
                               .arg(root.virtualCam.devicePath).arg(root.virtualCam.consumers)

@@ -99,6 +99,43 @@ Item {
             visible: root.connected && hasFrame
         }
 
+        // Connected, but no picture yet (or the phone stopped sending one).
+        Column {
+            objectName: "noVideoHint"
+            visible: root.connected && !frame.hasFrame
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.s6, 420)
+            spacing: Theme.s3
+            LuIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 56
+                height: 56
+                name: "camera-thin"
+                color: Qt.rgba(1, 1, 1, 0.30)
+            }
+            Text {
+                objectName: "noVideoText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Waiting for video from %1…").arg(root.connection ? root.connection.deviceName : "")
+                textFormat: Text.PlainText
+                color: "#F2F1ED"
+                font.family: Theme.fontSans
+                font.pixelSize: Theme.textMd
+                font.weight: Font.Medium
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Keep the Lumenor app open on the phone, with its camera showing.")
+                color: "#B4B4BE"
+                font.family: Theme.fontSans
+                font.pixelSize: Theme.textSm
+                wrapMode: Text.Wrap
+            }
+        }
+
         // Ctrl + wheel zooms the phone camera; a plain wheel passes on.
         MouseArea {
             anchors.fill: parent
@@ -217,6 +254,14 @@ Item {
                 width: zoomText.implicitWidth + 26
                 radius: height / 2
                 border.color: zoomMouse.containsMouse ? Theme.alpha(Theme.iris, 0.6) : Theme.glassBorder
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Reset zoom")
+                Accessible.onPressAction: root.camera.resetZoom()
+                Keys.onReturnPressed: root.camera.resetZoom()
+                Keys.onEnterPressed: root.camera.resetZoom()
+                Keys.onSpacePressed: root.camera.resetZoom()
+                LuFocusRing {}
                 Text {
                     id: zoomText
                     objectName: "zoomText"
@@ -261,9 +306,9 @@ Item {
                         color: batteryChip.low ? Theme.statusError : Theme.fg1
                     }
                     Text {
+                        objectName: "batteryText"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: batteryChip.level >= 0
-                        text: batteryChip.level + "%"
+                        text: batteryChip.level >= 0 ? batteryChip.level + "%" : "—"
                         color: batteryChip.low ? Theme.statusError : Theme.fg1
                         font.family: Theme.fontMono
                         font.pixelSize: Theme.textXs
@@ -301,14 +346,15 @@ Item {
                 }
             }
 
+            // Under the top chips, clear of the telemetry badges along the bottom at every width.
             Glass {
                 id: toast
                 objectName: "snapshotToast"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: bottomBar.top
-                anchors.bottomMargin: 12
+                anchors.top: parent.top
+                anchors.topMargin: 30 + 10 // below the LIVE, zoom and battery chips
+                width: Math.min(toastText.implicitWidth + 32, parent.width)
                 height: 34
-                width: toastText.implicitWidth + 32
                 radius: height / 2
                 opacity: 0
                 visible: opacity > 0
@@ -317,6 +363,8 @@ Item {
                     id: toastText
                     objectName: "snapshotToastText"
                     anchors.centerIn: parent
+                    width: Math.min(implicitWidth, toast.width - 24)
+                    elide: Text.ElideRight
                     text: toast.ok ? qsTr("Snapshot saved to Pictures/Lumenor") : qsTr("Couldn't save snapshot")
                     color: toast.ok ? Theme.fg1 : Theme.statusError
                     font.family: Theme.fontSans
@@ -372,6 +420,7 @@ Item {
                 radius: Theme.radiusXl
 
                 Row {
+                    id: leftControls
                     anchors.left: parent.left
                     anchors.leftMargin: 11
                     anchors.verticalCenter: parent.verticalCenter
@@ -381,6 +430,8 @@ Item {
                         icon: "mic"
                         tip: qsTr("Microphone")
                         off: root.audio ? !root.audio.micEnabled : true
+                        Accessible.checkable: true
+                        Accessible.checked: !off
                         onClicked: root.audio.micEnabled = !root.audio.micEnabled
                     }
                     LuIconButton {
@@ -402,32 +453,48 @@ Item {
                     }
                     LuSlider {
                         objectName: "volumeSlider"
+                        name: qsTr("Playback volume")
                         anchors.verticalCenter: parent.verticalCenter
                         value: root.volume
                         onMoved: (v) => root.volume = v
                     }
                 }
 
-                Row {
+                // The label gives way (elides) before it may reach the volume slider.
+                Item {
+                    id: rightControls
+                    anchors.left: leftControls.right
+                    anchors.leftMargin: 16
                     anchors.right: parent.right
                     anchors.rightMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
-                    Text {
+                    height: virtualCamToggle.height
+                    Row {
+                        anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Virtual Camera")
-                        color: Theme.fg1
-                        font.family: Theme.fontSans
-                        font.pixelSize: Theme.textSm
-                        font.weight: Font.Medium
-                    }
-                    LuToggle {
-                        objectName: "virtualCamToggle"
-                        anchors.verticalCenter: parent.verticalCenter
-                        // Without a device there is nothing to feed; the model forces it off then.
-                        enabled: root.virtualCam ? root.virtualCam.available : false
-                        checked: root.virtualCam ? root.virtualCam.available && root.virtualCam.enabled : false
-                        onToggled: (v) => root.virtualCam.enabled = v
+                        spacing: 12
+                        Text {
+                            objectName: "virtualCamLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(0, Math.min(implicitWidth, rightControls.width - 12 - virtualCamToggle.width))
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                            text: qsTr("Virtual Camera")
+                            color: Theme.fg1
+                            font.family: Theme.fontSans
+                            font.pixelSize: Theme.textSm
+                            font.weight: Font.Medium
+                        }
+                        LuToggle {
+                            id: virtualCamToggle
+                            objectName: "virtualCamToggle"
+                            name: qsTr("Virtual Camera")
+                            anchors.verticalCenter: parent.verticalCenter
+                            // Without a device there is nothing to feed; the model forces it off then.
+                            enabled: root.virtualCam ? root.virtualCam.available : false
+                            checked: root.virtualCam ? root.virtualCam.available && root.virtualCam.enabled : false
+                            onToggled: (v) => root.virtualCam.enabled = v
+                        }
                     }
                 }
             }

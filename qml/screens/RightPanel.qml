@@ -13,6 +13,17 @@ Rectangle {
     readonly property var aspectValues: ["full", "16:9", "4:3", "1:1", "9:16"]
 
     function orDash(text) { return connected && text !== "" ? text : "—" }
+    // Lens names as the phone sends them; unknown ones are shown as sent.
+    function lensText(lens) {
+        switch (lens) {
+        case "back": return qsTr("Back")
+        case "front": return qsTr("Front")
+        case "wide": return qsTr("Wide")
+        case "ultrawide": return qsTr("Ultra-wide")
+        case "tele": case "telephoto": return qsTr("Telephoto")
+        }
+        return lens
+    }
 
     color: Theme.bg2
 
@@ -34,7 +45,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
             color: Theme.fg3
-            font.family: Theme.fontMono
+            font.family: Theme.fontLabel
             font.pixelSize: 10
             font.letterSpacing: Theme.tracking(0.12, 10)
             font.capitalization: Font.AllUppercase
@@ -57,6 +68,7 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+        LuFocusFollower { flickable: scroller }
 
         Column {
             id: column
@@ -66,9 +78,11 @@ Rectangle {
 
             SectionHeader { text: qsTr("Network") }
             LuStatRow {
+                objectName: "connectionRow"
                 icon: "protocol"
                 label: qsTr("Connection")
-                value: root.connected ? "TCP · " + root.connection.streamCodec : "—"
+                // The codec is unknown until the session's first frame.
+                value: root.connected ? "TCP · " + (root.connection.streamCodecText !== "" ? root.connection.streamCodecText : "—") : "—"
             }
             LuStatRow {
                 icon: "address"
@@ -148,9 +162,10 @@ Rectangle {
                 good: charging
             }
             LuStatRow {
+                objectName: "lensRow"
                 icon: "camera"
                 label: qsTr("Lens")
-                value: root.orDash(root.connection ? root.connection.lens : "")
+                value: root.orDash(root.connection ? root.lensText(root.connection.lens) : "")
             }
             LuStatRow {
                 readonly property var c: root.connection
@@ -210,6 +225,7 @@ Rectangle {
             Hairline {}
             Item { width: 1; height: 10 }
             Text {
+                id: resolutionLabel
                 text: qsTr("Resolution")
                 color: Theme.fg2
                 font.family: Theme.fontSans
@@ -217,6 +233,7 @@ Rectangle {
             }
             Item { width: 1; height: 6 }
             LuSeg {
+                name: resolutionLabel.text
                 width: parent.width
                 model: ["480p", "720p", "1080p"]
                 currentIndex: root.camera ? root.camera.resolutionIndex : 1
@@ -224,6 +241,7 @@ Rectangle {
             }
             Item { width: 1; height: 12 }
             Text {
+                id: aspectLabel
                 text: qsTr("Aspect ratio")
                 color: Theme.fg2
                 font.family: Theme.fontSans
@@ -232,6 +250,7 @@ Rectangle {
             Item { width: 1; height: 6 }
             LuSeg {
                 objectName: "aspectSeg"
+                name: aspectLabel.text
                 width: parent.width
                 model: [qsTr("Full"), "16:9", "4:3", "1:1", "9:16"]
                 currentIndex: Math.max(0, root.aspectValues.indexOf(root.camera ? root.camera.aspectRatio : "full"))
@@ -314,31 +333,59 @@ Rectangle {
             }
             Hairline {}
             Item { width: 1; height: 10 }
-            Text {
-                text: qsTr("Color profile")
-                color: Theme.fg2
-                font.family: Theme.fontSans
-                font.pixelSize: Theme.textXs + 1
+            Row {
+                spacing: 6
+                Text {
+                    id: colorProfileLabel
+                    text: qsTr("Color profile")
+                    color: Theme.fg2
+                    font.family: Theme.fontSans
+                    font.pixelSize: Theme.textXs + 1
+                }
+                LuTooltip {
+                    anchors.verticalCenter: colorProfileLabel.verticalCenter
+                    width: 13
+                    height: 13
+                    text: colorProfileSeg.unavailableReason
+                }
             }
             Item { width: 1; height: 6 }
             LuSeg {
+                id: colorProfileSeg
+                objectName: "colorProfileSeg"
+                readonly property string unavailableReason: qsTr("Not available yet: the picture keeps the phone's colours; no profile conversion is applied.")
+                enabled: false
+                name: qsTr("Color profile")
                 width: parent.width
                 model: [qsTr("Auto"), "sRGB", "P3"]
-                currentIndex: root.settings ? root.settings.colorProfile : 0
+                currentIndex: 0 // what is applied, whatever is stored
                 onActivated: (i) => root.settings.colorProfile = i
             }
             Item { width: 1; height: 12 }
-            Text {
-                text: qsTr("Audio sample rate")
-                color: Theme.fg2
-                font.family: Theme.fontSans
-                font.pixelSize: Theme.textXs + 1
+            Row {
+                spacing: 6
+                Text {
+                    id: audioRateLabel
+                    text: qsTr("Audio sample rate")
+                    color: Theme.fg2
+                    font.family: Theme.fontSans
+                    font.pixelSize: Theme.textXs + 1
+                }
+                LuTooltip {
+                    anchors.verticalCenter: audioRateLabel.verticalCenter
+                    width: 13
+                    height: 13
+                    text: qsTr("Fixed: the phone microphone is published at 48 kHz.")
+                }
             }
             Item { width: 1; height: 6 }
             LuSeg {
+                objectName: "audioRateSeg"
+                enabled: false
+                name: qsTr("Audio sample rate")
                 width: parent.width
                 model: ["44.1k", "48k", "96k"]
-                currentIndex: root.settings ? root.settings.audioSampleRate : 1
+                currentIndex: 1 // what is published, whatever is stored
                 onActivated: (i) => root.settings.audioSampleRate = i
             }
         }
@@ -353,10 +400,16 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 70
-        color: footerMouse.containsMouse ? Theme.signalSoft : "transparent"
+        color: footerMouse.containsMouse || activeFocus ? Theme.signalSoft : "transparent"
         Behavior on color { ColorAnimation { duration: Theme.durInstant } }
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: footerText.text
+        Accessible.onPressAction: AppController.disconnectDevice()
+        Keys.onReturnPressed: AppController.disconnectDevice()
+        Keys.onEnterPressed: AppController.disconnectDevice()
+        Keys.onSpacePressed: AppController.disconnectDevice()
+        LuFocusRing { gap: -3; radius: Theme.radiusLg }
         Rectangle { width: parent.width; height: 1; color: Theme.line1 }
         Row {
             anchors.centerIn: parent

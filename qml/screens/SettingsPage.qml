@@ -32,6 +32,10 @@ Item {
         return 0
     }
     readonly property var accents: ["#8B7CFF", "#5DE0A0", "#5388DF", "#F5C56B"]
+    readonly property var accentNames: [qsTr("Violet"), qsTr("Green"), qsTr("Blue"), qsTr("Yellow")]
+    // Set when the system could not open the website; cleared by the next try.
+    property bool browserMissing: false
+    property bool licensesOpen: false
 
     function rendererName(api) {
         switch (api) {
@@ -49,8 +53,17 @@ Item {
     component StepButton: Rectangle {
         id: sb
         property string glyph
+        property string name
         property bool active: true
         signal hit()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: name
+        Accessible.onPressAction: if (sb.active) sb.hit()
+        Keys.onSpacePressed: if (sb.active) sb.hit()
+        Keys.onReturnPressed: if (sb.active) sb.hit()
+        Keys.onEnterPressed: if (sb.active) sb.hit()
+        LuFocusRing {}
         width: 30
         height: 30
         radius: Theme.radiusMd + 1
@@ -82,10 +95,12 @@ Item {
         signal decrease()
         signal increase()
         spacing: 6
+        opacity: enabled ? 1 : 0.45
         StepButton {
             objectName: "minus"
             glyph: "−"
-            active: stepper.canDecrease
+            name: qsTr("Decrease %1").arg(Theme.rowTitle(stepper))
+            active: stepper.canDecrease && stepper.enabled
             onHit: stepper.decrease()
         }
         Text {
@@ -101,7 +116,8 @@ Item {
         StepButton {
             objectName: "plus"
             glyph: "+"
-            active: stepper.canIncrease
+            name: qsTr("Increase %1").arg(Theme.rowTitle(stepper))
+            active: stepper.canIncrease && stepper.enabled
             onHit: stepper.increase()
         }
     }
@@ -116,10 +132,12 @@ Item {
     Flickable {
         id: scroller
         anchors.fill: parent
+        enabled: !root.licensesOpen
         contentHeight: page.implicitHeight + 48 + 64
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+        LuFocusFollower { flickable: scroller }
 
         Column {
             id: page
@@ -132,6 +150,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     text: qsTr("Settings")
                     color: Theme.fg1
@@ -142,6 +161,7 @@ Item {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     text: qsTr("Engine, network and appearance preferences for %1.").arg(AppInfo.displayName)
                     color: Theme.fg2
@@ -160,8 +180,8 @@ Item {
                     showDivider: false
                     icon: "gpu"
                     title: qsTr("Hardware acceleration")
-                    description: qsTr("Use GPU encoder (VideoToolbox / NVENC)")
-                    tooltip: qsTr("GPU video encoding — encodes the virtual-camera stream on the GPU (NVENC / VideoToolbox). Off = CPU encoding.")
+                    description: qsTr("Use the GPU video engine (VA-API / NVENC)")
+                    tooltip: qsTr("GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.")
                     LuToggle {
                         checked: root.settings ? root.settings.hardwareAccel : false
                         onToggled: (v) => root.settings.hardwareAccel = v
@@ -226,6 +246,7 @@ Item {
                 }
                 LuSettingRow {
                     icon: "packet"
+                    unavailableReason: qsTr("Not available yet: the phone app chooses its own keyframe interval, and the stream has no way to ask for another.")
                     title: qsTr("Keyframe interval")
                     description: qsTr("I-frame rate for H.264/H.265 — no effect on MJPEG")
                     Stepper {
@@ -294,7 +315,10 @@ Item {
                             selectByMouse: true
                             maximumLength: 5
                             inputMethodHints: Qt.ImhDigitsOnly
-                            validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
+                                validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: qsTr("Listen port")
                             text: root.settings ? String(root.settings.listenPort) : ""
                             // Only whole ports outside the privileged range are stored; anything else
                             // puts the stored value back.
@@ -387,6 +411,7 @@ Item {
                                : qsTr("Managed install — update from %1").arg(root.siteHost)
                     LuButton {
                         objectName: "checkNowButton"
+                        enabled: UpdateChecker.state !== UpdateChecker.Checking
                         visible: UpdateChecker.selfUpdateEnabled
                         kind: "soft"
                         text: UpdateChecker.state === UpdateChecker.Checking ? qsTr("Checking…") : qsTr("Check now")
@@ -420,18 +445,34 @@ Item {
                         objectName: "languageButton"
                         kind: "soft"
                         text: root.languages[root.languageIndex].label + "  ▾"
+                        Accessible.name: qsTr("Language: %1").arg(root.languages[root.languageIndex].label)
                         onClicked: languagePopup.opened ? languagePopup.close() : languagePopup.open()
 
                         Popup {
                             id: languagePopup
                             objectName: "languagePopup"
                             y: languageButton.height + 6
-                            x: languageButton.width - width
+                            // Under the button, flush with its outer edge; kept inside the window (opens
+                            // upwards near the bottom).
+                            x: root.LayoutMirroring.enabled ? 0 : languageButton.width - width
+                            margins: 8
                             width: 200
                             padding: 6
                             modal: false
                             focus: true
                             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                            onOpened: {
+                                const current = languageEntries.itemAt(root.languageIndex)
+                                if (current)
+                                    current.forceActiveFocus()
+                            }
+                            onClosed: languageButton.forceActiveFocus()
+                            // The entry that was clicked is destroyed when the language changes (the list
+                            // is retranslated), so the popup closes first and the change follows.
+                            function choose(code) {
+                                languagePopup.close()
+                                root.settings.language = code
+                            }
                             background: Item {
                                 DropShadow {
                                     anchors.fill: popupBg
@@ -453,7 +494,11 @@ Item {
                             }
                             contentItem: Column {
                                 spacing: 2
+                                // The list lives in the window's overlay, outside the mirrored page.
+                                LayoutMirroring.enabled: root.LayoutMirroring.enabled
+                                LayoutMirroring.childrenInherit: true
                                 Repeater {
+                                    id: languageEntries
                                     model: root.languages
                                     delegate: Rectangle {
                                         id: entry
@@ -464,13 +509,24 @@ Item {
                                         width: 188
                                         height: 32
                                         radius: Theme.radiusMd + 1
-                                        color: current ? Theme.irisSoft : (em.containsMouse ? Theme.bg3 : "transparent")
+                                        color: current ? Theme.irisSoft : (em.containsMouse || activeFocus ? Theme.bg3 : "transparent")
+                                        activeFocusOnTab: true
+                                        Accessible.role: Accessible.RadioButton
+                                        Accessible.name: entry.modelData.label
+                                        Accessible.checked: current
+                                        Accessible.onPressAction: languagePopup.choose(entry.modelData.code)
+                                        Keys.onReturnPressed: languagePopup.choose(entry.modelData.code)
+                                        Keys.onEnterPressed: languagePopup.choose(entry.modelData.code)
+                                        Keys.onSpacePressed: languagePopup.choose(entry.modelData.code)
+                                        Keys.onDownPressed: languageEntries.itemAt((index + 1) % languageEntries.count).forceActiveFocus()
+                                        Keys.onUpPressed: languageEntries.itemAt((index + languageEntries.count - 1) % languageEntries.count).forceActiveFocus()
+                                        LuFocusRing { gap: 0 }
                                         Text {
                                             anchors.left: parent.left
                                             anchors.leftMargin: 12
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: entry.modelData.label
-                                            color: entry.current ? Theme.iris : Theme.fg1
+                                            color: entry.current ? Theme.irisText : Theme.fg1
                                             font.family: Theme.fontSans
                                             font.pixelSize: Theme.textSm
                                             font.weight: entry.current ? Font.Medium : Font.Normal
@@ -489,10 +545,7 @@ Item {
                                             anchors.fill: parent
                                             hoverEnabled: true
                                             cursorShape: Qt.PointingHandCursor
-                                            onClicked: {
-                                                root.settings.language = entry.modelData.code
-                                                languagePopup.close()
-                                            }
+                                            onClicked: languagePopup.choose(entry.modelData.code)
                                         }
                                     }
                                 }
@@ -518,9 +571,15 @@ Item {
                                 objectName: "swatch" + index
                                 width: 26
                                 height: 26
+                                activeFocusOnTab: true
                                 Accessible.role: Accessible.RadioButton
                                 Accessible.checked: selected
-                                Accessible.name: modelData
+                                Accessible.name: root.accentNames[index]
+                                Accessible.onPressAction: root.settings.accentColor = swatch.modelData
+                                Keys.onSpacePressed: root.settings.accentColor = swatch.modelData
+                                Keys.onReturnPressed: root.settings.accentColor = swatch.modelData
+                                Keys.onEnterPressed: root.settings.accentColor = swatch.modelData
+                                LuFocusRing { gap: 6; radius: 19; border.color: Theme.fg1 }
                                 // The ring sits outside the swatch, 2 px away, in the swatch's own colour.
                                 Rectangle {
                                     objectName: "ring"
@@ -592,21 +651,28 @@ Item {
                     showDivider: false
                     icon: "globe"
                     title: qsTr("Lumenor website")
-                    description: root.siteHost
+                    description: root.browserMissing ? qsTr("No web browser could be opened — visit %1").arg(AppInfo.homepage)
+                                                     : root.siteHost
                     LuButton {
+                        objectName: "openWebsiteButton"
                         kind: "soft"
                         text: qsTr("Open")
-                        onClicked: Qt.openUrlExternally(AppInfo.homepage)
+                        onClicked: root.browserMissing = !Qt.openUrlExternally(AppInfo.homepage)
                     }
                 }
                 LuSettingRow {
                     icon: "app-window"
+                    objectName: "aboutVersionRow"
                     title: AppInfo.displayName
+                    // The answer to "Check for updates" shows here, next to the button that asked.
                     description: qsTr("Version %1 · build %2").arg(AppInfo.versionString).arg(AppInfo.buildNumber)
+                                 + (UpdateChecker.statusText !== "" ? "\n" + UpdateChecker.statusText : "")
                     LuButton {
+                        objectName: "aboutCheckButton"
                         visible: UpdateChecker.selfUpdateEnabled
                         kind: "soft"
-                        text: qsTr("Check for updates")
+                        enabled: UpdateChecker.state !== UpdateChecker.Checking
+                        text: UpdateChecker.state === UpdateChecker.Checking ? qsTr("Checking…") : qsTr("Check for updates")
                         onClicked: UpdateChecker.checkNow()
                     }
                 }
@@ -635,16 +701,31 @@ Item {
                     }
                 }
                 LuSettingRow {
+                    id: licensesRow
+                    objectName: "licensesRow"
                     icon: "licenses"
                     title: qsTr("Open-source licenses")
                     description: qsTr("Third-party components")
+                    clickable: true
+                    onClicked: root.licensesOpen = true
                     LuIcon {
                         name: "chevron-down"
-                        color: Theme.fg3
+                        color: Theme.fg2
                         rotation: root.LayoutMirroring.enabled ? 90 : -90
                     }
                 }
             }
+        }
+    }
+
+    // The third-party licence texts, over the page; Escape or "Back" returns to the same place.
+    LicensesPage {
+        objectName: "licensesPage"
+        anchors.fill: parent
+        visible: root.licensesOpen
+        onBack: {
+            root.licensesOpen = false
+            licensesRow.forceActiveFocus()
         }
     }
 }

@@ -7,6 +7,7 @@ Rectangle {
     id: root
     property string page: "liveview"
     signal pageRequested(string page)
+    signal openLauncher()
 
     readonly property var connection: AppController.connection
     readonly property var settings: AppController.settings
@@ -44,8 +45,9 @@ Rectangle {
     }
 
     component SectionHeader: Text {
+        horizontalAlignment: Text.AlignLeft
         color: Theme.fg3
-        font.family: Theme.fontMono
+        font.family: Theme.fontLabel
         font.pixelSize: 10
         font.letterSpacing: Theme.tracking(0.12, 10)
         font.capitalization: Font.AllUppercase
@@ -119,6 +121,15 @@ Rectangle {
             active: root.page === "settings"
             onClicked: root.pageRequested("settings")
         }
+        // Without a phone the pairing screen is one step away from any page.
+        LuNavItem {
+            objectName: "navPair"
+            visible: !root.connected
+            icon: "plus"
+            label: qsTr("Pair a device")
+            compact: root.compact
+            onClicked: root.openLauncher()
+        }
     }
 
     Rectangle {
@@ -144,6 +155,7 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: deck.contentHeight > deck.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+        LuFocusFollower { flickable: deck }
 
         Column {
             id: deckColumn
@@ -180,7 +192,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Scanning")
                         color: Theme.fg3
-                        font.family: Theme.fontMono
+                        font.family: Theme.fontLabel
                         font.pixelSize: Theme.textXs - 1
                     }
                 }
@@ -245,6 +257,7 @@ Rectangle {
                             }
                         }
                         Text {
+                            horizontalAlignment: Text.AlignLeft
                             objectName: "connectedName"
                             width: parent.width - 16 - liveTag.width - 8
                             anchors.verticalCenter: parent.verticalCenter
@@ -352,6 +365,7 @@ Rectangle {
                     }
                 }
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     visible: rows.visibleRows === 0
                     x: 8
                     width: parent.width - 16
@@ -382,6 +396,21 @@ Rectangle {
                 objectName: "sidebarIpBox"
                 width: parent.width
                 onSubmitted: (text) => AppController.connectManual(text)
+            }
+            Text {
+                objectName: "sidebarConnectState"
+                x: 4
+                width: parent.width - 8
+                visible: text !== ""
+                readonly property bool busy: root.connection && root.connection.state === ConnectionViewModel.Connecting
+                text: busy ? qsTr("Connecting to %1…").arg(root.connection.address)
+                           : (root.connection && !root.connected ? root.connection.errorText : "")
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                color: busy ? Theme.fg2 : Theme.statusError
+                font.family: Theme.fontSans
+                font.pixelSize: Theme.textXs + 1
+                wrapMode: Text.Wrap
             }
         }
     }

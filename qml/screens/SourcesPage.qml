@@ -44,6 +44,7 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+        LuFocusFollower { flickable: scroller }
 
         Column {
             id: page
@@ -56,6 +57,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     text: qsTr("Sources")
                     color: Theme.fg1
@@ -66,6 +68,7 @@ Item {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     text: qsTr("How this computer captures, mixes and plays back audio. The connected phone is already linked — no re-pairing needed.")
                     color: Theme.fg2
@@ -119,6 +122,7 @@ Item {
                     Row {
                         spacing: 12
                         LuSlider {
+                            objectName: "micVolumeSlider"
                             anchors.verticalCenter: parent.verticalCenter
                             value: root.settings ? root.settings.micVolume / 200 : 0.5
                             onMoved: (v) => root.settings.micVolume = Math.round(v * 200)
@@ -134,7 +138,10 @@ Item {
                     icon: "app-window"
                     title: qsTr("Application capture")
                     description: qsTr("Capture audio from one app only")
+                    tooltip: qsTr("Picking one application is not available on Linux yet: “Capture system audio” sends everything this computer plays.")
                     LuSeg {
+                        objectName: "appCaptureSeg"
+                        disabledIndices: [1]
                         model: [qsTr("Off"), qsTr("Pick app")]
                         currentIndex: root.settings ? root.settings.appCapture : 0
                         onActivated: (i) => root.settings.appCapture = i
@@ -164,16 +171,18 @@ Item {
                 LuSettingRow {
                     showDivider: false
                     icon: "wave"
+                    unavailableReason: qsTr("Fixed: the phone microphone is published at 48 kHz, the rate the phone sends.")
                     title: qsTr("Sample rate")
                     description: qsTr("Mixer clock")
                     LuSeg {
                         model: ["44.1k", "48k", "96k"]
-                        currentIndex: root.settings ? root.settings.sampleRate : 1
+                        currentIndex: 1 // what is published, whatever is stored
                         onActivated: (i) => root.settings.sampleRate = i
                     }
                 }
                 LuSettingRow {
                     icon: "buffer"
+                    unavailableReason: qsTr("Set by the audio server: PipeWire chooses the buffer for each program that records.")
                     title: qsTr("Buffer size")
                     description: qsTr("Lower = less delay")
                     LuSeg {
@@ -195,20 +204,22 @@ Item {
                 }
                 LuSettingRow {
                     icon: "wave-mid"
+                    unavailableReason: qsTr("Fixed: the phone sends one channel, published as a mono microphone.")
                     title: qsTr("Channels")
                     description: qsTr("Mono is lighter on the network")
                     LuSeg {
                         model: [qsTr("Mono"), qsTr("Stereo")]
-                        currentIndex: root.settings ? root.settings.channels : 1
+                        currentIndex: 0 // what is published, whatever is stored
                         onActivated: (i) => root.settings.channels = i
                     }
                 }
                 LuSettingRow {
                     icon: "gate"
+                    unavailableReason: qsTr("Not available yet: the phone microphone is passed on unprocessed.")
                     title: qsTr("Noise gate")
                     description: qsTr("Silence the feed below a threshold")
                     LuToggle {
-                        checked: root.settings ? root.settings.noiseGate : false
+                        checked: false // not applied, whatever is stored
                         onToggled: (v) => root.settings.noiseGate = v
                     }
                 }
@@ -285,10 +296,11 @@ Item {
                 }
                 LuSettingRow {
                     icon: "mic-stand"
+                    unavailableReason: qsTr("Not available yet: the feed to the phone speaker is never muted on its own.")
                     title: qsTr("Mute monitor while talking")
                     description: qsTr("Avoid echo on calls")
                     LuToggle {
-                        checked: root.settings ? root.settings.monitorMute : false
+                        checked: false // not applied, whatever is stored
                         onToggled: (v) => root.settings.monitorMute = v
                     }
                 }

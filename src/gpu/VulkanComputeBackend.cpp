@@ -3,6 +3,7 @@
 #include "Logger.h"
 #include "PassthroughFilter.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 // Generated from ProofShader.comp at build time (or the prebuilt copy in spv/).
 #include "ProofShaderSpv.h"
@@ -176,8 +177,12 @@ bool VulkanComputeBackend::initialize()
     }
     s.physicalDevice = physical[size_t(chosen)];
     s.queueFamily = uint32_t(candidates[chosen].computeFamily);
-    m_description = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(props[size_t(chosen)].deviceName),
-                                                 QString::fromLatin1(vendorName(props[size_t(chosen)].vendorID)));
+    // A CPU-type device (lavapipe, SwiftShader) is a software rasteriser: it must not read as a GPU.
+    m_description = props[size_t(chosen)].deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU
+        ? QStringLiteral("%1 — %2").arg(QString::fromUtf8(props[size_t(chosen)].deviceName),
+                                        QCoreApplication::translate("VulkanComputeBackend", "software (no GPU found)"))
+        : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(props[size_t(chosen)].deviceName),
+                                        QString::fromLatin1(vendorName(props[size_t(chosen)].vendorID)));
 
     const float priority = 1.0f;
     VkDeviceQueueCreateInfo qci{};

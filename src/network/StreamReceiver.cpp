@@ -178,6 +178,7 @@ void StreamReceiver::onDisconnected()
 void StreamReceiver::onError(QAbstractSocket::SocketError code)
 {
     LU_ERROR("Socket error ({}): {}", int(code), socket->errorString());
+    connectTimer->stop(); // a failed attempt is over: no late "timed out" may replace this error
     emit errorOccurred(socket->errorString());
 }
 

@@ -13,6 +13,7 @@
 #include "FrameSource.h"
 #include "GpuBackend.h"
 #include "GpuBackendFactory.h"
+#include "HostPort.h"
 #include "Logger.h"
 #include "PipeWireCamera.h"
 #include "Settings.h"
@@ -474,10 +475,38 @@ void AppController::connectToDevice(const QString& name, const QString& host, in
 
 void AppController::connectManual(const QString& ip)
 {
-    const QString host = ip.trimmed();
-    if (host.isEmpty())
+    if (ip.trimmed().isEmpty())
         return;
-    connectToDevice(QStringLiteral("Manual (%1)").arg(host), host, settings->listenPort(), QString());
+    const lu::HostPort target = lu::parseHostPort(ip, settings->listenPort());
+    if (!target.valid) {
+        LU_WARN("Not an address: \"{}\"", ip.trimmed().left(64).toHtmlEscaped());
+        connection->markBadAddress(ip);
+        return;
+    }
+    connectToDevice(tr("Manual (%1)").arg(target.host), target.host, target.port,
+                    QString());
+}
+
+void AppController::retryNow()
+{
+    if (connection->host().isEmpty() || connection->state() != ConnectionViewModel::Disconnected)
+        return;
+    reconnectTimer->stop();
+    userDisconnected = false;
+    reconnectAttempts = std::max(reconnectAttempts, 1);
+    onReconnectTimer();
+}
+
+void AppController::stopReconnecting()
+{
+    LU_INFO("Reconnecting stopped by user");
+    userDisconnected = true;
+    awaitingLostPhone = false;
+    reconnectAttempts = 0;
+    reconnectTimer->stop();
+    receiver->disconnect();
+    connection->markDisconnected();
+    connection->clearRetry();
 }
 
 void AppController::disconnectDevice()
@@ -488,6 +517,7 @@ void AppController::disconnectDevice()
     receiver->disconnect();
     pipeline->resetStream();
     connection->markDisconnected();
+    connection->clearRetry();
     cameraControl->reset();
 }
 
@@ -500,7 +530,10 @@ void AppController::onStreamConnected()
 void AppController::onDataTimeout()
 {
     LU_WARN("No data from phone for {}ms — forcing disconnect", RECEIVE_TIMEOUT_MS);
+    const bool neverAnswered = connection->state() == ConnectionViewModel::Connecting;
     receiver->disconnect();
+    if (neverAnswered)
+        connection->markNoAnswer();
 }
 
 void AppController::onStreamDisconnected()
@@ -521,7 +554,7 @@ void AppController::onStreamDisconnected()
 void AppController::onStreamError(const QString& error)
 {
     LU_ERROR("Stream error: {}", error);
-    connection->markError(error);
+    connection->markSocketError(error);
     if (!userDisconnected)
         scheduleReconnect();
 }
@@ -548,9 +581,11 @@ void AppController::scheduleReconnect()
         LU_WARN("Auto-reconnect pausing after {} attempts — will resume the moment the phone's beacon re-appears",
                 RECONNECT_MAX_ATTEMPTS);
         reconnectAttempts = 0;
+        connection->setReconnectPlan(0, RECONNECT_MAX_ATTEMPTS, 0);
         return;
     }
     reconnectTimer->start(kBackoffMs[std::min(n - 1, 4)]);
+    connection->setReconnectPlan(n, RECONNECT_MAX_ATTEMPTS, reconnectTimer->interval());
 }
 
 void AppController::onReconnectTimer()

@@ -86,6 +86,9 @@ public:
     Q_INVOKABLE void connectToDevice(const QString& name, const QString& host, int port, const QString& deviceId);
     Q_INVOKABLE void connectManual(const QString& ip);
     Q_INVOKABLE void disconnectDevice();
+    // The planned reconnect attempt starts at once; stopReconnecting gives up on the lost phone.
+    Q_INVOKABLE void retryNow();
+    Q_INVOKABLE void stopReconnecting();
     Q_INVOKABLE void fixFirewall();
     Q_INVOKABLE QString saveSnapshot();
 

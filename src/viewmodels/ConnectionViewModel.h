@@ -39,6 +39,17 @@ class ConnectionViewModel : public QObject {
     Q_PROPERTY(QString linkQualityLabel READ linkQualityLabel NOTIFY statsChanged)
     Q_PROPERTY(QString uptimeText READ uptimeText NOTIFY uptimeChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
+    // "MJPEG", "H.264", or empty until the session's first frame.
+    Q_PROPERTY(QString streamCodecText READ streamCodecText NOTIFY statsChanged)
+    // A live session ended without the user asking; stays set through the reconnect attempts.
+    Q_PROPERTY(bool lost READ lost NOTIFY reconnectChanged)
+    // The attempt scheduled or under way (1-based), 0 when none is; out of reconnectMaxAttempts.
+    Q_PROPERTY(int reconnectAttempt READ reconnectAttempt NOTIFY reconnectChanged)
+    Q_PROPERTY(int reconnectMaxAttempts READ reconnectMaxAttempts NOTIFY reconnectChanged)
+    // Whole seconds until the scheduled attempt starts, 0 while it runs.
+    Q_PROPERTY(int reconnectSeconds READ reconnectSeconds NOTIFY reconnectChanged)
+    // "192.168.1.45:8080" or "[::1]:8080".
+    Q_PROPERTY(QString address READ address NOTIFY deviceChanged)
 
 public:
     enum State { Disconnected = 0, Connecting = 1, Connected = 2 };
@@ -66,7 +77,13 @@ public:
     int linkQuality() const;
     QString linkQualityLabel() const;
     QString uptimeText() const;
-    QString errorText() const { return m_errorText; }
+    QString errorText() const;
+    QString streamCodecText() const { return m_sessionCodec; }
+    bool lost() const { return m_lost; }
+    int reconnectAttempt() const { return m_reconnectAttempt; }
+    int reconnectMaxAttempts() const { return m_reconnectMax; }
+    int reconnectSeconds() const;
+    QString address() const;
 
     void beginConnecting(const QString& name, const QString& host, int port, const QString& deviceId);
     void setHelloInfo(const QString& name, const QString& os);
@@ -77,6 +94,20 @@ public:
     void markConnected();
     void markDisconnected();
     void markError(const QString& text);
+    // A socket failure, told in the user's words with the address that was tried; the raw text is logged
+    // by the caller. Failing before HELLO reads "Could not connect to …", after it "Lost connection to …".
+    void markSocketError(const QString& rawError);
+    // The phone accepted the connection but never said HELLO.
+    void markNoAnswer();
+    // Typed text that is no address.
+    void markBadAddress(const QString& typed);
+    // The next attempt starts in `delayMs`; attempt 0 means no attempt is planned.
+    void setReconnectPlan(int attempt, int maxAttempts, int delayMs);
+    // The user connected elsewhere, disconnected or stopped: no lost phone, no attempts.
+    void clearRetry();
+
+    // The product's own words for one of Qt's socket error texts (untranslated source text).
+    static const char* socketErrorReason(const QString& rawError);
 
     // The "battery" of a HELLO or STATUS payload: 0..100, or -1 when absent, fractional, non-numeric or out of range.
     static int parseBattery(const QJsonObject& payload);
@@ -96,6 +127,10 @@ signals:
     void batteryChanged();
     void uptimeChanged();
     void errorChanged();
+    void reconnectChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class TstConnectionViewModel;  // sets a window's mean gap exactly, for the quality thresholds
@@ -120,6 +155,18 @@ private:
     int m_battery = -1;
     bool m_charging = false;
     QString m_errorText;
+    // The error is composed when read, so that it follows a language change.
+    enum class ErrorKind { Text, Connect, Lost, NoAnswer, BadAddress };
+    ErrorKind m_errorKind = ErrorKind::Text;
+    QString m_errorDetail;
+    QString m_sessionCodec;
+    bool m_lost = false;
+    int m_reconnectAttempt = 0;
+    int m_reconnectMax = 0;
+    QElapsedTimer m_reconnectClock;
+    int m_reconnectDelayMs = 0;
+    int m_shownSeconds = 0;
+    QTimer* m_countdownTicker;
 
     QTimer* m_statsTimer;
     QTimer* m_uptimeTicker;

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class Settings;
@@ -147,6 +148,10 @@ public:
     static QString autostartEntryText(const QString& program);
     // Flag of a start at login: the window is not raised.
     static QString backgroundOption() { return QStringLiteral("--background"); }
+
+    // The third-party licence texts shipped next to the program: {"path", "found", "text"}; the text is
+    // bounded and read as UTF-8.
+    Q_INVOKABLE QVariantMap thirdPartyNotices() const;
 
 signals:
     void languageChanged();

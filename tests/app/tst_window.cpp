@@ -5,7 +5,9 @@
 #include "TestSupport.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,12 +17,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <cmath>
 #include <memory>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -47,6 +51,27 @@ int freePort()
 
 bool software() { return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software"); }
 
+// WCAG 2 relative luminance and contrast ratio, written out here rather than taken from the theme.
+double luminance(const QColor& c)
+{
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a screen reader reads for an item: the name given through the Accessible attached type.
+QString accessibleName(QObject* o)
+{
+    for (QObject* c : o->children())
+        if (c->inherits("QQuickAccessibleAttached"))
+            return c->property("name").toString();
+    return QString();
+}
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -57,8 +82,8 @@ private:
     QQuickWindow* window = nullptr;
     AppController* controller = nullptr;
     QTranslator translator;
-    QProcess simA, simB;
-    int portA = 0, portB = 0;
+    QProcess simA, simB, simC;
+    int portA = 0, portB = 0, portC = 0;
     QString runSuffix;
     QString shotDir;
 
@@ -82,6 +107,16 @@ private:
         return o;
     }
     QQuickItem* item(const char* name) { return qobject_cast<QQuickItem*>(find(name)); }
+    // A shown text item under `root` reading exactly `text` (delegates included).
+    static QQuickItem* shownText(QQuickItem* root, const QString& text)
+    {
+        if (root->isVisible() && root->property("text").toString() == text)
+            return root;
+        for (QQuickItem* c : root->childItems())
+            if (QQuickItem* hit = shownText(c, text))
+                return hit;
+        return nullptr;
+    }
     // The launcher's own address box (the sidebar has one too, under the launcher).
     QQuickItem* launcherGo() { return find("launcherIpBox")->findChild<QQuickItem*>(QStringLiteral("goButton")); }
     QObject* settings() { return controller->property("settings").value<QObject*>(); }
@@ -123,6 +158,48 @@ private:
     {
         return QTest::qWaitFor([&] { return connection()->property("connected").toBool() == wanted; }, ms);
     }
+    QString text(const char* name) { return find(name)->property("text").toString(); }
+    QQuickItem* focused() { return window->activeFocusItem(); }
+    static QString describe(QQuickItem* i)
+    {
+        if (!i)
+            return QStringLiteral("nothing");
+        QString path;
+        for (QQuickItem* p = i; p; p = p->parentItem())
+            if (!p->objectName().isEmpty()) {
+                path = p->objectName();
+                break;
+            }
+        return QStringLiteral("%1 in %2").arg(QString::fromLatin1(i->metaObject()->className()), path);
+    }
+    void key(int k) { QTest::keyClick(window, Qt::Key(k)); }
+    // Tabs until `wanted` has the keyboard focus; false when it is never reached within `limit` presses.
+    bool tabTo(QQuickItem* wanted, int limit = 150)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (focused() == wanted)
+                return true;
+            key(Qt::Key_Tab);
+        }
+        return focused() == wanted;
+    }
+    // Waits for one of the launcher's two states to settle (the close fades).
+    bool launcherOpen(bool wanted)
+    {
+        return QTest::qWaitFor([&] { return item("launcher")->property("open").toBool() == wanted
+                                            && (wanted ? shown(item("launcher")) : !item("launcher")->isVisible()); },
+                               5000);
+    }
+    void resizeWindow(int w, int h)
+    {
+        window->resize(w, h);
+        if (!QTest::qWaitFor([&] { return window->width() == w && window->height() == h; }, 3000))
+            qWarning("the window did not take the size %dx%d", w, h);
+    }
+
+public slots:
+    // Stands in for the program's own reload of the catalog when the language setting changes.
+    void followLanguage() { loadLanguage(settings()->property("language").toString()); }
 
 private slots:
     void initTestCase()
@@ -158,6 +235,17 @@ private slots:
                                QStringLiteral("--fps"), QStringLiteral("2"), QStringLiteral("--beacon-interval"),
                                QStringLiteral("300")});
 
+        // C listens on IPv6 loopback only, sends no video and no beacon, and reports no battery.
+        {
+            QTcpServer v6;
+            QVERIFY2(v6.listen(QHostAddress::LocalHostIPv6, 0), "no IPv6 loopback here");
+            portC = v6.serverPort();
+        }
+        startSim(simC, portC, {QStringLiteral("--listen"), QStringLiteral("::1"), QStringLiteral("--no-video"),
+                               QStringLiteral("--no-beacon"), QStringLiteral("--battery"), QStringLiteral("-1"),
+                               QStringLiteral("--lens"), QStringLiteral("back"), QStringLiteral("--name"),
+                               QStringLiteral("Sim Gamma") + runSuffix});
+
         engine = new QQmlApplicationEngine;
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         controller = AppController::create(engine, engine);
@@ -175,7 +263,7 @@ private slots:
     void cleanupTestCase()
     {
         delete engine;
-        for (QProcess* p : {&simA, &simB}) {
+        for (QProcess* p : {&simA, &simB, &simC}) {
             p->terminate();
             p->waitForFinished(3000);
         }
@@ -195,6 +283,42 @@ private slots:
                                                          .arg(arrow.name())));
         QCOMPARE(find("virtualCamStatus")->property("text").toString(), QStringLiteral("Virtual camera inactive · 0 clients"));
         shot(QStringLiteral("launcher-dark-en"));
+        // The pairing screen at the smallest and a large window, both themes, three languages.
+        for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)}) {
+            resizeWindow(size.width(), size.height());
+            for (const char* lang : {"en", "de", "ar"}) {
+                loadLanguage(QLatin1String(lang));
+                for (bool dark : {true, false}) {
+                    settings()->setProperty("darkTheme", dark);
+                    shot(QStringLiteral("pairing-%1-%2-%3x%4").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(lang))
+                             .arg(size.width()).arg(size.height()));
+                }
+            }
+        }
+        loadLanguage(QString());
+        settings()->setProperty("darkTheme", true);
+        resizeWindow(1440, 900);
+    }
+
+    // The pairing screen holds the keyboard: Tab cycles through its own controls only, and Space on
+    // whatever has focus never reaches the switches of the Settings page underneath.
+    void pairingScreenKeepsTheKeyboard()
+    {
+        QQuickItem* launcher = item("launcher");
+        const bool accel = settings()->property("hardwareAccel").toBool();
+        QSet<QQuickItem*> visited;
+        for (int i = 0; i < 40; ++i) {
+            key(Qt::Key_Tab);
+            QQuickItem* f = focused();
+            QVERIFY2(f && (f == launcher || launcher->isAncestorOf(f)),
+                     qPrintable(QStringLiteral("Tab %1 moved the keyboard under the pairing screen, to %2").arg(i + 1).arg(describe(f))));
+            visited.insert(f);
+        }
+        QVERIFY2(visited.contains(launcherGo()) && visited.contains(item("launcherSettingsButton")),
+                 "Tab does not reach the pairing screen's own buttons");
+        key(Qt::Key_Backtab);
+        QVERIFY(launcher->isAncestorOf(focused()));
+        QCOMPARE(settings()->property("hardwareAccel").toBool(), accel);
     }
 
     // The default violet is swapped for a darker one on the light background, in any letter case.
@@ -219,6 +343,52 @@ private slots:
             QCOMPARE(item(s)->property("selected").toBool(), QLatin1String(s) == ringed);
         if (stored == QLatin1String("#8b7cff"))
             shot(QStringLiteral("launcher-light-en"));
+        settings()->setProperty("darkTheme", true);
+        settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
+    }
+
+    // Accent-coloured text and the section headers reach 4.5:1 in both themes with every offered accent.
+    void textContrastReachesAA_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("accent");
+        for (bool dark : {true, false})
+            for (const char* a : {"#8B7CFF", "#5DE0A0", "#5388DF", "#F5C56B"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(dark ? "dark" : "light", a))) << dark << QString::fromLatin1(a);
+    }
+    void textContrastReachesAA()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, accent);
+        const auto restore = qScopeGuard([this] {
+            settings()->setProperty("darkTheme", true);
+            settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
+        });
+        settings()->setProperty("darkTheme", dark);
+        settings()->setProperty("accentColor", accent);
+        const QColor page = item("launcher")->property("color").value<QColor>();
+        const QColor header = find("pairHeader")->property("color").value<QColor>();
+        QVERIFY2(contrast(header, page) >= 4.5, qPrintable(QStringLiteral("\"Pair a device\" in %1 on %2 measures %3:1")
+                                                             .arg(header.name(), page.name()).arg(contrast(header, page), 0, 'f', 2)));
+        // The go button's arrow on its accent fill.
+        QQuickItem* go = launcherGo();
+        const QColor fill = go->property("color").value<QColor>();
+        QColor arrow;
+        for (QQuickItem* c : go->childItems())
+            if (c->property("name").toString() == QStringLiteral("arrow-right"))
+                arrow = c->property("color").value<QColor>();
+        QVERIFY2(contrast(arrow, fill) >= 4.5, qPrintable(QStringLiteral("the connect arrow %1 on %2 measures %3:1")
+                                                            .arg(arrow.name(), fill.name()).arg(contrast(arrow, fill), 0, 'f', 2)));
+        // Section headers (fg3) on the panel.
+        QQuickItem* panelHeader = nullptr;
+        for (QQuickItem* c : item("launcherIpBox")->parentItem()->childItems())
+            if (c->property("text").toString() == QStringLiteral("Or connect manually"))
+                panelHeader = c;
+        QVERIFY(panelHeader);
+        const QColor hc = panelHeader->property("color").value<QColor>();
+        const QColor panel = item("launcherIpBox")->parentItem()->parentItem()->property("color").value<QColor>();
+        QVERIFY2(contrast(hc, panel) >= 4.5, qPrintable(QStringLiteral("section header %1 on %2 measures %3:1")
+                                                          .arg(hc.name(), panel.name()).arg(contrast(hc, panel), 0, 'f', 2)));
         settings()->setProperty("darkTheme", true);
         settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
     }
@@ -304,6 +474,255 @@ private slots:
         QVERIFY(find("languageButton")->property("text").toString().startsWith(QStringLiteral("System")));
         QCOMPARE(nav->property("label").toString(), QStringLiteral("Settings"));
         settings()->setProperty("language", QString());
+    }
+
+    // Without a phone, Settings is one click away and the sidebar leads back; with discovery off the
+    // pairing screen says how to find the phone instead of promising a list.
+    void settingsReachableWithoutPhone()
+    {
+        QQuickItem* button = item("launcherSettingsButton");
+        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+        QVERIFY2(launcherOpen(false), "the pairing screen stays over the window after \"Settings\"");
+        QCOMPARE(item("shell")->property("page").toString(), QStringLiteral("settings"));
+        QVERIFY(item("settingsPage")->isVisible());
+        QVERIFY(item("shell")->isEnabled());
+
+        settings()->setProperty("autoDiscovery", false);
+        const auto restore = qScopeGuard([this] { settings()->setProperty("autoDiscovery", true); });
+        QQuickItem* pair = item("navPair");
+        QVERIFY2(shown(pair), "no way back to pairing in the sidebar while disconnected");
+        QTest::mouseClick(window, Qt::LeftButton, {}, pair->mapToScene({20, pair->height() / 2}).toPoint());
+        QVERIFY(launcherOpen(true));
+        QTRY_VERIFY2(shownText(item("launcher"), QStringLiteral("Type its address")),
+                     "the pairing screen still promises a list with discovery off");
+        QVERIFY2(!item("scanningRow")->isVisible(), "\"Scanning your network…\" shows with discovery off");
+    }
+
+    // Every kind of control is reached by Tab and worked by the keyboard; the Settings page scrolls to
+    // keep the focused control in view; controls carry names for screen readers.
+    void keyboardWorksEveryControl()
+    {
+        QQuickItem* button = item("launcherSettingsButton");
+        QVERIFY(tabTo(button));
+        key(Qt::Key_Space);
+        QVERIFY(launcherOpen(false));
+        QQuickItem* themeSeg = item("themeSeg");
+        QVERIFY2(tabTo(themeSeg), qPrintable("Tab never reaches the theme control; it stops at " + describe(focused())));
+        QQuickItem* scroller = themeSeg;
+        while (scroller && !scroller->inherits("QQuickFlickable"))
+            scroller = scroller->parentItem();
+        QVERIFY(scroller);
+        const QRectF seen = themeSeg->mapRectToItem(scroller, QRectF(0, 0, themeSeg->width(), themeSeg->height()));
+        QVERIFY2(seen.top() >= 0 && seen.bottom() <= scroller->height(),
+                 qPrintable(QStringLiteral("the focused theme control is out of view (%1..%2 of %3)")
+                                .arg(seen.top()).arg(seen.bottom()).arg(scroller->height())));
+        settings()->setProperty("darkTheme", true);
+        key(Qt::Key_Right);
+        QCOMPARE(settings()->property("darkTheme").toBool(), false);
+        key(Qt::Key_Left);
+        QCOMPARE(settings()->property("darkTheme").toBool(), true);
+        QCOMPARE(accessibleName(themeSeg), QStringLiteral("Theme"));
+
+        QQuickItem* green = item("swatch1");
+        QVERIFY(tabTo(green));
+        key(Qt::Key_Space);
+        QCOMPARE(settings()->property("accentColor").toString().toUpper(), QStringLiteral("#5DE0A0"));
+        QCOMPARE(accessibleName(green), QStringLiteral("Green"));
+        settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
+
+        settings()->setProperty("bufferedFrames", 0);
+        QQuickItem* plus = findInTree(item("bufferStepper"), QStringLiteral("plus"));
+        QVERIFY(tabTo(plus));
+        key(Qt::Key_Return);
+        QCOMPARE(settings()->property("bufferedFrames").toInt(), 1);
+        settings()->setProperty("bufferedFrames", 0);
+
+        QVERIFY(tabTo(item("licensesRow")));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(item("licensesPage")->isVisible());
+        // The notices file lies next to the program; where it is missing the page says so instead of staying blank.
+        const QString notices = QCoreApplication::applicationDirPath() + QStringLiteral("/third-party-notices.txt");
+        if (QFile::exists(notices))
+            QVERIFY2(!text("licensesText").isEmpty(), "the licence page shows no text although the notices file exists");
+        else
+            QVERIFY2(text("licensesState").contains(notices), qPrintable("licence page reads: " + text("licensesState")));
+        QVERIFY(tabTo(item("licensesBack"), 10));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("licensesPage")->isVisible());
+
+        QQuickItem* navSources = item("navSources");
+        QVERIFY(tabTo(navSources));
+        QCOMPARE(accessibleName(navSources), QStringLiteral("Sources"));
+        key(Qt::Key_Return);
+        QCOMPARE(item("shell")->property("page").toString(), QStringLiteral("sources"));
+        // The input-volume slider: arrows move it in steps of 5 % of its 0-200 % range.
+        settings()->setProperty("micVolume", 100);
+        QQuickItem* slider = item("micVolumeSlider");
+        QVERIFY(slider);
+        QVERIFY(tabTo(slider));
+        QCOMPARE(accessibleName(slider), QStringLiteral("Input volume"));
+        key(Qt::Key_Right);
+        QCOMPARE(settings()->property("micVolume").toInt(), 110);
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        QCOMPARE(settings()->property("micVolume").toInt(), 90);
+        settings()->setProperty("micVolume", 100);
+        // Shown-only controls are disabled and say why.
+        QCOMPARE(find("appCaptureSeg")->property("disabledIndices").toList(), QVariantList{1});
+        QQuickItem* nav = item("navSettings");
+        QVERIFY(tabTo(nav));
+        key(Qt::Key_Space);
+        QCOMPARE(item("shell")->property("page").toString(), QStringLiteral("settings"));
+    }
+
+    // Choosing a language of the other writing direction closes the list (it used to stay open with a
+    // TypeError), the window mirrors, and choosing back restores it.
+    void languageListClosesOnSwitch()
+    {
+        QObject* s = settings();
+        const QMetaObject::Connection follow = connect(s, SIGNAL(languageChanged()), this, SLOT(followLanguage()));
+        for (const char* code : {"ar", "en", "de", "ar", ""}) {
+            QQuickItem* button = item("languageButton");
+            QTRY_VERIFY(button->isVisible());
+            button->forceActiveFocus(); // scrolls it into view
+            key(Qt::Key_Space);
+            QObject* popup = find("languagePopup");
+            QTRY_VERIFY(popup->property("opened").toBool());
+            const QString wanted = QStringLiteral("language_") + (*code ? QLatin1String(code) : QLatin1String("system"));
+            for (int i = 0; i < 12 && focused() && focused()->objectName() != wanted; ++i)
+                key(Qt::Key_Down);
+            QVERIFY2(focused() && focused()->objectName() == wanted, qPrintable("the arrow keys do not reach " + wanted));
+            key(Qt::Key_Return);
+            QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(),
+                         qPrintable(QStringLiteral("the language list stays open after choosing \"%1\"").arg(QLatin1String(code))));
+            QCOMPARE(s->property("language").toString(), QLatin1String(code));
+        }
+        // The same by mouse, across the change of direction both ways.
+        for (const char* code : {"ar", ""}) {
+            QQuickItem* button = item("languageButton");
+            button->forceActiveFocus();
+            key(Qt::Key_Space);
+            QTRY_VERIFY(find("languagePopup")->property("opened").toBool());
+            // The list is rebuilt on every change of language: look in the visual tree, where only the
+            // current entries hang.
+            QQuickItem* entry = findInTree(window->contentItem(),
+                                           QStringLiteral("language_") + (*code ? QLatin1String(code) : QLatin1String("system")));
+            QVERIFY(entry);
+            QPointF was;
+            QTRY_VERIFY([&] { // the list has settled where it opens (it is moved to fit the window)
+                const QPointF now = entry->mapToScene({0, 0});
+                const bool still = now == was;
+                was = now;
+                QTest::qWait(60);
+                return still;
+            }());
+            const QPoint at = entry->mapToScene({entry->width() / 2, entry->height() / 2}).toPoint();
+            QVERIFY2(QRect(QPoint(0, 0), window->size()).contains(at), "the language list runs off the window");
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+            QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(), "the language list stays open after a click");
+            QCOMPARE(s->property("language").toString(), QLatin1String(code));
+        }
+        disconnect(follow);
+        loadLanguage(QString());
+        QVERIFY(g_qmlWarnings.isEmpty());
+    }
+
+    // The update client's texts (C++) follow the window's language, and "Check for updates" in the About
+    // card answers in the About card itself.
+    void updateTextsFollowLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("checking");
+        QTest::newRow("German") << "de" << "Suche nach Updates…";
+        QTest::newRow("Arabic") << "ar" << "جارٍ البحث عن تحديثات…";
+    }
+    void updateTextsFollowLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, checking);
+        loadLanguage(lang);
+        item("launcher")->setProperty("open", false);
+        QVERIFY(launcherOpen(false));
+        setPage("settings");
+        QQuickItem* button = item("aboutCheckButton");
+        QTRY_VERIFY(button->isEnabled());
+        button->forceActiveFocus();
+        key(Qt::Key_Space);
+        const QString about = find("aboutVersionRow")->property("description").toString();
+        QVERIFY2(about.endsWith(QLatin1Char('\n') + checking), qPrintable("About card reads: " + about));
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 20000);
+        loadLanguage(QString());
+    }
+
+    // Typed addresses go through the one parser: a bracketed IPv6 address with a port reaches the phone
+    // there. That phone sends no video: the viewfinder says so; its unknown battery and codec read "—",
+    // and its lens is named in the window's language.
+    void typedAddressReachesPhoneWithoutVideo()
+    {
+        item("launcher")->setProperty("open", true);
+        QVERIFY(launcherOpen(true));
+        QQuickItem* input = find("launcherIpBox")->findChild<QQuickItem*>(QStringLiteral("ipInput"));
+        input->setProperty("text", QString());
+        input->forceActiveFocus();
+        for (const QChar c : QStringLiteral("[::1]:%1").arg(portC))
+            QTest::keyClick(window, c.toLatin1());
+        key(Qt::Key_Return);
+        QVERIFY2(waitConnected(true), qPrintable("no connection through \"[::1]:PORT\": " + connection()->property("errorText").toString()));
+        QCOMPARE(connection()->property("host").toString(), QStringLiteral("::1"));
+        QCOMPARE(connection()->property("port").toInt(), portC);
+        setPage("liveview");
+        QTRY_VERIFY(shown(item("noVideoHint")));
+        QCOMPARE(text("noVideoText"), QStringLiteral("Waiting for video from Sim Gamma%1…").arg(runSuffix));
+        QCOMPARE(text("batteryText"), QStringLiteral("—"));
+        QCOMPARE(findInTree(item("connectionRow"), QStringLiteral("value"))->property("text").toString(), QStringLiteral("TCP · —"));
+        QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(), QStringLiteral("Back"));
+        loadLanguage(QStringLiteral("de"));
+        QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(), QStringLiteral("Rückkamera"));
+        QVERIFY(text("noVideoText").startsWith(QStringLiteral("Warte auf Video von Sim Gamma")));
+        shot(QStringLiteral("novideo-dark-de"));
+        loadLanguage(QString());
+        QMetaObject::invokeMethod(controller, "disconnectDevice");
+        QVERIFY(waitConnected(false));
+        QVERIFY(launcherOpen(true));
+    }
+
+    // A refused attempt names the address that was tried and what went wrong, in the window's language;
+    // the connect timer does not later replace it with "timed out". Typed text that is no address is
+    // told as such. (Waits past the 10 s connect time-out once.)
+    void refusedAttemptNamesAddressAndStays()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const int closed = probe.serverPort();
+        probe.close();
+        const QString tried = QStringLiteral("127.0.0.1:%1").arg(closed);
+        QMetaObject::invokeMethod(controller, "connectManual", Q_ARG(QString, tried));
+        const QString want = QStringLiteral("Could not connect to %1 — connection refused").arg(tried);
+        QTRY_COMPARE_WITH_TIMEOUT(text("statusTitle"), want, 5000);
+        QVERIFY(shown(item("connectionStatusCard")));
+        loadLanguage(QStringLiteral("de"));
+        QCOMPARE(text("statusTitle"), QStringLiteral("Verbindung mit %1 fehlgeschlagen — Verbindung abgelehnt").arg(tried));
+        loadLanguage(QStringLiteral("ar"));
+        QCOMPARE(text("statusTitle"), QStringLiteral("تعذّر الاتصال بـ %1 — رُفض الاتصال").arg(tried));
+        shot(QStringLiteral("refused-dark-ar"));
+        loadLanguage(QString());
+        QTest::qWait(10000 + 1500);
+        QCOMPARE(text("statusTitle"), want);
+
+        QMetaObject::invokeMethod(controller, "connectManual", Q_ARG(QString, QStringLiteral("10.0.0.1:99999")));
+        QCOMPARE(text("statusTitle"), QStringLiteral("“10.0.0.1:99999” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080"));
+    }
+
+    // A listener that accepts but never says HELLO is reported by name after the receive time-out.
+    void silentListenerIsReported()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const QString tried = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+        QMetaObject::invokeMethod(controller, "connectManual", Q_ARG(QString, tried));
+        QTRY_COMPARE_WITH_TIMEOUT(text("statusTitle"), QStringLiteral("No answer from %1 — is the Lumenor app open on the phone?").arg(tried),
+                                  AppController::RECEIVE_TIMEOUT_MS + 5000);
+        QCOMPARE(connection()->property("state").toInt(), 0);
     }
 
     // Picking a phone closes the launcher and shows the stored page; the right panel only on the live view.
@@ -409,15 +828,124 @@ private slots:
         setPage("liveview");
     }
 
-    // A dropped phone brings the launcher back at once; the badges then read "—".
-    void dropReopensLauncher()
+    // A dropped phone brings the pairing screen back at once, saying which phone was lost, when the next
+    // attempt starts and which attempt it is, with "Retry now" and "Stop"; the keyboard stays on it.
+    void lostPhoneShowsRetry()
     {
+        settings()->setProperty("autoReconnect", true);
         simA.kill();
         simA.waitForFinished(3000);
         QVERIFY2(waitConnected(false), "the connection did not notice the phone going away");
-        QTRY_VERIFY(item("launcher")->property("open").toBool());
-        QVERIFY(shown(item("launcher")));
+        QVERIFY(launcherOpen(true));
         QCOMPARE(find("badgeFps")->property("text").toString(), QStringLiteral("—"));
+        // Between attempts the card names the lost phone; during one it says it is reconnecting to it.
+        QTRY_COMPARE_WITH_TIMEOUT(text("statusTitle"), QStringLiteral("Lost connection to Sim Alpha") + runSuffix, 5000);
+        const QRegularExpression plan(QStringLiteral("^(Next attempt in [0-9]+ s|Trying now) · attempt [0-9]+ of 40$"));
+        QTRY_VERIFY2_WITH_TIMEOUT(plan.match(text("retryLine")).hasMatch(), qPrintable("retry line: " + text("retryLine")), 5000);
+        QVERIFY(shown(item("stopRetryButton")));
+
+        // The original trap: Tab and Space on this screen must not reach the settings underneath.
+        find("launcherIpBox")->setProperty("text", QString());
+        const bool accel = settings()->property("hardwareAccel").toBool();
+        for (int i = 0; i < 30; ++i) {
+            key(Qt::Key_Tab);
+            QVERIFY2(focused() == item("launcher") || item("launcher")->isAncestorOf(focused()),
+                     qPrintable("focus left the pairing screen: " + describe(focused())));
+            // Space where it does nothing on this screen (the empty address box's arrow, the screen itself).
+            if (focused() == launcherGo() || focused() == item("launcher"))
+                key(Qt::Key_Space);
+        }
+        QCOMPARE(settings()->property("hardwareAccel").toBool(), accel);
+
+        for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)}) {
+            resizeWindow(size.width(), size.height());
+            for (const char* lang : {"en", "de", "ar"}) {
+                loadLanguage(QLatin1String(lang));
+                for (bool dark : {true, false}) {
+                    settings()->setProperty("darkTheme", dark);
+                    shot(QStringLiteral("lost-%1-%2-%3x%4").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(lang))
+                             .arg(size.width()).arg(size.height()));
+                }
+            }
+        }
+        loadLanguage(QString());
+        settings()->setProperty("darkTheme", true);
+        resizeWindow(1440, 900);
+
+        QQuickItem* stop = item("stopRetryButton");
+        QTRY_VERIFY(shown(stop));
+        QTest::mouseClick(window, Qt::LeftButton, {}, stop->mapToScene({stop->width() / 2, stop->height() / 2}).toPoint());
+        QTRY_COMPARE(connection()->property("reconnectAttempt").toInt(), 0);
+        QCOMPARE(text("retryLine"), QString());
+        QTest::qWait(2500); // longer than the first back-off steps: nothing may start again by itself
+        QCOMPARE(connection()->property("state").toInt(), 0);
+
+        // The phone is back; "Retry now" reaches it at once.
+        startSim(simA, portA, {QStringLiteral("--device-id"), QStringLiteral("alpha-") + runSuffix.trimmed(), QStringLiteral("--name"),
+                               QStringLiteral("Sim Alpha") + runSuffix, QStringLiteral("--no-beacon")});
+        QQuickItem* retry = item("retryNowButton");
+        QTRY_VERIFY(shown(retry));
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            if (connection()->property("state").toInt() == 0)
+                QTest::mouseClick(window, Qt::LeftButton, {}, retry->mapToScene({retry->width() / 2, retry->height() / 2}).toPoint());
+            return waitConnected(true, 1500);
+        }(), 15000);
+        settings()->setProperty("autoReconnect", false);
+        QVERIFY(launcherOpen(false));
+    }
+
+    // The live, Sources and Settings pages at the smallest and a large window size, in both themes and
+    // three languages (two directions); the bottom bar's label never runs into the volume slider.
+    void pagesAtMinimumAndLargeSize()
+    {
+        // Live view by keyboard: the microphone and snapshot buttons and "Disconnect device" are reached and named.
+        setPage("liveview");
+        QObject* audio = controller->property("audio").value<QObject*>();
+        const bool mic = audio->property("micEnabled").toBool();
+        QVERIFY2(tabTo(item("micButton")), qPrintable("Tab never reaches the microphone button; it stops at " + describe(focused())));
+        key(Qt::Key_Space);
+        QCOMPARE(audio->property("micEnabled").toBool(), !mic);
+        key(Qt::Key_Space);
+        QCOMPARE(audio->property("micEnabled").toBool(), mic);
+        QVERIFY(tabTo(item("captureButton")));
+        QCOMPARE(accessibleName(item("captureButton")), QStringLiteral("Snapshot"));
+        QVERIFY(tabTo(item("disconnectButton")));
+        QCOMPARE(accessibleName(item("disconnectButton")), QStringLiteral("Disconnect device"));
+        const QSize sizes[] = {{1080, 640}, {1920, 1080}};
+        for (const QSize& size : sizes) {
+            resizeWindow(size.width(), size.height());
+            for (const char* lang : {"en", "de", "ar"}) {
+                loadLanguage(QLatin1String(lang));
+                settings()->setProperty("language", QLatin1String(lang));
+                for (bool dark : {true, false}) {
+                    settings()->setProperty("darkTheme", dark);
+                    for (const char* page : {"liveview", "sources", "settings"}) {
+                        setPage(page);
+                        shot(QStringLiteral("%1-%2-%3-%4x%5").arg(QLatin1String(page), dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                                                QLatin1String(lang)).arg(size.width()).arg(size.height()));
+                    }
+                }
+                setPage("liveview");
+                QTRY_VERIFY(item("virtualCamLabel")->isVisible());
+                QQuickItem* label = item("virtualCamLabel");
+                QQuickItem* slider = item("volumeSlider");
+                QRectF l, v;
+                // Positioners lay out before the next frame: measure until the layout has settled.
+                QTRY_VERIFY2([&] {
+                    l = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+                    v = slider->mapRectToScene(QRectF(0, 0, slider->width(), slider->height()));
+                    return !l.intersects(v);
+                }(), qPrintable(QStringLiteral("\"Virtual Camera\" (x %4..%5) covers the volume slider (x %6..%7) in %1 at %2×%3")
+                                    .arg(QLatin1String(lang)).arg(size.width()).arg(size.height())
+                                    .arg(l.left()).arg(l.right()).arg(v.left()).arg(v.right())));
+            }
+        }
+        // Pairing and lost-connection screens at both sizes come from a disconnected window.
+        loadLanguage(QString());
+        settings()->setProperty("language", QString());
+        settings()->setProperty("darkTheme", true);
+        resizeWindow(1440, 900);
+        setPage("liveview");
     }
 
     // A 2160-line picture reads "4K".

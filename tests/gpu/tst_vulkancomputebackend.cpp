@@ -135,8 +135,8 @@ void TstVulkanComputeBackend::runsOnLavapipe()
     QVERIFY2(vk.initialize(), qPrintable("Vulkan set-up failed:\n" + m_log->lines().join('\n')));
     QVERIFY(vk.isAvailable());
     QCOMPARE(QString::fromUtf8(vk.name()), QStringLiteral("Vulkan compute"));
-    // lavapipe's vendor 0x10005 is not a PCI vendor of the table.
-    QVERIFY2(vk.device().startsWith("llvmpipe") && vk.device().endsWith(" (Unknown vendor)"),
+    // lavapipe is a CPU-type device: it reads as software, not as a GPU of some vendor.
+    QVERIFY2(vk.device().startsWith("llvmpipe") && vk.device().endsWith(" — software (no GPU found)"),
              qPrintable("device text: " + vk.device()));
     QVERIFY2(m_log->contains("[info] Vulkan compute device: " + vk.device()), qPrintable(m_log->lines().join('\n')));
     QVERIFY2(vk.runProofOfLife(), "the compute self-test (data * 2 + 1 over 1024 floats) gave a wrong result");

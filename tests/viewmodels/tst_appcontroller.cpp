@@ -496,7 +496,8 @@ private slots:
                            QStringLiteral("slow"));
         QCOMPARE(state(), ConnectionViewModel::Connecting);
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 8000);
-        QCOMPARE(c->connection->errorText(), QStringLiteral("Connection timed out"));
+        QCOMPARE(c->connection->errorText(),
+                 QStringLiteral("Could not connect to 127.0.0.1:%1 — no answer in time").arg(hanging.serverPort()));
         QVERIFY(c->reconnectTimer->isActive());
         QMetaObject::invokeMethod(connectTimer,
                                   [connectTimer] { connectTimer->setInterval(StreamReceiver::CONNECT_TIMEOUT_MS); },

@@ -42,6 +42,10 @@ private slots:
     void gapSpanningWindowCountsWhereItEnds();
     void disconnectClearsStatisticsButKeepsIdentity();
     void errorOutlivesDisconnectUntilNextAttempt();
+    void socketErrorsNameAddressAndReason_data();
+    void socketErrorsNameAddressAndReason();
+    void lostPhoneAndReconnectPlan();
+    void codecUnknownUntilTheSessionsFirstFrame();
 };
 
 void TstConnectionViewModel::initialState()
@@ -323,6 +327,75 @@ void TstConnectionViewModel::errorOutlivesDisconnectUntilNextAttempt()
     QCOMPARE(vm.errorText(), QStringLiteral("Connection refused"));
     vm.beginConnecting(QStringLiteral("Pixel"), QStringLiteral("127.0.0.1"), 8080, QStringLiteral("id"));
     QCOMPARE(vm.errorText(), QString());
+}
+
+// Qt's own socket texts become the product's words, with the address that was tried.
+void TstConnectionViewModel::socketErrorsNameAddressAndReason_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("refused") << "192.168.1.45" << false << "Connection refused"
+                             << "Could not connect to 192.168.1.45:8080 — connection refused";
+    QTest::newRow("not found") << "pixel.local" << false << "Host not found" << "Could not connect to pixel.local:8080 — host not found";
+    QTest::newRow("IPv6 timed out") << "::1" << false << "Connection timed out" << "Could not connect to [::1]:8080 — no answer in time";
+    QTest::newRow("closed while live") << "10.0.0.2" << true << "The remote host closed the connection"
+                                       << "Lost connection to 10.0.0.2:8080 — the phone closed the connection";
+    QTest::newRow("unknown text") << "10.0.0.2" << false << "Something odd" << "Could not connect to 10.0.0.2:8080 — network error";
+}
+
+void TstConnectionViewModel::socketErrorsNameAddressAndReason()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, live);
+    QFETCH(QString, raw);
+    QFETCH(QString, shown);
+    ConnectionViewModel vm;
+    vm.beginConnecting(QStringLiteral("Phone"), host, 8080, QStringLiteral("id"));
+    if (live)
+        vm.markConnected();
+    vm.markSocketError(raw);
+    QCOMPARE(vm.errorText(), shown);
+    QCOMPARE(vm.state(), ConnectionViewModel::Disconnected);
+    QCOMPARE(vm.lost(), live);
+}
+
+// A live session that drops is "lost" through its reconnect attempts; another phone starts afresh.
+void TstConnectionViewModel::lostPhoneAndReconnectPlan()
+{
+    ConnectionViewModel vm;
+    vm.beginConnecting(QStringLiteral("Phone"), QStringLiteral("10.0.0.2"), 8080, QStringLiteral("a"));
+    vm.markConnected();
+    vm.markDisconnected();
+    QVERIFY(vm.lost());
+    vm.setReconnectPlan(3, 40, 2500);
+    QCOMPARE(vm.reconnectAttempt(), 3);
+    QCOMPARE(vm.reconnectMaxAttempts(), 40);
+    QCOMPARE(vm.reconnectSeconds(), 3); // 2.5 s left reads as 3, never as 2 too early
+    QSignalSpy ticks(&vm, &ConnectionViewModel::reconnectChanged);
+    // 3 → 2 → 1 → 0: one notification per second shown.
+    QTRY_VERIFY2_WITH_TIMEOUT(ticks.count() >= 3, "the countdown did not tick once a second", 6000);
+    QCOMPARE(vm.reconnectSeconds(), 0);
+    vm.beginConnecting(QStringLiteral("Phone"), QStringLiteral("10.0.0.9"), 8080, QStringLiteral("a"));
+    QVERIFY2(vm.lost(), "an attempt at the same phone (new address) forgot that it was lost");
+    vm.beginConnecting(QStringLiteral("Other"), QStringLiteral("10.0.0.3"), 8080, QStringLiteral("b"));
+    QVERIFY(!vm.lost());
+    QCOMPARE(vm.reconnectAttempt(), 0);
+}
+
+void TstConnectionViewModel::codecUnknownUntilTheSessionsFirstFrame()
+{
+    ConnectionViewModel vm;
+    vm.beginConnecting(QStringLiteral("Phone"), QStringLiteral("10.0.0.2"), 8080, QStringLiteral("a"));
+    vm.markConnected();
+    QCOMPARE(vm.streamCodecText(), QString());
+    vm.onFrame(frame(lu::FrameFormat::H264));
+    QCOMPARE(vm.streamCodecText(), QStringLiteral("H.264"));
+    vm.markDisconnected();
+    vm.beginConnecting(QStringLiteral("Next"), QStringLiteral("10.0.0.3"), 8080, QStringLiteral("b"));
+    vm.markConnected();
+    QCOMPARE(vm.streamCodecText(), QString());
 }
 
 QTEST_GUILESS_MAIN(TstConnectionViewModel)
