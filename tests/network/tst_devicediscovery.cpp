@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUdpSocket>
@@ -126,12 +127,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(spy.last().at(0) == "outside", 5000);
         discovery.localSubnets().setSubnets({});
 
-        // The real table of this machine: loopback is local, a documentation address is not.
+        // The real table of this machine: loopback is local, and so is each interface's own subnet; a
+        // documentation address outside every interface's subnet is not (some machines sit in one of
+        // the documentation networks themselves).
         LocalSubnets real;
         QVERIFY(real.contains(QHostAddress(QStringLiteral("127.0.0.3"))));
         QVERIFY(real.contains(QHostAddress(QStringLiteral("::ffff:127.0.0.3"))));
         QVERIFY(real.contains(QHostAddress::LocalHostIPv6));
-        QVERIFY(!real.contains(QHostAddress(QStringLiteral("192.0.2.55"))));
+        QHostAddress foreign;
+        for (const char* candidate : {"192.0.2.55", "198.51.100.55", "203.0.113.55"}) {
+            const QHostAddress a(QString::fromLatin1(candidate));
+            bool onAnInterface = false;
+            for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces())
+                for (const QNetworkAddressEntry& e : nif.addressEntries())
+                    onAnInterface = onAnInterface || a.isInSubnet(e.ip(), e.prefixLength());
+            if (!onAnInterface) {
+                foreign = a;
+                break;
+            }
+        }
+        QVERIFY2(!foreign.isNull(), "every documentation network is on an interface here");
+        QVERIFY2(!real.contains(foreign), qPrintable(foreign.toString() + " counted as local"));
+        for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces())
+            for (const QNetworkAddressEntry& e : nif.addressEntries())
+                if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && (nif.flags() & QNetworkInterface::IsUp))
+                    QVERIFY2(real.contains(e.ip()), qPrintable(e.ip().toString() + " of " + nif.name() + " not local"));
     }
 
     void startTwiceBindsOnceStopTwiceLogsTwice()
