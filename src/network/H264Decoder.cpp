@@ -115,8 +115,12 @@ QByteArray H264Decoder::prepareFor(const QByteArray& data)
         if (!(p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1))
             continue;
         const int type = p[i + 3] & 0x1f;
-        if (type == 5)
-            idr = true;
+        // Parameter sets come before the coded slices of an access unit: the first slice ends the
+        // scan, so the slice data (most of the packet) is never walked.
+        if (type >= 1 && type <= 5) {
+            idr = type == 5;
+            break;
+        }
         if (type == 7 || type == 8) {
             // The unit runs to the next start code (its zero bytes belong to that code) or the end.
             qsizetype end = i + 3;
