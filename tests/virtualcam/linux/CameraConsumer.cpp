@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 
 namespace camtest {
@@ -214,11 +215,24 @@ double patternMatch(int w, int h, const std::function<QRgb(int, int)>& pixel)
 NodeDump dumpNode(const QString& name)
 {
     NodeDump d;
-    QProcess p;
-    p.start("pw-dump", QStringList{});
-    if (!p.waitForFinished(10000))
-        return d;
-    const QJsonArray objects = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    // pw-dump walks a registry that changes under it (a consumer leaving, a node renegotiating) and
+    // then can exit with an error or print a document that does not parse; that says nothing about
+    // the node, so such a dump is taken again.
+    QJsonArray objects;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QProcess p;
+        p.start("pw-dump", QStringList{});
+        QJsonParseError error{};
+        if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+            const QJsonDocument doc = QJsonDocument::fromJson(p.readAllStandardOutput(), &error);
+            if (error.error == QJsonParseError::NoError && doc.isArray()) {
+                objects = doc.array();
+                break;
+            }
+        }
+        qWarning("pw-dump attempt %d failed (exit %d, %s)", attempt + 1, p.exitCode(), qPrintable(error.errorString()));
+        QThread::msleep(100);
+    }
     for (const QJsonValue& v : objects) {
         const QJsonObject o = v.toObject();
         if (o.value("type").toString() != "PipeWire:Interface:Node")
