@@ -50,11 +50,23 @@ void MediaServerChecks::cameraNode(const CheckContext& ctx, DoctorReport& report
     const QString id = QStringLiteral("pipewire.camera");
     if (!ctx.has(QStringLiteral("pw-dump")))
         return;
-    const lu::CommandResult r = ctx.run(QStringLiteral("pw-dump"), {});
-    if (!r.ok())
-        return;  // no PipeWire here: the audio server check says so
+    // pw-dump walks a registry that changes under it (a client leaving, a node renegotiating) and then
+    // now and again prints a document that does not parse; that is asked again, and a dump that never
+    // parses says nothing about the camera.
+    QJsonArray objects;
+    bool readable = false;
+    for (int attempt = 0; attempt < 3 && !readable; ++attempt) {
+        const lu::CommandResult r = ctx.run(QStringLiteral("pw-dump"), {});
+        if (!r.ok())
+            return;  // no PipeWire here: the audio server check says so
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(r.output.toUtf8(), &error);
+        readable = error.error == QJsonParseError::NoError && doc.isArray();
+        objects = doc.array();
+    }
+    if (!readable)
+        return;
     bool present = false;
-    const QJsonArray objects = QJsonDocument::fromJson(r.output.toUtf8()).array();
     for (const QJsonValue& v : objects) {
         const QJsonObject props = v.toObject().value(QStringLiteral("info")).toObject().value(QStringLiteral("props")).toObject();
         if (props.value(QStringLiteral("node.name")).toString() == QLatin1String(CAMERA_NODE)) {

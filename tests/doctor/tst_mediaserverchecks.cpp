@@ -74,6 +74,16 @@ void TestMediaServerChecks::outcomes_data()
         << "fake" << kSources << "alsa_input.usb-mic" << "" << kOtherDump << false << true << false
         << QStringList{"pipewire.camera=warn", "audio.pactl=ok", "audio.server=ok", "audio.microphone=ok", "audio.defaultInput=ok"}
         << "pipewire.camera" << "restart Lumenor";
+    // pw-dump now and again prints a half document while the registry changes: asked again, and never
+    // read as a missing camera.
+    QTest::newRow("registry dump unreadable once")
+        << "fake" << kSources << "alsa_input.usb-mic" << "" << "once:" + kCameraDump << false << true << false
+        << QStringList{"pipewire.camera=ok", "audio.pactl=ok", "audio.server=ok", "audio.microphone=ok", "audio.defaultInput=ok"}
+        << "pipewire.camera" << "";
+    QTest::newRow("registry dump never readable")
+        << "fake" << kSources << "alsa_input.usb-mic" << "" << kCameraDump.left(60) << false << true << false
+        << QStringList{"audio.pactl=ok", "audio.server=ok", "audio.microphone=ok", "audio.defaultInput=ok"}
+        << "pipewire.camera" << "";
     QTest::newRow("camera node not expected")
         << "fake" << kSources << "alsa_input.usb-mic" << "" << kOtherDump << false << false << false
         << QStringList{"pipewire.camera=ok", "audio.pactl=ok", "audio.server=ok", "audio.microphone=ok", "audio.defaultInput=ok"}
@@ -116,8 +126,14 @@ void TestMediaServerChecks::outcomes()
                                  "  *) exit 1;;\nesac")
                              .arg(fx.path("data/sources"), fx.path("data/default"), fx.path("data/modules")));
     }
-    if (!pwDump.isEmpty())
+    if (pwDump.startsWith("once:")) {
+        // The first dump breaks off in the middle, the next ones are whole.
+        fx.file("data/pw-dump.out", pwDump.mid(5));
+        fx.tool("pw-dump", QString("if [ -e '%1' ]; then /bin/cat '%2'; else : > '%1'; echo '[{\"id\":31,\"type\":'; fi")
+                               .arg(fx.path("data/pw-dump.once"), fx.path("data/pw-dump.out")));
+    } else if (!pwDump.isEmpty()) {
         fx.printingTool("pw-dump", pwDump);
+    }
 
     DoctorEnvironment env = fx.env();
     env.micExpected = micExpected;
