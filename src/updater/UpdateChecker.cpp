@@ -6,6 +6,7 @@
 #include "UpdateSigningKey.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -141,8 +142,10 @@ UpdateChecker::UpdateChecker(QObject* parent)
     , m_baseUrl(QStringLiteral(LUMENOR_UPDATE_BASE_URL))
     , m_publicKeyHex(QStringLiteral(LUMENOR_UPDATE_PUBKEY))
 {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
     if (!selfUpdateEnabled()) {
-        m_statusText = tr("Updates are provided by your distribution");
+        m_statusText = [] { return tr("Updates are provided by your distribution"); };
         return;
     }
     applyTestOverrides();
@@ -208,13 +211,28 @@ void UpdateChecker::setProgress(int p)
     emit progressChanged();
 }
 
-void UpdateChecker::setStatusText(const QString& text)
+QString UpdateChecker::statusText() const
 {
-    if (m_statusText == text)
+    return m_statusText ? m_statusText() : QString();
+}
+
+void UpdateChecker::setStatusText(StatusText compose)
+{
+    const QString text = compose();
+    const bool same = text == statusText();
+    m_statusText = std::move(compose);
+    if (same)
         return;
-    m_statusText = text;
     LU_DEBUG("Update status: {}", text);
     emit statusTextChanged();
+}
+
+bool UpdateChecker::eventFilter(QObject* watched, QEvent* event)
+{
+    // The status line is composed when asked for, so it follows a language change like the window.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+        emit statusTextChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 void UpdateChecker::setLatestVersion(const QString& v)
@@ -359,12 +377,12 @@ void UpdateChecker::retryLater(int nominalMs, void (UpdateChecker::*op)())
     QTimer::singleShot(qMax(0, int(nominalMs * m_retryScale)), this, op);
 }
 
-void UpdateChecker::fail(const QString& logDetail, const QString& status, bool removeStaged)
+void UpdateChecker::fail(const QString& logDetail, StatusText status, bool removeStaged)
 {
     LU_ERROR("Update: {}", logDetail);
     if (removeStaged && !m_stagedPath.isEmpty() && QFile::remove(m_stagedPath))
         LU_INFO("Removed rejected staged file: {}", m_stagedPath);
-    setStatusText(status);
+    setStatusText(std::move(status));
     setState(State::Error);
 }
 
@@ -380,7 +398,7 @@ void UpdateChecker::start()
         m_state == State::Applying)
         return;
     setState(State::Checking);
-    setStatusText(tr("Checking for updates…"));
+    setStatusText([] { return tr("Checking for updates…"); });
     setProgress(0);
     m_fetchAttempts = 0;
     startManifestFetch();
@@ -426,12 +444,12 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
 {
     reply->deleteLater();
     if (m_manifestAbort.startsWith(QLatin1String("manifest is larger"))) {
-        fail(m_manifestAbort, tr("Could not check for updates — bad manifest"), false);
+        fail(m_manifestAbort, [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     if (!m_manifestAbort.isEmpty() && !isTransient(reply)) {
         fail(QStringLiteral("manifest fetch failed: ") + m_manifestAbort,
-             tr("Could not check for updates — network error"), false);
+             [] { return tr("Could not check for updates — network error"); }, false);
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -444,14 +462,14 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
             return;
         }
         fail(QStringLiteral("manifest fetch failed: ") + reply->errorString(),
-             tr("Could not check for updates — network error"), false);
+             [] { return tr("Could not check for updates — network error"); }, false);
         return;
     }
 
     m_manifestBody += reply->read(kManifestMaxBytes + 1 - m_manifestBody.size());
     if (m_manifestBody.size() > kManifestMaxBytes) {
         fail(QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes),
-             tr("Could not check for updates — bad manifest"), false);
+             [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     const QByteArray body = m_manifestBody;
@@ -463,12 +481,12 @@ void UpdateChecker::handleManifest(const QByteArray& body)
 {
     if (body.size() > kManifestMaxBytes) {
         fail(QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes),
-             tr("Could not check for updates — bad manifest"), false);
+             [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     if (!doc.isObject()) {
-        fail(QStringLiteral("manifest is not a JSON object"), tr("Could not check for updates — bad manifest"), false);
+        fail(QStringLiteral("manifest is not a JSON object"), [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     const QJsonObject manifest = doc.object();
@@ -476,12 +494,12 @@ void UpdateChecker::handleManifest(const QByteArray& body)
     const QString minVersion = manifest.value(QLatin1String("min_version")).toString();
     const QString notesUrl = manifest.value(QLatin1String("notes_url")).toString();
     if (version.isEmpty()) {
-        fail(QStringLiteral("manifest missing version field"), tr("Could not check for updates — bad manifest"), false);
+        fail(QStringLiteral("manifest missing version field"), [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     if (!isPlainFileName(version)) {
         fail(QStringLiteral("manifest version '%1' is not a plain file name").arg(version),
-             tr("Could not check for updates — bad manifest"), false);
+             [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     const QString current = currentVersion();
@@ -489,12 +507,12 @@ void UpdateChecker::handleManifest(const QByteArray& body)
         LU_WARN("Current version {} is below manifest min_version {} — update required", current, minVersion);
     if (!versionNewer(version, current)) {
         LU_INFO("Up to date (local={}, remote={})", current, version);
-        setStatusText(tr("Lumenor is up to date"));
+        setStatusText([] { return tr("Lumenor is up to date"); });
         setState(State::UpToDate);
         return;
     }
 
-    const QString visit = tr("Update %1 available — visit ").arg(version) + websiteHost();
+    const StatusText visit = [version] { return tr("Update %1 available — visit ").arg(version) + websiteHost(); };
     const QString key = osArchKey();
     if (key.isEmpty()) {
         fail(QStringLiteral("unsupported OS/arch for self-update"), visit, false);
@@ -537,7 +555,7 @@ void UpdateChecker::handleManifest(const QByteArray& body)
     setLatestVersion(version);
     setNotesUrl(notesUrl);
     LU_INFO("Update available: {} -> {} ({}, {} bytes)", current, version, key, size);
-    setStatusText(tr("Update %1 is available").arg(version));
+    setStatusText([version] { return tr("Update %1 is available").arg(version); });
     setState(State::UpdateAvailable);
 
     // Loop guard: a version the helper rolled back from is never installed automatically again.
@@ -562,7 +580,7 @@ void UpdateChecker::handleManifest(const QByteArray& body)
             LU_WARN("Skipping auto-update to {} — it failed to relaunch on a prior attempt (loop guard); install "
                     "manually from {}",
                     version, websiteHost());
-            setStatusText(tr("Update %1 needs a manual install").arg(version));
+            setStatusText([version] { return tr("Update %1 needs a manual install").arg(version); });
             return;
         }
         failed.remove();
@@ -588,7 +606,7 @@ bool UpdateChecker::passesRolloutGate(const QString& version, const QJsonValue& 
         return true;
     }
     LU_INFO("Rollout gate: {} held back (frac={:.4f} >= rollout={:.4f})", version, f, r);
-    setStatusText(tr("Lumenor is up to date"));
+    setStatusText([] { return tr("Lumenor is up to date"); });
     setState(State::UpToDate);
     return false;
 }
@@ -613,12 +631,12 @@ void UpdateChecker::download()
         return;
     }
     if (m_archiveUrl.isEmpty()) {
-        fail(QStringLiteral("download() with no archive URL"), tr("Download failed"), false);
+        fail(QStringLiteral("download() with no archive URL"), [] { return tr("Download failed"); }, false);
         return;
     }
     const QString dir = stagingDir();
     if (dir.isEmpty()) {
-        fail(QStringLiteral("could not create staging dir"), tr("Install failed — cannot write to disk"), false);
+        fail(QStringLiteral("could not create staging dir"), [] { return tr("Install failed — cannot write to disk"); }, false);
         return;
     }
     m_stagedPath = QDir(dir).absoluteFilePath(stagedArtifactName());
@@ -631,7 +649,7 @@ void UpdateChecker::download()
         return;
     }
     setState(State::Downloading);
-    setStatusText(tr("Downloading %1…").arg(m_latestVersion));
+    setStatusText([v = m_latestVersion] { return tr("Downloading %1…").arg(v); });
     setProgress(0);
     m_downloadAttempts = 0;
     startDownload();
@@ -705,7 +723,7 @@ void UpdateChecker::startDownload()
     }
     if (!opened) {
         fail(QStringLiteral("cannot open staging .part for write: ") + partPath,
-             tr("Install failed — cannot write to disk"), false);
+             [] { return tr("Install failed — cannot write to disk"); }, false);
         return;
     }
     ctx->written = ctx->resumeFrom;
@@ -782,14 +800,14 @@ void UpdateChecker::startDownload()
         switch (ctx->cut) {
         case DownloadContext::Cut::WriteFailed:
             QFile::remove(partPath);
-            fail(QStringLiteral("download failed: ") + ctx->cutDetail, tr("Install failed — cannot write to disk"),
+            fail(QStringLiteral("download failed: ") + ctx->cutDetail, [] { return tr("Install failed — cannot write to disk"); },
                  false);
             return;
         case DownloadContext::Cut::Oversized:
             LU_WARN("{}", ctx->cutDetail);
             QFile::remove(partPath);
             if (m_downloadAttempts + 1 > kDownloadRetries) {
-                fail(QStringLiteral("download failed: ") + ctx->cutDetail, tr("Download failed — visit ") + websiteHost(),
+                fail(QStringLiteral("download failed: ") + ctx->cutDetail, [] { return tr("Download failed — visit ") + websiteHost(); },
                      false);
                 return;
             }
@@ -807,7 +825,7 @@ void UpdateChecker::startDownload()
                 return;
             }
             QFile::remove(partPath);
-            fail(QStringLiteral("download failed: ") + ctx->cutDetail, tr("Download failed — visit ") + websiteHost(),
+            fail(QStringLiteral("download failed: ") + ctx->cutDetail, [] { return tr("Download failed — visit ") + websiteHost(); },
                  false);
             return;
         case DownloadContext::Cut::None:
@@ -821,7 +839,7 @@ void UpdateChecker::startDownload()
                 if (!QFile::rename(partPath, m_stagedPath)) {
                     QFile::remove(partPath);
                     fail(QStringLiteral("could not finalize staged file: ") + m_stagedPath,
-                         tr("Install failed — cannot write to disk"), false);
+                         [] { return tr("Install failed — cannot write to disk"); }, false);
                     return;
                 }
                 onDownloadFinished(reply);
@@ -831,7 +849,7 @@ void UpdateChecker::startDownload()
             QFile::remove(partPath);
             if (m_downloadAttempts + 1 > kDownloadRetries) {
                 fail(QStringLiteral("download size mismatch after retries"),
-                     tr("Download failed — visit ") + websiteHost(), false);
+                     [] { return tr("Download failed — visit ") + websiteHost(); }, false);
                 return;
             }
             ++m_downloadAttempts;
@@ -846,7 +864,7 @@ void UpdateChecker::startDownload()
             return;
         }
         QFile::remove(partPath);
-        fail(QStringLiteral("download failed: ") + reply->errorString(), tr("Download failed — visit ") + websiteHost(),
+        fail(QStringLiteral("download failed: ") + reply->errorString(), [] { return tr("Download failed — visit ") + websiteHost(); },
              false);
     });
 }
@@ -887,31 +905,31 @@ bool UpdateChecker::verifyEd25519(const QByteArray& data, const QByteArray& sign
 void UpdateChecker::verifyStaged()
 {
     setState(State::Verifying);
-    setStatusText(tr("Verifying download…"));
+    setStatusText([] { return tr("Verifying download…"); });
 
     const qint64 size = QFileInfo(m_stagedPath).size();
     if (size != m_expectedSize) {
         fail(QStringLiteral("size mismatch: got %1, expected %2").arg(size).arg(m_expectedSize),
-             tr("Update verification failed — size mismatch"), true);
+             [] { return tr("Update verification failed — size mismatch"); }, true);
         return;
     }
     bool readOk = false;
     const QByteArray digest = sha256File(m_stagedPath, &readOk);
     if (!readOk) {
         fail(QStringLiteral("could not read staged file for hashing"),
-             tr("Update verification failed — cannot read download"), true);
+             [] { return tr("Update verification failed — cannot read download"); }, true);
         return;
     }
     const QString hex = QString::fromLatin1(digest.toHex());
     if (hex != m_expectedSha256) {
         fail(QStringLiteral("SHA-256 mismatch: got ") + hex + QStringLiteral(" expected ") + m_expectedSha256,
-             tr("Update verification failed — checksum mismatch"), true);
+             [] { return tr("Update verification failed — checksum mismatch"); }, true);
         return;
     }
     QFile file(m_stagedPath);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(QStringLiteral("could not reopen staged file for signature check"),
-             tr("Update verification failed — cannot read download"), true);
+             [] { return tr("Update verification failed — cannot read download"); }, true);
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -919,16 +937,16 @@ void UpdateChecker::verifyStaged()
     const QByteArray publicKey = QByteArray::fromHex(m_publicKeyHex.toLatin1());
     if (publicKey.size() != 32) {
         fail(QStringLiteral("embedded pubkey is not 32 bytes — build misconfigured"),
-             tr("Update verification failed — bad signing key"), true);
+             [] { return tr("Update verification failed — bad signing key"); }, true);
         return;
     }
     if (!verifyEd25519(bytes, m_signature, publicKey)) {
         fail(QStringLiteral("Ed25519 signature verification FAILED"),
-             tr("Update verification failed — invalid signature"), true);
+             [] { return tr("Update verification failed — invalid signature"); }, true);
         return;
     }
     LU_INFO("Verified {} ({} bytes): size+SHA-256+Ed25519 all OK", m_latestVersion, size);
-    setStatusText(tr("Update %1 verified and ready").arg(m_latestVersion));
+    setStatusText([v = m_latestVersion] { return tr("Update %1 verified and ready").arg(v); });
     setState(State::ReadyToApply);
     if (m_autoDownload) {
         LU_INFO("Auto-update: applying {} now", m_latestVersion);
@@ -954,7 +972,7 @@ void UpdateChecker::applyStaged()
         return;
     }
     if (m_stagedPath.isEmpty() || !QFileInfo::exists(m_stagedPath)) {
-        fail(QStringLiteral("applyStaged() with no verified staged archive"), tr("Install failed — nothing staged"),
+        fail(QStringLiteral("applyStaged() with no verified staged archive"), [] { return tr("Install failed — nothing staged"); },
              false);
         return;
     }
@@ -962,7 +980,7 @@ void UpdateChecker::applyStaged()
     QString reason;
     if (!lumn::isSelfUpdatable(root, runningExePath(), &reason)) {
         LU_WARN("Self-update not possible ({}); deferring to installer", reason);
-        setStatusText(tr("Update %1 is available — install it from ").arg(m_latestVersion) + websiteHost());
+        setStatusText([v = m_latestVersion] { return tr("Update %1 is available — install it from ").arg(v) + websiteHost(); });
         setState(State::Error);
         return;
     }
@@ -980,13 +998,13 @@ void UpdateChecker::applyStaged()
         QString error;
         if (!lumn::extractZip(m_stagedPath, extractDir, &error)) {
             QDir(extractDir).removeRecursively();
-            fail(QStringLiteral("extraction failed: ") + error, tr("Install failed — could not unpack update"), false);
+            fail(QStringLiteral("extraction failed: ") + error, [] { return tr("Install failed — could not unpack update"); }, false);
             return;
         }
         // A refused archive is removed: it would otherwise sit in staging/ and be refused at every check.
         if (!QFileInfo::exists(QDir(extractDir).filePath(exe))) {
             QDir(extractDir).removeRecursively();
-            fail(QStringLiteral("extracted archive has no ") + exe, tr("Install failed — update package is malformed"),
+            fail(QStringLiteral("extracted archive has no ") + exe, [] { return tr("Install failed — update package is malformed"); },
                  true);
             return;
         }
@@ -996,7 +1014,7 @@ void UpdateChecker::applyStaged()
             QDir(extractDir).removeRecursively();
             fail(present ? QStringLiteral("archive VERSION '%1' does not match offered version '%2'").arg(packaged, version)
                          : QStringLiteral("extracted archive has no VERSION file (offered version '%1')").arg(version),
-                 tr("Install failed — update package is malformed"), true);
+                 [] { return tr("Install failed — update package is malformed"); }, true);
             return;
         }
         QDir().mkpath(lumn::versionsDir(root));
@@ -1004,7 +1022,7 @@ void UpdateChecker::applyStaged()
         if (!QDir().rename(extractDir, verDir)) {
             QDir(extractDir).removeRecursively();
             fail(QStringLiteral("could not move extracted version into place: ") + verDir,
-                 tr("Install failed — cannot write to disk"), false);
+                 [] { return tr("Install failed — cannot write to disk"); }, false);
             return;
         }
     }
@@ -1012,7 +1030,7 @@ void UpdateChecker::applyStaged()
     const QString oldDir = lumn::resolveCurrent(root);
     const QString helper = QDir(root).absoluteFilePath(QStringLiteral("lu-updater"));
     if (!QFileInfo::exists(helper)) {
-        fail(QStringLiteral("lu-updater helper missing at ") + helper, tr("Install failed — updater helper not found"),
+        fail(QStringLiteral("lu-updater helper missing at ") + helper, [] { return tr("Install failed — updater helper not found"); },
              false);
         return;
     }
@@ -1020,11 +1038,11 @@ void UpdateChecker::applyStaged()
     LU_INFO("Launching lu-updater: {} [old={} new={} root={} pid={}]", helper, oldDir, verDir, root, pid);
     const QStringList args{oldDir, verDir, root, pid, QDir(verDir).filePath(exe)};
     if (!QProcess::startDetached(helper, args, root)) {
-        fail(QStringLiteral("could not spawn lu-updater helper"), tr("Install failed — could not start updater"),
+        fail(QStringLiteral("could not spawn lu-updater helper"), [] { return tr("Install failed — could not start updater"); },
              false);
         return;
     }
-    setStatusText(tr("Installing update %1…").arg(version));
+    setStatusText([version] { return tr("Installing update %1…").arg(version); });
     setState(State::Applying);
     QCoreApplication::quit();
 }

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class QJSEngine;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -54,7 +56,7 @@ public:
 
     State state() const { return m_state; }
     int progress() const { return m_progress; }
-    QString statusText() const { return m_statusText; }
+    QString statusText() const;
     QString latestVersion() const { return m_latestVersion; }
     QString notesUrl() const { return m_notesUrl; }
     QString channel() const { return m_channel; }
@@ -118,10 +120,15 @@ signals:
     void notesUrlChanged();
     void channelChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A status line is kept as the way to compose it, so that it is translated when it is shown.
+    using StatusText = std::function<QString()>;
     void setState(State s);
     void setProgress(int p);
-    void setStatusText(const QString& text);
+    void setStatusText(StatusText compose);
     void setLatestVersion(const QString& v);
     void setNotesUrl(const QString& url);
 
@@ -133,7 +140,7 @@ private:
     void onDownloadFinished(QNetworkReply* reply);
     void verifyStaged();
     void applyStaged();
-    void fail(const QString& logDetail, const QString& status, bool removeStaged);
+    void fail(const QString& logDetail, StatusText status, bool removeStaged);
     QNetworkRequest makeRequest(const QString& url, int transferTimeoutMs) const;
     void retryLater(int nominalMs, void (UpdateChecker::*op)());
     QString runningExePath() const;
@@ -143,7 +150,7 @@ private:
 
     State m_state = State::Idle;
     int m_progress = 0;
-    QString m_statusText;
+    StatusText m_statusText;
     QString m_latestVersion;
     QString m_notesUrl;
     QString m_channel;

@@ -17,7 +17,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QResource>
 #include <QTest>
+#include <QTranslator>
 
 using State = UpdateChecker::State;
 using uptest::HttpRequest;
@@ -243,6 +245,28 @@ private slots:
         if (State(state) != State::UpdateAvailable)
             QVERIFY(c->latestVersion().isEmpty());
         QVERIFY(!m_log->contains("Rollout gate") || logText.contains("Rollout") || logText.contains("rollout"));
+    }
+
+    // A status line already on screen follows a language switch, arguments and all.
+    void statusFollowsLanguage()
+    {
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", {});
+        auto c = makeChecker(site.url("/lumenor"));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->statusText(), QStringLiteral("Update 1.3.0 available — visit quillon.software"));
+        QSignalSpy changed(c.get(), &UpdateChecker::statusTextChanged);
+        QVERIFY2(QResource::registerResource(lutest::binDir() + QStringLiteral("/lumenor.rcc")),
+                 "lumenor.rcc is missing next to the programs");
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("lumenor_de"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&german);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(c->statusText(), QStringLiteral("Update 1.3.0 verfügbar — besuchen Sie quillon.software"));
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(c->statusText(), QStringLiteral("Update 1.3.0 available — visit quillon.software"));
     }
 
     void rolloutHalfIsStablePerInstall()
