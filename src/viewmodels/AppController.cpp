@@ -157,6 +157,10 @@ void AppController::init()
     });
     connect(pipeWireCamera, &PipeWireCamera::opened, this, [this](bool ok) {
         virtualCam->setPipeWireAvailable(ok);
+        // A server that answers again may not take clients yet: keep waiting for it.
+        if (pipeWireCameraLost && !ok)
+            audioWatch->waitForServer();
+        pipeWireCameraLost = pipeWireCameraLost && !ok;
         // Without the kernel device nobody else reports the outcome.
         if (settings->cameraOutput() == 1)
             reportVirtualCamera(false);
@@ -667,9 +671,18 @@ void AppController::wireAudioServerWatch()
         if (isConnected() && audio->phoneAudioCapable() && audio->speakerEnabled())
             audioWatch->waitForServer();
     });
+    connect(pipeWireCamera, &PipeWireCamera::lost, this, [this] {
+        LU_WARN("PipeWire camera lost — publishing it again when the audio server is back");
+        virtualCam->setPipeWireAvailable(false);
+        pipeWireCameraLost = true;
+        audioWatch->waitForServer();
+    });
     connect(audioWatch, &AudioServerWatch::serverBack, this, [this] {
         updateMicSink();
         updateSpeakerCapture();
+        // After the microphone's own set-up on this thread: the camera's runs on its thread, afterwards.
+        if (settings->cameraOutput() != 0 && !virtualCam->pipeWireAvailable())
+            pipeWireCamera->open();
     });
 }
 

@@ -157,6 +157,7 @@ private:
     FramePipeline* pipeline;
     SetupCheckViewModel* setupCheck = nullptr;  // made last, deleted first
     AudioServerWatch* audioWatch = nullptr;  // child of this controller
+    bool pipeWireCameraLost = false;  // the camera went with its server and waits for it to return
 
     // Speaker state: what the phone asked for.
     bool speakerOpusWanted = false;

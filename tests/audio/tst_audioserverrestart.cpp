@@ -50,6 +50,19 @@ QStringList recordedSources()
     return out;
 }
 
+// Every node's name, video ones included (pactl lists only audio).
+QStringList nodeNames()
+{
+    QProcess p;
+    p.start(QStringLiteral("pw-cli"), {QStringLiteral("ls"), QStringLiteral("Node")});
+    p.waitForFinished(10000);
+    QStringList out;
+    static const QRegularExpression name(QStringLiteral("node\\.name = \"([^\"]*)\""));
+    for (const QRegularExpressionMatch& m : name.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
+        out.append(m.captured(1));
+    return out;
+}
+
 } // namespace
 
 class TestAudioServerRestart : public QObject {
@@ -129,6 +142,7 @@ private slots:
                  qPrintable("Lumenor never opened the virtual microphone:\n" + desktop.text()));
         QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, exclusive)")),
                  qPrintable("Lumenor never routed this computer's sound to the phone:\n" + desktop.text()));
+        QTRY_VERIFY_WITH_TIMEOUT(nodeNames().contains(QStringLiteral("lumenor_camera")), 5000);
 
         // The server goes away under the stream and comes back.
         QVERIFY2(server.stop().isEmpty(), "the audio server did not stop");
@@ -145,6 +159,12 @@ private slots:
         QVERIFY2(names(QStringLiteral("sources")).contains(QStringLiteral("lumenor_mic")),
                  qPrintable("lumenor_mic did not come back after the audio server restarted:\n" + desktop.text().right(3000)));
         qInfo("lumenor_mic was back %lld ms after the audio server's return", backMs);
+
+        // The PipeWire camera is published again on the new server.
+        QVERIFY2(desktop.waitFor(QRegularExpression(QStringLiteral("(PipeWire camera published[^\\n]*\\n[\\s\\S]*){2}")),
+                                 10000).hasMatch(),
+                 qPrintable("the PipeWire camera did not come back after the restart:\n" + desktop.text().right(3000)));
+        QTRY_VERIFY_WITH_TIMEOUT(nodeNames().contains(QStringLiteral("lumenor_camera")), 5000);
 
         // The microphone carries the phone again.
         QTRY_VERIFY_WITH_TIMEOUT(desktop.count(QStringLiteral("[info] Virtual microphone active: native PipeWire node")) >= 2, 5000);

@@ -215,6 +215,7 @@ bool PipeWireCamera::open()
 
 bool PipeWireCamera::connectServer(QString& why)
 {
+    ++m_connection;
     Hooks& h = *m_hooks;
     h.coreEvents.version = PW_VERSION_CORE_EVENTS;
     h.coreEvents.info = [](void* d, const pw_core_info* info) { onCoreInfo(d, info); };
@@ -605,9 +606,22 @@ void PipeWireCamera::onCoreError(void* data, uint32_t id, int seq, int res, cons
     self->m_coreError = QString::fromUtf8(message ? message : "").left(200);
     if (self->m_coreError.isEmpty())
         self->m_coreError = QString::fromLocal8Bit(strerror(-res));
-    if (self->m_open)
+    if (self->m_open) {
         LU_ERROR("PipeWire camera lost its server: {}", self->m_coreError);
+        // The connection is dead: it is torn down on the camera's own thread (the loop cannot stop
+        // itself), and the owner reopens the camera once the server is back.
+        QMetaObject::invokeMethod(self, [self, connection = self->m_connection.load()] { self->onServerLost(connection); },
+                                  Qt::QueuedConnection);
+    }
     pw_thread_loop_signal(self->m_loop, false);
+}
+
+void PipeWireCamera::onServerLost(int connection)
+{
+    if (!m_open || connection != m_connection)
+        return;  // closed or reconnected since
+    close();
+    emit lost();
 }
 
 void PipeWireCamera::onGlobal(void* data, uint32_t id, uint32_t, const char* type, uint32_t, const spa_dict* props)

@@ -67,6 +67,9 @@ public:
 signals:
     void opened(bool ok);
     void consumersChanged(int count);
+    // The server went away (a crash, a restart): the camera has closed itself; open() again once the
+    // server answers.
+    void lost();
 
 private:
     struct Hooks;
@@ -79,6 +82,7 @@ private:
     void offerSize(QSize size);
     bool convertInto(uint8_t* dst, const Negotiated& n, const QImage& image, const AVFrame* planes);
     void updateConsumers();
+    void onServerLost(int connection);
 
     // Loop-thread callbacks.
     static void onStateChanged(void* data, int oldState, int state, const char* error);
@@ -90,7 +94,9 @@ private:
                          const struct spa_dict* props);
     static void onGlobalRemove(void* data, uint32_t id);
 
-    bool m_open = false;
+    std::atomic<bool> m_open{false};  // written on the camera's thread, read on the loop thread too
+    // Counts connections, so that news from a connection already replaced is ignored.
+    std::atomic<int> m_connection{0};
     pw_thread_loop* m_loop = nullptr;
     pw_context* m_context = nullptr;
     pw_core* m_core = nullptr;
