@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,16 +47,33 @@ class TestDesktopIntegration : public QObject {
         }
     }
 
-    // The X11 window of Lumenor's main window: its id, from the window tree.
-    static QString mainWindowId(const QProcessEnvironment& e)
+    static QString windowTree(const QProcessEnvironment& e)
     {
         QProcess tree;
         tree.setProcessEnvironment(e);
         tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
         tree.waitForFinished(5000);
+        return QString::fromLocal8Bit(tree.readAllStandardOutput());
+    }
+
+    // The X11 window of Lumenor's main window: its id, from the window tree.
+    static QString mainWindowId(const QProcessEnvironment& e)
+    {
         static const QRegularExpression row(QStringLiteral(R"(^\s*(0x[0-9a-f]+) .*\("Lumenor" "Lumenor"\)\s+1440x900)"),
                                             QRegularExpression::MultilineOption);
-        return row.match(QString::fromLocal8Bit(tree.readAllStandardOutput())).captured(1);
+        return row.match(windowTree(e)).captured(1);
+    }
+
+    // Whether the window is mapped and visible on the screen (a window not created yet is not).
+    static bool viewable(const QProcessEnvironment& e, const QString& id)
+    {
+        if (id.isEmpty())
+            return false;
+        QProcess info;
+        info.setProcessEnvironment(e);
+        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        info.waitForFinished(5000);
+        return info.readAllStandardOutput().contains("Map State: IsViewable");
     }
 
 private slots:
@@ -112,6 +130,75 @@ private slots:
         stop(lumenor);
         QCOMPARE(props.contains(QStringLiteral("Initial state is Iconic State")), down);
         QCOMPARE(props.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")), down);
+    }
+
+    // With a system tray on the desktop a start at login shows only the tray icon; a click on the icon
+    // brings the window up. A display of its own: a tray on the shared one would change what the other
+    // window tests see.
+    void loginStartWithATrayShowsTheIcon()
+    {
+        for (const char* tool : {"Xvfb", "trayer", "xdotool", "xwininfo"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(tool)));
+        QProcess xvfb;
+        xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-noreset"),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(xvfb.waitForStarted(5000));
+        const auto stopXvfb = qScopeGuard([&] { stop(xvfb); });
+        QByteArray number;
+        QDeadlineTimer deadline(20000);
+        while (!number.contains('\n') && !deadline.hasExpired() && xvfb.state() == QProcess::Running) {
+            xvfb.waitForReadyRead(100);
+            number += xvfb.readAllStandardOutput();
+        }
+        QVERIFY2(number.contains('\n'), "Xvfb did not say which display it took");
+        QProcessEnvironment e = env();
+        e.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Qt's tray on X11 is the XEmbed tray, found by its selection; no D-Bus tray host here.
+        e.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+
+        QProcess tray;
+        tray.setProcessEnvironment(e);
+        tray.setProcessChannelMode(QProcess::MergedChannels);
+        tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                              QStringLiteral("right")});
+        QVERIFY(tray.waitForStarted(5000));
+        const auto stopTray = qScopeGuard([&] { stop(tray); });
+        QTRY_VERIFY_WITH_TIMEOUT(windowTree(e).contains(QStringLiteral("(\"panel\" \"trayer\")")), 20000);
+
+        QProcess lumenor;
+        lumenor.setProcessEnvironment(e);
+        lumenor.setProcessChannelMode(QProcess::MergedChannels);
+        lumenor.start(lutest::binDir() + QStringLiteral("/Lumenor"), {QStringLiteral("--background")});
+        QVERIFY(lumenor.waitForStarted(5000));
+        const auto stopLumenor = qScopeGuard([&] { stop(lumenor); });
+        QByteArray out;
+        QVERIFY2(waitForLine(lumenor, out, "[info] Started in the background: window hidden, tray icon shown"), out.constData());
+        // The icon sits in the tray (a small Lumenor window under the tray's panel); the window is not shown.
+        static const QRegularExpression iconRow(QStringLiteral("^\\s*(0x[0-9a-f]+) \"[^\"]*\": \\(\"Lumenor\" \"Lumenor\"\\)\\s+(\\d+)x(\\d+)\\+"),
+                                                QRegularExpression::MultilineOption);
+        QString icon;
+        deadline.setRemainingTime(10000);
+        while (icon.isEmpty() && !deadline.hasExpired()) {
+            for (const QRegularExpressionMatch& m : iconRow.globalMatch(windowTree(e)))
+                if (m.captured(2).toInt() <= 64 && m.captured(3).toInt() <= 64)
+                    icon = m.captured(1);
+            if (icon.isEmpty())
+                QTest::qWait(50);
+        }
+        QVERIFY2(!icon.isEmpty(), qPrintable("no Lumenor icon in the tray:\n" + windowTree(e)));
+        QVERIFY2(!viewable(e, mainWindowId(e)), "the window is on screen after a start at login");
+
+        QProcess click;
+        click.setProcessEnvironment(e);
+        click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QStringLiteral("5"),
+                                                QStringLiteral("5"), QStringLiteral("click"), QStringLiteral("1")});
+        QVERIFY(click.waitForFinished(10000));
+        QVERIFY2(waitForLine(lumenor, out, "[info] Window raised"), out.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(viewable(e, mainWindowId(e)), 10000);
     }
 
     void waylandWindowNamesItsDesktopEntry()
