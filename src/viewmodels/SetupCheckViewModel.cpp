@@ -8,6 +8,8 @@
 #include "SettingsViewModel.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QThread>
 #include <QVariantMap>
@@ -28,6 +30,20 @@ SetupCheckViewModel::SetupCheckViewModel(Settings* settings, SettingsViewModel* 
     , m_audio(audio)
     , m_connection(connection)
 {
+    // The report's texts are written in the language of the run: a language change runs it again.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SetupCheckViewModel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
+        if (m_worker)
+            m_runAgain = true;  // that run may have started in the old language
+        else if (!m_report.checks().isEmpty())
+            run();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SetupCheckViewModel::~SetupCheckViewModel()
@@ -83,6 +99,10 @@ void SetupCheckViewModel::run()
         LU_INFO("Set-up check: {} checks, {}", m_report.checks().size(), m_report.failed() ? "some failed" : "none failed");
         emit reportChanged();
         emit runningChanged();
+        if (m_runAgain) {
+            m_runAgain = false;
+            run();
+        }
     });
     m_worker->start();
     emit runningChanged();

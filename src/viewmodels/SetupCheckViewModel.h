@@ -51,11 +51,15 @@ signals:
     void runningChanged();
     void reportChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Settings* m_settings;
     SettingsViewModel* m_settingsModel;
     AudioViewModel* m_audio;
     ConnectionViewModel* m_connection;
     QThread* m_worker = nullptr;
+    bool m_runAgain = false;
     DoctorReport m_report;
 };

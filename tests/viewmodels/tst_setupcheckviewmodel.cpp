@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QResource>
 #include <QTest>
+#include <QTranslator>
 
 class TstSetupCheckViewModel : public QObject {
     Q_OBJECT
@@ -42,6 +44,7 @@ private slots:
     void cameraProblemIsTheFirstCameraFailure();
     void settingsShapeTheChecks();
     void copyReportFillsTheClipboard();
+    void languageChangeWritesTheReportAgain();
 };
 
 void TstSetupCheckViewModel::reportArrivesFromAWorkerThread()
@@ -112,6 +115,27 @@ void TstSetupCheckViewModel::copyReportFillsTheClipboard()
     vm.copyReport();
     QCOMPARE(QGuiApplication::clipboard()->text(), vm.reportText());
     QVERIFY(vm.reportText().contains("v4l2loopback"));
+}
+
+void TstSetupCheckViewModel::languageChangeWritesTheReportAgain()
+{
+    if (QFile::exists("/sys/module/v4l2loopback"))
+        QSKIP("this machine has the module loaded");
+    QVERIFY2(QResource::registerResource(lutest::binDir() + QStringLiteral("/lumenor.rcc")),
+             "lumenor.rcc is missing next to the programs");
+    Settings store(nullptr);
+    SettingsViewModel settings(&store, nullptr);
+    SetupCheckViewModel vm(&store, &settings, nullptr, nullptr, nullptr);
+    QSignalSpy report(&vm, &SetupCheckViewModel::reportChanged);
+    vm.run();
+    QVERIFY(report.wait(15000));
+    QVERIFY(vm.cameraProblem().startsWith("v4l2loopback is not installed"));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("lumenor_de"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&german);
+    QTRY_VERIFY_WITH_TIMEOUT(vm.cameraProblem().startsWith("v4l2loopback ist nicht installiert"), 15000);
+    QCoreApplication::removeTranslator(&german);
+    QTRY_VERIFY_WITH_TIMEOUT(vm.cameraProblem().startsWith("v4l2loopback is not installed"), 15000);
 }
 
 QTEST_MAIN(TstSetupCheckViewModel)
