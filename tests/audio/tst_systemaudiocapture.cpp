@@ -3,9 +3,9 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSettings>
-#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -291,8 +291,19 @@ void TestSystemAudioCapture::recoversStaleRoutingAfterACrash()
     QVERIFY(!module.isEmpty());
     pactl({QStringLiteral("set-default-sink"), savedKnown ? QStringLiteral("lumenor_out") : kOtherSink});
     QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), savedKnown ? QStringLiteral("lumenor_out") : kOtherSink);
-    pactl({QStringLiteral("move-sink-input"), stream, QStringLiteral("lumenor_out")});
-    QTRY_COMPARE(sinkOfInput(stream), QStringLiteral("lumenor_out"));
+    // The session manager may still be linking the new stream and put it back where it wanted it:
+    // the move is repeated until it holds.
+    QDeadlineTimer moved(15000);
+    while (sinkOfInput(stream) != QLatin1String("lumenor_out") && !moved.hasExpired()) {
+        pactl({QStringLiteral("move-sink-input"), stream, QStringLiteral("lumenor_out")});
+        QDeadlineTimer settle(500);
+        while (sinkOfInput(stream) != QLatin1String("lumenor_out") && !settle.hasExpired())
+            QTest::qWait(20);
+    }
+    QVERIFY2(sinkOfInput(stream) == QLatin1String("lumenor_out"),
+             qPrintable("the player's stream cannot be moved to the null sink:\n" +
+                        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")}) + "\n" +
+                        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")})));
     {
         QSettings s;
         s.setValue(kSavedKey, savedKnown ? kOtherSink : QString());
