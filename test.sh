@@ -96,11 +96,26 @@ if [ "$sanitize" = 0 ] && [ "$fuzz_s" != 0 ] && { [ $# -eq 0 ] || [ -n "${LU_FUZ
   fi
 fi
 
-# ctest counts a skipped suite as passed; say which ones did not run, and why, as the last lines.
+# ctest counts a skipped suite as passed; say which ones did not run, and why, as the last lines. Each
+# skipping suite prints its reason last ("SKIP: ..." or "...; skipping"); ctest keeps every suite's
+# output in LastTest.log. Suites skipped for the same reason share a line.
 mapfile -t skipped < <(sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .*\*\*\*?Skipped.*$/\1/p' "$rt/ctest.log" | sort -u)
 if [ ${#skipped[@]} -gt 0 ]; then
-  why="$("$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" -- true 2>&1 >/dev/null || true)"
   echo "test.sh: ${#skipped[@]} suite(s) SKIPPED, not run: ${skipped[*]}"
-  [ -n "$why" ] && echo "test.sh: ${why}"
+  declare -A by_reason=()
+  reasons=()
+  for t in "${skipped[@]}"; do
+    why="$(awk -v t="$t" '
+      $2 == "Test:" && $3 == t { mine = 1; next }
+      mine && /^Output:$/ { getline; out = 1; next }
+      out && /^<end of output>$/ { exit }
+      out && NF { last = $0; if (tolower($0) ~ /skip/) reason = $0 }
+      END { print (reason != "" ? reason : last) }' "$build/Testing/Temporary/LastTest.log" 2>/dev/null)"
+    why="${why#SKIP: }"
+    [ -n "$why" ] || why="no reason printed (see $build/Testing/Temporary/LastTest.log)"
+    [ -n "${by_reason[$why]:-}" ] || reasons+=("$why")
+    by_reason[$why]="${by_reason[$why]:-}${by_reason[$why]:+ }$t"
+  done
+  for why in "${reasons[@]}"; do echo "test.sh: ${by_reason[$why]}: $why"; done
 fi
 exit $status

@@ -2,12 +2,15 @@
 #include "TestSupport.h"
 #include "VirtualMicSink.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace audiotest;
 
@@ -25,8 +28,9 @@ QByteArray bytes(int n, char fill)
 // with `gapAtMs` set the feed pauses for 150 ms from then on, as a stalled network would.
 // Feeds 20 ms tone chunks in real time (catching up after a late timer tick, as a network feed
 // would), `leadChunks` of them at once at the start, and records `device` meanwhile.
+// With `enough` given, recording stops early once `enough` returns true for what came in so far.
 QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int ms, int gapAtMs = -1,
-                              int leadChunks = 0)
+                              int leadChunks = 0, const std::function<bool(const QByteArray&)>& enough = {})
 {
     QProcess parec;
     parec.start(QStringLiteral("parec"), {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"),
@@ -55,11 +59,30 @@ QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int m
     QByteArray recorded;
     QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec,
                      [&] { recorded += parec.readAllStandardOutput(); });
-    QTest::qWait(ms);
+    if (enough) {
+        QDeadlineTimer deadline(ms);
+        while (!enough(recorded) && !deadline.hasExpired())
+            QTest::qWait(10);
+    } else {
+        QTest::qWait(ms);
+    }
     feed.stop();
     parec.kill();
     parec.waitForFinished(1000);
     return recorded;
+}
+
+// The longest run of 20 ms chunks, from the start of `pcm` (mono), that are the tone at its level;
+// `*from` and `*current` carry the scan over between calls on a growing recording.
+int toneRun(const QByteArray& pcm, qsizetype* from, int* current, int longest)
+{
+    constexpr qsizetype chunkBytes = kChunkFrames * 2;
+    for (; *from + chunkBytes <= pcm.size(); *from += chunkBytes) {
+        const QByteArray chunk = pcm.mid(*from, chunkBytes);
+        *current = rms(chunk) > 4000 && toneShare(chunk, kRate, 1, 440.0) > 0.8 ? *current + 1 : 0;
+        longest = std::max(longest, *current);
+    }
+    return longest;
 }
 
 QString moduleList()
@@ -268,12 +291,20 @@ void TestVirtualMicSink::pipeFallbackCarriesTheToneAndKeepsDefaultInput()
              "loading the pipe source changed the user's default input");
 
     // The pipe source has no queue of its own in front of the FIFO: a 100 ms lead absorbs the
-    // feed's scheduling jitter on a loaded machine, as the FIFO does for a real phone stream.
-    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 1000, -1, 5);
-    const QByteArray tail = rec.right(38400);
-    const double share = toneShare(tail, kRate, 1, 440.0);
-    QVERIFY2(rms(tail) > 4000, qPrintable(QStringLiteral("recording of the pipe source is too quiet (rms %1)").arg(rms(tail))));
-    QVERIFY2(share > 0.8, qPrintable(QStringLiteral("pipe source recording is not the 440 Hz tone (share %1)").arg(share)));
+    // feed's scheduling jitter, as the FIFO does for a real phone stream. A feed later than that on a
+    // loaded machine leaves a gap and a jump in the tone's phase wherever it happens, so the recording
+    // goes on until it holds 400 ms of the tone in a row (or a generous deadline).
+    qsizetype scanned = 0;
+    int current = 0;
+    int longest = 0;
+    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 15000, -1, 5, [&](const QByteArray& r) {
+        longest = toneRun(r, &scanned, &current, longest);
+        return longest >= 20;
+    });
+    longest = toneRun(rec, &scanned, &current, longest);
+    QVERIFY2(longest >= 20, qPrintable(QStringLiteral("the pipe source never carried 400 ms of the 440 Hz tone in a row "
+                                                      "(longest %1 ms of %2 ms recorded; rms %3, 440 Hz share %4)")
+                                           .arg(longest * 20).arg(rec.size() / 96).arg(rms(rec)).arg(toneShare(rec, kRate, 1, 440.0))));
 
     sink.close();
     QCOMPARE(ourPipeModules(), 0);

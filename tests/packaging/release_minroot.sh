@@ -13,7 +13,11 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
 
-[ "$(id -u)" = 0 ] || skip "making a Debian 12 root needs root (debootstrap, chroot, mounts)"
+# Not in a user namespace: dpkg gives the root's files many owners (root, shadow, utmp, _apt, ...) and the
+# test then runs as a second user, while a normal user's namespace maps only that user's own id unless
+# /etc/subuid grants it more (debootstrap also needs mknod, which no user namespace allows).
+[ "$(id -u)" = 0 ] || skip "needs root: the Debian 12 root holds files of many owners and the test switches to a second user," \
+  "which a user namespace of $(id -un)'s one id cannot hold; run ./test.sh as root to include it"
 for tool in debootstrap chroot unshare ip unzip patchelf xwininfo import convert python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done

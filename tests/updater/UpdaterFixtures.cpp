@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -212,7 +214,18 @@ bool Nginx::start(const QString& workDir, const QString& docRoot, const TestCert
 {
     QDir().mkpath(workDir + QStringLiteral("/logs"));
     m_port = freePort();
-    const QString conf = QStringLiteral(
+    // nginx started with uid 0 defaults to `user nobody` and chowns its temp folders to it. In a test
+    // that entered its own user namespace as a normal user (enterPrivateMountNamespace), uid 0 is the
+    // only id mapped, so that chown fails with EINVAL and nginx exits: as uid 0, name the running
+    // user and group instead (a no-op chown for real root too).
+    QString user;
+    if (::geteuid() == 0) {
+        const passwd* pw = ::getpwuid(::geteuid());
+        const group* gr = ::getgrgid(::getegid());
+        if (pw && gr)
+            user = QStringLiteral("user %1 %2;\n").arg(QString::fromLocal8Bit(pw->pw_name), QString::fromLocal8Bit(gr->gr_name));
+    }
+    const QString conf = user + QStringLiteral(
                              "daemon off;\nmaster_process off;\nworker_processes 1;\npid %1/nginx.pid;\n"
                              "error_log %1/logs/error.log warn;\nevents { worker_connections 64; }\n"
                              "http {\n  access_log %1/logs/access.log;\n  client_body_temp_path %1/tmp-body;\n"

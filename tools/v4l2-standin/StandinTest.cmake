@@ -1,6 +1,6 @@
 # lu_add_standin_test(<name> SOURCES ... LIBS ... [TIMEOUT s]): a Qt Test executable that ctest runs inside
-# standin-ns.sh, i.e. in a private mount namespace whose /dev can hold v4l2-standin devices. Needs root;
-# without it the script exits 77 and the test counts as skipped.
+# standin-ns.sh, i.e. in a private mount namespace whose /dev can hold v4l2-standin devices. Needs root, or
+# a user namespace and a /dev/fuse the user may open; without them the script exits 77 (skipped).
 include_guard(GLOBAL)
 function(lu_add_standin_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})

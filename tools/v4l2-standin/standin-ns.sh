@@ -39,8 +39,16 @@ if [ "${LU_STANDIN_NS_INNER:-}" != 1 ]; then
     echo "standin-ns: needs root or unprivileged user namespaces for a private mount namespace; skipping" >&2
     exit 77
   fi
+  # The stand-ins are FUSE files: their server opens /dev/fuse itself (inside a user namespace the
+  # setuid fusermount3 is no help). udev makes /dev/fuse crw-rw-rw- on a desktop; a container without
+  # udev may leave it crw------- root.
+  if [ ! -e /dev/fuse ]; then
+    echo "standin-ns: /dev/fuse does not exist (FUSE is not in this kernel, or not loaded: modprobe fuse as root); skipping" >&2
+    exit 77
+  fi
   if [ ! -r /dev/fuse ] || [ ! -w /dev/fuse ]; then
-    echo "standin-ns: /dev/fuse is not readable and writable by $(id -un); skipping" >&2
+    echo "standin-ns: /dev/fuse is $(stat -c '%A %U:%G' /dev/fuse), which $(id -un) cannot open; udev makes it" \
+      "crw-rw-rw- on a desktop, and the v4l2 stand-in suites run once it is (as root: chmod 0666 /dev/fuse); skipping" >&2
     exit 77
   fi
   args=(--standin "$standin")
