@@ -90,6 +90,7 @@ void VirtualMicSink::PlaybackQueue::configure(int sampleRate, int channels)
     m_correction = 0;
     m_fraction = 0;
     m_windowPlayed = 0;
+    m_lowWaterMs = LOW_WATER_START_MS;
 }
 
 void VirtualMicSink::PlaybackQueue::clear()
@@ -141,7 +142,7 @@ int VirtualMicSink::PlaybackQueue::primingFramesLocked(int requestFrames) const
         chunk = std::max(chunk, s.largestChunk);
     }
     const qint64 jitterFrames = jitterUs * m_rate / 1000000;
-    const qint64 frames = chunk + jitterFrames + requestFrames + qint64(LOW_WATER_MS) * m_rate / 1000;
+    const qint64 frames = chunk + jitterFrames + requestFrames + qint64(m_lowWaterMs) * m_rate / 1000;
     return int(std::clamp<qint64>(frames, qint64(PRIMING_MIN_MS) * m_rate / 1000,
                                   qint64(PRIMING_MAX_MS) * m_rate / 1000));
 }
@@ -188,6 +189,7 @@ int VirtualMicSink::PlaybackQueue::pull(char* dst, int n)
         m_fraction = 0;
         m_priming = true;
         m_underruns.fetch_add(1, std::memory_order_relaxed);
+        m_lowWaterMs = std::min(LOW_WATER_MAX_MS, m_lowWaterMs + LOW_WATER_STEP_UP_MS);
         lock.unlock();
         std::memset(dst + len, 0, size_t(n - len));
         return len;
@@ -228,12 +230,13 @@ void VirtualMicSink::PlaybackQueue::trackLowWater(int played, int left)
     m_windowPlayed += played;
     if (m_windowPlayed < qint64(LOW_WATER_WINDOW_MS) * m_rate / 1000)
         return;
-    const double offMs = m_windowLow * 1000.0 / m_rate - LOW_WATER_MS;
+    const double offMs = m_windowLow * 1000.0 / m_rate - m_lowWaterMs;
     const double beyond = offMs > LOW_WATER_BAND_MS    ? offMs - LOW_WATER_BAND_MS
                           : offMs < -LOW_WATER_BAND_MS ? offMs + LOW_WATER_BAND_MS
                                                        : 0.0;
     m_correction = std::clamp(beyond * RATE_CORRECTION_PER_MS, -RATE_CORRECTION_MAX, RATE_CORRECTION_MAX);
     m_windowPlayed = 0;
+    m_lowWaterMs = std::max(LOW_WATER_MS, m_lowWaterMs - LOW_WATER_STEP_DOWN_MS);
 }
 
 void VirtualMicSink::PlaybackQueue::streamStarted()

@@ -44,7 +44,7 @@ public:
         int skippedFrames() const { return m_skippedFrames.load(std::memory_order_relaxed); }
         int bytesPerFrame() const { return m_bytesPerFrame; }
         // Where playback starts for a callback of `requestBytes`: the largest chunk and the arrival
-        // jitter seen in the last JITTER_WINDOW_MS, the callback, and LOW_WATER_MS above it all.
+        // jitter seen in the last JITTER_WINDOW_MS, the callback, and the low-water margin above it all.
         int primingLevel(int requestBytes) const;
         // How much faster than real time playback runs now (0.01: 1 % faster; negative: slower).
         double rateCorrection() const;
@@ -79,9 +79,11 @@ public:
         // frames that a speed other than 1 leaves.
         double m_correction = 0;
         double m_fraction = 0;
-        // The least audio left after a callback in the current window of played audio.
+        // The least audio left after a callback in the current window of played audio, and what it is
+        // held at.
         int m_windowPlayed = 0;
         int m_windowLow = 0;
+        int m_lowWaterMs = LOW_WATER_START_MS;
     };
 
     // Bounds of the priming level.
@@ -91,11 +93,17 @@ public:
     static constexpr int JITTER_WINDOW_MS = 4000;
     static constexpr int JITTER_RESET_MS = 200;
     // The least audio left after a callback, over each LOW_WATER_WINDOW_MS of playback, is held within
-    // LOW_WATER_MS +- LOW_WATER_BAND_MS: outside the band playback runs RATE_CORRECTION_PER_MS faster
-    // (or slower) for each millisecond beyond it, at most RATE_CORRECTION_MAX. The window spans many
-    // 20 ms chunks, so the correction follows drift and backlog, not one late chunk. 1 % is 17 cents
-    // of pitch and drains 10 ms of backlog a second.
+    // a margin +- LOW_WATER_BAND_MS: outside the band playback runs RATE_CORRECTION_PER_MS faster (or
+    // slower) for each millisecond beyond it, at most RATE_CORRECTION_MAX. The window spans many 20 ms
+    // chunks, so the correction follows drift and backlog, not one late chunk. 1 % is 17 cents of
+    // pitch and drains 10 ms of backlog a second.
+    // The margin starts wide, for the stalls of a busy machine that the jitter seen so far does not
+    // show, narrows by a step each window down to LOW_WATER_MS, and widens with each run dry.
+    static constexpr int LOW_WATER_START_MS = 40;
     static constexpr int LOW_WATER_MS = 15;
+    static constexpr int LOW_WATER_MAX_MS = 60;
+    static constexpr int LOW_WATER_STEP_DOWN_MS = 2;
+    static constexpr int LOW_WATER_STEP_UP_MS = 10;
     static constexpr int LOW_WATER_BAND_MS = 5;
     static constexpr int LOW_WATER_WINDOW_MS = 2000;
     static constexpr double RATE_CORRECTION_PER_MS = 0.0004;

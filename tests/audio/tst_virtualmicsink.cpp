@@ -118,11 +118,11 @@ void TestVirtualMicSink::queueSizesFollowTheFormat()
     q.configure(48000, 1);
     QCOMPARE(q.bytesPerFrame(), 2);
     QCOMPARE(q.limit(), 24000);
-    QCOMPARE(q.primingLevel(0), 2880); // nothing measured yet: the 30 ms floor
+    QCOMPARE(q.primingLevel(0), 3840); // nothing measured yet: the starting margin of 40 ms
     q.configure(48000, 2);
     QCOMPARE(q.bytesPerFrame(), 4);
     QCOMPARE(q.limit(), 48000);
-    QCOMPARE(q.primingLevel(0), 5760);
+    QCOMPARE(q.primingLevel(0), 7680);
 }
 
 // Chunks of 20 ms, each filled with `fill`, pushed on time: chunk k at k * 20 ms.
@@ -138,18 +138,17 @@ void TestVirtualMicSink::queuePrimesAboveTheMeasuredJitter_data()
     QTest::addColumn<QList<int>>("arrivalsMs"); // of consecutive chunks
     QTest::addColumn<int>("requestFrames");
     QTest::addColumn<int>("primingFrames");
-    // The largest chunk + the jitter + the callback + 15 ms (720) left over, within 30..150 ms.
-    QTest::newRow("on time, 20 ms callbacks") << 960 << QList<int>{0, 20, 40, 60, 80} << 960 << 960 + 960 + 720;
-    QTest::newRow("on time, 5.3 ms callbacks") << 960 << QList<int>{0, 20, 40, 60, 80} << 256 << 960 + 256 + 720;
-    QTest::newRow("one chunk 30 ms late") << 960 << QList<int>{0, 20, 70, 70, 80, 100} << 256 << 960 + 1440 + 256 + 720;
+    // The largest chunk + the jitter + the callback + 40 ms (1920) left over at first, within 30..150 ms.
+    QTest::newRow("on time, 20 ms callbacks") << 960 << QList<int>{0, 20, 40, 60, 80} << 960 << 960 + 960 + 1920;
+    QTest::newRow("on time, 5.3 ms callbacks") << 960 << QList<int>{0, 20, 40, 60, 80} << 256 << 960 + 256 + 1920;
+    QTest::newRow("one chunk 30 ms late") << 960 << QList<int>{0, 20, 70, 70, 80, 100} << 256 << 960 + 1440 + 256 + 1920;
     QTest::newRow("late chunks: the longest wait counts")
-        << 960 << QList<int>{0, 35, 40, 75, 80, 115} << 256 << 960 + 720 + 256 + 720;
-    QTest::newRow("a pause is not jitter") << 960 << QList<int>{0, 20, 40, 540, 560, 580} << 256 << 960 + 256 + 720;
+        << 960 << QList<int>{0, 35, 40, 75, 80, 115} << 256 << 960 + 720 + 256 + 1920;
+    QTest::newRow("a pause is not jitter") << 960 << QList<int>{0, 20, 40, 540, 560, 580} << 256 << 960 + 256 + 1920;
     QTest::newRow("a late chunk 4 s ago is forgotten")
-        << 960 << QList<int>{0, 80, 2000, 2020, 4000, 4020, 5000, 5020} << 256 << 960 + 256 + 720;
-    QTest::newRow("a late chunk 2 s ago is not") << 960 << QList<int>{0, 80, 2000, 2020, 2040} << 256 << 960 + 2880 + 256 + 720;
+        << 960 << QList<int>{0, 80, 2000, 2020, 4000, 4020, 5000, 5020} << 256 << 960 + 256 + 1920;
+    QTest::newRow("a late chunk 2 s ago is not") << 960 << QList<int>{0, 80, 2000, 2020, 2040} << 256 << 960 + 2880 + 256 + 1920;
     QTest::newRow("a stalled feed: at most 150 ms") << 960 << QList<int>{0, 190, 200, 210} << 960 << 7200;
-    QTest::newRow("1 ms chunks: at least 30 ms") << 48 << QList<int>{0, 1, 2} << 0 << 1440;
 }
 
 void TestVirtualMicSink::queuePrimesAboveTheMeasuredJitter()
@@ -169,21 +168,22 @@ void TestVirtualMicSink::queuePrimesBeforePlaying()
 {
     VirtualMicSink::PlaybackQueue q;
     q.configure(48000, 1);
-    // On time and 20 ms callbacks: 20 + 20 + 15 ms, 5280 bytes.
+    // On time and 20 ms callbacks: 20 + 20 + 40 ms, 7680 bytes.
     QByteArray out(1920, 'x');
-    q.push(bytes(1920, 1), 0);
-    q.push(bytes(1920, 2), 20000000);
+    for (char k = 0; k < 3; ++k)
+        q.push(bytes(1920, char(1 + k)), qint64(k) * 20000000);
     QCOMPARE(q.pull(out.data(), out.size()), 0);
-    QVERIFY2(out.count('\0') == out.size(), "playback must be silent until 55 ms are queued");
-    QCOMPARE(q.pendingBytes(), 3840);
+    QVERIFY2(out.count('\0') == out.size(), "playback must be silent until 80 ms are queued");
+    QCOMPARE(q.pendingBytes(), 5760);
     QCOMPARE(q.underruns(), 0);
 
-    q.push(bytes(1920, 3), 40000000);
+    q.push(bytes(1920, 4), 60000000);
+    q.push(bytes(1920, 5), 80000000);
     QCOMPARE(q.pull(out.data(), out.size()), 1920);
-    // Playback starts from the newest 55 ms: the older 5 ms would only add latency.
-    QCOMPARE(out, bytes(1440, 1) + bytes(480, 2));
+    // Playback starts from the newest 80 ms: the oldest chunk would only add latency.
+    QCOMPARE(out, bytes(1920, 2));
     QVERIFY(!q.priming());
-    QCOMPARE(q.pendingBytes(), 5280 - 1920);
+    QCOMPARE(q.pendingBytes(), 7680 - 1920);
     QCOMPARE(q.underruns(), 0);
 }
 
@@ -211,23 +211,25 @@ void TestVirtualMicSink::queueCountsOneUnderrunThenPrimesAgain()
     VirtualMicSink::PlaybackQueue q;
     q.configure(48000, 1);
     QByteArray out(1920, 'x');
-    pushOnTime(q, 3); // 60 ms: primes at 55
-    QCOMPARE(q.pull(out.data(), out.size()), 1920);
-    QCOMPARE(q.pull(out.data(), out.size()), 1920);
-    // 1440 bytes left: the next callback runs dry.
-    out.fill('x');
-    QCOMPARE(q.pull(out.data(), out.size()), 1440);
-    QCOMPARE(out.left(1440), bytes(1440, 1));
-    QVERIFY2(out.mid(1440).count('\0') == 1920 - 1440, "the unfilled rest of the buffer must be silence");
+    pushOnTime(q, 4); // 80 ms: exactly the priming level
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(q.pull(out.data(), out.size()), 1920);
+    // 1920 bytes left: a larger callback runs dry.
+    QByteArray big(2560, 'x');
+    QCOMPARE(q.pull(big.data(), big.size()), 1920);
+    QCOMPARE(big.left(1920), bytes(1920, 1));
+    QVERIFY2(big.mid(1920).count('\0') == 2560 - 1920, "the unfilled rest of the buffer must be silence");
     QCOMPARE(q.underruns(), 1);
     QVERIFY(q.priming());
-    // Silent callbacks while priming again count nothing.
-    pushOnTime(q, 1, 1, 3);
+    // Silent callbacks while priming again count nothing; running dry widened the margin to 50 ms, so
+    // the 80 ms that started playback before are not enough now: 20 + 20 + 50 ms are.
+    pushOnTime(q, 4, 1, 4);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(q.pull(out.data(), out.size()), 0);
     QCOMPARE(q.underruns(), 1);
-    pushOnTime(q, 2, 1, 4);
+    pushOnTime(q, 1, 1, 8);
     QCOMPARE(q.pull(out.data(), out.size()), 1920);
+    QCOMPARE(q.pendingBytes(), 8640 - 1920);
     QCOMPARE(q.underruns(), 1);
 }
 
@@ -236,13 +238,13 @@ void TestVirtualMicSink::queueShedsBacklogWhenStreamingStarts()
     VirtualMicSink::PlaybackQueue q;
     q.configure(48000, 1);
     pushOnTime(q, 10, 1);    // 200 ms that nobody recorded
-    pushOnTime(q, 3, 2, 10); // the newest 60 ms
+    pushOnTime(q, 4, 2, 10); // the newest 80 ms
     q.streamStarted();
     QVERIFY(q.priming());
     QByteArray out(1920, 'x');
     QCOMPARE(q.pull(out.data(), out.size()), 1920); // level already met
     QCOMPARE(out, bytes(1920, 2));
-    QCOMPARE(q.pendingBytes(), 5280 - 1920);
+    QCOMPARE(q.pendingBytes(), 7680 - 1920);
 }
 
 // Samples 0, 1, 2, ... as 16-bit frames, so that a test sees which ones were played.
@@ -263,11 +265,11 @@ void TestVirtualMicSink::queueSkipsWhatTheGraphRanWithout()
         q.push(countingFrames(k * 960, 960), qint64(k) * 20000000);
     QByteArray out(512, 'x');
     QCOMPARE(q.pull(out.data(), out.size()), 512);
-    // Primed at 20 + 5.3 + 15 ms (1936 frames) of the 3840 queued: frame 1904 plays first.
-    QCOMPARE(qFromLittleEndian<int16_t>(out.constData()), int16_t(3840 - 1936));
+    // Primed at 20 + 5.3 + 40 ms (3136 frames) of the 3840 queued: frame 704 plays first.
+    QCOMPARE(qFromLittleEndian<int16_t>(out.constData()), int16_t(3840 - 3136));
     q.skip(256);
     QCOMPARE(q.pull(out.data(), out.size()), 512);
-    QCOMPARE(qFromLittleEndian<int16_t>(out.constData()), int16_t(3840 - 1936 + 512));
+    QCOMPARE(qFromLittleEndian<int16_t>(out.constData()), int16_t(3840 - 3136 + 512));
     QCOMPARE(q.skippedFrames(), 256);
 }
 
@@ -283,7 +285,7 @@ void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts_data()
     QTest::newRow("graph 0.1 % fast, jittery feed") << 1.001 << 0 << true;
 }
 
-// A phone's 440 Hz tone in 20 ms chunks against a graph pulling 256 frames per cycle, 20 s of it on
+// A phone's 440 Hz tone in 20 ms chunks against a graph pulling 256 frames per cycle, 40 s of it on
 // a simulated clock. Whatever the queue does to keep its level, the tone must go on: no run dry, no
 // block of 100 ms louder or quieter than the tone, no jump between samples steeper than the tone's.
 void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts()
@@ -293,7 +295,7 @@ void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts()
     QFETCH(bool, jittery);
     constexpr int kAmplitude = 12000;
     constexpr int kCycleFrames = 256;
-    constexpr qint64 kRunNs = 20'000'000'000;
+    constexpr qint64 kRunNs = 40'000'000'000;
     VirtualMicSink::PlaybackQueue q;
     q.configure(kRate, 1);
     quint64 phase = 0;
@@ -328,7 +330,7 @@ void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts()
             lowestLateMs = std::min(lowestLateMs, q.pendingBytes() / 96);
         ++cycle;
     }
-    QVERIFY2(played.size() > kRate * 2 * 19, "playback never started");
+    QVERIFY2(played.size() > kRate * 2 * 39, "playback never started");
     QVERIFY2(q.underruns() == 0, qPrintable(QStringLiteral("the queue ran dry %1 times").arg(q.underruns())));
     const double toneRms = kAmplitude / std::sqrt(2.0);
     double worstLevel = toneRms;
@@ -360,7 +362,8 @@ void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts()
                                                    .arg(worstStep).arg(worstAt / 48).arg(steepest)));
     if (extraChunksAt1s > 0)
         QVERIFY2(highestMs >= 100, qPrintable(QStringLiteral("the burst left only %1 ms queued").arg(highestMs)));
-    // Drained to (or held at) the target: 15 ms left after the emptiest callback, give or take.
+    // Drained to (or held at) the target: 15 ms left after the emptiest callback, once the margin has
+    // narrowed from 40 ms, give or take.
     QVERIFY2(lowestLateMs >= 5 && lowestLateMs <= 35,
              qPrintable(QStringLiteral("at the end the queue's low point is %1 ms, want 5..35 ms").arg(lowestLateMs)));
 }
