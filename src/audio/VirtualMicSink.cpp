@@ -292,7 +292,7 @@ bool VirtualMicSink::open(int sampleRate, int channels)
     m_queue.configure(sampleRate, channels);
     m_rate = sampleRate;
     m_timelineReset.store(true);
-    m_lastReportedUnderruns = m_queue.underruns();
+    m_lastReportedUnderruns.store(m_queue.underruns());
 
     unloadOurModules();
 
@@ -310,6 +310,7 @@ bool VirtualMicSink::open(int sampleRate, int channels)
             if (openNative(sampleRate, channels)) {
                 m_native = true;
                 m_open = true;
+                m_nativeOpen.store(true);
                 m_watchLoss.store(true);
                 LU_INFO("Virtual microphone active: native PipeWire node '{}'", kNodeName);
                 return true;
@@ -467,6 +468,7 @@ void VirtualMicSink::reportLoss()
 void VirtualMicSink::close()
 {
     m_watchLoss.store(false);
+    m_nativeOpen.store(false);
     if (m_native || m_loop)
         closeNative();
     if (m_fifoFd >= 0) {
@@ -492,11 +494,23 @@ void VirtualMicSink::writeAudio(const QByteArray& pcm)
         writePipe(pcm);
         return;
     }
+    pushNative(pcm);
+}
+
+bool VirtualMicSink::pushFromAnyThread(const QByteArray& pcm)
+{
+    if (!m_nativeOpen.load())
+        return false;
+    if (!pcm.isEmpty())
+        pushNative(pcm);
+    return true;
+}
+
+void VirtualMicSink::pushNative(const QByteArray& pcm)
+{
     const int underruns = m_queue.underruns();
-    if (underruns != m_lastReportedUnderruns) {
+    if (m_lastReportedUnderruns.exchange(underruns) != underruns)
         LU_INFO("Virtual microphone underruns so far: {}", underruns);
-        m_lastReportedUnderruns = underruns;
-    }
     m_queue.push(pcm);
 }
 

@@ -1,4 +1,5 @@
-// Lives on the GUI thread (stream callbacks on the "lumenor-mic" PipeWire loop); owned by AppController.
+// Lives on the GUI thread (stream callbacks on the "lumenor-mic" PipeWire loop; pushFromAnyThread from
+// "lu-net"); owned by AppController.
 #pragma once
 
 #include <QByteArray>
@@ -134,6 +135,10 @@ public:
     const PlaybackQueue& queue() const { return m_queue; }
     QString fifoPath() const { return m_fifoPath; }
 
+    // Any thread: queues a chunk for the native node and returns true; returns false when no native
+    // node is open (the pipe source is written by writeAudio, on this object's thread).
+    bool pushFromAnyThread(const QByteArray& pcm);
+
 public slots:
     void writeAudio(const QByteArray& pcm);
 
@@ -152,6 +157,7 @@ private:
     void keepDefaultInput(const QString& previous);
     bool restoreDefaultInput(const QString& previous);
     void writePipe(const QByteArray& pcm);
+    void pushNative(const QByteArray& pcm);
     // Whether `index` still names the pipe source we loaded (indices are reused by the server).
     bool isOurModule(const QString& index);
     void reportLoss();
@@ -168,7 +174,9 @@ private:
     pw_thread_loop* m_loop = nullptr;
     pw_stream* m_stream = nullptr;
     PlaybackQueue m_queue;
-    int m_lastReportedUnderruns = 0;
+    std::atomic<int> m_lastReportedUnderruns{0};
+    // Set while the native node is open: pushFromAnyThread may queue.
+    std::atomic<bool> m_nativeOpen{false};
     std::atomic<int> m_streamState{0};
     int m_rate = 48000;
     // Where the graph's clock should be at the next callback; data thread only, reset when streaming
