@@ -87,9 +87,10 @@ public:
         int m_lowWaterMs = LOW_WATER_START_MS;
     };
 
-    // Bounds of the priming level.
+    // Bounds of the priming level. The upper one bounds the latency a very jittery feed can build
+    // (the old queue started at 80 ms after running dry); beyond it running dry is the lesser harm.
     static constexpr int PRIMING_MIN_MS = 30;
-    static constexpr int PRIMING_MAX_MS = 150;
+    static constexpr int PRIMING_MAX_MS = 100;
     // How long the arrival jitter is remembered; a wait longer than the reset span is a pause.
     static constexpr int JITTER_WINDOW_MS = 4000;
     static constexpr int JITTER_RESET_MS = 200;

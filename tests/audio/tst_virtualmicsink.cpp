@@ -138,7 +138,7 @@ void TestVirtualMicSink::queuePrimesAboveTheMeasuredJitter_data()
     QTest::addColumn<QList<int>>("arrivalsMs"); // of consecutive chunks
     QTest::addColumn<int>("requestFrames");
     QTest::addColumn<int>("primingFrames");
-    // The largest chunk + the jitter + the callback + 40 ms (1920) left over at first, within 30..150 ms.
+    // The largest chunk + the jitter + the callback + 40 ms (1920) left over at first, within 30..100 ms.
     QTest::newRow("on time, 20 ms callbacks") << 960 << QList<int>{0, 20, 40, 60, 80} << 960 << 960 + 960 + 1920;
     QTest::newRow("on time, 5.3 ms callbacks") << 960 << QList<int>{0, 20, 40, 60, 80} << 256 << 960 + 256 + 1920;
     QTest::newRow("one chunk 30 ms late") << 960 << QList<int>{0, 20, 70, 70, 80, 100} << 256 << 960 + 1440 + 256 + 1920;
@@ -147,8 +147,8 @@ void TestVirtualMicSink::queuePrimesAboveTheMeasuredJitter_data()
     QTest::newRow("a pause is not jitter") << 960 << QList<int>{0, 20, 40, 540, 560, 580} << 256 << 960 + 256 + 1920;
     QTest::newRow("a late chunk 4 s ago is forgotten")
         << 960 << QList<int>{0, 80, 2000, 2020, 4000, 4020, 5000, 5020} << 256 << 960 + 256 + 1920;
-    QTest::newRow("a late chunk 2 s ago is not") << 960 << QList<int>{0, 80, 2000, 2020, 2040} << 256 << 960 + 2880 + 256 + 1920;
-    QTest::newRow("a stalled feed: at most 150 ms") << 960 << QList<int>{0, 190, 200, 210} << 960 << 7200;
+    QTest::newRow("a late chunk 2 s ago is not") << 960 << QList<int>{0, 50, 2000, 2020, 2040} << 256 << 960 + 1440 + 256 + 1920;
+    QTest::newRow("a stalled feed: at most 100 ms") << 960 << QList<int>{0, 190, 200, 210} << 960 << 4800;
 }
 
 void TestVirtualMicSink::queuePrimesAboveTheMeasuredJitter()
@@ -194,16 +194,16 @@ void TestVirtualMicSink::queueKeepsNewest250ms()
     q.push(bytes(24000, 1), 0);
     q.push(bytes(1920, 2), 20000000); // arrives with 250 ms already queued
     QCOMPARE(q.pendingBytes(), 24000);
-    // Playback starts from the newest 150 ms (the most a 250 ms chunk primes to); the newest chunk
+    // Playback starts from the newest 100 ms (the most a 250 ms chunk primes to); the newest chunk
     // plays last.
     QByteArray played;
     QByteArray out(1920, 'x');
     int got = 0;
     while ((got = q.pull(out.data(), out.size())) > 0)
         played += out.left(got);
-    QCOMPARE(played.size(), 14400);
+    QCOMPARE(played.size(), 9600);
     QVERIFY2(played.right(1920) == bytes(1920, 2), "the newest chunk must survive an overflow");
-    QVERIFY2(played.left(14400 - 1920).count('\1') == 14400 - 1920, "older audio must precede it");
+    QVERIFY2(played.left(9600 - 1920).count('\1') == 9600 - 1920, "older audio must precede it");
 }
 
 void TestVirtualMicSink::queueCountsOneUnderrunThenPrimesAgain()
