@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
