@@ -243,6 +243,19 @@ void AppController::wireSignals()
     });
     connect(relay, &StreamRelay::audioReceived, this,
             [this](const QByteArray& pcm, int, int) { feedMicrophone(pcm); });
+    // Runs on "lu-net": the microphone's chunks go straight into the native node's queue, so that a busy
+    // GUI thread does not hold them up; the relay still brings them here for the level meter.
+    connect(receiver, &StreamReceiver::audioReceived, receiver,
+            [this](const QByteArray& pcm, int, int) {
+                const int gain = micGainPercent.load(std::memory_order_relaxed);
+                if (gain >= 0)
+                    micSink->pushFromAnyThread(lu::applyGainPercent(pcm, gain));
+            },
+            Qt::DirectConnection);
+    const auto updateMicGain = [this] { micGainPercent.store(audio->micEnabled() ? settings->micVolume() : -1); };
+    updateMicGain();
+    connect(audio, &AudioViewModel::micEnabledChanged, this, updateMicGain);
+    connect(settings, &SettingsViewModel::micVolumeChanged, this, updateMicGain);
     connect(relay, &StreamRelay::controlStateReceived, audio, &AudioViewModel::applyControlEcho);
     connect(relay, &StreamRelay::controlStateReceived, this, &AppController::chooseSpeakerCodec);
     connect(audio, &AudioViewModel::micEnabledChanged, this, [this] {
@@ -691,7 +704,9 @@ void AppController::feedMicrophone(const QByteArray& pcm)
     if (!audio->micEnabled())
         return;
     const QByteArray gained = applyGainPercent(pcm, settings->micVolume());
-    micSink->writeAudio(gained);
+    // The native node had the chunk on "lu-net" already; the pipe source is written from here.
+    if (!micSink->isNative())
+        micSink->writeAudio(gained);
     audio->reportMicChunk(gained);
 }
 

@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <atomic>
 #include <memory>
 
 class QQmlEngine;
@@ -158,6 +159,9 @@ private:
     SetupCheckViewModel* setupCheck = nullptr;  // made last, deleted first
     AudioServerWatch* audioWatch = nullptr;  // child of this controller
     bool pipeWireCameraLost = false;  // the camera went with its server and waits for it to return
+
+    // The microphone's gain in percent as "lu-net" applies it, -1 while the microphone is off.
+    std::atomic<int> micGainPercent{-1};
 
     // Speaker state: what the phone asked for.
     bool speakerOpusWanted = false;

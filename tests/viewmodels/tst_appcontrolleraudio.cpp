@@ -1,7 +1,7 @@
 // The controller's speaker path with its real objects: desktop audio captured from the test audio
 // server goes to a phone played by a TCP server on loopback, as Opus at the bit rate the phone's
 // control state asks for (clamped), as PCM otherwise, and a failed encoder open is retried only after
-// the next control-state message.
+// the next control-state message. The phone's microphone reaches its node past a busy GUI thread.
 
 #include "AppController.h"
 #include "AudioTestServer.h"
@@ -25,6 +25,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 namespace {
@@ -260,6 +261,27 @@ private slots:
     }
 
     // Runs last: it ends with the phone gone.
+    // The network thread hands the phone's microphone to the node's queue itself: a GUI thread that is
+    // held up (here: asleep, its event loop not running) does not hold the audio up with it.
+    void microphoneReachesItsNodeWhileTheGuiThreadIsBusy()
+    {
+        AudioViewModel* a = c->audioModel();
+        a->setMicEnabled(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->micSink->isOpen(), 5000);
+        a->setMicEnabled(true); // opens with an empty queue
+        QTRY_VERIFY_WITH_TIMEOUT(c->micSink->isOpen(), 5000);
+        QVERIFY2(c->micSink->isNative(), "the test server offered no native PipeWire node");
+        QCOMPARE(c->micSink->queue().pendingBytes(), 0);
+        for (int i = 0; i < 5; ++i)
+            sendMicrophone();
+        QDeadlineTimer deadline(5000);
+        while (c->micSink->queue().pendingBytes() < 5 * 1920 && !deadline.hasExpired())
+            QThread::msleep(5);
+        QVERIFY2(c->micSink->queue().pendingBytes() == 5 * 1920,
+                 qPrintable(QStringLiteral("%1 of 9600 bytes of microphone audio reached the node while the GUI "
+                                           "thread was busy").arg(c->micSink->queue().pendingBytes())));
+    }
+
     void audioSwitchesWhileConnected()
     {
         AudioViewModel* a = c->audioModel();
