@@ -6,8 +6,9 @@
 // usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] STREAM...   (STREAM: *.mjpeg or *.h264)
 //   --repeat R  throughput runs and ffmpeg CLI runs per stream, interleaved; medians are printed (default 3)
 //   --soak N    one more run of N frames through the pipeline, RSS taken after warm-up and at the end
-//   --h264-window W  H.264 access units in flight in the throughput runs (default 8): a backlog, as the
-//               CLI reads its file ahead; 2 is one unit queued behind the one being decoded
+//   --h264-window W  H.264 access units in flight in the throughput runs (default 16, twice the backlog's
+//               frame threads): a backlog, as the CLI reads its file ahead; 2 is one unit queued behind
+//               the one being decoded
 #include "FrameDecoder.h"
 #include "FrameSink.h"
 #include "FramePipeline.h"
@@ -587,7 +588,7 @@ int main(int argc, char** argv)
     QString device;
     int soak = 0;
     int repeat = 3;
-    int h264Window = 8;
+    int h264Window = 2 * H264Decoder::BACKLOG_FRAME_THREADS;
     QStringList paths;
     bool pipewire = false;
     const QStringList a = app.arguments();

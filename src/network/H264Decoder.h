@@ -25,7 +25,9 @@ struct SwsContext;
 // A backlog goes to frame threads too: at a key frame with at least BACKLOG_FRAME_THREADS - 1 access
 // units queued behind it, the decoder reopens on BACKLOG_FRAME_THREADS frame threads, whose delay the
 // queued units fill at once; at a key frame with nothing queued (live again) it drains the pictures the
-// threads still hold and reopens on one thread (or FRAME_THREADS for a large stream).
+// threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). Eight threads:
+// a 1080p backlog drained at 318 fps on 8 against 195 on 4 (load 12-18, the ffmpeg CLI 249 and 177
+// fps beside them), for about 90 MiB more while it lasts.
 //
 // Two halves that share no state: decodePictures() (libavcodec, the codec's state) and convert() /
 // planesOf() (the BGRA conversion, its buffers and the kept planes). The first may run on another thread
@@ -35,7 +37,7 @@ public:
     // Pictures of more than this many pixels switch the decoder to frame threads.
     static constexpr qint64 FRAME_THREADS_ABOVE_PIXELS = qint64(1920) * 1088;
     static constexpr int FRAME_THREADS = 2;
-    static constexpr int BACKLOG_FRAME_THREADS = 4;
+    static constexpr int BACKLOG_FRAME_THREADS = 8;
     // Pictures one decodePictures() call can give: one, or those a switch drains from the threads.
     static constexpr int MAX_PICTURES = BACKLOG_FRAME_THREADS + 1;
 

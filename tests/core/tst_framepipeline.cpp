@@ -106,7 +106,7 @@ void TestFramePipeline::initTestCase()
     QTemporaryDir dir;
     const QString out = dir.filePath("s.h264");
     QProcess ff;
-    ff.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-t", "0.2",
+    ff.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-t", "0.6",
                         "-c:v", "libx264", "-tune", "zerolatency", "-x264-params", "aud=1", "-bsf:v", "h264_mp4toannexb",
                         "-f", "h264", out});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
@@ -119,7 +119,8 @@ void TestFramePipeline::initTestCase()
             starts.append(i);
     for (int k = 0; k < starts.size(); ++k)
         m_aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
-    QVERIFY(m_aus.size() >= 3);
+    // More units than the backlog's frame threads hold.
+    QVERIFY(m_aus.size() > H264Decoder::BACKLOG_FRAME_THREADS);
 }
 
 void TestFramePipeline::init()

@@ -371,7 +371,8 @@ void TestFrameDecoder::backlogDecodesOnFrameThreads()
     for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 40 && i < broken.size(); ++i)
         broken[i] = char(broken[i] ^ 0x5a);
     bool asked = false;
-    for (int i = 0; i < 8; ++i) {
+    // The damaged picture comes out BACKLOG_FRAME_THREADS - 1 units later.
+    for (int i = 0; i < 4 + H264Decoder::BACKLOG_FRAME_THREADS; ++i) {
         h264.decodePictures(i == 3 ? broken : m_aus[i]);
         asked = asked || h264.needKeyframe;
     }
