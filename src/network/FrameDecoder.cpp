@@ -78,7 +78,7 @@ void FrameDecoder::noteH264Result(int pictures)
 {
     // Live again on the backlog's frame threads, each picture waits for later units: the next key frame
     // takes the decoder back to one thread.
-    if (m_queuedBehind == 0 && m_h264->decodeThreads() == H264Decoder::BACKLOG_FRAME_THREADS)
+    if (m_queuedBehind == 0 && m_h264->backlogThreaded())
         requestKeyframe();
     if (pictures > 0 || !m_h264->needKeyframe)
         return;

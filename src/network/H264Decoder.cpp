@@ -5,6 +5,7 @@
 
 #include <QThread>
 #include <algorithm>
+#include <malloc.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -140,11 +141,12 @@ QByteArray H264Decoder::prepareFor(const QByteArray& data)
     // Frame threads hold BACKLOG_FRAME_THREADS - 1 pictures back: they go on only when as many units are
     // already queued, and off once nothing is (in between the threading stays as it is).
     const int base = m_large ? FRAME_THREADS : 1;
+    const int backlog = m_large ? LARGE_BACKLOG_FRAME_THREADS : BACKLOG_FRAME_THREADS;
     int threads = base;
-    if (m_queuedBehind >= BACKLOG_FRAME_THREADS - 1)
-        threads = std::max(base, BACKLOG_FRAME_THREADS);
-    else if (m_queuedBehind > 0 && m_threads == BACKLOG_FRAME_THREADS)
-        threads = BACKLOG_FRAME_THREADS;
+    if (m_queuedBehind >= backlog - 1)
+        threads = backlog;
+    else if (m_queuedBehind > 0 && backlogThreaded())
+        threads = backlog;
     if (threads == m_threads)
         return {};
     // The pictures the threads still hold come out first: they are older than this key frame.
@@ -383,8 +385,13 @@ void H264Decoder::resetCodec()
         av_frame_free(&m_frame);
     if (m_packet)
         av_packet_free(&m_packet);
+    const bool backlogClosed = m_codec && m_threads > FRAME_THREADS;
     if (m_codec)
         avcodec_free_context(&m_codec);
+    // The backlog's threads freed their contexts and pictures (about 90 MiB at 1080p) into the heaps
+    // of threads that are gone: hand the pages back rather than keep them for the rest of the session.
+    if (backlogClosed)
+        malloc_trim(0);
     needKeyframe = false;
     m_awaitKeyframe = false;
     m_threads = 1;

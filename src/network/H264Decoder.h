@@ -38,6 +38,9 @@ public:
     static constexpr qint64 FRAME_THREADS_ABOVE_PIXELS = qint64(1920) * 1088;
     static constexpr int FRAME_THREADS = 2;
     static constexpr int BACKLOG_FRAME_THREADS = 8;
+    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes fewer: each thread holds pictures of 12 MB there
+    // (the bench's 2160p process grew from 604 to 1081 MiB on 8).
+    static constexpr int LARGE_BACKLOG_FRAME_THREADS = 4;
     // Pictures one decodePictures() call can give: one, or those a switch drains from the threads.
     static constexpr int MAX_PICTURES = BACKLOG_FRAME_THREADS + 1;
 
@@ -79,6 +82,8 @@ public:
     // True while the decoder runs on frame threads; how many threads it decodes on.
     bool frameThreaded() const { return m_threads > 1; }
     int decodeThreads() const { return m_threads; }
+    // True while a backlog's frame threads decode (more than the stream's size alone asks for).
+    bool backlogThreaded() const { return m_threads > (m_large ? FRAME_THREADS : 1); }
 
 private:
     // Takes the pictures frame threads hold, then opens anew on `threads` with the kept parameter sets.

@@ -331,11 +331,16 @@ void TestFrameDecoder::backlogDecodesOnFrameThreads_data()
     // threads wanted from each key frame on.
     QTest::addColumn<QList<int>>("queued");
     QTest::addColumn<QList<int>>("threads");
+    QTest::addColumn<bool>("large"); // every picture counts as large (the size limit at 0)
     const int backlog = H264Decoder::BACKLOG_FRAME_THREADS;
-    QTest::newRow("backlog at 10, live at 20") << QList<int>{0, backlog - 1, 0} << QList<int>{1, backlog, 1};
-    QTest::newRow("backlog from the start") << QList<int>{backlog, backlog, backlog} << QList<int>{backlog, backlog, backlog};
-    QTest::newRow("a shallower queue stays on one thread") << QList<int>{0, backlog - 2, 1} << QList<int>{1, 1, 1};
-    QTest::newRow("a shallower queue keeps frame threads") << QList<int>{backlog - 1, 1, 0} << QList<int>{backlog, backlog, 1};
+    const int large = H264Decoder::LARGE_BACKLOG_FRAME_THREADS;
+    QTest::newRow("backlog at 10, live at 20") << QList<int>{0, backlog - 1, 0} << QList<int>{1, backlog, 1} << false;
+    QTest::newRow("backlog from the start") << QList<int>{backlog, backlog, backlog} << QList<int>{backlog, backlog, backlog} << false;
+    QTest::newRow("a shallower queue stays on one thread") << QList<int>{0, backlog - 2, 1} << QList<int>{1, 1, 1} << false;
+    QTest::newRow("a shallower queue keeps frame threads") << QList<int>{backlog - 1, 1, 0} << QList<int>{backlog, backlog, 1} << false;
+    // The size is known from the first picture on; a large stream's backlog takes fewer threads.
+    QTest::newRow("large: backlog at 10, live at 20") << QList<int>{0, large - 1, 0}
+                                                       << QList<int>{1, large, H264Decoder::FRAME_THREADS} << true;
 }
 
 // A backlog (units queued behind the key frame) goes to frame threads, whose delay the queue fills, and a
@@ -345,9 +350,10 @@ void TestFrameDecoder::backlogDecodesOnFrameThreads()
 {
     QFETCH(QList<int>, queued);
     QFETCH(QList<int>, threads);
+    QFETCH(bool, large);
     const QList<QImage> reference = oneThreadPictures(m_aus);
     QCOMPARE(reference.size(), 30);
-    H264Decoder h264;
+    H264Decoder h264(large ? 0 : H264Decoder::FRAME_THREADS_ABOVE_PIXELS);
     QList<QImage> pictures;
     QList<int> threadsAt;
     for (int i = 0; i < 30; ++i) {
@@ -364,7 +370,7 @@ void TestFrameDecoder::backlogDecodesOnFrameThreads()
     for (int k = 0; k < pictures.size(); ++k)
         QVERIFY2(pictures[k] == reference[k], qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
 
-    if (threads.last() == 1)
+    if (threads.last() != H264Decoder::BACKLOG_FRAME_THREADS)
         return;
     // Damage on the backlog's frame threads is still found.
     QByteArray broken = m_aus[3];
