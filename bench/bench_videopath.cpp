@@ -6,6 +6,9 @@
 // usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] STREAM...   (STREAM: *.mjpeg or *.h264)
 //   --repeat R  throughput runs and ffmpeg CLI runs per stream, interleaved; medians are printed (default 3)
 //   --soak N    one more run of N frames through the pipeline, RSS taken after warm-up and at the end
+//   --h264-window W  H.264 access units in flight in the throughput runs (default 16, twice the backlog's
+//               frame threads): a backlog, as the CLI reads its file ahead; 2 is one unit queued behind
+//               the one being decoded
 #include "FrameDecoder.h"
 #include "FrameSink.h"
 #include "FramePipeline.h"
@@ -134,7 +137,7 @@ double processCpuMs()
 
 // One stream through the road at one resolution cap; prints a table row and a line of the single runs.
 void benchStream(const Stream& s, const QString& device, int capIndex, const QString& label, int repeat, int soak,
-                 qint64 inputBytes)
+                 qint64 inputBytes, int h264Window)
 {
     const int n = int(s.frames.size());
     const bool h264 = s.format == lu::FrameFormat::H264;
@@ -203,9 +206,26 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
 
     // The whole road on "lu-pipeline", into two sinks: the stand-in device (found by device detection,
     // as in the product) and /dev/null, the sink the ffmpeg CLI writes to. Throughput: frames are
-    // submitted as fast as the pipeline takes them (see `window`); latency: frames paced at 60 fps,
-    // submit to the returned write.
+    // submitted as fast as the pipeline takes them (see `window`); latency: frames paced at 30 fps (a
+    // phone's rate, whether or not the previous one is done), submit to the returned device write.
+    struct WrittenSink : FrameSink {
+        const QElapsedTimer* clock = nullptr;
+        std::atomic<bool> timing{false};
+        std::vector<double> at; // sized before timing starts; written on "lu-pipeline"
+        std::atomic<int> count{0};
+        void consumeFrame(const QImage&, const AVFrame*) override
+        {
+            if (!timing)
+                return;
+            const int k = count.load();
+            if (k < int(at.size())) {
+                at[size_t(k)] = nowUs(*clock);
+                count.store(k + 1);
+            }
+        }
+    };
     struct Rig {
+        WrittenSink written;
         V4L2LoopbackWriter writer{nullptr};
         QThread worker;
         FramePipeline* pipeline = nullptr;
@@ -221,6 +241,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         rig->worker.setObjectName("lu-pipeline");
         rig->pipeline = new FramePipeline(&rig->writer, nullptr);
         rig->pipeline->setMaxResolutionIndex(capIndex);
+        rig->written.clock = &clock;
+        rig->pipeline->addSink(&rig->written); // after the writer: its call returns with the device write
         rig->pipeline->moveToThread(&rig->worker);
         rig->worker.start();
         Rig* r = rig.get();
@@ -240,10 +262,12 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         waitIdle(r);
         r.published.tryAcquire(r.published.available());
     };
-    // H.264 frames queue, so the next one is submitted while the previous is still on its way, as the
-    // receiver would queue a phone's frames (and as the ffmpeg CLI reads ahead); a waiting JPEG frame
-    // would be replaced by a newer one, so MJPEG goes one frame at a time.
-    const int window = h264 ? 2 : 1;
+    // H.264 frames queue, so the next ones are submitted while the previous are still on their way, as
+    // the receiver queues a phone's frames after a stall (and as the ffmpeg CLI reads ahead); a waiting
+    // JPEG frame would be replaced by a newer one, so MJPEG goes one frame at a time. A run ends at its
+    // last frame's picture; the stream goes on behind it (frame threads hand pictures out with later
+    // units), and what is still on its way is dropped by the next run's reset.
+    const int window = h264 ? h264Window : 1;
     struct RunResult {
         double fps, cpuMsPerFrame;
     };
@@ -253,33 +277,43 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         r.timing = true;
         const double t0 = nowUs(clock);
         const double cpu0 = processCpuMs();
-        for (int i = 0; i < frames; ++i) {
-            if (i >= window)
-                r.published.acquire();
-            r.pipeline->submitFrame(frameOf(s, i % n));
+        int submitted = 0;
+        for (int got = 0; got < frames; ++got) {
+            for (; submitted < got + window; ++submitted)
+                r.pipeline->submitFrame(frameOf(s, submitted % n));
+            r.published.acquire();
         }
-        r.published.acquire(std::min(window, frames));
-        waitIdle(r);
         const double cpu = processCpuMs() - cpu0;
+        const double seconds = (nowUs(clock) - t0) / 1e6;
         r.timing = false;
+        waitIdle(r);
         for (size_t i = 1; i < r.publishedAt.size(); ++i)
             r.frameIntervals.push_back(r.publishedAt[i] - r.publishedAt[i - 1]);
-        return RunResult{frames / ((nowUs(clock) - t0) / 1e6), cpu / frames};
+        return RunResult{frames / seconds, cpu / frames};
     };
     auto latencyP99 = [&](Rig& r) {
-        std::vector<double> latency;
         restart(r);
-        for (int i = 0; i < std::min(n, 300); ++i) {
+        const int frames = std::min(n, 300);
+        std::vector<double> submittedAt(static_cast<size_t>(frames));
+        r.written.at.assign(size_t(frames), 0.0);
+        r.written.count = 0;
+        r.written.timing = true;
+        for (int i = 0; i < frames; ++i) {
             const double start = nowUs(clock);
-            double done = 0;
+            submittedAt[size_t(i)] = start;
             r.pipeline->submitFrame(frameOf(s, i));
-            r.published.acquire();
-            QMetaObject::invokeMethod(r.pipeline, [&] { done = nowUs(clock); }, Qt::BlockingQueuedConnection);
-            latency.push_back(done - start);
-            const double next = start + 1e6 / 60;
+            const double next = start + 1e6 / 30;
             while (nowUs(clock) < next)
                 QThread::usleep(200);
         }
+        // Pictures held by frame threads come out when the pipeline flushes them.
+        for (int k = 0; k < 400 && r.written.count.load() < frames; ++k)
+            QThread::usleep(5000);
+        r.written.timing = false;
+        waitIdle(r);
+        std::vector<double> latency;
+        for (int i = 0; i < r.written.count.load(); ++i)
+            latency.push_back(r.written.at[size_t(i)] - submittedAt[size_t(i)]);
         return summary(latency).p99 / 1000.0;
     };
     auto finish = [](Rig& r) {
@@ -326,24 +360,11 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     Rig& rig = *deviceRig;
     restart(rig);
     const int warm = std::min(n, 60);
-    for (int i = 0; i < warm; ++i) {
-        rig.pipeline->submitFrame(frameOf(s, i));
-        rig.published.acquire();
-    }
-    waitIdle(rig);
+    run(rig, warm);
     const long inputKiB = long(inputBytes / 1024);
     const long rssWarm = rssKiB();
     const int runFrames = soak > 0 ? soak : n;
-    double soakFps = 0;
-    {
-        const double t0 = nowUs(clock);
-        for (int i = 0; i < runFrames; ++i) {
-            rig.pipeline->submitFrame(frameOf(s, (warm + i) % n));
-            rig.published.acquire();
-        }
-        waitIdle(rig);
-        soakFps = runFrames / ((nowUs(clock) - t0) / 1e6);
-    }
+    const double soakFps = run(rig, runFrames).fps;
     const long rssEnd = rssKiB();
     finish(rig);
 
@@ -567,6 +588,7 @@ int main(int argc, char** argv)
     QString device;
     int soak = 0;
     int repeat = 3;
+    int h264Window = 2 * H264Decoder::BACKLOG_FRAME_THREADS;
     QStringList paths;
     bool pipewire = false;
     const QStringList a = app.arguments();
@@ -577,6 +599,8 @@ int main(int argc, char** argv)
             soak = a[++i].toInt();
         else if (a[i] == "--pipewire")
             pipewire = true;
+        else if (a[i] == "--h264-window" && i + 1 < a.size())
+            h264Window = std::max(1, a[++i].toInt());
         else if (a[i] == "--repeat" && i + 1 < a.size())
             repeat = std::max(1, a[++i].toInt());
         else
@@ -587,8 +611,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    printf("load average at start: %s; %d cores; medians of %d interleaved runs\n", qPrintable(loadAverage()),
-           QThread::idealThreadCount(), repeat);
+    printf("load average at start: %s; %d cores; medians of %d interleaved runs; H.264 throughput with %d units in "
+           "flight; lat p99: submit at 30 fps to the returned device write\n",
+           qPrintable(loadAverage()), QThread::idealThreadCount(), repeat, h264Window);
     printf("Headline: CPU ms per frame (all threads, getrusage; the CLI's utime+stime), ours into /dev/null against "
            "the CLI; the x figure is ours/CLI (below 1: we spend less).\n");
     printf("%-22s | %-11s %-11s %-11s %-11s %-11s %5s | %-5s %-5s %5s | %-17s %-17s %-17s | %-9s | %-9s\n", "stream",
@@ -632,9 +657,9 @@ int main(int argc, char** argv)
         // Same output size as the CLI: the cap at or above the picture. Above 1080p the default cap's
         // downscale is a row of its own.
         const int sameSizeCap = s.size.height() > 1080 ? 2 : 1;
-        benchStream(s, device, sameSizeCap, base, repeat, soak, inputBytes);
+        benchStream(s, device, sameSizeCap, base, repeat, soak, inputBytes, h264Window);
         if (s.size.height() > 1080)
-            benchStream(s, device, 1, base + " >1080", repeat, soak, inputBytes);
+            benchStream(s, device, 1, base + " >1080", repeat, soak, inputBytes, h264Window);
     }
     if (pipewire) {
         // The PipeWire camera at 1080p30 (paced like a phone), beside the v4l2 write of the same pictures.

@@ -1,15 +1,22 @@
 #include "FramePipeline.h"
 
+#include "DecodeStage.h"
 #include "FrameDecoder.h"
 #include "FrameSink.h"
+#include "H264Decoder.h"
 #include "Logger.h"
 #include "ThreadHandOff.h"
 #include "V4L2LoopbackWriter.h"
 #include "YuvDownscaler.h"
 
 #include <QMutexLocker>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
 
 namespace {
 constexpr int kResW[] = {1280, 1920, 3840};
@@ -19,15 +26,26 @@ constexpr int kResH[] = {720, 1080, 2160};
 FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
     : QObject(parent)
     , m_decoder(new FrameDecoder(this))
+    , m_stage(std::make_unique<DecodeStage>())
     , m_downscaler(std::make_unique<YuvDownscaler>())
     , m_writer(writer)
+    , m_flushTimer(new QTimer(this))
 {
+    m_flushTimer->setSingleShot(true);
+    m_flushTimer->setInterval(HELD_PICTURES_FLUSH_MS);
+    connect(m_flushTimer, &QTimer::timeout, this, &FramePipeline::flushHeldPictures);
     connect(m_decoder, &FrameDecoder::imageReady, this, &FramePipeline::onDecoded, Qt::DirectConnection);
     connect(m_decoder, &FrameDecoder::keyframeNeeded, this, &FramePipeline::keyframeNeeded, Qt::DirectConnection);
     LU_DEBUG("FramePipeline created");
 }
 
-FramePipeline::~FramePipeline() = default;
+static_assert(H264Decoder::MAX_PICTURES <= 16, "FramePipeline::MAX_READY holds one unit's pictures");
+
+FramePipeline::~FramePipeline()
+{
+    for (AVFrame*& f : m_ready)
+        av_frame_free(&f);
+}
 
 void FramePipeline::submitFrame(const FrameData& frame)
 {
@@ -60,10 +78,12 @@ void FramePipeline::submitFrame(const FrameData& frame)
 
 void FramePipeline::drain()
 {
+    m_flushTimer->stop();
     for (;;) {
         FrameData frame;
         bool haveFrame = false;
         bool overflowed = false;
+        int queuedBehind = 0;
         {
             QMutexLocker lock(&m_mutex);
             overflowed = m_overflowed;
@@ -71,6 +91,7 @@ void FramePipeline::drain()
             if (!m_h264Queue.isEmpty()) {
                 frame = m_h264Queue.takeFirst();
                 m_h264QueueBytes -= frame.data.size();
+                queuedBehind = int(m_h264Queue.size());
                 haveFrame = true;
             } else if (m_hasLatestJpeg) {
                 frame = std::move(m_latestJpegFrame);
@@ -88,10 +109,74 @@ void FramePipeline::drain()
             m_decoder->resetDecoder();
             m_decoder->requestKeyframe();
         }
-        if (!haveFrame)
+        if (haveFrame && frame.format == lu::FrameFormat::H264) {
+            decodeH264(frame, queuedBehind);
+            continue;
+        }
+        publishReady();
+        if (!haveFrame) {
+            if (m_decoder->h264HoldsPictures())
+                m_flushTimer->start();
             return;
+        }
         m_decoder->decode(frame);
     }
+}
+
+void FramePipeline::decodeH264(const FrameData& frame, int queuedBehind)
+{
+    int pictures = 0;
+    if (m_readyCount > 0) {
+        // Nothing on this thread touches the decoder until wait(): publishing only converts pictures
+        // already taken out of it. Two pointers captured: std::function keeps them without allocating.
+        struct Job {
+            const FrameData& frame;
+            int queuedBehind;
+            int& pictures;
+        } job{frame, queuedBehind, pictures};
+        m_stage->start([this, &job] { job.pictures = m_decoder->decodeH264(job.frame.data, job.queuedBehind); });
+        publishReady();
+        m_stage->wait();
+    } else {
+        pictures = m_decoder->decodeH264(frame.data, queuedBehind);
+    }
+    m_decoder->noteH264Result(pictures);
+    takePictures(pictures, frame);
+}
+
+void FramePipeline::takePictures(int pictures, const FrameData& frame)
+{
+    for (int i = 0; i < pictures && m_readyCount < MAX_READY; ++i) {
+        AVFrame*& slot = m_ready[size_t(m_readyCount)];
+        if (!slot && !(slot = av_frame_alloc()))
+            break;
+        av_frame_move_ref(slot, m_decoder->h264Picture(i));
+        ++m_readyCount;
+    }
+    m_readyFrame = frame;
+}
+
+void FramePipeline::flushHeldPictures()
+{
+    {
+        // A unit that came meanwhile has its drain queued, and the held pictures go out with it.
+        QMutexLocker lock(&m_mutex);
+        if (!m_h264Queue.isEmpty())
+            return;
+    }
+    const int pictures = m_decoder->flushH264();
+    LU_INFO("h264: no unit for {} ms, {} held pictures flushed", HELD_PICTURES_FLUSH_MS, pictures);
+    takePictures(pictures, m_readyFrame);
+    publishReady();
+}
+
+void FramePipeline::publishReady()
+{
+    for (int i = 0; i < m_readyCount; ++i) {
+        m_decoder->emitH264(m_ready[size_t(i)], m_readyFrame);
+        av_frame_unref(m_ready[size_t(i)]);
+    }
+    m_readyCount = 0;
 }
 
 void FramePipeline::onDecoded(const QImage& decoded)
@@ -248,6 +333,10 @@ void FramePipeline::resetStream()
         m_overflowed = false;
     }
     m_delayBuffer.clear();
+    m_flushTimer->stop();
+    for (int i = 0; i < m_readyCount; ++i)
+        av_frame_unref(m_ready[size_t(i)]);
+    m_readyCount = 0;
     m_decoder->resetStream();
     m_firstFrameLogged = false;
     emit previewReady(QImage());

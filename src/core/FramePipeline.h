@@ -1,6 +1,7 @@
 // Lives on "lu-pipeline"; owned by AppController.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "FrameData.h"
@@ -12,14 +13,18 @@
 #include <QObject>
 #include <QString>
 
+class DecodeStage;
 class FrameDecoder;
+class QTimer;
 class FrameSink;
 class V4L2LoopbackWriter;
 class YuvDownscaler;
 struct AVFrame;
 
 // Queues received frames, decodes them on its own thread, shapes the pictures and fans them out to the
-// preview and the virtual camera.
+// preview and the virtual camera. While H.264 units are queued, the next one decodes on DecodeStage's
+// thread as this thread finishes the picture before it: two stages, pictures in their order, no extra
+// delay (a lone unit decodes here, with no hand-over).
 class FramePipeline : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +33,9 @@ public:
     static constexpr qint64 H264_QUEUE_MAX_SPAN_US = 500000;
     static constexpr int H264_QUEUE_MAX_FRAMES = 30;
     static constexpr qint64 H264_QUEUE_MAX_BYTES = 64 * 1024 * 1024;
+    // Frame threads hand a picture out only with a later unit; a stream that pauses longer than this
+    // (three frames at 30 fps) gets its held pictures out by a flush, and the decoder a key frame.
+    static constexpr int HELD_PICTURES_FLUSH_MS = 100;
 
     // `writer` is not owned and must outlive the pipeline.
     FramePipeline(V4L2LoopbackWriter* writer, QObject* parent);
@@ -58,14 +66,30 @@ signals:
 
 private:
     void drain();
+    // Decodes one H.264 unit, on the decode stage while decoded pictures wait to be published (they
+    // are published meanwhile), here otherwise; the unit's pictures then wait in m_ready.
+    void decodeH264(const FrameData& frame, int queuedBehind);
+    // Converts, shapes and publishes the decoded pictures waiting in m_ready, oldest first.
+    void publishReady();
+    // Moves the decoder's pictures (h264Picture) into m_ready.
+    void takePictures(int pictures, const FrameData& frame);
+    // No unit came for HELD_PICTURES_FLUSH_MS while frame threads hold pictures: they are published.
+    void flushHeldPictures();
     void onDecoded(const QImage& image);
     void publish(const QImage& image);
     // The YUV planes behind `image` when it is a decoded or downscaled picture, unchanged; null otherwise.
     const AVFrame* planesOf(const QImage& image) const;
 
     FrameDecoder* m_decoder;
+    std::unique_ptr<DecodeStage> m_stage;
+    // Decoded H.264 pictures not yet published, and the unit they came with (rotation, mirror).
+    static constexpr int MAX_READY = 16;
+    std::array<AVFrame*, MAX_READY> m_ready{};
+    int m_readyCount = 0;
+    FrameData m_readyFrame;
     std::unique_ptr<YuvDownscaler> m_downscaler;
     V4L2LoopbackWriter* m_writer;
+    QTimer* m_flushTimer; // a child: it moves to the pipeline's thread with it
     QMutex m_mutex;
     FrameData m_latestJpegFrame;
     bool m_hasLatestJpeg = false;

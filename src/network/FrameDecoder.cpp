@@ -8,6 +8,7 @@
 
 FrameDecoder::FrameDecoder(QObject* parent)
     : QObject(parent)
+    , m_h264(std::make_unique<H264Decoder>())
 {
 }
 
@@ -16,19 +17,10 @@ FrameDecoder::~FrameDecoder() = default;
 void FrameDecoder::decode(const FrameData& frame)
 {
     if (frame.format == lu::FrameFormat::H264) {
-        if (!m_h264)
-            m_h264 = std::make_unique<H264Decoder>();
-        QImage picture;
-        if (m_h264->decode(frame.data, picture)) {
-            emitUpright(std::move(picture), frame);
-        } else if (m_h264->needKeyframe) {
-            // A damaged stream keeps failing until the next key frame; ask the phone at most every 500 ms.
-            ++m_damaged;
-            if (!m_keyframeTimer.isValid() || m_keyframeTimer.elapsed() > KEYFRAME_REQUEST_INTERVAL_MS) {
-                m_h264->needKeyframe = false;
-                requestKeyframe();
-            }
-        }
+        const int pictures = decodeH264(frame.data, 0);
+        noteH264Result(pictures);
+        for (int i = 0; i < pictures; ++i)
+            emitH264(h264Picture(i), frame);
         return;
     }
 
@@ -55,9 +47,59 @@ void FrameDecoder::decode(const FrameData& frame)
     }
 }
 
+int FrameDecoder::decodeH264(const QByteArray& data, int queuedBehind)
+{
+    m_queuedBehind = queuedBehind;
+    m_h264->setQueuedBehind(queuedBehind);
+    return m_h264->decodePictures(data);
+}
+
+bool FrameDecoder::h264HoldsPictures() const
+{
+    return m_h264->holdsPictures();
+}
+
+int FrameDecoder::flushH264()
+{
+    const int pictures = m_h264->flushPictures();
+    if (m_h264->needKeyframe) {
+        m_h264->needKeyframe = false;
+        requestKeyframe();
+    }
+    return pictures;
+}
+
+AVFrame* FrameDecoder::h264Picture(int index) const
+{
+    return m_h264->picture(index);
+}
+
+void FrameDecoder::noteH264Result(int pictures)
+{
+    // Live again on the backlog's frame threads, each picture waits for later units: the next key frame
+    // takes the decoder back to one thread.
+    if (m_queuedBehind == 0 && m_h264->backlogThreaded())
+        requestKeyframe();
+    if (pictures > 0 || !m_h264->needKeyframe)
+        return;
+    // A damaged stream keeps failing until the next key frame; ask the phone at most every 500 ms.
+    ++m_damaged;
+    if (!m_keyframeTimer.isValid() || m_keyframeTimer.elapsed() > KEYFRAME_REQUEST_INTERVAL_MS) {
+        m_h264->needKeyframe = false;
+        requestKeyframe();
+    }
+}
+
+void FrameDecoder::emitH264(AVFrame* planes, const FrameData& frame)
+{
+    QImage picture;
+    if (m_h264->convert(planes, picture))
+        emitUpright(std::move(picture), frame);
+}
+
 const AVFrame* FrameDecoder::planesOf(const QImage& image) const
 {
-    return m_h264 ? m_h264->planesOf(image) : nullptr;
+    return m_h264->planesOf(image);
 }
 
 void FrameDecoder::requestKeyframe()
@@ -76,8 +118,7 @@ void FrameDecoder::resetStream()
 
 void FrameDecoder::resetDecoder()
 {
-    if (m_h264)
-        m_h264->reset();
+    m_h264->reset();
 }
 
 void FrameDecoder::emitUpright(QImage image, const FrameData& frame)

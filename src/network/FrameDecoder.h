@@ -1,4 +1,5 @@
-// Lives on "lu-pipeline"; owned by FramePipeline (its Qt child).
+// Lives on "lu-pipeline"; owned by FramePipeline (its Qt child). decodeH264() alone may run on the
+// pipeline's DecodeStage thread, while "lu-pipeline" emits an earlier picture (emitH264).
 #pragma once
 
 #include "FrameData.h"
@@ -36,6 +37,23 @@ public:
     // rotation, mirror or other edit since); null otherwise. See H264Decoder::planesOf.
     const AVFrame* planesOf(const QImage& image) const;
 
+    // The two halves of decode() for an H.264 frame, for a caller that overlaps them (FramePipeline):
+    // - decodeH264: libavcodec only; emits nothing and shares no state with emitH264. Returns how many
+    //   pictures came out (h264Picture(i), oldest first, valid until the next decodeH264);
+    // - noteH264Result: on this thread with no decode running, after each decodeH264: asks for a key
+    //   frame when the stream is damaged;
+    // - emitH264: converts a decoded picture for the preview and emits imageReady.
+    // On backlog frame threads with nothing queued (live again), noteH264Result asks for a key frame, at
+    // which the decoder goes back to one thread.
+    int decodeH264(const QByteArray& data, int queuedBehind);
+    AVFrame* h264Picture(int index) const;
+    void noteH264Result(int pictures);
+    void emitH264(AVFrame* planes, const FrameData& frame);
+    // Frame threads hold pictures of units already decoded; flushH264 takes them out (as h264Picture)
+    // for a stream that stopped, and asks for the key frame the reopened decoder needs.
+    bool h264HoldsPictures() const;
+    int flushH264();
+
 public slots:
     void decode(const FrameData& frame);
     // A new stream (a new connection): decoder state and the key-frame throttle start afresh.
@@ -52,4 +70,5 @@ private:
     std::unique_ptr<JpegDecoder> m_jpeg;
     QElapsedTimer m_keyframeTimer;
     quint64 m_damaged = 0;
+    int m_queuedBehind = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <QThread>
 #include <algorithm>
+#include <malloc.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -83,10 +84,10 @@ bool H264Decoder::ensureContext()
     m_codec = avcodec_alloc_context3(codec);
     if (!m_codec)
         return false;
-    if (m_frameThreads) {
+    if (m_threads > 1) {
         // Low delay would turn frame threading off.
         m_codec->thread_type = FF_THREAD_FRAME;
-        m_codec->thread_count = FRAME_THREADS;
+        m_codec->thread_count = m_threads;
     } else {
         // One picture per packet: low delay.
         m_codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
@@ -135,15 +136,23 @@ QByteArray H264Decoder::prepareFor(const QByteArray& data)
         }
         i += 2;
     }
-    if (!idr || m_wantFrameThreads == m_frameThreads)
+    if (!idr)
         return {};
-    const bool frameThreads = m_wantFrameThreads;
-    const QByteArray spsKept = m_sps, ppsKept = m_pps;
-    reset();
-    m_frameThreads = m_wantFrameThreads = frameThreads;
-    m_sps = spsKept;
-    m_pps = ppsKept;
-    LU_INFO("h264: decoding on {} from this key frame", frameThreads ? "frame threads" : "one thread");
+    // Frame threads hold BACKLOG_FRAME_THREADS - 1 pictures back: they go on only when as many units are
+    // already queued, and off once nothing is (in between the threading stays as it is).
+    const int base = m_large ? FRAME_THREADS : 1;
+    const int backlog = m_large ? LARGE_BACKLOG_FRAME_THREADS : BACKLOG_FRAME_THREADS;
+    int threads = base;
+    if (m_queuedBehind >= backlog - 1)
+        threads = backlog;
+    else if (m_queuedBehind > 0 && backlogThreaded())
+        threads = backlog;
+    if (threads == m_threads)
+        return {};
+    // The pictures the threads still hold come out first: they are older than this key frame.
+    drainAndReopen(threads);
+    LU_INFO("h264: decoding on {} thread{} from this key frame ({} units queued)", threads, threads > 1 ? "s" : "",
+            m_queuedBehind);
     // A key frame without its parameter sets: the new decoder gets the kept ones in the same packet
     // (on frame threads a packet of sets alone would reach another thread than the picture).
     if (sps || m_sps.isEmpty() || m_pps.isEmpty())
@@ -151,82 +160,119 @@ QByteArray H264Decoder::prepareFor(const QByteArray& data)
     return m_sps + m_pps;
 }
 
-bool H264Decoder::decode(const QByteArray& data, QImage& out)
+void H264Decoder::drainAndReopen(int threads)
 {
+    if (m_codec && m_threads > 1 && m_frame && avcodec_send_packet(m_codec, nullptr) >= 0)
+        while (avcodec_receive_frame(m_codec, m_frame) == 0)
+            take(m_frame);
+    const QByteArray spsKept = m_sps, ppsKept = m_pps;
+    resetCodec();
+    m_threads = threads;
+    m_sps = spsKept;
+    m_pps = ppsKept;
+}
+
+int H264Decoder::flushPictures()
+{
+    for (int i = 0; i < m_pictureCount; ++i)
+        av_frame_unref(m_pictures[size_t(i)]);
+    m_pictureCount = 0;
+    if (!holdsPictures())
+        return 0;
+    drainAndReopen(m_large ? FRAME_THREADS : 1);
+    // The units that follow refer to pictures the new decoder never saw.
+    m_awaitKeyframe = true;
+    needKeyframe = true;
+    return m_pictureCount;
+}
+
+void H264Decoder::take(AVFrame* frame)
+{
+    m_inFlight = std::max(0, m_inFlight - 1);
+    if (frame->width <= 0 || frame->height <= 0) {
+        av_frame_unref(frame);
+        return;
+    }
+    if (frame->decode_error_flags != 0) {
+        needKeyframe = true;
+        m_awaitKeyframe = true;
+        ++m_damagedRun;
+        av_frame_unref(frame);
+        return;
+    }
+    if (m_awaitKeyframe) {
+        if (!isKeyPicture(frame)) {
+            av_frame_unref(frame);
+            return;
+        }
+        m_awaitKeyframe = false;
+    }
+    // Large pictures go to frame threads from the next key frame, and back when they shrink.
+    m_large = qint64(frame->width) * frame->height > m_frameThreadsAbovePixels;
+    AVFrame*& slot = m_pictures[size_t(m_pictureCount)];
+    if (m_pictureCount == MAX_PICTURES || (!slot && !(slot = av_frame_alloc()))) {
+        av_frame_unref(frame);
+        return;
+    }
+    av_frame_unref(slot);
+    av_frame_move_ref(slot, frame);
+    ++m_pictureCount;
+    if (m_damagedRun > 1)
+        LU_INFO("h264 stream whole again after {} damaged frames", m_damagedRun);
+    m_damagedRun = 0;
+}
+
+int H264Decoder::decodePictures(const QByteArray& data)
+{
+    for (int i = 0; i < m_pictureCount; ++i)
+        av_frame_unref(m_pictures[size_t(i)]);
+    m_pictureCount = 0;
     const QByteArray sets = prepareFor(data);
     if (!ensureContext())
-        return false;
+        return m_pictureCount;
     if (av_new_packet(m_packet, int(sets.size() + data.size())) < 0)
-        return false;
+        return m_pictureCount;
     if (!sets.isEmpty())
         memcpy(m_packet->data, sets.constData(), size_t(sets.size()));
     if (!data.isEmpty())
         memcpy(m_packet->data + sets.size(), data.constData(), size_t(data.size()));
     const int sent = avcodec_send_packet(m_codec, m_packet);
     av_packet_unref(m_packet);
+    if (sent >= 0 && carriesPictureData(data))
+        ++m_inFlight;
     if (sent < 0) {
         // FFmpeg 5.1 answers a packet of parameter sets alone (a phone encoder's codec-config packet)
         // with "no frame!"; the sets are stored all the same, and nothing is damaged.
         if (sent == AVERROR_INVALIDDATA && !carriesPictureData(data))
-            return false;
+            return m_pictureCount;
         // Until the next key frame every frame fails the same way: the first one is reported.
         if (m_damagedRun++ == 0)
             LU_WARN("h264 send_packet failed ({}); requesting keyframe", sent);
         needKeyframe = true;
-        return false;
+        return m_pictureCount;
     }
 
-    bool got = false;
     for (;;) {
         const int r = avcodec_receive_frame(m_codec, m_frame);
         if (r == 0) {
-            if (m_frame->width <= 0 || m_frame->height <= 0) {
-                av_frame_unref(m_frame);
-                continue;
-            }
-            if (m_frame->decode_error_flags != 0) {
-                needKeyframe = true;
-                m_awaitKeyframe = true;
-                ++m_damagedRun;
-                av_frame_unref(m_frame);
-                continue;
-            }
-            if (m_awaitKeyframe) {
-                if (!isKeyPicture(m_frame)) {
-                    av_frame_unref(m_frame);
-                    continue;
-                }
-                m_awaitKeyframe = false;
-            }
-            // Large pictures go to frame threads from the next key frame, and back when they shrink.
-            m_wantFrameThreads = qint64(m_frame->width) * m_frame->height > m_frameThreadsAbovePixels;
-            if (convert(m_frame, out)) {
-                got = true;
-                if (m_damagedRun > 1)
-                    LU_INFO("h264 stream whole again after {} damaged frames", m_damagedRun);
-                m_damagedRun = 0;
-                // Keep the planes behind the newest output for consumers that want YUV (planesOf).
-                if (m_planes || (m_planes = av_frame_alloc())) {
-                    av_frame_unref(m_planes);
-                    av_frame_move_ref(m_planes, m_frame);
-                    m_planesKey = out.cacheKey();
-                }
-            }
-            av_frame_unref(m_frame);
+            take(m_frame);
             continue;
         }
-        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) {
-            if (got)
-                needKeyframe = false;
-            return got;
+        if (r != AVERROR(EAGAIN) && r != AVERROR_EOF) {
+            if (m_damagedRun++ == 0)
+                LU_WARN("h264 receive_frame failed ({}); requesting keyframe", r);
+            needKeyframe = true;
         }
-        if (m_damagedRun++ == 0)
-            LU_WARN("h264 receive_frame failed ({}); requesting keyframe", r);
-        needKeyframe = true;
-        if (got)
+        if (m_pictureCount > 0)
             needKeyframe = false;
-        return got;
+        return m_pictureCount;
     }
+}
+
+bool H264Decoder::decode(const QByteArray& data, QImage& out)
+{
+    const int n = decodePictures(data);
+    return n > 0 && convert(m_pictures[size_t(n - 1)], out);
 }
 
 bool H264Decoder::convert(AVFrame* frame, QImage& out)
@@ -267,6 +313,7 @@ bool H264Decoder::convert(AVFrame* frame, QImage& out)
         if (!m_fastConverter->convert(planes, strides, w, h, fullRange, bits, int(image.bytesPerLine())))
             return false;
         out = image;
+        keepPlanes(frame, out);
         return true;
     }
 
@@ -312,7 +359,17 @@ bool H264Decoder::convert(AVFrame* frame, QImage& out)
     if (!ok)
         return false;
     out = image;
+    keepPlanes(frame, out);
     return true;
+}
+
+void H264Decoder::keepPlanes(const AVFrame* frame, const QImage& image)
+{
+    // Kept for consumers that want YUV (planesOf).
+    if (!m_planes && !(m_planes = av_frame_alloc()))
+        return;
+    av_frame_unref(m_planes);
+    m_planesKey = av_frame_ref(m_planes, frame) == 0 ? image.cacheKey() : 0;
 }
 
 const AVFrame* H264Decoder::planesOf(const QImage& image) const
@@ -322,29 +379,44 @@ const AVFrame* H264Decoder::planesOf(const QImage& image) const
     return m_planes;
 }
 
+void H264Decoder::resetCodec()
+{
+    if (m_frame)
+        av_frame_free(&m_frame);
+    if (m_packet)
+        av_packet_free(&m_packet);
+    const bool backlogClosed = m_codec && m_threads > FRAME_THREADS;
+    if (m_codec)
+        avcodec_free_context(&m_codec);
+    // The backlog's threads freed their contexts and pictures (about 90 MiB at 1080p) into the heaps
+    // of threads that are gone: hand the pages back rather than keep them for the rest of the session.
+    if (backlogClosed)
+        malloc_trim(0);
+    needKeyframe = false;
+    m_awaitKeyframe = false;
+    m_threads = 1;
+    m_inFlight = 0;
+    m_sps.clear();
+    m_pps.clear();
+    m_damagedRun = 0;
+}
+
 void H264Decoder::reset()
 {
+    resetCodec();
+    m_large = false;
+    for (AVFrame*& f : m_pictures)
+        av_frame_free(&f);
+    m_pictureCount = 0;
     if (m_converter) {
         sws_freeContext(m_converter);
         m_converter = nullptr;
     }
     m_convW = m_convH = 0;
     m_convFormat = -1;
-    if (m_frame)
-        av_frame_free(&m_frame);
     av_frame_free(&m_planes);
     av_frame_free(&m_convDst);
     m_planesKey = 0;
-    if (m_packet)
-        av_packet_free(&m_packet);
-    if (m_codec)
-        avcodec_free_context(&m_codec);
-    needKeyframe = false;
-    m_awaitKeyframe = false;
-    m_frameThreads = m_wantFrameThreads = false;
-    m_sps.clear();
-    m_pps.clear();
-    m_damagedRun = 0;
     m_outputRing = {};
     m_ringIndex = 0;
 }

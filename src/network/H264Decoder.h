@@ -1,4 +1,5 @@
-// Lives on "lu-pipeline"; owned by FrameDecoder.
+// Lives on "lu-pipeline"; owned by FrameDecoder. decodePictures() may run on FramePipeline's DecodeStage
+// thread while "lu-pipeline" converts an earlier picture (see the class comment).
 #pragma once
 
 #include <QByteArray>
@@ -20,11 +21,28 @@ struct SwsContext;
 // backlog that would otherwise grow until frames are dropped. Damaged pictures are still flagged there
 // (measured on FFmpeg 5.1: the same 4 of 4 damaged pictures flagged on one thread and on two frame
 // threads); slice threads would hide them.
+//
+// A backlog goes to frame threads too: at a key frame with at least BACKLOG_FRAME_THREADS - 1 access
+// units queued behind it, the decoder reopens on BACKLOG_FRAME_THREADS frame threads, whose delay the
+// queued units fill at once; at a key frame with nothing queued (live again) it drains the pictures the
+// threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). Eight threads:
+// a 1080p backlog drained at 318 fps on 8 against 195 on 4 (load 12-18, the ffmpeg CLI 249 and 177
+// fps beside them), for about 90 MiB more while it lasts.
+//
+// Two halves that share no state: decodePictures() (libavcodec, the codec's state) and convert() /
+// planesOf() (the BGRA conversion, its buffers and the kept planes). The first may run on another thread
+// while the second runs on "lu-pipeline"; reset() and everything else only while no decode runs.
 class H264Decoder {
 public:
     // Pictures of more than this many pixels switch the decoder to frame threads.
     static constexpr qint64 FRAME_THREADS_ABOVE_PIXELS = qint64(1920) * 1088;
     static constexpr int FRAME_THREADS = 2;
+    static constexpr int BACKLOG_FRAME_THREADS = 8;
+    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes fewer: each thread holds pictures of 12 MB there
+    // (the bench's 2160p process grew from 604 to 1081 MiB on 8).
+    static constexpr int LARGE_BACKLOG_FRAME_THREADS = 4;
+    // Pictures one decodePictures() call can give: one, or those a switch drains from the threads.
+    static constexpr int MAX_PICTURES = BACKLOG_FRAME_THREADS + 1;
 
     // `frameThreadsAbovePixels` is for tests: 0 puts every stream on frame threads.
     explicit H264Decoder(qint64 frameThreadsAbovePixels = FRAME_THREADS_ABOVE_PIXELS);
@@ -34,6 +52,20 @@ public:
 
     // Feeds one access unit; true when at least one picture came out, `out` then holds the last one.
     bool decode(const QByteArray& data, QImage& out);
+    // Feeds one access unit and returns how many pictures came out (oldest first, see picture()); they
+    // stay until the next call. Touches only the codec's half.
+    int decodePictures(const QByteArray& data);
+    AVFrame* picture(int index) const { return m_pictures[size_t(index)]; }
+    // How many access units wait behind the next one; decides the threading at the next key frame.
+    void setQueuedBehind(int units) { m_queuedBehind = units; }
+    // True when frame threads hold pictures of units already sent (they come out with later units).
+    bool holdsPictures() const { return m_threads > 1 && m_inFlight > 0; }
+    // For a stream that stopped on frame threads: drains the pictures they hold into the picture slots
+    // (returns how many) and reopens on one thread, which shows nothing before the next key frame.
+    int flushPictures();
+    // The BGRA picture for a decoded one (its format and range are rewritten to what was read); keeps a
+    // reference to its planes for planesOf(). Touches only the conversion's half.
+    bool convert(AVFrame* frame, QImage& out);
     // Frees all codec state; the next decode sets everything up again.
     void reset();
     // Creates the codec context, frame and packet when they do not exist yet.
@@ -47,11 +79,20 @@ public:
 
     // The stream is damaged and a key frame should be requested; read and cleared by FrameDecoder.
     bool needKeyframe = false;
-    // True while the decoder runs on frame threads.
-    bool frameThreaded() const { return m_frameThreads; }
+    // True while the decoder runs on frame threads; how many threads it decodes on.
+    bool frameThreaded() const { return m_threads > 1; }
+    int decodeThreads() const { return m_threads; }
+    // True while a backlog's frame threads decode (more than the stream's size alone asks for).
+    bool backlogThreaded() const { return m_threads > (m_large ? FRAME_THREADS : 1); }
 
 private:
-    bool convert(AVFrame* frame, QImage& out);
+    // Takes the pictures frame threads hold, then opens anew on `threads` with the kept parameter sets.
+    void drainAndReopen(int threads);
+    // The codec's half of reset(): the conversion's buffers stay.
+    void resetCodec();
+    void keepPlanes(const AVFrame* frame, const QImage& image);
+    // Sorts one received picture: damaged, waiting for a key frame, or kept in the next picture slot.
+    void take(AVFrame* frame);
     // Keeps the newest parameter sets, and switches the threading at a key frame when asked. Returns
     // the parameter sets to put before a key frame that comes without them to a new decoder.
     QByteArray prepareFor(const QByteArray& data);
@@ -70,8 +111,12 @@ private:
     bool m_awaitKeyframe = false;
     int m_damagedRun = 0; // frames lost since the last good picture
     qint64 m_frameThreadsAbovePixels;
-    bool m_frameThreads = false;
-    bool m_wantFrameThreads = false;
+    int m_threads = 1;
+    bool m_large = false; // the last picture was above m_frameThreadsAbovePixels
+    int m_queuedBehind = 0;
+    int m_inFlight = 0; // units sent to frame threads minus pictures received
+    std::array<AVFrame*, MAX_PICTURES> m_pictures{};
+    int m_pictureCount = 0;
     // The newest SPS and PPS NAL units (with start codes): a phone may send them only once, so a
     // decoder opened anew at a key frame gets them first.
     QByteArray m_sps, m_pps;

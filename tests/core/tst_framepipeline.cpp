@@ -3,6 +3,7 @@
 #include "FrameDecoder.h"
 #include "FramePipeline.h"
 #include "FrameSink.h"
+#include "H264Decoder.h"
 #include "StandInDevice.h"
 #include "TestSupport.h"
 #include "V4L2LoopbackWriter.h"
@@ -74,6 +75,8 @@ private slots:
     void overflowThenDamagedFramesAskOnce();
     void newestJpegWins();
     void h264GoesBeforeJpeg();
+    void h264PicturesKeepTheirOrder_data();
+    void h264PicturesKeepTheirOrder();
     void shapesPictures_data();
     void shapesPictures();
     void delayBufferHoldsPictures();
@@ -103,7 +106,7 @@ void TestFramePipeline::initTestCase()
     QTemporaryDir dir;
     const QString out = dir.filePath("s.h264");
     QProcess ff;
-    ff.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-t", "0.2",
+    ff.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-t", "0.6",
                         "-c:v", "libx264", "-tune", "zerolatency", "-x264-params", "aud=1", "-bsf:v", "h264_mp4toannexb",
                         "-f", "h264", out});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
@@ -116,7 +119,8 @@ void TestFramePipeline::initTestCase()
             starts.append(i);
     for (int k = 0; k < starts.size(); ++k)
         m_aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
-    QVERIFY(m_aus.size() >= 3);
+    // More units than the backlog's frame threads hold.
+    QVERIFY(m_aus.size() > H264Decoder::BACKLOG_FRAME_THREADS);
 }
 
 void TestFramePipeline::init()
@@ -214,6 +218,53 @@ void TestFramePipeline::h264GoesBeforeJpeg()
     QTRY_COMPARE(previews.count(), 2);
     QCOMPARE(previews[0][0].value<QImage>().size(), QSize(320, 240));
     QCOMPARE(previews[1][0].value<QImage>().size(), QSize(100, 100));
+}
+
+void TestFramePipeline::h264PicturesKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("backlog"); // all units at once, or each after the previous one's picture
+    QTest::addColumn<int>("delay");
+    QTest::newRow("live") << false << 0;
+    QTest::newRow("backlog") << true << 0;
+    QTest::newRow("backlog, two frames' delay") << true << 2;
+}
+
+// Live, each unit's picture comes out before the next unit arrives (nothing held back). A backlog decodes
+// ahead on the decode stage and on frame threads: the same pictures in the same order, the delay buffer
+// as before, and the pictures the threads hold when the stream pauses come out by a flush (which asks
+// for the key frame the reopened decoder needs).
+void TestFramePipeline::h264PicturesKeepTheirOrder()
+{
+    QFETCH(bool, backlog);
+    QFETCH(int, delay);
+    QList<QImage> reference;
+    {
+        H264Decoder one;
+        for (const QByteArray& au : std::as_const(m_aus)) {
+            QImage out;
+            QVERIFY(one.decode(au, out));
+            reference.append(out.copy());
+        }
+    }
+    FramePipeline pipeline(nullptr, nullptr);
+    pipeline.setBufferedFrames(delay);
+    QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
+    QList<QImage> previews;
+    connect(&pipeline, &FramePipeline::previewReady, this, [&](const QImage& img) { previews.append(img.copy()); });
+    const int units = int(m_aus.size());
+    for (int i = 0; i < units; ++i) {
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[i]));
+        if (!backlog)
+            QTRY_COMPARE_WITH_TIMEOUT(previews.size(), i + 1, 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(previews.size(), units - delay, 10000);
+    for (int k = 0; k < previews.size(); ++k)
+        QVERIFY2(previews[k] == reference[k], qPrintable(QString("preview %1 is not picture %1 of the stream").arg(k)));
+    const int threads = H264Decoder::BACKLOG_FRAME_THREADS;
+    const QString onThreads = QString("h264: decoding on %1 threads").arg(threads);
+    QCOMPARE(m_log->count(onThreads), backlog ? 1 : 0);
+    QCOMPARE(m_log->count("held pictures flushed"), backlog ? 1 : 0);
+    QCOMPARE(requests.count(), backlog ? 1 : 0);
 }
 
 void TestFramePipeline::shapesPictures_data()

@@ -89,6 +89,10 @@ private slots:
     void damagedPictureHeldUntilKeyFrame();
     void largeStreamsDecodeOnFrameThreads_data();
     void largeStreamsDecodeOnFrameThreads();
+    void backlogDecodesOnFrameThreads_data();
+    void backlogDecodesOnFrameThreads();
+    void heldPicturesFlushWhenTheStreamStops();
+    void liveAgainOnFrameThreadsAsksForAKeyFrame();
     void conversionMatchesReferenceFlags_data();
     void conversionMatchesReferenceFlags();
     void rotationThenMirror();
@@ -290,6 +294,132 @@ void TestFrameDecoder::largeStreamsDecodeOnFrameThreads()
         asked = asked || h264.needKeyframe;
     }
     QVERIFY2(asked, "a damaged picture on frame threads did not ask for a key frame");
+}
+
+namespace {
+
+// Every picture of `aus` through a one-thread decoder, as the reference for other threadings.
+QList<QImage> oneThreadPictures(const QList<QByteArray>& aus)
+{
+    QList<QImage> pictures;
+    H264Decoder one;
+    for (const QByteArray& au : aus) {
+        QImage out;
+        if (one.decode(au, out))
+            pictures.append(out.copy());
+    }
+    return pictures;
+}
+
+// The pictures of one decodePictures() call, converted.
+QList<QImage> picturesOf(H264Decoder& h264, int count)
+{
+    QList<QImage> out;
+    for (int i = 0; i < count; ++i) {
+        QImage image;
+        if (h264.convert(h264.picture(i), image))
+            out.append(image.copy());
+    }
+    return out;
+}
+
+} // namespace
+
+void TestFrameDecoder::backlogDecodesOnFrameThreads_data()
+{
+    // Units queued behind each one, for the units 0-9, 10-19 and 20-29 (key frames at 0, 10, 20), and the
+    // threads wanted from each key frame on.
+    QTest::addColumn<QList<int>>("queued");
+    QTest::addColumn<QList<int>>("threads");
+    QTest::addColumn<bool>("large"); // every picture counts as large (the size limit at 0)
+    const int backlog = H264Decoder::BACKLOG_FRAME_THREADS;
+    const int large = H264Decoder::LARGE_BACKLOG_FRAME_THREADS;
+    QTest::newRow("backlog at 10, live at 20") << QList<int>{0, backlog - 1, 0} << QList<int>{1, backlog, 1} << false;
+    QTest::newRow("backlog from the start") << QList<int>{backlog, backlog, backlog} << QList<int>{backlog, backlog, backlog} << false;
+    QTest::newRow("a shallower queue stays on one thread") << QList<int>{0, backlog - 2, 1} << QList<int>{1, 1, 1} << false;
+    QTest::newRow("a shallower queue keeps frame threads") << QList<int>{backlog - 1, 1, 0} << QList<int>{backlog, backlog, 1} << false;
+    // The size is known from the first picture on; a large stream's backlog takes fewer threads.
+    QTest::newRow("large: backlog at 10, live at 20") << QList<int>{0, large - 1, 0}
+                                                       << QList<int>{1, large, H264Decoder::FRAME_THREADS} << true;
+}
+
+// A backlog (units queued behind the key frame) goes to frame threads, whose delay the queue fills, and a
+// live stream back to one thread; the switch back hands out the pictures the threads held. Every picture
+// comes out once, in order, as a one-thread decode gives it, and nothing asks for a key frame.
+void TestFrameDecoder::backlogDecodesOnFrameThreads()
+{
+    QFETCH(QList<int>, queued);
+    QFETCH(QList<int>, threads);
+    QFETCH(bool, large);
+    const QList<QImage> reference = oneThreadPictures(m_aus);
+    QCOMPARE(reference.size(), 30);
+    H264Decoder h264(large ? 0 : H264Decoder::FRAME_THREADS_ABOVE_PIXELS);
+    QList<QImage> pictures;
+    QList<int> threadsAt;
+    for (int i = 0; i < 30; ++i) {
+        h264.setQueuedBehind(queued[i / 10]);
+        pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
+        if (i % 10 == 0)
+            threadsAt.append(h264.decodeThreads());
+        QVERIFY2(!h264.needKeyframe, qPrintable(QString("a clean access unit %1 asked for a key frame").arg(i)));
+    }
+    QCOMPARE(threadsAt, threads);
+    // What frame threads still hold at the end is all that is missing.
+    const int held = threads.last() > 1 ? threads.last() - 1 : 0;
+    QCOMPARE(pictures.size(), 30 - held);
+    for (int k = 0; k < pictures.size(); ++k)
+        QVERIFY2(pictures[k] == reference[k], qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
+
+    if (threads.last() != H264Decoder::BACKLOG_FRAME_THREADS)
+        return;
+    // Damage on the backlog's frame threads is still found.
+    QByteArray broken = m_aus[3];
+    for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 40 && i < broken.size(); ++i)
+        broken[i] = char(broken[i] ^ 0x5a);
+    bool asked = false;
+    // The damaged picture comes out BACKLOG_FRAME_THREADS - 1 units later.
+    for (int i = 0; i < 4 + H264Decoder::BACKLOG_FRAME_THREADS; ++i) {
+        h264.decodePictures(i == 3 ? broken : m_aus[i]);
+        asked = asked || h264.needKeyframe;
+    }
+    QVERIFY2(asked, "a damaged picture on the backlog's frame threads did not ask for a key frame");
+}
+
+// A stream that stops on frame threads: the held pictures come out by a flush, in order; the decoder then
+// shows nothing before the next key frame and wants one.
+void TestFrameDecoder::heldPicturesFlushWhenTheStreamStops()
+{
+    const QList<QImage> reference = oneThreadPictures(m_aus);
+    H264Decoder h264;
+    QList<QImage> pictures;
+    h264.setQueuedBehind(H264Decoder::BACKLOG_FRAME_THREADS);
+    for (int i = 0; i < 16; ++i)
+        pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    QVERIFY(h264.holdsPictures());
+    QCOMPARE(pictures.size(), 16 - (H264Decoder::BACKLOG_FRAME_THREADS - 1));
+    h264.setQueuedBehind(0);
+    pictures += picturesOf(h264, h264.flushPictures());
+    QVERIFY(!h264.holdsPictures());
+    QCOMPARE(pictures.size(), 16);
+    for (int k = 0; k < 16; ++k)
+        QVERIFY2(pictures[k] == reference[k], qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
+    QVERIFY2(h264.needKeyframe, "after a flush the decoder must want a key frame");
+    QCOMPARE(h264.decodePictures(m_aus[16]), 0);
+    QCOMPARE(h264.decodePictures(m_aus[20]), 1);
+    QCOMPARE(h264.decodeThreads(), 1);
+}
+
+// Live again on the backlog's frame threads, every picture waits for later units: the decoder asks for
+// the key frame that takes it back to one thread.
+void TestFrameDecoder::liveAgainOnFrameThreadsAsksForAKeyFrame()
+{
+    FrameDecoder decoder(nullptr);
+    QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
+    for (int i = 0; i < 6; ++i)
+        decoder.noteH264Result(decoder.decodeH264(m_aus[i], H264Decoder::BACKLOG_FRAME_THREADS - 1));
+    QCOMPARE(requests.count(), 0);
+    decoder.noteH264Result(decoder.decodeH264(m_aus[6], 0));
+    QCOMPARE(requests.count(), 1);
 }
 
 void TestFrameDecoder::conversionMatchesReferenceFlags_data()
