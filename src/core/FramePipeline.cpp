@@ -320,6 +320,11 @@ void FramePipeline::closeVirtualCamera()
     m_virtualCameraOpen = false;
 }
 
+void FramePipeline::stopTimers()
+{
+    m_flushTimer->stop();
+}
+
 void FramePipeline::resetStream()
 {
     if (lu::handOff(this, [this] { resetStream(); }))

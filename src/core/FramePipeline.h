@@ -58,6 +58,8 @@ public:
 
 public slots:
     void resetStream();
+    // Pipeline thread, before it ends: its timers can only be stopped there.
+    void stopTimers();
 
 signals:
     void previewReady(const QImage& image);

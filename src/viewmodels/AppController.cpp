@@ -79,6 +79,7 @@ AppController::~AppController()
         netThread->wait();
     }
     if (pipelineThread->isRunning()) {
+        QMetaObject::invokeMethod(pipeline, &FramePipeline::stopTimers, Qt::BlockingQueuedConnection);
         pipelineThread->quit();
         pipelineThread->wait();
     }
