@@ -25,7 +25,13 @@ fi
 # Test builds talk to an update server on loopback only.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${extra[@]}" \
   -DLUMENOR_UPDATE_BASE_URL="https://127.0.0.1:47443/lumenor" >/dev/null
-cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}"
+# LU_BUILD_TARGETS (space-separated) builds only those targets and what they depend on.
+read -r -a targets <<<"${LU_BUILD_TARGETS:-}"
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
+else
+  cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}"
+fi
 
 # Short runtime path: audio-server sockets live here and Unix socket paths are limited to 108 bytes.
 rt="$(mktemp -d /tmp/lu-test.XXXXXX)"
