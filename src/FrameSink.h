@@ -11,7 +11,9 @@ class FrameSink {
 public:
     virtual ~FrameSink() = default;
 
-    // `planes`, when not null, is the decoded YUV picture `image` was converted from (same size, same
-    // pixels), valid only during the call. Must return quickly: it runs on the pipeline's thread.
+    // `planes`, when not null, is the decoded YUV picture `image` was converted from, valid only during
+    // the call. Planes larger than `image` are the picture itself: `image` is then its preview, made
+    // smaller for the window, and the output takes its size and pixels from the planes. Must return
+    // quickly: it runs on the pipeline's thread.
     virtual void consumeFrame(const QImage& image, const AVFrame* planes) = 0;
 };

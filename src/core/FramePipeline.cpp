@@ -7,6 +7,7 @@
 #include "Logger.h"
 #include "ThreadHandOff.h"
 #include "V4L2LoopbackWriter.h"
+#include "Yuv420ToBgra.h"
 #include "YuvDownscaler.h"
 
 #include <QMutexLocker>
@@ -21,6 +22,9 @@ extern "C" {
 namespace {
 constexpr int kResW[] = {1280, 1920, 3840};
 constexpr int kResH[] = {720, 1080, 2160};
+// A preview is made smaller only when it saves something worth a second scaler: at most this share of
+// the picture's width.
+constexpr double kReducedPreviewMaxShare = 0.75;
 } // namespace
 
 FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
@@ -28,6 +32,7 @@ FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
     , m_decoder(new FrameDecoder(this))
     , m_stage(std::make_unique<DecodeStage>())
     , m_downscaler(std::make_unique<YuvDownscaler>())
+    , m_previewScaler(std::make_unique<YuvDownscaler>())
     , m_writer(writer)
     , m_flushTimer(new QTimer(this))
 {
@@ -45,6 +50,7 @@ FramePipeline::~FramePipeline()
 {
     for (AVFrame*& f : m_ready)
         av_frame_free(&f);
+    av_frame_free(&m_lastPlanes);
 }
 
 void FramePipeline::submitFrame(const FrameData& frame)
@@ -173,10 +179,47 @@ void FramePipeline::flushHeldPictures()
 void FramePipeline::publishReady()
 {
     for (int i = 0; i < m_readyCount; ++i) {
-        m_decoder->emitH264(m_ready[size_t(i)], m_readyFrame);
+        if (!publishReduced(m_ready[size_t(i)], m_readyFrame))
+            m_decoder->emitH264(m_ready[size_t(i)], m_readyFrame);
         av_frame_unref(m_ready[size_t(i)]);
     }
     m_readyCount = 0;
+}
+
+bool FramePipeline::publishReduced(AVFrame* decoded, const FrameData& frame)
+{
+    // Anything that edits the picture's pixels needs the full-size BGRA picture; so do pictures the delay
+    // holds (they outlive the decoder's planes).
+    if (m_previewSize.isEmpty() || frame.rotation != 0 || frame.mirror || m_mirror
+        || m_aspectRatio != QLatin1String("full") || m_bufferedFrames > 0 || !m_delayBuffer.isEmpty())
+        return false;
+    if ((decoded->format != AV_PIX_FMT_YUV420P && decoded->format != AV_PIX_FMT_YUVJ420P) || decoded->width % 2
+        || decoded->height % 2)
+        return false;
+    H264Decoder::settleRange(decoded);
+    const AVFrame* picture = decoded;
+    const int index = std::clamp(m_maxResolutionIndex, 0, 2);
+    QSize size(decoded->width, decoded->height);
+    if (size.width() > kResW[index] || size.height() > kResH[index]) {
+        size = size.scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio);
+        picture = m_downscaler->scalePlanes(decoded, size.width(), size.height());
+        if (!picture)
+            return false;
+    }
+    QSize shown = size.scaled(m_previewSize, Qt::KeepAspectRatio);
+    shown = QSize(shown.width() & ~1, shown.height() & ~1);
+    if (shown.width() > size.width() * kReducedPreviewMaxShare)
+        return false;
+    QImage preview;
+    if (!m_previewScaler->scale(picture, shown.width(), shown.height(), preview))
+        return false;
+    if (!m_firstFrameLogged) {
+        m_firstFrameLogged = true;
+        LU_INFO("First video frame decoded: {}x{} -> preview ({}x{}) + virtual camera", decoded->width,
+                decoded->height, shown.width(), shown.height());
+    }
+    publishPicture(preview, picture);
+    return true;
 }
 
 void FramePipeline::onDecoded(const QImage& decoded)
@@ -240,16 +283,53 @@ void FramePipeline::publish(const QImage& image)
     QImage picture = image;
     if (m_mirror)
         picture = std::move(picture).mirrored(true, false);
-    emit previewReady(picture);
     // A picture that left the decoder untouched carries its YUV planes along, so the device gets its
     // YUYV bytes without a pass through BGRA.
+    publishPicture(picture, planesOf(picture));
+}
+
+void FramePipeline::publishPicture(const QImage& preview, const AVFrame* planes)
+{
+    emit previewReady(preview);
+    const bool reduced = planes && (planes->width != preview.width() || planes->height != preview.height());
+    if (reduced) {
+        // Written over only by the next picture on this thread: a snapshot taken between two pictures
+        // reads the one whose preview is on screen.
+        if (!m_lastPlanes)
+            m_lastPlanes = av_frame_alloc();
+        if (m_lastPlanes) {
+            av_frame_unref(m_lastPlanes);
+            if (av_frame_ref(m_lastPlanes, planes) < 0)
+                av_frame_unref(m_lastPlanes);
+        }
+    } else if (m_lastPlanes) {
+        av_frame_unref(m_lastPlanes);
+    }
     if (!m_virtualCameraEnabled)
         return;
-    const AVFrame* planes = planesOf(picture);
     if (m_virtualCameraOpen)
-        m_writer->writeDecodedFrame(picture, planes);
+        m_writer->writeDecodedFrame(preview, planes);
     for (FrameSink* sink : std::as_const(m_sinks))
-        sink->consumeFrame(picture, planes);
+        sink->consumeFrame(preview, planes);
+}
+
+QImage FramePipeline::fullSizePicture()
+{
+    if (!m_lastPlanes || !m_lastPlanes->buf[0])
+        return QImage();
+    const int w = m_lastPlanes->width;
+    const int h = m_lastPlanes->height;
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    if (!m_fullSizeConverter)
+        m_fullSizeConverter = std::make_unique<Yuv420ToBgra>();
+    const uint8_t* const planes[3] = {m_lastPlanes->data[0], m_lastPlanes->data[1], m_lastPlanes->data[2]};
+    const int strides[3] = {m_lastPlanes->linesize[0], m_lastPlanes->linesize[1], m_lastPlanes->linesize[2]};
+    if (!m_fullSizeConverter->convert(planes, strides, w, h, m_lastPlanes->color_range == AVCOL_RANGE_JPEG,
+                                      image.bits(), int(image.bytesPerLine())))
+        return QImage();
+    return image;
 }
 
 const AVFrame* FramePipeline::planesOf(const QImage& image) const
@@ -293,6 +373,15 @@ void FramePipeline::setVirtualCameraEnabled(bool on)
     if (lu::handOff(this, [this, on] { setVirtualCameraEnabled(on); }))
         return;
     m_virtualCameraEnabled = on;
+}
+
+void FramePipeline::setPreviewSize(QSize pixels)
+{
+    if (lu::handOff(this, [this, pixels] { setPreviewSize(pixels); }))
+        return;
+    if (pixels != m_previewSize)
+        LU_DEBUG("Preview drawn at {}x{}", pixels.width(), pixels.height());
+    m_previewSize = pixels;
 }
 
 void FramePipeline::setAspectRatio(const QString& ratio)
@@ -343,6 +432,8 @@ void FramePipeline::resetStream()
         av_frame_unref(m_ready[size_t(i)]);
     m_readyCount = 0;
     m_decoder->resetStream();
+    if (m_lastPlanes)
+        av_frame_unref(m_lastPlanes);
     m_firstFrameLogged = false;
     emit previewReady(QImage());
 }

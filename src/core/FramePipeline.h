@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class DecodeStage;
@@ -18,6 +19,7 @@ class FrameDecoder;
 class QTimer;
 class FrameSink;
 class V4L2LoopbackWriter;
+class Yuv420ToBgra;
 class YuvDownscaler;
 struct AVFrame;
 
@@ -25,6 +27,12 @@ struct AVFrame;
 // preview and the virtual camera. While H.264 units are queued, the next one decodes on DecodeStage's
 // thread as this thread finishes the picture before it: two stages, pictures in their order, no extra
 // delay (a lone unit decodes here, with no hand-over).
+//
+// The preview is made at the size the window draws it (setPreviewSize) where the picture goes out as it
+// was decoded: 4:2:0 H.264 pictures that are not rotated, mirrored, cropped or delayed. The device and
+// the other sinks then get the full picture's planes beside the smaller preview; the preview's BGRA
+// conversion at full size was a fifth of the process's time at 1080p. Every other picture keeps the
+// full-size BGRA route.
 class FramePipeline : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +58,11 @@ public:
     void setMaxResolutionIndex(int index);
     void setVirtualCameraEnabled(bool on);
     void setAspectRatio(const QString& ratio);
+    // The size in pixels the window draws the preview into; an empty size makes full-size previews.
+    void setPreviewSize(QSize pixels);
+    // The last published picture at its full size when its preview was made smaller; null when the
+    // preview itself is the full picture (or nothing was published). Pipeline thread; for snapshots.
+    QImage fullSizePicture();
     void openVirtualCamera();
     void closeVirtualCamera();
     // Adds an output that takes every published picture while the virtual camera is switched on, after
@@ -79,6 +92,12 @@ private:
     void flushHeldPictures();
     void onDecoded(const QImage& image);
     void publish(const QImage& image);
+    // Publishes a preview and the picture it stands for (`planes`, when not null: the picture itself,
+    // possibly larger than the preview).
+    void publishPicture(const QImage& preview, const AVFrame* planes);
+    // The smaller preview's route for a decoded H.264 picture; false where the picture needs the
+    // full-size BGRA route (nothing was published then).
+    bool publishReduced(AVFrame* decoded, const FrameData& frame);
     // The YUV planes behind `image` when it is a decoded or downscaled picture, unchanged; null otherwise.
     const AVFrame* planesOf(const QImage& image) const;
 
@@ -90,6 +109,11 @@ private:
     int m_readyCount = 0;
     FrameData m_readyFrame;
     std::unique_ptr<YuvDownscaler> m_downscaler;
+    std::unique_ptr<YuvDownscaler> m_previewScaler; // planes to the preview's size, then BGRA
+    QSize m_previewSize;
+    // The planes of the last published picture while its preview was made smaller (for snapshots).
+    AVFrame* m_lastPlanes = nullptr;
+    std::unique_ptr<Yuv420ToBgra> m_fullSizeConverter;
     V4L2LoopbackWriter* m_writer;
     QTimer* m_flushTimer; // a child: it moves to the pipeline's thread with it
     QMutex m_mutex;

@@ -26,52 +26,7 @@ YuvDownscaler::~YuvDownscaler()
 
 bool YuvDownscaler::scale(const AVFrame* src, int width, int height, QImage& out)
 {
-    if (!src || (src->format != AV_PIX_FMT_YUV420P && src->format != AV_PIX_FMT_YUVJ420P) || width % 2 || height % 2
-        || !Yuv420ToBgra::supports(width, height) || width > src->width || height > src->height)
-        return false;
-    if (!m_scaler || src->width != m_srcW || src->height != m_srcH || src->format != m_srcFormat || width != m_dstW
-        || height != m_dstH) {
-        sws_freeContext(m_scaler);
-        m_scaler = sws_alloc_context();
-        if (!m_scaler)
-            return false;
-        // The same format both ways: swscale only filters, it converts no colours and keeps the range.
-        av_opt_set_int(m_scaler, "srcw", src->width, 0);
-        av_opt_set_int(m_scaler, "srch", src->height, 0);
-        av_opt_set_int(m_scaler, "src_format", src->format, 0);
-        av_opt_set_int(m_scaler, "dstw", width, 0);
-        av_opt_set_int(m_scaler, "dsth", height, 0);
-        av_opt_set_int(m_scaler, "dst_format", src->format, 0);
-        av_opt_set_int(m_scaler, "sws_flags", SWS_AREA, 0);
-        av_opt_set_int(m_scaler, "threads", std::clamp(QThread::idealThreadCount(), 1, MAX_SCALER_THREADS), 0);
-        if (sws_init_context(m_scaler, nullptr, nullptr) < 0) {
-            sws_freeContext(m_scaler);
-            m_scaler = nullptr;
-            m_srcFormat = -1;
-            return false;
-        }
-        m_srcW = src->width;
-        m_srcH = src->height;
-        m_srcFormat = src->format;
-        m_dstW = width;
-        m_dstH = height;
-        av_frame_free(&m_planes);
-    }
-    if (!m_planes) {
-        m_planes = av_frame_alloc();
-        if (!m_planes)
-            return false;
-        m_planes->format = src->format;
-        m_planes->width = width;
-        m_planes->height = height;
-        if (av_frame_get_buffer(m_planes, 0) < 0) {
-            av_frame_free(&m_planes);
-            return false;
-        }
-    }
-    m_planesKey = 0;
-    m_planes->color_range = src->color_range;
-    if (sws_scale_frame(m_scaler, m_planes, src) < 0)
+    if (!scalePlanes(src, width, height))
         return false;
 
     QImage& image = m_outputRing[size_t(m_ringIndex)];
@@ -91,6 +46,58 @@ bool YuvDownscaler::scale(const AVFrame* src, int width, int height, QImage& out
     m_planesKey = image.cacheKey();
     out = image;
     return true;
+}
+
+const AVFrame* YuvDownscaler::scalePlanes(const AVFrame* src, int width, int height)
+{
+    if (!src || (src->format != AV_PIX_FMT_YUV420P && src->format != AV_PIX_FMT_YUVJ420P) || width % 2 || height % 2
+        || !Yuv420ToBgra::supports(width, height) || width > src->width || height > src->height)
+        return nullptr;
+    if (!m_scaler || src->width != m_srcW || src->height != m_srcH || src->format != m_srcFormat || width != m_dstW
+        || height != m_dstH) {
+        sws_freeContext(m_scaler);
+        m_scaler = sws_alloc_context();
+        if (!m_scaler)
+            return nullptr;
+        // The same format both ways: swscale only filters, it converts no colours and keeps the range.
+        av_opt_set_int(m_scaler, "srcw", src->width, 0);
+        av_opt_set_int(m_scaler, "srch", src->height, 0);
+        av_opt_set_int(m_scaler, "src_format", src->format, 0);
+        av_opt_set_int(m_scaler, "dstw", width, 0);
+        av_opt_set_int(m_scaler, "dsth", height, 0);
+        av_opt_set_int(m_scaler, "dst_format", src->format, 0);
+        av_opt_set_int(m_scaler, "sws_flags", SWS_AREA, 0);
+        av_opt_set_int(m_scaler, "threads", std::clamp(QThread::idealThreadCount(), 1, MAX_SCALER_THREADS), 0);
+        if (sws_init_context(m_scaler, nullptr, nullptr) < 0) {
+            sws_freeContext(m_scaler);
+            m_scaler = nullptr;
+            m_srcFormat = -1;
+            return nullptr;
+        }
+        m_srcW = src->width;
+        m_srcH = src->height;
+        m_srcFormat = src->format;
+        m_dstW = width;
+        m_dstH = height;
+        av_frame_free(&m_planes);
+    }
+    if (!m_planes) {
+        m_planes = av_frame_alloc();
+        if (!m_planes)
+            return nullptr;
+        m_planes->format = src->format;
+        m_planes->width = width;
+        m_planes->height = height;
+        if (av_frame_get_buffer(m_planes, 0) < 0) {
+            av_frame_free(&m_planes);
+            return nullptr;
+        }
+    }
+    m_planesKey = 0;
+    m_planes->color_range = src->color_range;
+    if (sws_scale_frame(m_scaler, m_planes, src) < 0)
+        return nullptr;
+    return m_planes;
 }
 
 const AVFrame* YuvDownscaler::planesOf(const QImage& image) const

@@ -23,6 +23,9 @@ public:
     // Scales `src` (8-bit 4:2:0) to `width` x `height` (even, at least 16 each) and converts the result
     // for the preview into `out`. False, with `out` untouched, for other formats or sizes.
     bool scale(const AVFrame* src, int width, int height, QImage& out);
+    // The planes half of scale(): the scaled planes (valid until the next call), or null where scale()
+    // would fail. No BGRA picture is made and planesOf() names none.
+    const AVFrame* scalePlanes(const AVFrame* src, int width, int height);
     // The scaled planes behind `image` while it is the last output, unchanged; null otherwise.
     const AVFrame* planesOf(const QImage& image) const;
 

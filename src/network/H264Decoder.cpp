@@ -275,10 +275,8 @@ bool H264Decoder::decode(const QByteArray& data, QImage& out)
     return n > 0 && convert(m_pictures[size_t(n - 1)], out);
 }
 
-bool H264Decoder::convert(AVFrame* frame, QImage& out)
+bool H264Decoder::settleRange(AVFrame* frame)
 {
-    const int w = frame->width;
-    const int h = frame->height;
     AVPixelFormat src = AVPixelFormat(frame->format);
     bool fullRange = true;
     switch (src) {
@@ -288,10 +286,19 @@ bool H264Decoder::convert(AVFrame* frame, QImage& out)
     case AV_PIX_FMT_YUVJ440P: src = AV_PIX_FMT_YUV440P; break;
     default: fullRange = frame->color_range != AVCOL_RANGE_MPEG; break;
     }
-    // The J formats are read as their plain counterparts; the frame then also records the range used,
-    // so that planesOf() describes exactly what the picture was made from.
     frame->format = src;
     frame->color_range = fullRange ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
+    return fullRange;
+}
+
+bool H264Decoder::convert(AVFrame* frame, QImage& out)
+{
+    const int w = frame->width;
+    const int h = frame->height;
+    // The J formats are read as their plain counterparts; the frame then also records the range used,
+    // so that planesOf() describes exactly what the picture was made from.
+    const bool fullRange = settleRange(frame);
+    const AVPixelFormat src = AVPixelFormat(frame->format);
 
     QImage& image = m_outputRing[size_t(m_ringIndex)];
     m_ringIndex = (m_ringIndex + 1) % 3;

@@ -66,6 +66,10 @@ public:
     // The BGRA picture for a decoded one (its format and range are rewritten to what was read); keeps a
     // reference to its planes for planesOf(). Touches only the conversion's half.
     bool convert(AVFrame* frame, QImage& out);
+    // Rewrites a decoded picture's J format to its plain counterpart and its colour range to the one
+    // the conversions read it with (a stream that leaves the range unsaid counts as full range), as
+    // convert() does; returns true for full range. For callers that take the planes without convert().
+    static bool settleRange(AVFrame* frame);
     // Frees all codec state; the next decode sets everything up again.
     void reset();
     // Creates the codec context, frame and packet when they do not exist yet.

@@ -26,6 +26,7 @@
 #include "VirtualCamViewModel.h"
 #include "VirtualMicSink.h"
 
+#include <QThread>
 #include <QDateTime>
 #include <QDir>
 #include <QJSEngine>
@@ -220,6 +221,9 @@ void AppController::wireSignals()
     connect(relay, &StreamRelay::previewReady, this, [this](const QImage& image) {
         lastFrame = image;
         emit frameSource->frameReady(image);
+    });
+    connect(frameSource, &FrameSource::viewSizeChanged, pipeline, [pipeline = pipeline](QSize pixels) {
+        pipeline->setPreviewSize(pixels);
     });
     connect(pipeline, &FramePipeline::keyframeNeeded, receiver,
             [receiver = receiver] { receiver->sendControl(QJsonObject{{QStringLiteral("keyframe"), true}}); });
@@ -459,13 +463,22 @@ QString AppController::saveSnapshot()
         emit snapshotSaved(QString());
         return QString();
     }
+    // The preview may be smaller than the picture (it is made at the size the window draws it); the
+    // snapshot is the picture the camera sends out.
+    QImage picture;
+    QMetaObject::invokeMethod(pipeline, [this] { return pipeline->fullSizePicture(); },
+                              pipeline->thread() == QThread::currentThread() ? Qt::DirectConnection
+                                                                               : Qt::BlockingQueuedConnection,
+                              &picture);
+    if (picture.isNull())
+        picture = lastFrame;
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Lumenor");
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/Lumenor-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                          QStringLiteral(".png");
-    if (!lastFrame.save(path, "PNG")) {
+    if (!picture.save(path, "PNG")) {
         LU_ERROR("Snapshot save failed: {}", path);
         emit snapshotSaved(QString());
         return QString();

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QtQml/qqmlregistration.h>
 
 // Where finished preview pictures reach QML; the controller emits, FrameView items listen.
@@ -14,7 +15,16 @@ class FrameSource : public QObject {
 public:
     explicit FrameSource(QObject* parent = nullptr);
 
+    // The size in device pixels a view draws the pictures into; the pipeline makes its previews no
+    // larger than needed for it.
+    void setViewSize(QSize pixels);
+    QSize viewSize() const { return m_viewSize; }
+
 signals:
     // A null image means the stream was reset: the preview goes empty.
     void frameReady(const QImage& image);
+    void viewSizeChanged(QSize pixels);
+
+private:
+    QSize m_viewSize;
 };

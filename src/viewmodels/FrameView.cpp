@@ -4,6 +4,7 @@
 #include "Logger.h"
 
 #include <QQuickWindow>
+#include <QtMath>
 #include <QSGSimpleTextureNode>
 #include <QSGTexture>
 
@@ -22,6 +23,7 @@ void FrameView::setSource(FrameSource* source)
     m_source = source;
     if (m_source)
         connect(m_source, &FrameSource::frameReady, this, &FrameView::onFrame);
+    reportViewSize();
     emit sourceChanged();
 }
 
@@ -62,8 +64,26 @@ void FrameView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     // The letterbox depends on the item's size.
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size()) {
         update();
+        reportViewSize();
+    }
+}
+
+void FrameView::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        reportViewSize();
+}
+
+void FrameView::reportViewSize()
+{
+    if (!m_source)
+        return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    // Layouts pass through negative sizes while they settle.
+    m_source->setViewSize(QSize(qMax(0, qCeil(width() * ratio)), qMax(0, qCeil(height() * ratio))));
 }
 
 QSGNode* FrameView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

@@ -35,12 +35,15 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private slots:
     void onFrame(const QImage& picture);
 
 private:
     void setHasFrame(bool has);
+    // Tells the source the size in device pixels this item draws into.
+    void reportViewSize();
 
     QPointer<FrameSource> m_source;  // not owned
     // Read on the render thread only while the GUI thread is blocked for synchronisation.

@@ -213,15 +213,36 @@ class TestEndToEnd : public QObject {
                                               .arg(match * 100, 0, 'f', 1)));
     }
 
-    void checkPreviewShowsPattern()
+    // `drawnSize`: the preview is made at the size the window draws it (H.264 pictures as decoded),
+    // not at the phone's 1280x720.
+    void checkPreviewShowsPattern(bool drawnSize = false)
     {
         QSignalSpy previews(c->frameSourceObject(), &FrameSource::frameReady);
         QTRY_VERIFY_WITH_TIMEOUT(previews.count() >= 5, 5000);
-        const QImage img = previews.last().at(0).value<QImage>();
-        QCOMPARE(img.size(), QSize(1280, 720));
+        QImage img = previews.last().at(0).value<QImage>();
+        QSize want(1280, 720);
+        if (drawnSize) {
+            const QSize view = c->frameSourceObject()->viewSize();
+            QVERIFY2(view.width() > 0 && view.width() < 900, qPrintable(QString("the window draws the preview at %1x%2").arg(view.width()).arg(view.height())));
+            want = want.scaled(view, Qt::KeepAspectRatio);
+            want = QSize(want.width() & ~1, want.height() & ~1);
+        }
+        QCOMPARE(img.size(), want);
+        img = img.scaled(1280, 720, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double match = patternMatch(1280, 720, [&](int x, int y) { return img.pixel(x, y); });
         QVERIFY2(match > 0.95, qPrintable(QString("preview matches the phone's picture at only %1 %")
                                               .arg(match * 100, 0, 'f', 1)));
+        if (!drawnSize)
+            return;
+        // The snapshot is the phone's whole picture, not the window's smaller preview.
+        const QString path = c->saveSnapshot();
+        QVERIFY(!path.isEmpty());
+        const QImage shot(path);
+        QFile::remove(path);
+        QCOMPARE(shot.size(), QSize(1280, 720));
+        const double shotMatch = patternMatch(1280, 720, [&](int x, int y) { return shot.pixel(x, y); });
+        QVERIFY2(shotMatch > 0.95, qPrintable(QString("the snapshot matches the phone's picture at only %1 %")
+                                                  .arg(shotMatch * 100, 0, 'f', 1)));
     }
 
 private slots:
@@ -285,7 +306,7 @@ private slots:
         c->settingsModel()->setStreamProtocol(1);
         QTRY_COMPARE_WITH_TIMEOUT(c->connectionModel()->streamCodec(), QStringLiteral("H.264"), 5000);
         checkCameraShowsPattern();
-        checkPreviewShowsPattern();
+        checkPreviewShowsPattern(true);
     }
 
     void corruptH264AsksForKeyframesAtMostEvery500ms()

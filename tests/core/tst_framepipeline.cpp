@@ -491,21 +491,32 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv_data()
     QTest::addColumn<bool>("asDecoded");
     QTest::addColumn<QString>("size");
     QTest::addColumn<int>("cap"); // resolution cap index; -1 leaves the default (1080p)
+    QTest::addColumn<QSize>("drawn"); // the window's preview size; empty: none given
     const QStringList limited{"-color_range", "tv", "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709"};
     const QStringList full{"-pix_fmt", "yuvj420p", "-color_range", "pc"};
     // Pictures that leave the decoder unchanged go to the device straight from their YUV planes: the
     // ffmpeg CLI's yuyv422 of the stream, read with the range the preview uses (a stream that leaves its
     // range unsaid counts as full range). Shaped pictures keep the BGRA route, byte for byte.
     const QString small = "640x360";
-    QTest::newRow("unspecified range, as decoded") << QStringList{} << "full" << "full" << false << true << small << -1;
-    QTest::newRow("limited range, as decoded") << limited << "" << "full" << false << true << small << -1;
-    QTest::newRow("full range, as decoded") << full << "" << "full" << false << true << small << -1;
-    QTest::newRow("mirrored") << QStringList{} << "" << "full" << true << false << small << -1;
-    QTest::newRow("cropped 1:1") << limited << "" << "1:1" << false << false << small << -1;
+    const QSize none;
+    QTest::newRow("unspecified range, as decoded") << QStringList{} << "full" << "full" << false << true << small << -1 << none;
+    QTest::newRow("limited range, as decoded") << limited << "" << "full" << false << true << small << -1 << none;
+    QTest::newRow("full range, as decoded") << full << "" << "full" << false << true << small << -1 << none;
+    QTest::newRow("mirrored") << QStringList{} << "" << "full" << true << false << small << -1 << none;
+    QTest::newRow("cropped 1:1") << limited << "" << "1:1" << false << false << small << -1 << none;
     // Above the cap the planes are scaled in YUV and the device gets YUYV from the scaled planes: the
     // ffmpeg CLI's area-scaled yuyv422 of the stream.
-    QTest::newRow("capped, limited range") << limited << "" << "full" << false << true << "1920x1080" << 0;
-    QTest::newRow("capped, full range") << full << "" << "full" << false << true << "1920x1080" << 0;
+    QTest::newRow("capped, limited range") << limited << "" << "full" << false << true << "1920x1080" << 0 << none;
+    QTest::newRow("capped, full range") << full << "" << "full" << false << true << "1920x1080" << 0 << none;
+    // A window that draws the preview smaller gets it at its own size (in a box of another shape, the
+    // picture's aspect kept); the device still gets the whole picture from the planes, and a snapshot
+    // the full-size picture.
+    QTest::newRow("drawn smaller, limited range") << limited << "" << "full" << false << true << small << -1 << QSize(400, 180);
+    QTest::newRow("drawn smaller, unspecified range") << QStringList{} << "full" << "full" << false << true << small << -1 << QSize(320, 600);
+    QTest::newRow("drawn smaller, capped") << full << "" << "full" << false << true << "1920x1080" << 0 << QSize(320, 180);
+    // Mirrored and cropped pictures are edited in BGRA: their previews stay full size.
+    QTest::newRow("drawn smaller, mirrored") << QStringList{} << "" << "full" << true << false << small << -1 << QSize(320, 180);
+    QTest::newRow("drawn smaller, cropped 1:1") << limited << "" << "1:1" << false << false << small << -1 << QSize(320, 180);
 }
 
 void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
@@ -519,6 +530,8 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     QFETCH(bool, asDecoded);
     QFETCH(QString, size);
     QFETCH(int, cap);
+    QFETCH(QSize, drawn);
+    const bool reduced = !drawn.isEmpty() && asDecoded;
 
     QTemporaryDir dir;
     const QString out = dir.filePath("s.h264");
@@ -551,6 +564,30 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     QVERIFY(cliFile.open(QIODevice::ReadOnly));
     const QByteArray cliBytes = cliFile.readAll();
 
+    // What a smaller preview should show: the CLI's area scale of the (capped) picture to 320x180, as
+    // BGRA; and a snapshot, the CLI's BGRA of the (capped) picture with the preview's conversion flags.
+    const QString outSize = cap == 0 ? "1280x720" : size;
+    auto cliBgra = [&](const QString& name, const QString& filter) -> QByteArray {
+        QProcess p;
+        QStringList args{"-loglevel", "error", "-y", "-i", out};
+        if (!filter.isEmpty())
+            args << "-vf" << filter;
+        p.start("ffmpeg", args << QStringList{"-f", "rawvideo", "-pix_fmt", "bgra", dir.filePath(name)});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return QByteArray();
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // BT.601 whatever the stream signals, as the preview converts.
+    const QString inRange = ":in_color_matrix=bt601" + (cliRange.isEmpty() ? QString() : ":in_range=" + cliRange);
+    const QString capFirst = cap == 0 ? "scale=w=1280:h=720:flags=area,format=yuv420p," : "";
+    QByteArray cliPreviews, cliSnapshots;
+    if (reduced) {
+        cliPreviews = cliBgra("preview.bgra", capFirst + "scale=w=320:h=180:flags=area,format=yuv420p,scale=flags=bilinear+full_chroma_int+accurate_rnd" + inRange);
+        cliSnapshots = cliBgra("snapshot.bgra", capFirst + "scale=flags=bilinear+full_chroma_int+accurate_rnd" + inRange);
+        QVERIFY(!cliPreviews.isEmpty() && !cliSnapshots.isEmpty());
+    }
+
     StandIn dev(6, {});
     QVERIFY(dev.ok());
     V4L2LoopbackWriter writer(nullptr);
@@ -561,6 +598,7 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     pipeline.setMirror(mirror);
     if (cap >= 0)
         pipeline.setMaxResolutionIndex(cap);
+    pipeline.setPreviewSize(drawn);
     for (int k = 0; k < starts.size(); ++k)
         pipeline.submitFrame(frameOf(lu::FrameFormat::H264, s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k])));
     QTRY_COMPARE(previews.count(), 6);
@@ -577,6 +615,33 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
         }
         mean = sum / double(a.size());
     };
+    const QImage snapshot = pipeline.fullSizePicture();
+    const int outW = outSize.section('x', 0, 0).toInt(), outH = outSize.section('x', 1, 1).toInt();
+    if (reduced) {
+        double mean = 0;
+        int worst = 0;
+        for (int i = 0; i < 6; ++i) {
+            const QImage preview = previews[i][0].value<QImage>().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(preview.size(), QSize(320, 180));
+            QCOMPARE(frames[i].size(), qsizetype(outW) * outH * 2);
+            compare(frames[i], cliBytes.mid(i * frames[i].size(), frames[i].size()), mean, worst);
+            QVERIFY2(mean < 0.5 && worst <= 3,
+                     qPrintable(QString("frame %1: YUYV differs from ffmpeg's yuyv422 by %2 on average, at most %3; want < 0.5, <= 3")
+                                    .arg(i).arg(mean).arg(worst)));
+            const QByteArray shown(reinterpret_cast<const char*>(preview.constBits()), preview.sizeInBytes());
+            compare(shown, cliPreviews.mid(i * shown.size(), shown.size()), mean, worst);
+            // Alpha is 255 on both sides; the two-step scale of the planes and the CLI's stay close.
+            QVERIFY2(mean < 1.0 && worst <= 8,
+                     qPrintable(QString("preview %1 differs from ffmpeg's area-scaled BGRA by %2 on average, at most %3").arg(i).arg(mean).arg(worst)));
+        }
+        QCOMPARE(snapshot.size(), QSize(outW, outH));
+        const QByteArray taken(reinterpret_cast<const char*>(snapshot.constBits()), snapshot.sizeInBytes());
+        compare(taken, cliSnapshots.mid(5 * taken.size(), taken.size()), mean, worst);
+        QVERIFY2(mean < 0.5 && worst <= 3,
+                 qPrintable(QString("the snapshot differs from ffmpeg's BGRA of the last picture by %1 on average, at most %2").arg(mean).arg(worst)));
+        return;
+    }
+    QVERIFY2(snapshot.isNull(), "a full-size preview is its own snapshot");
     for (int i = 0; i < 6; ++i) {
         // The BGRA route: the preview picture through a plain single-threaded SWS_POINT conversion.
         const QImage picture = previews[i][0].value<QImage>();

@@ -357,8 +357,10 @@ void PipeWireCamera::consumeFrame(const QImage& image, const AVFrame* planes)
 {
     if (!m_open || image.isNull())
         return;
+    // Planes larger than the image (a preview made smaller for the window) are the picture.
+    const QSize full = planes && planes->buf[0] ? QSize(planes->width, planes->height) : image.size();
     // Even sides: 4:2:0 and 4:2:2 consumers need them; an odd last row or column is left out.
-    const QSize size(std::min(image.width() & ~1, MAX_SIDE), std::min(image.height() & ~1, MAX_SIDE));
+    const QSize size(std::min(full.width() & ~1, MAX_SIDE), std::min(full.height() & ~1, MAX_SIDE));
     if (size.width() < 2 || size.height() < 2)
         return;
     if (size != m_offered)
@@ -410,8 +412,11 @@ bool PipeWireCamera::convertInto(uint8_t* dst, const Negotiated& n, const QImage
 {
     const int w = n.size.width();
     const int h = n.size.height();
-    // The planes stand for the picture only while it is the decoded one (same size, untouched).
-    const bool usePlanes = planes && planes->buf[0] && planes->width == image.width() && planes->height == image.height();
+    // The planes stand for the picture only while it is the decoded one (untouched; the preview beside
+    // them may be smaller). Planes cut to even sides go out through the BGRA route.
+    const bool usePlanes = planes && planes->buf[0] && planes->width == w && planes->height == h;
+    if (!usePlanes && planes && planes->buf[0] && (planes->width != image.width() || planes->height != image.height()))
+        return false; // the pipeline sends smaller previews only with even-sized planes
     QImage bgra;
     int srcFormat;
     int srcRange;

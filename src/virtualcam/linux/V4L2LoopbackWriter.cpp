@@ -289,6 +289,28 @@ void V4L2LoopbackWriter::close()
     m_planeConverter = nullptr;
     m_planeW = m_planeH = 0;
     m_planeFormat = m_planeFullRange = -1;
+    sws_freeContext(m_bgraConverter);
+    m_bgraConverter = nullptr;
+}
+
+QImage V4L2LoopbackWriter::bgraOf(const AVFrame* planes)
+{
+    const int w = planes->width;
+    const int h = planes->height;
+    // The preview's own conversion (BT.601, bilinear with full chroma, accurate rounding), at full size.
+    m_bgraConverter = sws_getCachedContext(m_bgraConverter, w, h, AVPixelFormat(planes->format), w, h, AV_PIX_FMT_BGRA,
+                                           SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+    QImage image(w, h, QImage::Format_RGB32);
+    if (!m_bgraConverter || image.isNull())
+        return QImage();
+    const int* table = sws_getCoefficients(SWS_CS_DEFAULT);
+    const bool fullRange = planes->format == AV_PIX_FMT_YUVJ420P || planes->color_range == AVCOL_RANGE_JPEG;
+    sws_setColorspaceDetails(m_bgraConverter, table, fullRange ? 1 : 0, table, 1, 0, 1 << 16, 1 << 16);
+    uint8_t* dst[4] = {image.bits()};
+    const int dstStride[4] = {int(image.bytesPerLine())};
+    if (sws_scale(m_bgraConverter, planes->data, planes->linesize, 0, h, dst, dstStride) != h)
+        return QImage();
+    return image;
 }
 
 bool V4L2LoopbackWriter::setFormat(int width, int height)
@@ -440,12 +462,26 @@ void V4L2LoopbackWriter::writeDecodedFrame(const QImage& image, const AVFrame* p
 {
     if (m_fd < 0 || image.isNull())
         return;
-    QImage picture = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    // Many consumers break on odd widths; drop the last column.
-    if (picture.width() % 2 != 0)
-        picture = picture.copy(0, 0, picture.width() - 1, picture.height());
-    const int w = picture.width();
-    const int h = picture.height();
+    // A preview smaller than its planes stands for them: the picture is the planes, and a BGRA picture
+    // at their size is made only where one is needed (a letterbox).
+    bool reduced = planes && planes->buf[0] && (planes->width != image.width() || planes->height != image.height());
+    QImage picture;
+    if (reduced && planes->width % 2 != 0) {
+        picture = bgraOf(planes);
+        reduced = false;
+        planes = nullptr;
+    } else if (!reduced) {
+        picture = image;
+    }
+    if (!reduced) {
+        if (picture.format() != QImage::Format_RGB32)
+            picture = picture.convertToFormat(QImage::Format_RGB32);
+        // Many consumers break on odd widths; drop the last column.
+        if (picture.width() % 2 != 0)
+            picture = picture.copy(0, 0, picture.width() - 1, picture.height());
+    }
+    const int w = reduced ? planes->width : picture.width();
+    const int h = reduced ? planes->height : picture.height();
     if (w <= 0 || h <= 0)
         return;
 
@@ -464,6 +500,8 @@ void V4L2LoopbackWriter::writeDecodedFrame(const QImage& image, const AVFrame* p
 
     if (m_deviceWidth != w || m_deviceHeight != h) {
         // Locked by a consumer at another size: scale to fit and centre on black.
+        if (reduced && (picture = bgraOf(planes)).isNull())
+            return;
         const double s = std::min(double(m_deviceHeight) / h, double(m_deviceWidth) / w);
         const int sw = int(w * s) & ~1;
         const int sh = int(h * s);
@@ -480,10 +518,13 @@ void V4L2LoopbackWriter::writeDecodedFrame(const QImage& image, const AVFrame* p
     // The planes stand for the picture only while it goes out as it was decoded: even width, no
     // letterbox. A converter that cannot be built leaves the previous frame in the buffer, which is
     // still written.
-    const bool direct = planes && planes->width == w && planes->height == h && image.width() == w
+    const bool direct = planes && planes->width == w && planes->height == h && (reduced || image.width() == w)
         && m_deviceWidth == w && m_deviceHeight == h && planes->buf[0];
-    if (!(direct && convertPlanesToYuyv(planes)))
+    if (!(direct && convertPlanesToYuyv(planes))) {
+        if (reduced && picture.isNull() && (picture = bgraOf(planes)).isNull())
+            return;
         convertToYuyv(picture);
+    }
 
     const ssize_t n = ::write(m_fd, m_frameBuffer.data(), m_frameBuffer.size());
     if (n < 0)

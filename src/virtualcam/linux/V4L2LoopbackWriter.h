@@ -36,8 +36,9 @@ public:
     std::string devicePath() const { return m_devicePath; }
 
     // Writes `image` like writeFrame. `planes`, when given, is the decoded YUV picture `image` was
-    // converted from (same size, same pixels); when the picture goes out unscaled and uncropped, the
-    // YUYV bytes are made from those planes directly, which skips the BGRA -> YUYV pass.
+    // converted from; when the picture goes out unscaled and uncropped, the YUYV bytes are made from
+    // those planes directly, which skips the BGRA -> YUYV pass. Planes larger than `image` (a preview
+    // made smaller for the window) are the picture: it goes out at their size.
     void writeDecodedFrame(const QImage& image, const AVFrame* planes);
     // As a sink of the pipeline: writeDecodedFrame (nothing while the device is closed).
     void consumeFrame(const QImage& image, const AVFrame* planes) override { writeDecodedFrame(image, planes); }
@@ -55,6 +56,8 @@ private:
     bool adoptDriverFormat(const v4l2_format& fmt);
     bool convertToYuyv(const QImage& image);
     bool convertPlanesToYuyv(const AVFrame* planes);
+    // The planes as a full-size BGRA picture, for the routes that need one; null on failure.
+    QImage bgraOf(const AVFrame* planes);
 
     int m_fd = -1;
     std::string m_devicePath;
@@ -69,6 +72,7 @@ private:
     // Converter from decoded YUV planes, with the geometry and source range it was set up for.
     SwsContext* m_planeConverter = nullptr;
     int m_planeW = 0, m_planeH = 0, m_planeFormat = -1, m_planeFullRange = -1;
+    SwsContext* m_bgraConverter = nullptr;
     // The hand-written 4:2:0 repack runs in bands of rows.
     RowBands m_bands;
 };
