@@ -3,7 +3,10 @@
 // same stream. The whole road runs twice: into a (stand-in) v4l2loopback device, and into /dev/null, the
 // sink the ffmpeg CLI writes to, which gives the like-for-like ratio. It prints; it never judges.
 //
-// usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] STREAM...   (STREAM: *.mjpeg or *.h264)
+// usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] [--preview-size WxH|full] STREAM...
+//   (STREAM: *.mjpeg or *.h264)
+//   --preview-size  the size the window draws the preview into (default 778x862: the live view of the
+//               window at its default size on a 1440x900 screen); "full" makes full-size previews
 //   --repeat R  throughput runs and ffmpeg CLI runs per stream, interleaved; medians are printed (default 3)
 //   --soak N    one more run of N frames through the pipeline, RSS taken after warm-up and at the end
 //   --h264-window W  H.264 access units in flight in the throughput runs (default 16, twice the backlog's
@@ -18,6 +21,8 @@
 #include "RecordedStream.h"
 #include "V4L2LoopbackWriter.h"
 #include "Yuv420ToBgra.h"
+#include "PlaneHalver.h"
+#include "YuvDownscaler.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -136,6 +141,9 @@ double processCpuMs()
 
 
 // One stream through the road at one resolution cap; prints a table row and a line of the single runs.
+// The window's preview area, as FrameView reports it to the pipeline; empty: full-size previews.
+QSize g_previewSize(778, 862);
+
 void benchStream(const Stream& s, const QString& device, int capIndex, const QString& label, int repeat, int soak,
                  qint64 inputBytes, int h264Window)
 {
@@ -148,7 +156,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     // "full", no mirror, no delay, device format equal to the picture):
     //   decode   FrameDecoder::decode: libjpeg straight to BGRX (MJPEG); libavcodec plus the BGRA preview
     //            conversion (H.264)
-    //   to-BGRA  the H.264 preview conversion alone, on the same frame's planes
+    //   to-BGRA  the H.264 preview conversion alone, on the same frame's planes, at the size the window
+    //            draws it (halved, scaled in YUV, then converted) where that is smaller, as the pipeline does
     //   shape    FramePipeline's shaping and publishing of a decoded picture, without a device
     //   to-YUYV  V4L2LoopbackWriter::writeDecodedFrame into /dev/null (the conversion; the write is free)
     //   write    a bare write of one frame of that size to the device
@@ -165,6 +174,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         QObject::connect(&decoder, &FrameDecoder::imageReady, [&](const QImage& img) { last = img; });
         QObject::connect(&shaper, &FramePipeline::previewReady, [&](const QImage& img) { shaped = img; });
         Yuv420ToBgra converter;
+        PlaneHalver halver;
+        YuvDownscaler previewScaler;
         QImage bgra;
         for (int i = 0; i < n; ++i) {
             double t0 = nowUs(clock);
@@ -175,9 +186,21 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
             if (const AVFrame* planes = decoder.planesOf(last); planes && Yuv420ToBgra::supports(planes->width, planes->height)) {
                 if (bgra.size() != last.size())
                     bgra = QImage(last.size(), QImage::Format_ARGB32);
+                QSize drawn = last.size().scaled(g_previewSize, Qt::KeepAspectRatio);
+                drawn = QSize(drawn.width() & ~1, drawn.height() & ~1);
+                const bool smaller = !g_previewSize.isEmpty() && drawn.width() <= last.width() * 3 / 4;
                 t0 = nowUs(clock);
-                converter.convert(planes->data, planes->linesize, planes->width, planes->height,
-                                  planes->color_range == AVCOL_RANGE_JPEG, bgra.bits(), int(bgra.bytesPerLine()));
+                if (smaller) {
+                    const AVFrame* source = planes;
+                    for (int level = 0; level < PlaneHalver::MAX_HALVINGS && source && source->width / 2 >= drawn.width()
+                         && source->height / 2 >= drawn.height() && PlaneHalver::canHalve(source); ++level)
+                        source = halver.halve(source, level);
+                    if (source)
+                        previewScaler.scale(source, drawn.width(), drawn.height(), bgra);
+                }
+                else
+                    converter.convert(planes->data, planes->linesize, planes->width, planes->height,
+                                      planes->color_range == AVCOL_RANGE_JPEG, bgra.bits(), int(bgra.bytesPerLine()));
                 bgraT.push_back(nowUs(clock) - t0);
             }
             t0 = nowUs(clock);
@@ -241,6 +264,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         rig->worker.setObjectName("lu-pipeline");
         rig->pipeline = new FramePipeline(&rig->writer, nullptr);
         rig->pipeline->setMaxResolutionIndex(capIndex);
+        rig->pipeline->setPreviewSize(g_previewSize);
         rig->written.clock = &clock;
         rig->pipeline->addSink(&rig->written); // after the writer: its call returns with the device write
         rig->pipeline->moveToThread(&rig->worker);
@@ -516,6 +540,7 @@ PipeWireFigures pipeWireRun(const Stream& s, const QString& device, uint32_t spa
     QThread worker;
     worker.setObjectName("lu-pipeline");
     FramePipeline* pipeline = new FramePipeline(nullptr, nullptr);
+    pipeline->setPreviewSize(g_previewSize);
     pipeline->addSink(&sink);
     pipeline->moveToThread(&worker);
     camera.moveToThread(&worker);
@@ -603,6 +628,10 @@ int main(int argc, char** argv)
             h264Window = std::max(1, a[++i].toInt());
         else if (a[i] == "--repeat" && i + 1 < a.size())
             repeat = std::max(1, a[++i].toInt());
+        else if (a[i] == "--preview-size" && i + 1 < a.size()) {
+            const QString v = a[++i];
+            g_previewSize = v == "full" ? QSize() : QSize(v.section('x', 0, 0).toInt(), v.section('x', 1, 1).toInt());
+        }
         else
             paths << a[i];
     }
@@ -612,8 +641,9 @@ int main(int argc, char** argv)
     }
 
     printf("load average at start: %s; %d cores; medians of %d interleaved runs; H.264 throughput with %d units in "
-           "flight; lat p99: submit at 30 fps to the returned device write\n",
-           qPrintable(loadAverage()), QThread::idealThreadCount(), repeat, h264Window);
+           "flight; lat p99: submit at 30 fps to the returned device write; preview drawn at %s\n",
+           qPrintable(loadAverage()), QThread::idealThreadCount(), repeat, h264Window,
+           g_previewSize.isEmpty() ? "full size" : qPrintable(QString("%1x%2").arg(g_previewSize.width()).arg(g_previewSize.height())));
     printf("Headline: CPU ms per frame (all threads, getrusage; the CLI's utime+stime), ours into /dev/null against "
            "the CLI; the x figure is ours/CLI (below 1: we spend less).\n");
     printf("%-22s | %-11s %-11s %-11s %-11s %-11s %5s | %-5s %-5s %5s | %-17s %-17s %-17s | %-9s | %-9s\n", "stream",

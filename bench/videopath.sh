@@ -18,16 +18,18 @@
 # in-process consumer linked (I420, then YUY2): per-frame cost of the PipeWire write beside the v4l2
 # write, and the latency from submitFrame to the consumer's buffer (p50/p99).
 #
-# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--no-pipewire]
+# usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--preview-size WxH|full] [--no-pipewire]
 #                           [--real-app [--seconds S]]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
 #              (default 3; the machine is shared, single runs wander)
+#   --preview-size WxH|full  the window's preview area (default 778x862, the live view at the window's default size)
 #   --soak N   run N frames per stream through the pipeline (e.g. 10000) to watch RSS stay flat
 # LU_BUILD_DIR picks the build directory (default build-bench); inputs are cached in LU_BENCH_DIR.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sizes="720 1080 2160"
 soak=()
+preview=()
 repeat=(--repeat 3)
 pipewire=(--pipewire)
 realapp=0
@@ -36,11 +38,12 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --sizes) sizes="$2"; shift 2 ;;
     --soak) soak=(--soak "$2"); shift 2 ;;
+    --preview-size) preview=(--preview-size "$2"); shift 2 ;;
     --repeat) repeat=(--repeat "$2"); shift 2 ;;
     --no-pipewire) pipewire=(); shift ;;
     --real-app) realapp=1; shift ;;
     --seconds) seconds="$2"; shift 2 ;;
-    *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N] [--no-pipewire] [--real-app [--seconds S]]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N] [--preview-size WxH|full] [--no-pipewire] [--real-app [--seconds S]]" >&2; exit 2 ;;
   esac
 done
 
@@ -105,4 +108,4 @@ if [ ${#pipewire[@]} -gt 0 ]; then
   set -a; . "$rt/env/pipewire.env"; set +a
 fi
 "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
-  "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${pipewire[@]}" "${inputs[@]}"
+  "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${preview[@]}" "${pipewire[@]}" "${inputs[@]}"

@@ -5,6 +5,7 @@
 #include "FrameSink.h"
 #include "H264Decoder.h"
 #include "Logger.h"
+#include "PlaneHalver.h"
 #include "ThreadHandOff.h"
 #include "V4L2LoopbackWriter.h"
 #include "Yuv420ToBgra.h"
@@ -32,6 +33,7 @@ FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
     , m_decoder(new FrameDecoder(this))
     , m_stage(std::make_unique<DecodeStage>())
     , m_downscaler(std::make_unique<YuvDownscaler>())
+    , m_halver(std::make_unique<PlaneHalver>())
     , m_previewScaler(std::make_unique<YuvDownscaler>())
     , m_writer(writer)
     , m_flushTimer(new QTimer(this))
@@ -210,8 +212,17 @@ bool FramePipeline::publishReduced(AVFrame* decoded, const FrameData& frame)
     shown = QSize(shown.width() & ~1, shown.height() & ~1);
     if (shown.width() > size.width() * kReducedPreviewMaxShare)
         return false;
+    // Halved while the half still covers the preview, then scaled to its size.
+    const AVFrame* source = picture;
+    for (int level = 0; level < PlaneHalver::MAX_HALVINGS && source->width / 2 >= shown.width()
+         && source->height / 2 >= shown.height() && PlaneHalver::canHalve(source); ++level) {
+        if (const AVFrame* half = m_halver->halve(source, level))
+            source = half;
+        else
+            break;
+    }
     QImage preview;
-    if (!m_previewScaler->scale(picture, shown.width(), shown.height(), preview))
+    if (!m_previewScaler->scale(source, shown.width(), shown.height(), preview))
         return false;
     if (!m_firstFrameLogged) {
         m_firstFrameLogged = true;

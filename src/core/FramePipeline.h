@@ -18,6 +18,7 @@ class DecodeStage;
 class FrameDecoder;
 class QTimer;
 class FrameSink;
+class PlaneHalver;
 class V4L2LoopbackWriter;
 class Yuv420ToBgra;
 class YuvDownscaler;
@@ -109,6 +110,7 @@ private:
     int m_readyCount = 0;
     FrameData m_readyFrame;
     std::unique_ptr<YuvDownscaler> m_downscaler;
+    std::unique_ptr<PlaneHalver> m_halver;           // large pictures first, for a small preview
     std::unique_ptr<YuvDownscaler> m_previewScaler; // planes to the preview's size, then BGRA
     QSize m_previewSize;
     // The planes of the last published picture while its preview was made smaller (for snapshots).
