@@ -16,6 +16,7 @@
 #include "FrameSink.h"
 #include "FramePipeline.h"
 #include "H264Decoder.h"
+#include "HeapSettings.h"
 #include "Logger.h"
 #include "PipeWireCamera.h"
 #include "RecordedStream.h"
@@ -226,6 +227,15 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     }
     const Stat dec = summary(decodeT), bgra = summary(bgraT), shape = summary(shapeT), yuyv = summary(yuyvT),
                wr = summary(bareWrite);
+    // Where an H.264 latency tail comes from: key frames (an IDR slice in the unit) decode apart.
+    std::vector<double> keyDecode, otherDecode;
+    for (int i = 0; h264 && i < int(decodeT.size()); ++i) {
+        const QByteArray& au = s.frames[i];
+        bool key = false;
+        for (qsizetype k = 0; k + 3 < au.size() && !key; ++k)
+            key = au[k] == 0 && au[k + 1] == 0 && au[k + 2] == 1 && (au[k + 3] & 0x1f) == 5;
+        (key ? keyDecode : otherDecode).push_back(decodeT[size_t(i)]);
+    }
 
     // The whole road on "lu-pipeline", into two sinks: the stand-in device (found by device detection,
     // as in the product) and /dev/null, the sink the ffmpeg CLI writes to. Throughput: frames are
@@ -421,6 +431,12 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
            qPrintable(list(ffDefFps)), qPrintable(list(nullCpu, 1)), qPrintable(list(ffDefCpu, 1)),
            qPrintable(list(ffOneCpu, 1)), medianOf(ffDefFps) > 0 ? fpsNull / medianOf(ffDefFps) : 0.0,
            cpuOne > 0 ? cpuOurs / cpuOne : 0.0, inputKiB, runFrames, soakFps, rssEnd - rssWarm);
+    if (!keyDecode.empty() && !otherDecode.empty()) {
+        const Stat key = summary(keyDecode), other = summary(otherDecode);
+        printf("%-22s   decode by unit: %d key frames median %.1f / max %.1f ms, %d others median %.1f / p99 %.1f ms\n",
+               "", int(keyDecode.size()), key.median / 1000, *std::max_element(keyDecode.begin(), keyDecode.end()) / 1000,
+               int(otherDecode.size()), other.median / 1000, other.p99 / 1000);
+    }
 
     fflush(stdout);
 }
@@ -608,6 +624,7 @@ PipeWireFigures pipeWireRun(const Stream& s, const QString& device, uint32_t spa
 
 int main(int argc, char** argv)
 {
+    HeapSettings::apply(); // as the product does
     QCoreApplication app(argc, argv);
     Logger::init(Logger::Error);
     QString device;

@@ -3,6 +3,7 @@
 #include "AppController.h"
 #include "AppInfo.h"
 #include "Doctor.h"
+#include "HeapSettings.h"
 #include "InstallLayout.h"
 #include "Logger.h"
 #include "QmlDevMode.h"
@@ -261,6 +262,7 @@ void quitOnTerminationSignals(QCoreApplication* app)
 
 int main(int argc, char* argv[])
 {
+    HeapSettings::apply();
     const CommandLine cli = parseCommandLine(argc, argv);
     switch (cli.action) {
     case CommandLine::Action::Help:

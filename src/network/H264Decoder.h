@@ -38,9 +38,10 @@ public:
     static constexpr qint64 FRAME_THREADS_ABOVE_PIXELS = qint64(1920) * 1088;
     static constexpr int FRAME_THREADS = 2;
     static constexpr int BACKLOG_FRAME_THREADS = 8;
-    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes fewer: each thread holds pictures of 12 MB there
-    // (the bench's 2160p process grew from 604 to 1081 MiB on 8).
-    static constexpr int LARGE_BACKLOG_FRAME_THREADS = 4;
+    // Above FRAME_THREADS_ABOVE_PIXELS as well: with the allocator's arenas capped (HeapSettings) the
+    // bench's 2160p backlog on 8 threads stays at 218 -> 339 MiB above its input (75 fps against 33 on 4,
+    // the ffmpeg CLI 67 beside it); with glibc's default arenas it had grown to 1081 MiB.
+    static constexpr int LARGE_BACKLOG_FRAME_THREADS = 8;
     // Pictures one decodePictures() call can give: one, or those a switch drains from the threads.
     static constexpr int MAX_PICTURES = BACKLOG_FRAME_THREADS + 1;
 
