@@ -5,7 +5,7 @@ Runs inside standin-ns.sh (a stand-in camera at /dev/video10 that lists every wr
 FRAMES_LOG). Starts the phone simulator replaying STREAM over TCP on loopback, Xvfb when there is no
 display, and Lumenor connected to the simulator (optionally pinned with taskset), waits for the first
 written frame and a warm-up, then samples once a second: frames written to the camera, the process's CPU
-time (all threads), its RSS and the window's scene-graph renders (Qt's render-loop timing log). Prints one
+time (all threads, and of the threads that draw the window), its RSS and the window's scene-graph renders (Qt's render-loop timing log). Prints one
 line of figures; never judges.
 """
 import argparse
@@ -33,6 +33,23 @@ def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def window_cpu_seconds(pid):
+    """CPU time of the threads that draw the window: the GUI thread (the software renderer and Qt's basic
+    render loop draw there) and the scene graph's render threads."""
+    total = 0.0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/stat") as f:
+                head, rest = f.read().rsplit(")", 1)
+        except FileNotFoundError:
+            continue
+        comm = head.split("(", 1)[1]
+        if tid == str(pid) or comm.startswith("QSG"):
+            fields = rest.split()
+            total += (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    return total
 
 
 def rss_mib(pid):
@@ -118,7 +135,7 @@ def main():
         time.sleep(a.warmup)
         written = (lambda: frames_written(a.frames_log)) if a.stream else (lambda: 0)
         per_second, rss = [], []
-        f0, c0, r0, t0 = written(), cpu_seconds(app.pid), renders[0], time.monotonic()
+        f0, c0, w0, r0, t0 = written(), cpu_seconds(app.pid), window_cpu_seconds(app.pid), renders[0], time.monotonic()
         last_f = f0
         for i in range(a.seconds):
             next_t = t0 + i + 1
@@ -130,12 +147,13 @@ def main():
         elapsed = time.monotonic() - t0
         frames = last_f - f0
         cpu = cpu_seconds(app.pid) - c0
+        window_cpu = window_cpu_seconds(app.pid) - w0
         rendered = renders[0] - r0
         rss.sort()
         label = a.label or (os.path.basename(a.stream) if a.stream else "idle pairing screen")
         video = (f"written {frames / elapsed:5.1f} fps (every second >= {min(per_second)}) | "
                  f"CPU {cpu * 1000 / max(1, frames):5.1f} ms/frame, ") if a.stream else "no phone | CPU "
-        print(f"{label:<28} | {video}{100 * cpu / elapsed:5.1f} % of a core | "
+        print(f"{label:<28} | {video}{100 * cpu / elapsed:5.1f} % of a core (window {100 * window_cpu / elapsed:4.1f} %) | "
               f"renders {rendered / elapsed:5.1f}/s | RSS {rss[len(rss) // 2]:.0f} MiB (max {rss[-1]:.0f})"
               + (f" | cores {a.cores}" if a.cores else ""), flush=True)
     finally:
