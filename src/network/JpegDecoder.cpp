@@ -29,6 +29,10 @@ constexpr int MAX_BANDS = 4;
 constexpr qint64 MIN_BAND_PIXELS = 1280 * 720;
 // Up to this size one band is the rule (1080p rounded up to whole 16-row iMCUs).
 constexpr qint64 SINGLE_BAND_MAX_PIXELS = 1920 * 1088;
+// Such a picture, when it goes to bands, takes two: paced at 30 fps on a busy machine (load 2-3, 1080p
+// MJPEG, interleaved) three bands gave no shorter latency than two (p99 49-80 against 35-49 ms) for
+// 26.4-26.9 ms of CPU per frame against 21.1-21.2.
+constexpr int BUDGETED_BANDS = 2;
 constexpr unsigned MIN_IMCU_ROWS_PER_BAND = 4;
 // Share of a row's decoding time spent in entropy decoding, measured on noisy 1080p camera-like frames
 // (skipping a whole picture costs ~57% of decoding it). It sizes the bands so that they finish together.
@@ -259,8 +263,8 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         bands = int(std::min<JDIMENSION>(JDIMENSION(m_ctx->maxBands), info.total_iMCU_rows / MIN_IMCU_ROWS_PER_BAND));
     // Up to 1080p: one band while a one-band decode and the rest of the path fit the path budget.
     const bool budgeted = bands > 1 && pixels <= SINGLE_BAND_MAX_PIXELS && m_ctx->pathBudgetUs > 0;
-    if (budgeted && !m_ctx->banded)
-        bands = 1;
+    if (budgeted)
+        bands = m_ctx->banded ? std::min(bands, BUDGETED_BANDS) : 1;
     auto fits = [&](qint64 oneBandUs) { return oneBandUs + m_ctx->outputPeakUs() <= m_ctx->pathBudgetUs; };
 
     bool ok = true;

@@ -18,7 +18,7 @@ struct jpeg_decompress_struct;
 // bands took 21.8-22.0 ms of CPU per frame against 10.5-11.5 ms for one, for a wall-time drop from
 // 10.4-11.5 to 7.9-9.0 ms. So pictures up to 1080p decode in one band while one band fits the path's
 // budget: the one-band decode plus what the rest of the path (conversion, device write: noteOutputUs)
-// took for the last pictures must stay within `pathBudgetUs`. Once it does not, pictures go to bands
+// took for the last pictures must stay within `pathBudgetUs`. Once it does not, pictures go to two bands
 // until the caller's own band, which decodes its rows at the one-band pace, says a one-band decode would
 // fit again; no picture is sent back to one band blindly (a blind retry every 30 frames put 3% of the
 // frames, all of them overrunning, at the one-band cost: past the p99). Larger pictures always use bands.

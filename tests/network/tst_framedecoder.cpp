@@ -664,8 +664,9 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
 
 // Bands cost CPU: up to 1080p one band is the rule while a one-band decode and the rest of the path fit
 // the path budget; once they do not, bands until the first band's pace says one band fits again (never
-// a blind retry); larger pictures always use bands. Per row: the budget before each picture, the rest of
-// the path's time noted after it, and the band counts wanted ("1" one band, "B" more than one).
+// a blind retry), and then two bands, not the three the decoder may use; larger pictures always use
+// bands. Per row: the budget before each picture, the rest of the path's time noted after it, and the
+// band counts wanted.
 void TestFrameDecoder::jpegBandsOnlyWhereNeeded_data()
 {
     QTest::addColumn<QString>("size");
@@ -677,13 +678,13 @@ void TestFrameDecoder::jpegBandsOnlyWhereNeeded_data()
     auto times = [](int n, qint64 v) { return QList<qint64>(n, v); };
     QTest::newRow("1080p within its budget") << "1920x1080" << times(3, never) << times(3, 0) << "1 1 1";
     QTest::newRow("1080p one band overruns: bands from then on")
-        << "1920x1080" << times(40, 1) << times(40, 0) << ("1" + QString(" B").repeated(39));
+        << "1920x1080" << times(40, 1) << times(40, 0) << ("1" + QString(" 2").repeated(39));
     QTest::newRow("1080p, the rest of the path takes the budget for 8 pictures")
-        << "1920x1080" << times(11, huge) << (QList<qint64>{huge} + times(10, 0)) << "1 1 B B B B B B B B 1";
+        << "1920x1080" << times(11, huge) << (QList<qint64>{huge} + times(10, 0)) << "1 1 2 2 2 2 2 2 2 2 1";
     QTest::newRow("1080p back to one band once it fits")
-        << "1920x1080" << (times(3, 1) + times(2, never)) << times(5, 0) << "1 B B B 1";
-    QTest::newRow("1080p budget 0: bands at once") << "1920x1080" << times(2, 0) << times(2, 0) << "B B";
-    QTest::newRow("2160p: always bands") << "3840x2160" << times(2, never) << times(2, 0) << "B B";
+        << "1920x1080" << (times(3, 1) + times(2, never)) << times(5, 0) << "1 2 2 2 1";
+    QTest::newRow("1080p budget 0: bands at once") << "1920x1080" << times(2, 0) << times(2, 0) << "3 3";
+    QTest::newRow("2160p: always bands") << "3840x2160" << times(2, never) << times(2, 0) << "3 3";
 }
 
 void TestFrameDecoder::jpegBandsOnlyWhereNeeded()
@@ -699,7 +700,7 @@ void TestFrameDecoder::jpegBandsOnlyWhereNeeded()
     for (int i = 0; i < budgets.size(); ++i) {
         decoder.setPathBudgetUs(budgets[i]);
         QVERIFY(decoder.decode(jpeg, out));
-        got << (decoder.lastBandCount() == 1 ? "1" : "B");
+        got << QString::number(decoder.lastBandCount());
         decoder.noteOutputUs(outputs[i]);
     }
     QVERIFY2(got.join(' ') == want, qPrintable(QString("%1: bands per picture %2, want %3").arg(size, got.join(' '), want)));
