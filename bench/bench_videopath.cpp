@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -100,6 +101,16 @@ long rssKiB()
     return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
+// Names a decoded picture by one row from its middle: the noisy streams make every frame's differ, so the
+// latency run can tell which submitted frame a published picture came from, and which ones were replaced
+// by a newer frame before they were decoded.
+size_t fingerprint(const QImage& image)
+{
+    if (image.isNull())
+        return 0;
+    return qHashBits(image.constScanLine(image.height() / 2), size_t(image.bytesPerLine()), 1);
+}
+
 FrameData frameOf(const Stream& s, int i)
 {
     FrameData f;
@@ -164,6 +175,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     //   write    a bare write of one frame of that size to the device
     std::vector<double> decodeT, bgraT, shapeT, yuyvT, bareWrite;
     QSize outSize;
+    QHash<size_t, int> frameOfPicture; // fingerprint of the published picture -> frame index
     {
         FrameDecoder decoder(nullptr);
         V4L2LoopbackWriter writer(nullptr);
@@ -212,6 +224,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
             t0 = nowUs(clock);
             writer.writeDecodedFrame(unshaped ? last : shaped, unshaped ? decoder.planesOf(last) : nullptr);
             yuyvT.push_back(nowUs(clock) - t0);
+            frameOfPicture.insert(fingerprint(shaped), i);
         }
         outSize = shaped.size();
         const int fd = ::open(device.toLocal8Bit().constData(), O_WRONLY);
@@ -241,20 +254,25 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     // as in the product) and /dev/null, the sink the ffmpeg CLI writes to. Throughput: frames are
     // submitted as fast as the pipeline takes them (see `window`); latency: frames paced at 30 fps (a
     // phone's rate, whether or not the previous one is done), submit to the returned device write.
+    // Each published MJPEG picture is matched to its own submitted frame by its fingerprint: a frame
+    // replaced by a newer one before it was decoded (MJPEG keeps only the latest) is counted as dropped,
+    // and never shifts the pairing of the frames after it. H.264 units all queue and come out in order
+    // (their previews may be made smaller than any picture here), so they pair by their order.
     struct WrittenSink : FrameSink {
         const QElapsedTimer* clock = nullptr;
+        const QHash<size_t, int>* frameOfPicture = nullptr;
         std::atomic<bool> timing{false};
-        std::vector<double> at; // sized before timing starts; written on "lu-pipeline"
+        std::vector<double> at; // per frame index, 0 = not written; sized before timing starts
         std::atomic<int> count{0};
-        void consumeFrame(const QImage&, const AVFrame*) override
+        void consumeFrame(const QImage& image, const AVFrame*) override
         {
             if (!timing)
                 return;
-            const int k = count.load();
-            if (k < int(at.size())) {
-                at[size_t(k)] = nowUs(*clock);
-                count.store(k + 1);
-            }
+            const double now = nowUs(*clock);
+            const int seq = count.fetch_add(1);
+            const int k = frameOfPicture ? frameOfPicture->value(fingerprint(image), -1) : seq;
+            if (k >= 0 && k < int(at.size()) && at[size_t(k)] == 0)
+                at[size_t(k)] = now;
         }
     };
     struct Rig {
@@ -266,6 +284,9 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         std::vector<double> publishedAt;
         bool timing = false; // publishedAt is kept only in throughput runs, so it cannot show in RSS
         std::vector<double> frameIntervals; // between two published pictures, over the throughput runs
+        std::atomic<bool> latencyTiming{false};
+        std::vector<double> decodedAt; // latency runs: when each frame's picture was published (decoded, shaped)
+        int publishedSeq = 0;          // latency runs: pictures published so far (H.264 pairs by order)
     };
     auto makeRig = [&](bool plain) {
         auto rig = std::make_unique<Rig>();
@@ -276,13 +297,21 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         rig->pipeline->setMaxResolutionIndex(capIndex);
         rig->pipeline->setPreviewSize(g_previewSize);
         rig->written.clock = &clock;
+        rig->written.frameOfPicture = h264 ? nullptr : &frameOfPicture;
         rig->pipeline->addSink(&rig->written); // after the writer: its call returns with the device write
         rig->pipeline->moveToThread(&rig->worker);
         rig->worker.start();
         Rig* r = rig.get();
-        QObject::connect(r->pipeline, &FramePipeline::previewReady, r->pipeline, [r, &clock](const QImage& img) {
+        QObject::connect(r->pipeline, &FramePipeline::previewReady, r->pipeline, [r, h264, &clock, &frameOfPicture](const QImage& img) {
             if (!img.isNull() && r->timing)
                 r->publishedAt.push_back(nowUs(clock));
+            if (!img.isNull() && r->latencyTiming) {
+                const double now = nowUs(clock);
+                const int seq = r->publishedSeq++;
+                const int k = h264 ? seq : frameOfPicture.value(fingerprint(img), -1);
+                if (k >= 0 && k < int(r->decodedAt.size()))
+                    r->decodedAt[size_t(k)] = now;
+            }
             r->published.release();
         }, Qt::DirectConnection);
         // A writer opened on /dev/null already is kept as it is; the stand-in is found by detection.
@@ -325,12 +354,20 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
             r.frameIntervals.push_back(r.publishedAt[i] - r.publishedAt[i - 1]);
         return RunResult{frames / seconds, cpu / frames};
     };
-    auto latencyP99 = [&](Rig& r) {
+    // One paced run; per written frame: submit -> written, submit -> decoded (published), decoded -> written.
+    struct LatencyRun {
+        std::vector<double> total, toDecoded, decodedToWritten;
+        int dropped = 0;
+    };
+    auto latencyRun = [&](Rig& r) {
         restart(r);
         const int frames = std::min(n, 300);
         std::vector<double> submittedAt(static_cast<size_t>(frames));
         r.written.at.assign(size_t(frames), 0.0);
+        r.decodedAt.assign(size_t(frames), 0.0);
+        r.publishedSeq = 0;
         r.written.count = 0;
+        r.latencyTiming = true;
         r.written.timing = true;
         for (int i = 0; i < frames; ++i) {
             const double start = nowUs(clock);
@@ -341,14 +378,30 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
                 QThread::usleep(200);
         }
         // Pictures held by frame threads come out when the pipeline flushes them.
-        for (int k = 0; k < 400 && r.written.count.load() < frames; ++k)
+        for (int k = 0, seen = -1, still = 0; k < 400 && r.written.count.load() < frames && still < 60; ++k) {
             QThread::usleep(5000);
+            const int c = r.written.count.load();
+            still = c == seen ? still + 1 : 0;
+            seen = c;
+        }
+        // (A frame replaced before it was decoded never arrives: the wait above ends at its deadline.)
         r.written.timing = false;
+        r.latencyTiming = false;
         waitIdle(r);
-        std::vector<double> latency;
-        for (int i = 0; i < r.written.count.load(); ++i)
-            latency.push_back(r.written.at[size_t(i)] - submittedAt[size_t(i)]);
-        return summary(latency).p99 / 1000.0;
+        LatencyRun out;
+        for (int i = 0; i < frames; ++i) {
+            const double written = r.written.at[size_t(i)], decoded = r.decodedAt[size_t(i)];
+            if (written == 0) {
+                ++out.dropped;
+                continue;
+            }
+            out.total.push_back((written - submittedAt[size_t(i)]) / 1000.0);
+            if (decoded > 0) {
+                out.toDecoded.push_back((decoded - submittedAt[size_t(i)]) / 1000.0);
+                out.decodedToWritten.push_back((written - decoded) / 1000.0);
+            }
+        }
+        return out;
     };
     auto finish = [](Rig& r) {
         FramePipeline* p = r.pipeline;
@@ -385,8 +438,25 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     // mean, and key frames and load spikes sit in its tail, so it is not used here). A difference of
     // medians of separate runs; below zero it says nothing and is not printed.
     const double ovh = medianOf(deviceRig->frameIntervals) - (dec.median + shape.median + yuyv.median + wr.median);
-    const double latDevice = latencyP99(*deviceRig);
-    const double latNull = latencyP99(*nullRig);
+    // Latency runs, interleaved like the others; the p99 is taken over all their frames together (a
+    // single run's p99 is its third-worst frame, mostly the machine's noise).
+    LatencyRun latDev, latNul;
+    std::vector<double> latDevRuns, latNullRuns;
+    auto append = [](LatencyRun& into, const LatencyRun& r) {
+        into.total.insert(into.total.end(), r.total.begin(), r.total.end());
+        into.toDecoded.insert(into.toDecoded.end(), r.toDecoded.begin(), r.toDecoded.end());
+        into.decodedToWritten.insert(into.decodedToWritten.end(), r.decodedToWritten.begin(), r.decodedToWritten.end());
+        into.dropped += r.dropped;
+    };
+    for (int r = 0; r < repeat; ++r) {
+        const LatencyRun d = latencyRun(*deviceRig), z = latencyRun(*nullRig);
+        latDevRuns.push_back(summary(d.total).p99);
+        latNullRuns.push_back(summary(z.total).p99);
+        append(latDev, d);
+        append(latNul, z);
+    }
+    const double latDevice = summary(latDev.total).p99;
+    const double latNull = summary(latNul.total).p99;
     finish(*nullRig);
 
     // RSS after a warm-up (output images, converters and device buffer exist by then) and after the run;
@@ -438,6 +508,15 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
                int(otherDecode.size()), other.median / 1000, other.p99 / 1000);
     }
 
+    auto split = [&](const char* what, const LatencyRun& l, const std::vector<double>& runs) {
+        const Stat t = summary(l.total), a = summary(l.toDecoded), b = summary(l.decodedToWritten);
+        printf("%-22s   latency %s ms p50/p99 %.1f/%.1f (runs' p99 %s): submit->decoded %.1f/%.1f, decoded->written "
+               "%.1f/%.1f; %d of %d frames dropped\n",
+               "", what, t.median, t.p99, qPrintable(list(runs, 1)), a.median, a.p99, b.median, b.p99, l.dropped,
+               l.dropped + int(l.total.size()));
+    };
+    split("device", latDev, latDevRuns);
+    split("null", latNul, latNullRuns);
     fflush(stdout);
 }
 
@@ -658,7 +737,8 @@ int main(int argc, char** argv)
     }
 
     printf("load average at start: %s; %d cores; medians of %d interleaved runs; H.264 throughput with %d units in "
-           "flight; lat p99: submit at 30 fps to the returned device write; preview drawn at %s\n",
+           "flight; lat p99: submit at 30 fps to the returned device write, over all R latency runs' frames; preview "
+           "drawn at %s\n",
            qPrintable(loadAverage()), QThread::idealThreadCount(), repeat, h264Window,
            g_previewSize.isEmpty() ? "full size" : qPrintable(QString("%1x%2").arg(g_previewSize.width()).arg(g_previewSize.height())));
     printf("Headline: CPU ms per frame (all threads, getrusage; the CLI's utime+stime), ours into /dev/null against "

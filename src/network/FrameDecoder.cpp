@@ -4,6 +4,7 @@
 #include "JpegDecoder.h"
 #include "Logger.h"
 
+#include <QElapsedTimer>
 #include <QTransform>
 
 FrameDecoder::FrameDecoder(QObject* parent)
@@ -29,7 +30,12 @@ void FrameDecoder::decode(const FrameData& frame)
     QImage picture;
     // The direct libjpeg route gives Qt's pixels for ordinary camera frames; Qt's reader takes the rest.
     if (m_jpeg->decode(frame.data, picture)) {
+        // The receivers of imageReady (the pipeline's shaping and outputs) run within the emit: their time
+        // is the rest of the path, which the decoder's band choice leaves room for.
+        QElapsedTimer output;
+        output.start();
         emitUpright(std::move(picture), frame);
+        m_jpeg->noteOutputUs(output.nsecsElapsed() / 1000);
         return;
     }
     if (m_jpeg->lastWasOversized()) {

@@ -29,6 +29,10 @@ constexpr int MAX_BANDS = 4;
 constexpr qint64 MIN_BAND_PIXELS = 1280 * 720;
 // Up to this size one band is the rule (1080p rounded up to whole 16-row iMCUs).
 constexpr qint64 SINGLE_BAND_MAX_PIXELS = 1920 * 1088;
+// Such a picture, when it goes to bands, takes two: paced at 30 fps on a busy machine (load 2-3, 1080p
+// MJPEG, interleaved) three bands gave no shorter latency than two (p99 49-80 against 35-49 ms) for
+// 26.4-26.9 ms of CPU per frame against 21.1-21.2.
+constexpr int BUDGETED_BANDS = 2;
 constexpr unsigned MIN_IMCU_ROWS_PER_BAND = 4;
 // Share of a row's decoding time spent in entropy decoding, measured on noisy 1080p camera-like frames
 // (skipping a whole picture costs ~57% of decoding it). It sizes the bands so that they finish together.
@@ -180,15 +184,18 @@ struct JpegDecoder::Context {
     std::vector<std::unique_ptr<Decompressor>> bandDecompressors; // bands 1.., used by the pool threads
     QThreadPool pool; // destroyed first: no band runs while the decompressors go away
     int maxBands = 1;
-    qint64 singleBandBudgetUs = JpegDecoder::SINGLE_BAND_BUDGET_US;
-    bool singleBandOverran = false; // the last one-band decode of a picture that could use bands
-    int bandedSinceRetry = 0;
+    qint64 pathBudgetUs = JpegDecoder::PATH_BUDGET_US;
+    bool banded = false; // one band would not fit the path budget (measured, or estimated from a band)
+    std::array<qint64, JpegDecoder::OUTPUT_PEAK_FRAMES> outputUs{};
+    size_t outputIndex = 0;
+
+    qint64 outputPeakUs() const { return *std::max_element(outputUs.begin(), outputUs.end()); }
 };
 
-JpegDecoder::JpegDecoder(int maxThreads, qint64 singleBandBudgetUs)
+JpegDecoder::JpegDecoder(int maxThreads, qint64 pathBudgetUs)
     : m_ctx(std::make_unique<Context>())
 {
-    m_ctx->singleBandBudgetUs = singleBandBudgetUs;
+    m_ctx->pathBudgetUs = pathBudgetUs;
     m_ctx->maxBands = maxThreads > 0 ? std::min(maxThreads, MAX_BANDS) : std::clamp(QThread::idealThreadCount(), 1, DEFAULT_BANDS);
     m_ctx->pool.setObjectName("lu-jpeg");
     m_ctx->pool.setMaxThreadCount(std::max(1, m_ctx->maxBands - 1));
@@ -196,6 +203,17 @@ JpegDecoder::JpegDecoder(int maxThreads, qint64 singleBandBudgetUs)
 }
 
 JpegDecoder::~JpegDecoder() = default;
+
+void JpegDecoder::noteOutputUs(qint64 us)
+{
+    m_ctx->outputUs[m_ctx->outputIndex] = std::max<qint64>(0, us);
+    m_ctx->outputIndex = (m_ctx->outputIndex + 1) % m_ctx->outputUs.size();
+}
+
+void JpegDecoder::setPathBudgetUs(qint64 us)
+{
+    m_ctx->pathBudgetUs = us;
+}
 
 bool JpegDecoder::decode(const QByteArray& data, QImage& out)
 {
@@ -243,23 +261,19 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
     int bands = 1;
     if (m_ctx->maxBands > 1 && pixels >= MIN_BAND_PIXELS && !main.multipleScans)
         bands = int(std::min<JDIMENSION>(JDIMENSION(m_ctx->maxBands), info.total_iMCU_rows / MIN_IMCU_ROWS_PER_BAND));
-    // Up to 1080p: one band unless the last one-band decode overran its budget, and then one band again
-    // now and then to see whether it fits once more.
-    const bool timeOneBand = bands > 1 && pixels <= SINGLE_BAND_MAX_PIXELS && m_ctx->singleBandBudgetUs > 0;
-    if (timeOneBand) {
-        if (!m_ctx->singleBandOverran || ++m_ctx->bandedSinceRetry >= SINGLE_BAND_RETRY_FRAMES) {
-            bands = 1;
-            m_ctx->bandedSinceRetry = 0;
-        }
-    }
+    // Up to 1080p: one band while a one-band decode and the rest of the path fit the path budget.
+    const bool budgeted = bands > 1 && pixels <= SINGLE_BAND_MAX_PIXELS && m_ctx->pathBudgetUs > 0;
+    if (budgeted)
+        bands = m_ctx->banded ? std::min(bands, BUDGETED_BANDS) : 1;
+    auto fits = [&](qint64 oneBandUs) { return oneBandUs + m_ctx->outputPeakUs() <= m_ctx->pathBudgetUs; };
 
     bool ok = true;
+    QElapsedTimer clock;
+    clock.start();
     if (bands <= 1) {
-        QElapsedTimer clock;
-        clock.start();
         ok = readRows(main, bits, stride, 0, height) && finish(main);
-        if (timeOneBand && ok)
-            m_ctx->singleBandOverran = clock.nsecsElapsed() / 1000 > m_ctx->singleBandBudgetUs;
+        if (budgeted && ok)
+            m_ctx->banded = !fits(clock.nsecsElapsed() / 1000);
     } else {
         // Band k costs its own rows plus the entropy decoding of the rows above it; sizes in geometric
         // progression make that sum equal for all bands.
@@ -300,6 +314,10 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         }
         int reached = 0;
         ok = readRows(main, bits, stride, 0, edge[1]);
+        // The first band is decoded from the top, at the one-band pace (slowed a little by the bands
+        // running beside it): the whole picture in one band would take about this long.
+        if (budgeted && ok)
+            m_ctx->banded = !fits(clock.nsecsElapsed() / 1000 * qint64(height) / qint64(std::max<JDIMENSION>(1, edge[1])));
         while (ok && reached + 1 < bands && !job->claimed[size_t(reached + 1)].exchange(true)) {
             ++reached;
             ok = readRows(main, bits, stride, edge[size_t(reached)], edge[size_t(reached + 1)]);

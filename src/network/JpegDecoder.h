@@ -16,20 +16,24 @@ struct jpeg_decompress_struct;
 // Large single-scan pictures can be decoded as horizontal bands on a few threads of the decoder's own
 // pool. Bands cost CPU: each entropy-decodes every row above its own again, so on camera-like 1080p three
 // bands took 21.8-22.0 ms of CPU per frame against 10.5-11.5 ms for one, for a wall-time drop from
-// 10.4-11.5 to 7.9-9.0 ms. So pictures up to 1080p decode in one band, and in bands only while a one-band
-// decode overruns `singleBandBudgetUs` (the share of the 16 ms from reception to the camera device that
-// decoding may take); larger pictures always use bands.
+// 10.4-11.5 to 7.9-9.0 ms. So pictures up to 1080p decode in one band while one band fits the path's
+// budget: the one-band decode plus what the rest of the path (conversion, device write: noteOutputUs)
+// took for the last pictures must stay within `pathBudgetUs`. Once it does not, pictures go to two bands
+// until the caller's own band, which decodes its rows at the one-band pace, says a one-band decode would
+// fit again; no picture is sent back to one band blindly (a blind retry every 30 frames put 3% of the
+// frames, all of them overrunning, at the one-band cost: past the p99). Larger pictures always use bands.
 class JpegDecoder {
 public:
-    // A one-band decode of a picture up to 1080p that takes longer than this sends the next ones to bands:
-    // with the YUYV conversion and the device write (2-3 ms) it would leave too little of the 16 ms.
-    static constexpr qint64 SINGLE_BAND_BUDGET_US = 11000;
-    // Banded pictures try one band again after this many frames, to see whether it fits once more.
-    static constexpr int SINGLE_BAND_RETRY_FRAMES = 30;
+    // Decode plus the rest of the path, for a picture up to 1080p decoded in one band: the 16 ms from
+    // reception to the returned device write, less ~1 ms for the hand-over to the pipeline's thread.
+    static constexpr qint64 PATH_BUDGET_US = 15000;
+    // The rest of the path counts at its peak over this many pictures: its tails (a late conversion
+    // thread, a slow device write) recur, and a single quiet frame must not send the next ones to one band.
+    static constexpr int OUTPUT_PEAK_FRAMES = 8;
 
     // `maxThreads` caps the threads (bands) one picture is decoded on; 0 takes what the machine offers.
-    // `singleBandBudgetUs` 0 decodes every picture large enough for bands in bands.
-    explicit JpegDecoder(int maxThreads = 0, qint64 singleBandBudgetUs = SINGLE_BAND_BUDGET_US);
+    // `pathBudgetUs` 0 decodes every picture large enough for bands in bands.
+    explicit JpegDecoder(int maxThreads = 0, qint64 pathBudgetUs = PATH_BUDGET_US);
     ~JpegDecoder();
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
@@ -44,6 +48,9 @@ public:
     bool lastWasOversized() const { return m_oversized; }
     // Bands the last decoded picture was decoded in; for diagnostics and tests.
     int lastBandCount() const { return m_lastBands; }
+    // What the rest of the path (shaping, conversion, device write) took for the last decoded picture.
+    void noteOutputUs(qint64 us);
+    void setPathBudgetUs(qint64 us);
 
 private:
     struct Context;

@@ -101,6 +101,7 @@ private slots:
     void jpegPixelsAreThoseOfQtsReader();
     void jpegErrorsDeclineTheWholePicture_data();
     void jpegErrorsDeclineTheWholePicture();
+    void jpegBandsOnlyWhereNeeded_data();
     void jpegBandsOnlyWhereNeeded();
     void jpegDensityIsEachFramesOwn();
     void heldPicturesStayIntact();
@@ -661,43 +662,49 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
     }
 }
 
-// Bands cost CPU: up to 1080p one band is the rule while it keeps within its budget; an overrun sends
-// the next pictures to bands and one band is tried again after a while; larger pictures always use bands.
+// Bands cost CPU: up to 1080p one band is the rule while a one-band decode and the rest of the path fit
+// the path budget; once they do not, bands until the first band's pace says one band fits again (never
+// a blind retry), and then two bands, not the three the decoder may use; larger pictures always use
+// bands. Per row: the budget before each picture, the rest of the path's time noted after it, and the
+// band counts wanted.
+void TestFrameDecoder::jpegBandsOnlyWhereNeeded_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QList<qint64>>("budgets");
+    QTest::addColumn<QList<qint64>>("outputs");
+    QTest::addColumn<QString>("want");
+    const qint64 never = std::numeric_limits<qint64>::max();
+    const qint64 huge = 1000000000; // 1000 s: nothing decodes that slowly, and nothing fits beside it
+    auto times = [](int n, qint64 v) { return QList<qint64>(n, v); };
+    QTest::newRow("1080p within its budget") << "1920x1080" << times(3, never) << times(3, 0) << "1 1 1";
+    QTest::newRow("1080p one band overruns: bands from then on")
+        << "1920x1080" << times(40, 1) << times(40, 0) << ("1" + QString(" 2").repeated(39));
+    QTest::newRow("1080p, the rest of the path takes the budget for 8 pictures")
+        << "1920x1080" << times(11, huge) << (QList<qint64>{huge} + times(10, 0)) << "1 1 2 2 2 2 2 2 2 2 1";
+    QTest::newRow("1080p back to one band once it fits")
+        << "1920x1080" << (times(3, 1) + times(2, never)) << times(5, 0) << "1 2 2 2 1";
+    QTest::newRow("1080p budget 0: bands at once") << "1920x1080" << times(2, 0) << times(2, 0) << "3 3";
+    QTest::newRow("2160p: always bands") << "3840x2160" << times(2, never) << times(2, 0) << "3 3";
+}
+
 void TestFrameDecoder::jpegBandsOnlyWhereNeeded()
 {
-    const QByteArray full = ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4);
-    const qint64 never = std::numeric_limits<qint64>::max();
-    {
-        JpegDecoder decoder(3, never);
-        QImage out;
-        for (int i = 0; i < 3; ++i) {
-            QVERIFY(decoder.decode(full, out));
-            QVERIFY2(decoder.lastBandCount() == 1,
-                     qPrintable(QString("1080p picture %1 within its budget took %2 bands, want 1").arg(i).arg(decoder.lastBandCount())));
-        }
+    QFETCH(QString, size);
+    QFETCH(QList<qint64>, budgets);
+    QFETCH(QList<qint64>, outputs);
+    QFETCH(QString, want);
+    const QByteArray jpeg = ffmpegJpeg(m_dir.path(), size, "yuvj420p", 4);
+    JpegDecoder decoder(3);
+    QImage out;
+    QStringList got;
+    for (int i = 0; i < budgets.size(); ++i) {
+        decoder.setPathBudgetUs(budgets[i]);
+        QVERIFY(decoder.decode(jpeg, out));
+        got << QString::number(decoder.lastBandCount());
+        decoder.noteOutputUs(outputs[i]);
     }
-    {
-        JpegDecoder decoder(3, 1); // every one-band decode overruns 1 us
-        QImage out;
-        QVERIFY(decoder.decode(full, out));
-        QCOMPARE(decoder.lastBandCount(), 1);
-        QList<int> counts;
-        for (int i = 0; i < JpegDecoder::SINGLE_BAND_RETRY_FRAMES; ++i) {
-            QVERIFY(decoder.decode(full, out));
-            counts.append(decoder.lastBandCount());
-        }
-        QVERIFY2(std::all_of(counts.begin(), counts.end() - 1, [](int c) { return c > 1; }) && counts.last() == 1,
-                 qPrintable(QString("bands per picture after an overrun: %1; want bands, then one band on picture %2")
-                                .arg([&] { QStringList l; for (int c : counts) l << QString::number(c); return l.join(' '); }())
-                                .arg(JpegDecoder::SINGLE_BAND_RETRY_FRAMES)));
-        QVERIFY2(out == QImage::fromData(full, "JPEG"), "the banded picture differs from Qt's JPEG reader");
-    }
-    {
-        JpegDecoder decoder(3, never);
-        QImage out;
-        QVERIFY(decoder.decode(ffmpegJpeg(m_dir.path(), "3840x2160", "yuvj420p", 4), out));
-        QVERIFY2(decoder.lastBandCount() > 1, "a 2160p picture was decoded in one band");
-    }
+    QVERIFY2(got.join(' ') == want, qPrintable(QString("%1: bands per picture %2, want %3").arg(size, got.join(' '), want)));
+    QVERIFY2(out == QImage::fromData(jpeg, "JPEG"), "the last picture differs from Qt's JPEG reader");
 }
 
 // Output images are reused; a frame without a density must not carry the one of an earlier frame.
