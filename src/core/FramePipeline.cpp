@@ -46,7 +46,7 @@ FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
     LU_DEBUG("FramePipeline created");
 }
 
-static_assert(H264Decoder::MAX_PICTURES <= 16, "FramePipeline::MAX_READY holds one unit's pictures");
+static_assert(H264Decoder::MAX_PICTURES <= 17, "FramePipeline::MAX_READY holds one unit's pictures");
 
 FramePipeline::~FramePipeline()
 {

@@ -105,7 +105,7 @@ private:
     FrameDecoder* m_decoder;
     std::unique_ptr<DecodeStage> m_stage;
     // Decoded H.264 pictures not yet published, and the unit they came with (rotation, mirror).
-    static constexpr int MAX_READY = 16;
+    static constexpr int MAX_READY = 17;
     std::array<AVFrame*, MAX_READY> m_ready{};
     int m_readyCount = 0;
     FrameData m_readyFrame;

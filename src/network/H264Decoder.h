@@ -25,9 +25,10 @@ struct SwsContext;
 // A backlog goes to frame threads too: at a key frame with at least BACKLOG_FRAME_THREADS - 1 access
 // units queued behind it, the decoder reopens on BACKLOG_FRAME_THREADS frame threads, whose delay the
 // queued units fill at once; at a key frame with nothing queued (live again) it drains the pictures the
-// threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). Eight threads:
-// a 1080p backlog drained at 318 fps on 8 against 195 on 4 (load 12-18, the ffmpeg CLI 249 and 177
-// fps beside them), for about 90 MiB more while it lasts.
+// threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). Sixteen threads,
+// as many as the ffmpeg CLI takes here: a 1080p backlog drained at 343 fps on 16 (the CLI 317 beside
+// it, load 1.5) against 187 on 8 (the CLI 199, a slower minute) and 195 on 4, for 194 MiB above the
+// bench's input at its peak (129 on 8).
 //
 // Two halves that share no state: decodePictures() (libavcodec, the codec's state) and convert() /
 // planesOf() (the BGRA conversion, its buffers and the kept planes). The first may run on another thread
@@ -37,10 +38,11 @@ public:
     // Pictures of more than this many pixels switch the decoder to frame threads.
     static constexpr qint64 FRAME_THREADS_ABOVE_PIXELS = qint64(1920) * 1088;
     static constexpr int FRAME_THREADS = 2;
-    static constexpr int BACKLOG_FRAME_THREADS = 8;
-    // Above FRAME_THREADS_ABOVE_PIXELS as well: with the allocator's arenas capped (HeapSettings) the
-    // bench's 2160p backlog on 8 threads stays at 218 -> 339 MiB above its input (75 fps against 33 on 4,
-    // the ffmpeg CLI 67 beside it); with glibc's default arenas it had grown to 1081 MiB.
+    static constexpr int BACKLOG_FRAME_THREADS = 16;
+    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes fewer: with the allocator's arenas capped
+    // (HeapSettings) the bench's 2160p backlog stays at 218 -> 339 MiB above its input on 8 threads (75 fps
+    // against 33 on 4, the ffmpeg CLI 67 beside it), and reaches 578 on 16 (124 fps, the CLI 122): at the
+    // edge of what a 2160p stream may hold. With glibc's default arenas 8 threads had grown to 1081 MiB.
     static constexpr int LARGE_BACKLOG_FRAME_THREADS = 8;
     // Pictures one decodePictures() call can give: one, or those a switch drains from the threads.
     static constexpr int MAX_PICTURES = BACKLOG_FRAME_THREADS + 1;
