@@ -303,18 +303,16 @@ void FramePipeline::publishPicture(const QImage& preview, const AVFrame* planes)
 {
     emit previewReady(preview);
     const bool reduced = planes && (planes->width != preview.width() || planes->height != preview.height());
-    if (reduced) {
-        // Written over only by the next picture on this thread: a snapshot taken between two pictures
-        // reads the one whose preview is on screen.
-        if (!m_lastPlanes)
+    {
+        // A snapshot taken between two pictures reads the one whose preview is on screen.
+        QMutexLocker lock(&m_lastPlanesMutex);
+        if (reduced && !m_lastPlanes)
             m_lastPlanes = av_frame_alloc();
         if (m_lastPlanes) {
             av_frame_unref(m_lastPlanes);
-            if (av_frame_ref(m_lastPlanes, planes) < 0)
+            if (reduced && av_frame_ref(m_lastPlanes, planes) < 0)
                 av_frame_unref(m_lastPlanes);
         }
-    } else if (m_lastPlanes) {
-        av_frame_unref(m_lastPlanes);
     }
     if (!m_virtualCameraEnabled)
         return;
@@ -324,21 +322,25 @@ void FramePipeline::publishPicture(const QImage& preview, const AVFrame* planes)
         sink->consumeFrame(preview, planes);
 }
 
-QImage FramePipeline::fullSizePicture()
+QImage FramePipeline::fullSizePicture() const
 {
-    if (!m_lastPlanes || !m_lastPlanes->buf[0])
-        return QImage();
-    const int w = m_lastPlanes->width;
-    const int h = m_lastPlanes->height;
+    // A reference of its own: the pipeline may publish the next picture meanwhile.
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> picture(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
+    {
+        QMutexLocker lock(&m_lastPlanesMutex);
+        if (!picture || !m_lastPlanes || !m_lastPlanes->buf[0] || av_frame_ref(picture.get(), m_lastPlanes) < 0)
+            return QImage();
+    }
+    const int w = picture->width;
+    const int h = picture->height;
     QImage image(w, h, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
-    if (!m_fullSizeConverter)
-        m_fullSizeConverter = std::make_unique<Yuv420ToBgra>();
-    const uint8_t* const planes[3] = {m_lastPlanes->data[0], m_lastPlanes->data[1], m_lastPlanes->data[2]};
-    const int strides[3] = {m_lastPlanes->linesize[0], m_lastPlanes->linesize[1], m_lastPlanes->linesize[2]};
-    if (!m_fullSizeConverter->convert(planes, strides, w, h, m_lastPlanes->color_range == AVCOL_RANGE_JPEG,
-                                      image.bits(), int(image.bytesPerLine())))
+    Yuv420ToBgra converter;
+    const uint8_t* const planes[3] = {picture->data[0], picture->data[1], picture->data[2]};
+    const int strides[3] = {picture->linesize[0], picture->linesize[1], picture->linesize[2]};
+    if (!converter.convert(planes, strides, w, h, picture->color_range == AVCOL_RANGE_JPEG, image.bits(),
+                           int(image.bytesPerLine())))
         return QImage();
     return image;
 }
@@ -443,8 +445,11 @@ void FramePipeline::resetStream()
         av_frame_unref(m_ready[size_t(i)]);
     m_readyCount = 0;
     m_decoder->resetStream();
-    if (m_lastPlanes)
-        av_frame_unref(m_lastPlanes);
+    {
+        QMutexLocker lock(&m_lastPlanesMutex);
+        if (m_lastPlanes)
+            av_frame_unref(m_lastPlanes);
+    }
     m_firstFrameLogged = false;
     emit previewReady(QImage());
 }

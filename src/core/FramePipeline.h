@@ -20,7 +20,6 @@ class QTimer;
 class FrameSink;
 class PlaneHalver;
 class V4L2LoopbackWriter;
-class Yuv420ToBgra;
 class YuvDownscaler;
 struct AVFrame;
 
@@ -62,8 +61,9 @@ public:
     // The size in pixels the window draws the preview into; an empty size makes full-size previews.
     void setPreviewSize(QSize pixels);
     // The last published picture at its full size when its preview was made smaller; null when the
-    // preview itself is the full picture (or nothing was published). Pipeline thread; for snapshots.
-    QImage fullSizePicture();
+    // preview itself is the full picture (or nothing was published). Any thread, without waiting for the
+    // pipeline's (which may sit in a device open for seconds): the conversion runs on the caller's.
+    QImage fullSizePicture() const;
     void openVirtualCamera();
     void closeVirtualCamera();
     // Adds an output that takes every published picture while the virtual camera is switched on, after
@@ -113,9 +113,10 @@ private:
     std::unique_ptr<PlaneHalver> m_halver;           // large pictures first, for a small preview
     std::unique_ptr<YuvDownscaler> m_previewScaler; // planes to the preview's size, then BGRA
     QSize m_previewSize;
-    // The planes of the last published picture while its preview was made smaller (for snapshots).
-    AVFrame* m_lastPlanes = nullptr;
-    std::unique_ptr<Yuv420ToBgra> m_fullSizeConverter;
+    // The planes of the last published picture while its preview was made smaller (for snapshots): a
+    // reference, so no picture after it writes over them (see YuvDownscaler's pool).
+    mutable QMutex m_lastPlanesMutex;
+    AVFrame* m_lastPlanes = nullptr; // guarded by m_lastPlanesMutex
     V4L2LoopbackWriter* m_writer;
     QTimer* m_flushTimer; // a child: it moves to the pipeline's thread with it
     QMutex m_mutex;

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -22,6 +25,7 @@ YuvDownscaler::~YuvDownscaler()
 {
     sws_freeContext(m_scaler);
     av_frame_free(&m_planes);
+    av_buffer_pool_uninit(&m_pool); // freed once the last reference elsewhere is gone
 }
 
 bool YuvDownscaler::scale(const AVFrame* src, int width, int height, QImage& out)
@@ -81,17 +85,34 @@ const AVFrame* YuvDownscaler::scalePlanes(const AVFrame* src, int width, int hei
         m_dstH = height;
         av_frame_free(&m_planes);
     }
-    if (!m_planes) {
-        m_planes = av_frame_alloc();
-        if (!m_planes)
+    if (!m_planes && !(m_planes = av_frame_alloc()))
+        return nullptr;
+    // Planes somebody still holds a reference to (a snapshot) are left alone: the picture goes into
+    // another buffer of the pool, which takes the held one back once it is released.
+    if (!m_planes->buf[0] || !av_frame_is_writable(m_planes)) {
+        av_frame_unref(m_planes);
+        constexpr int kAlign = 64;
+        const int size = av_image_get_buffer_size(AVPixelFormat(src->format), width, height, kAlign);
+        if (size <= 0)
             return nullptr;
+        if (!m_pool || size != m_poolSize) {
+            av_buffer_pool_uninit(&m_pool);
+            // Padded as libav's own buffers are: SIMD loops may read a little past the last row.
+            m_pool = av_buffer_pool_init(size_t(size) + AV_INPUT_BUFFER_PADDING_SIZE, nullptr);
+            m_poolSize = m_pool ? size : 0;
+            if (!m_pool)
+                return nullptr;
+        }
+        m_planes->buf[0] = av_buffer_pool_get(m_pool);
+        if (!m_planes->buf[0]
+            || av_image_fill_arrays(m_planes->data, m_planes->linesize, m_planes->buf[0]->data,
+                                    AVPixelFormat(src->format), width, height, kAlign) < 0) {
+            av_frame_unref(m_planes);
+            return nullptr;
+        }
         m_planes->format = src->format;
         m_planes->width = width;
         m_planes->height = height;
-        if (av_frame_get_buffer(m_planes, 0) < 0) {
-            av_frame_free(&m_planes);
-            return nullptr;
-        }
     }
     m_planesKey = 0;
     m_planes->color_range = src->color_range;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Yuv420ToBgra;
+struct AVBufferPool;
 struct AVFrame;
 struct SwsContext;
 
@@ -24,7 +25,8 @@ public:
     // for the preview into `out`. False, with `out` untouched, for other formats or sizes.
     bool scale(const AVFrame* src, int width, int height, QImage& out);
     // The planes half of scale(): the scaled planes (valid until the next call), or null where scale()
-    // would fail. No BGRA picture is made and planesOf() names none.
+    // would fail. No BGRA picture is made and planesOf() names none. A reference taken to them
+    // (av_frame_ref) keeps them as they are: later calls write into other buffers of a pool.
     const AVFrame* scalePlanes(const AVFrame* src, int width, int height);
     // The scaled planes behind `image` while it is the last output, unchanged; null otherwise.
     const AVFrame* planesOf(const QImage& image) const;
@@ -33,6 +35,8 @@ private:
     SwsContext* m_scaler = nullptr;
     int m_srcW = 0, m_srcH = 0, m_srcFormat = -1, m_dstW = 0, m_dstH = 0;
     AVFrame* m_planes = nullptr;
+    AVBufferPool* m_pool = nullptr; // buffers of m_planes' size
+    int m_poolSize = 0;
     qint64 m_planesKey = 0;
     std::unique_ptr<Yuv420ToBgra> m_toBgra;
     std::array<QImage, 3> m_outputRing;

@@ -464,12 +464,9 @@ QString AppController::saveSnapshot()
         return QString();
     }
     // The preview may be smaller than the picture (it is made at the size the window draws it); the
-    // snapshot is the picture the camera sends out.
-    QImage picture;
-    QMetaObject::invokeMethod(pipeline, [this] { return pipeline->fullSizePicture(); },
-                              pipeline->thread() == QThread::currentThread() ? Qt::DirectConnection
-                                                                               : Qt::BlockingQueuedConnection,
-                              &picture);
+    // snapshot is the picture the camera sends out. Taken here, on this thread: the pipeline's may be
+    // busy opening the device.
+    QImage picture = pipeline->fullSizePicture();
     if (picture.isNull())
         picture = lastFrame;
     const QString folder =

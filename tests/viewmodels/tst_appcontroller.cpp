@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlEngine>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -35,6 +36,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <atomic>
 
 namespace {
 
@@ -276,9 +278,21 @@ private slots:
         emit c->pipeline->previewReady(picture);  // as the pipeline publishes a picture
         QTRY_VERIFY_WITH_TIMEOUT(!c->lastFrame.isNull(), 5000);
         QSignalSpy saved(c, &AppController::snapshotSaved);
+        // The pipeline's thread is busy (as while it opens the device through pkexec, for up to 30 s):
+        // the snapshot must not wait for it. Released after 30 s at the latest, so a waiting snapshot
+        // fails the test instead of hanging it.
+        QSemaphore started, gate;
+        std::atomic<bool> gateTimedOut{false};
+        QMetaObject::invokeMethod(c->pipeline, [&] {
+            started.release();
+            gateTimedOut = !gate.tryAcquire(1, 30000);
+        }, Qt::QueuedConnection);
+        QVERIFY(started.tryAcquire(1, 30000));
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         const QString path = c->saveSnapshot();
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+        gate.release();
+        QVERIFY2(!gateTimedOut, "the snapshot waited for the pipeline's busy thread");
         QCOMPARE(saved.count(), 1);
         QCOMPARE(saved.at(0).at(0).toString(), path);
         const QFileInfo info(path);
