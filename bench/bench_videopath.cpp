@@ -242,12 +242,15 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
                wr = summary(bareWrite);
     // Where an H.264 latency tail comes from: key frames (an IDR slice in the unit) decode apart.
     std::vector<double> keyDecode, otherDecode;
-    for (int i = 0; h264 && i < int(decodeT.size()); ++i) {
+    std::vector<bool> isKey(size_t(n), false);
+    for (int i = 0; h264 && i < n; ++i) {
         const QByteArray& au = s.frames[i];
         bool key = false;
         for (qsizetype k = 0; k + 3 < au.size() && !key; ++k)
             key = au[k] == 0 && au[k + 1] == 0 && au[k + 2] == 1 && (au[k + 3] & 0x1f) == 5;
-        (key ? keyDecode : otherDecode).push_back(decodeT[size_t(i)]);
+        isKey[size_t(i)] = key;
+        if (i < int(decodeT.size()))
+            (key ? keyDecode : otherDecode).push_back(decodeT[size_t(i)]);
     }
 
     // The whole road on "lu-pipeline", into two sinks: the stand-in device (found by device detection,
@@ -357,6 +360,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     // One paced run; per written frame: submit -> written, submit -> decoded (published), decoded -> written.
     struct LatencyRun {
         std::vector<double> total, toDecoded, decodedToWritten;
+        std::vector<double> keyTotal, otherTotal; // H.264: the key frames' and the others' (submit -> written)
         int dropped = 0;
     };
     auto latencyRun = [&](Rig& r) {
@@ -396,6 +400,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
                 continue;
             }
             out.total.push_back((written - submittedAt[size_t(i)]) / 1000.0);
+            if (h264)
+                (isKey[size_t(i % n)] ? out.keyTotal : out.otherTotal).push_back(out.total.back());
             if (decoded > 0) {
                 out.toDecoded.push_back((decoded - submittedAt[size_t(i)]) / 1000.0);
                 out.decodedToWritten.push_back((written - decoded) / 1000.0);
@@ -446,6 +452,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         into.total.insert(into.total.end(), r.total.begin(), r.total.end());
         into.toDecoded.insert(into.toDecoded.end(), r.toDecoded.begin(), r.toDecoded.end());
         into.decodedToWritten.insert(into.decodedToWritten.end(), r.decodedToWritten.begin(), r.decodedToWritten.end());
+        into.keyTotal.insert(into.keyTotal.end(), r.keyTotal.begin(), r.keyTotal.end());
+        into.otherTotal.insert(into.otherTotal.end(), r.otherTotal.begin(), r.otherTotal.end());
         into.dropped += r.dropped;
     };
     for (int r = 0; r < repeat; ++r) {
@@ -514,6 +522,12 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
                "%.1f/%.1f; %d of %d frames dropped\n",
                "", what, t.median, t.p99, qPrintable(list(runs, 1)), a.median, a.p99, b.median, b.p99, l.dropped,
                l.dropped + int(l.total.size()));
+        if (!l.keyTotal.empty() && !l.otherTotal.empty()) {
+            const Stat k = summary(l.keyTotal), o = summary(l.otherTotal);
+            printf("%-22s   latency %s by unit: %d key frames p50/max %.1f/%.1f ms, %d others p50/p99 %.1f/%.1f ms\n", "",
+                   what, int(l.keyTotal.size()), k.median, *std::max_element(l.keyTotal.begin(), l.keyTotal.end()),
+                   int(l.otherTotal.size()), o.median, o.p99);
+        }
     };
     split("device", latDev, latDevRuns);
     split("null", latNul, latNullRuns);

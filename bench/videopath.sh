@@ -67,11 +67,23 @@ for h in $sizes; do
   src="testsrc2=size=${w}x${h}:rate=30,noise=alls=10:allf=t"
   mj="$data/${h}p.mjpeg"
   hv="$data/${h}p.h264"
-  [ -s "$mj" ] || ffmpeg -loglevel error -y -f lavfi -i "$src" -frames:v 300 -c:v mjpeg -pix_fmt yuvj420p -q:v 3 -f mjpeg "$mj"
-  # A phone encoder's shape: no B-frames, 2 s GOP, one slice per picture, constant-ish bit rate.
-  [ -s "$hv" ] || ffmpeg -loglevel error -y -f lavfi -i "$src" -frames:v 300 -c:v libx264 -preset veryfast -profile:v high \
-    -bf 0 -g 60 -b:v "$rate" -maxrate "$rate" -bufsize "$rate" -x264-params aud=1:sliced-threads=0 \
-    -bsf:v h264_mp4toannexb -f h264 "$hv"
+  mjargs=(-f lavfi -i "$src" -frames:v 300 -c:v mjpeg -pix_fmt yuvj420p -q:v 3 -f mjpeg)
+  # A phone encoder's shape: no B-frames, a key frame every 2 s and only then (x264's scene-cut
+  # detection put one every 12-15 frames into this noisy pattern, which phone encoders do not), one
+  # slice per picture, constant-ish bit rate.
+  hvargs=(-f lavfi -i "$src" -frames:v 300 -c:v libx264 -preset veryfast -profile:v high -bf 0 -g 60
+    -b:v "$rate" -maxrate "$rate" -bufsize "$rate" -x264-params aud=1:sliced-threads=0:scenecut=0
+    -bsf:v h264_mp4toannexb -f h264)
+  # A cached stream is made again when the recipe it was made with changed.
+  for pair in "mj:$mj" "hv:$hv"; do
+    kind="${pair%%:*}"; out="${pair#*:}"
+    if [ "$kind" = mj ]; then args=("${mjargs[@]}"); else args=("${hvargs[@]}"); fi
+    recipe="${args[*]}"
+    if [ ! -s "$out" ] || [ "$(cat "$out.recipe" 2>/dev/null)" != "$recipe" ]; then
+      ffmpeg -loglevel error -y "${args[@]}" "$out"
+      printf '%s\n' "$recipe" > "$out.recipe"
+    fi
+  done
   inputs+=("$mj" "$hv")
 done
 
