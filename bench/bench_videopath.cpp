@@ -724,7 +724,7 @@ int main(int argc, char** argv)
     int soak = 0;
     int repeat = 3;
     // Enough units queued for the backlog's frame threads, fewer than the pipeline's overflow limit.
-    int h264Window = std::min(2 * H264Decoder::BACKLOG_FRAME_THREADS, FramePipeline::H264_QUEUE_MAX_FRAMES - 1);
+    int h264Window = std::min(2 * H264Decoder::backlogFrameThreads(), FramePipeline::H264_QUEUE_MAX_FRAMES - 1);
     QStringList paths;
     bool pipewire = false;
     const QStringList a = app.arguments();

@@ -56,6 +56,16 @@ bool carriesPictureData(const QByteArray& data)
 
 } // namespace
 
+int H264Decoder::backlogFrameThreads()
+{
+    return std::clamp(QThread::idealThreadCount() + 1, 2, MAX_BACKLOG_FRAME_THREADS);
+}
+
+int H264Decoder::largeBacklogFrameThreads()
+{
+    return std::min(backlogFrameThreads(), LARGE_BACKLOG_FRAME_THREADS);
+}
+
 H264Decoder::H264Decoder(qint64 frameThreadsAbovePixels)
     : m_frameThreadsAbovePixels(frameThreadsAbovePixels)
 {
@@ -138,10 +148,10 @@ QByteArray H264Decoder::prepareFor(const QByteArray& data)
     }
     if (!idr)
         return {};
-    // Frame threads hold BACKLOG_FRAME_THREADS - 1 pictures back: they go on only when as many units are
-    // already queued, and off once nothing is (in between the threading stays as it is).
+    // Frame threads hold backlog - 1 pictures back: they go on only when as many units are already
+    // queued, and off once nothing is (in between the threading stays as it is).
     const int base = m_large ? FRAME_THREADS : 1;
-    const int backlog = m_large ? LARGE_BACKLOG_FRAME_THREADS : BACKLOG_FRAME_THREADS;
+    const int backlog = m_large ? largeBacklogFrameThreads() : backlogFrameThreads();
     int threads = base;
     if (m_queuedBehind >= backlog - 1)
         threads = backlog;

@@ -22,13 +22,15 @@ struct SwsContext;
 // (measured on FFmpeg 5.1: the same 4 of 4 damaged pictures flagged on one thread and on two frame
 // threads); slice threads would hide them.
 //
-// A backlog goes to frame threads too: at a key frame with at least BACKLOG_FRAME_THREADS - 1 access
-// units queued behind it, the decoder reopens on BACKLOG_FRAME_THREADS frame threads, whose delay the
+// A backlog goes to frame threads too: at a key frame with at least backlogFrameThreads() - 1 access
+// units queued behind it, the decoder reopens on backlogFrameThreads() frame threads, whose delay the
 // queued units fill at once; at a key frame with nothing queued (live again) it drains the pictures the
-// threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). Sixteen threads,
-// as many as the ffmpeg CLI takes here: a 1080p backlog drained at 343 fps on 16 (the CLI 317 beside
-// it, load 1.5) against 187 on 8 (the CLI 199, a slower minute) and 195 on 4, for 194 MiB above the
-// bench's input at its peak (129 on 8).
+// threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). As many threads
+// as the ffmpeg CLI takes, the cores plus one up to 16: on 15 cores a 1080p backlog drained at 343 fps
+// on 16 (the CLI 317 beside it, load 1.5) against 187 on 8 (the CLI 199, a slower minute) and 195 on 4,
+// for 194 MiB above the bench's input at its peak (129 on 8). A machine of few cores gains nothing from
+// more threads than it can run, and each holds a picture (and, live again, a picture of delay).
+
 //
 // Two halves that share no state: decodePictures() (libavcodec, the codec's state) and convert() /
 // planesOf() (the BGRA conversion, its buffers and the kept planes). The first may run on another thread
@@ -38,14 +40,18 @@ public:
     // Pictures of more than this many pixels switch the decoder to frame threads.
     static constexpr qint64 FRAME_THREADS_ABOVE_PIXELS = qint64(1920) * 1088;
     static constexpr int FRAME_THREADS = 2;
-    static constexpr int BACKLOG_FRAME_THREADS = 16;
-    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes fewer: with the allocator's arenas capped
-    // (HeapSettings) the bench's 2160p backlog stays at 218 -> 339 MiB above its input on 8 threads (75 fps
-    // against 33 on 4, the ffmpeg CLI 67 beside it), and reaches 578 on 16 (124 fps, the CLI 122): at the
-    // edge of what a 2160p stream may hold. With glibc's default arenas 8 threads had grown to 1081 MiB.
+    static constexpr int MAX_BACKLOG_FRAME_THREADS = 16;
+    // The cores this process may run on plus one, from 2 to MAX_BACKLOG_FRAME_THREADS.
+    static int backlogFrameThreads();
+    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes at most LARGE_BACKLOG_FRAME_THREADS: with the
+    // allocator's arenas capped (HeapSettings) the bench's 2160p backlog stays at 218 -> 339 MiB above its
+    // input on 8 threads (75 fps against 33 on 4, the ffmpeg CLI 67 beside it), and reaches 578 on 16
+    // (124 fps, the CLI 122): at the edge of what a 2160p stream may hold. With glibc's default arenas 8
+    // threads had grown to 1081 MiB.
     static constexpr int LARGE_BACKLOG_FRAME_THREADS = 8;
+    static int largeBacklogFrameThreads();
     // Pictures one decodePictures() call can give: one, or those a switch drains from the threads.
-    static constexpr int MAX_PICTURES = BACKLOG_FRAME_THREADS + 1;
+    static constexpr int MAX_PICTURES = MAX_BACKLOG_FRAME_THREADS + 1;
 
     // `frameThreadsAbovePixels` is for tests: 0 puts every stream on frame threads.
     explicit H264Decoder(qint64 frameThreadsAbovePixels = FRAME_THREADS_ABOVE_PIXELS);

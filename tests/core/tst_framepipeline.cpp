@@ -120,7 +120,7 @@ void TestFramePipeline::initTestCase()
     for (int k = 0; k < starts.size(); ++k)
         m_aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
     // More units than the backlog's frame threads hold.
-    QVERIFY(m_aus.size() > H264Decoder::BACKLOG_FRAME_THREADS);
+    QVERIFY(m_aus.size() > H264Decoder::backlogFrameThreads());
 }
 
 void TestFramePipeline::init()
@@ -260,7 +260,7 @@ void TestFramePipeline::h264PicturesKeepTheirOrder()
     QTRY_COMPARE_WITH_TIMEOUT(previews.size(), units - delay, 10000);
     for (int k = 0; k < previews.size(); ++k)
         QVERIFY2(previews[k] == reference[k], qPrintable(QString("preview %1 is not picture %1 of the stream").arg(k)));
-    const int threads = H264Decoder::BACKLOG_FRAME_THREADS;
+    const int threads = H264Decoder::backlogFrameThreads();
     const QString onThreads = QString("h264: decoding on %1 threads").arg(threads);
     QCOMPARE(m_log->count(onThreads), backlog ? 1 : 0);
     QCOMPARE(m_log->count("held pictures flushed"), backlog ? 1 : 0);

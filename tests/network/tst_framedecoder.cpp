@@ -333,8 +333,8 @@ void TestFrameDecoder::backlogDecodesOnFrameThreads_data()
     QTest::addColumn<QList<int>>("queued");
     QTest::addColumn<QList<int>>("threads");
     QTest::addColumn<bool>("large"); // every picture counts as large (the size limit at 0)
-    const int backlog = H264Decoder::BACKLOG_FRAME_THREADS;
-    const int large = H264Decoder::LARGE_BACKLOG_FRAME_THREADS;
+    const int backlog = H264Decoder::backlogFrameThreads();
+    const int large = H264Decoder::largeBacklogFrameThreads();
     QTest::newRow("backlog at 10, live at 20") << QList<int>{0, backlog - 1, 0} << QList<int>{1, backlog, 1} << false;
     QTest::newRow("backlog from the start") << QList<int>{backlog, backlog, backlog} << QList<int>{backlog, backlog, backlog} << false;
     QTest::newRow("a shallower queue stays on one thread") << QList<int>{0, backlog - 2, 1} << QList<int>{1, 1, 1} << false;
@@ -371,15 +371,15 @@ void TestFrameDecoder::backlogDecodesOnFrameThreads()
     for (int k = 0; k < pictures.size(); ++k)
         QVERIFY2(pictures[k] == reference[k], qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
 
-    if (threads.last() != H264Decoder::BACKLOG_FRAME_THREADS)
+    if (threads.last() != H264Decoder::backlogFrameThreads())
         return;
     // Damage on the backlog's frame threads is still found.
     QByteArray broken = m_aus[3];
     for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 40 && i < broken.size(); ++i)
         broken[i] = char(broken[i] ^ 0x5a);
     bool asked = false;
-    // The damaged picture comes out BACKLOG_FRAME_THREADS - 1 units later.
-    for (int i = 0; i < 4 + H264Decoder::BACKLOG_FRAME_THREADS; ++i) {
+    // The damaged picture comes out backlogFrameThreads() - 1 units later.
+    for (int i = 0; i < 4 + H264Decoder::backlogFrameThreads(); ++i) {
         h264.decodePictures(i == 3 ? broken : m_aus[i]);
         asked = asked || h264.needKeyframe;
     }
@@ -393,11 +393,11 @@ void TestFrameDecoder::heldPicturesFlushWhenTheStreamStops()
     const QList<QImage> reference = oneThreadPictures(m_aus);
     H264Decoder h264;
     QList<QImage> pictures;
-    h264.setQueuedBehind(H264Decoder::BACKLOG_FRAME_THREADS);
+    h264.setQueuedBehind(H264Decoder::backlogFrameThreads());
     for (int i = 0; i < 16; ++i)
         pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
     QVERIFY(h264.holdsPictures());
-    QCOMPARE(pictures.size(), 16 - (H264Decoder::BACKLOG_FRAME_THREADS - 1));
+    QCOMPARE(pictures.size(), 16 - (H264Decoder::backlogFrameThreads() - 1));
     h264.setQueuedBehind(0);
     pictures += picturesOf(h264, h264.flushPictures());
     QVERIFY(!h264.holdsPictures());
@@ -417,7 +417,7 @@ void TestFrameDecoder::liveAgainOnFrameThreadsAsksForAKeyFrame()
     FrameDecoder decoder(nullptr);
     QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
     for (int i = 0; i < 6; ++i)
-        decoder.noteH264Result(decoder.decodeH264(m_aus[i], H264Decoder::BACKLOG_FRAME_THREADS - 1));
+        decoder.noteH264Result(decoder.decodeH264(m_aus[i], H264Decoder::backlogFrameThreads() - 1));
     QCOMPARE(requests.count(), 0);
     decoder.noteH264Result(decoder.decodeH264(m_aus[6], 0));
     QCOMPARE(requests.count(), 1);
