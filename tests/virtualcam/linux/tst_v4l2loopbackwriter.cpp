@@ -13,6 +13,7 @@
 #include <sys/mount.h>
 
 extern "C" {
+#include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
 
@@ -23,6 +24,24 @@ QImage solid(int w, int h, QColor c)
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(c);
     return img;
+}
+
+// Limited-range 4:2:0 planes of one luma value, neutral chroma.
+std::unique_ptr<AVFrame, void (*)(AVFrame*)> flatPlanes(int w, int h, uint8_t luma)
+{
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> f(av_frame_alloc(), [](AVFrame* p) { av_frame_free(&p); });
+    f->format = AV_PIX_FMT_YUV420P;
+    f->width = w;
+    f->height = h;
+    f->color_range = AVCOL_RANGE_MPEG;
+    if (av_frame_get_buffer(f.get(), 0) < 0)
+        return {nullptr, [](AVFrame*) {}};
+    for (int y = 0; y < h; ++y)
+        memset(f->data[0] + y * f->linesize[0], luma, size_t(w));
+    for (int p = 1; p < 3; ++p)
+        for (int y = 0; y < h / 2; ++y)
+            memset(f->data[p] + y * f->linesize[p], 128, size_t(w / 2));
+    return f;
 }
 
 // Y of pixel (x, y) in a packed YUYV frame of width w.
@@ -293,8 +312,11 @@ void TestV4L2LoopbackWriter::lockedFormatIsLetterboxed_data()
     QTest::addColumn<QSize>("lock");
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QRect>("placed");
-    QTest::newRow("640x480 holding 1280x720") << QSize(640, 480) << QSize(1280, 720) << QRect(0, 60, 640, 360);
-    QTest::newRow("1280x720 holding 720x1280") << QSize(1280, 720) << QSize(720, 1280) << QRect(438, 0, 404, 720);
+    // A picture given as planes beside a smaller (black) preview: the planes are the picture.
+    QTest::addColumn<bool>("asPlanes");
+    QTest::newRow("640x480 holding 1280x720") << QSize(640, 480) << QSize(1280, 720) << QRect(0, 60, 640, 360) << false;
+    QTest::newRow("1280x720 holding 720x1280") << QSize(1280, 720) << QSize(720, 1280) << QRect(438, 0, 404, 720) << false;
+    QTest::newRow("640x480 holding 1280x720 planes") << QSize(640, 480) << QSize(1280, 720) << QRect(0, 60, 640, 360) << true;
 }
 
 void TestV4L2LoopbackWriter::lockedFormatIsLetterboxed()
@@ -302,12 +324,19 @@ void TestV4L2LoopbackWriter::lockedFormatIsLetterboxed()
     QFETCH(QSize, lock);
     QFETCH(QSize, picture);
     QFETCH(QRect, placed);
+    QFETCH(bool, asPlanes);
     StandIn dev(1, {"--lock", QString("%1x%2").arg(lock.width()).arg(lock.height())});
     QVERIFY(dev.ok());
     V4L2LoopbackWriter writer(nullptr);
     QVERIFY(writer.open(dev.path().toStdString()));
-    writer.writeFrame(solid(picture.width(), picture.height(), Qt::white));
-    writer.writeFrame(solid(picture.width(), picture.height(), Qt::white));
+    const auto white = flatPlanes(picture.width(), picture.height(), 235);
+    QVERIFY(white);
+    for (int i = 0; i < 2; ++i) {
+        if (asPlanes)
+            writer.writeDecodedFrame(solid(picture.width() / 4, picture.height() / 4, Qt::black), white.get());
+        else
+            writer.writeFrame(solid(picture.width(), picture.height(), Qt::white));
+    }
 
     const QString warning = QString("[warning] Virtual camera locked at %1x%2, requested %3x%4 - will scale")
                                 .arg(lock.width()).arg(lock.height()).arg(picture.width()).arg(picture.height());
