@@ -86,6 +86,10 @@ void FrameDecoder::noteH264Result(int pictures)
     // takes the decoder back to one thread.
     if (m_queuedBehind == 0 && m_h264->backlogThreaded())
         requestKeyframe();
+    // A backlog on the live threading would wait for the stream's own next key frame (up to its GOP, 2 s on
+    // phones) to go to frame threads, its queue growing meanwhile: ask for one.
+    else if (m_h264->backlogAwaitsKeyframe())
+        requestKeyframe();
     if (pictures > 0 || !m_h264->needKeyframe)
         return;
     // A damaged stream keeps failing until the next key frame; ask the phone at most every 500 ms.

@@ -44,7 +44,8 @@ public:
     //   frame when the stream is damaged;
     // - emitH264: converts a decoded picture for the preview and emits imageReady.
     // On backlog frame threads with nothing queued (live again), noteH264Result asks for a key frame, at
-    // which the decoder goes back to one thread.
+    // which the decoder goes back to one thread; with a backlog on the live threading, for the key frame
+    // at which it goes to frame threads.
     int decodeH264(const QByteArray& data, int queuedBehind);
     AVFrame* h264Picture(int index) const;
     void noteH264Result(int pictures);

@@ -66,6 +66,12 @@ int H264Decoder::largeBacklogFrameThreads()
     return std::min(backlogFrameThreads(), LARGE_BACKLOG_FRAME_THREADS);
 }
 
+bool H264Decoder::backlogAwaitsKeyframe() const
+{
+    const int backlog = m_large ? largeBacklogFrameThreads() : backlogFrameThreads();
+    return !backlogThreaded() && m_queuedBehind >= backlog - 1;
+}
+
 H264Decoder::H264Decoder(qint64 frameThreadsAbovePixels)
     : m_frameThreadsAbovePixels(frameThreadsAbovePixels)
 {

@@ -97,6 +97,9 @@ public:
     int decodeThreads() const { return m_threads; }
     // True while a backlog's frame threads decode (more than the stream's size alone asks for).
     bool backlogThreaded() const { return m_threads > (m_large ? FRAME_THREADS : 1); }
+    // A backlog deep enough for the backlog's frame threads, still on the live threading: the threads
+    // can only start at a key frame.
+    bool backlogAwaitsKeyframe() const;
 
 private:
     // Takes the pictures frame threads hold, then opens anew on `threads` with the kept parameter sets.

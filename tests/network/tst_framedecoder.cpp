@@ -93,6 +93,8 @@ private slots:
     void backlogDecodesOnFrameThreads();
     void heldPicturesFlushWhenTheStreamStops();
     void liveAgainOnFrameThreadsAsksForAKeyFrame();
+    void backlogOnOneThreadAsksForAKeyFrame_data();
+    void backlogOnOneThreadAsksForAKeyFrame();
     void conversionMatchesReferenceFlags_data();
     void conversionMatchesReferenceFlags();
     void rotationThenMirror();
@@ -412,6 +414,29 @@ void TestFrameDecoder::heldPicturesFlushWhenTheStreamStops()
 
 // Live again on the backlog's frame threads, every picture waits for later units: the decoder asks for
 // the key frame that takes it back to one thread.
+void TestFrameDecoder::backlogOnOneThreadAsksForAKeyFrame_data()
+{
+    QTest::addColumn<int>("queued"); // behind each unit after the key frame
+    QTest::addColumn<int>("requests");
+    const int backlog = H264Decoder::backlogFrameThreads();
+    QTest::newRow("deep enough for frame threads") << backlog - 1 << 1;
+    QTest::newRow("one unit short of it") << backlog - 2 << 0;
+}
+
+// A backlog that builds after a key frame would wait for the stream's next one (2 s on phones) to go to
+// frame threads: the decoder asks for one, once within the throttle.
+void TestFrameDecoder::backlogOnOneThreadAsksForAKeyFrame()
+{
+    QFETCH(int, queued);
+    QFETCH(int, requests);
+    FrameDecoder decoder(nullptr);
+    QSignalSpy asked(&decoder, &FrameDecoder::keyframeNeeded);
+    decoder.noteH264Result(decoder.decodeH264(m_aus[0], 0));
+    for (int i = 1; i < 6; ++i)
+        decoder.noteH264Result(decoder.decodeH264(m_aus[i], queued));
+    QCOMPARE(asked.count(), requests);
+}
+
 void TestFrameDecoder::liveAgainOnFrameThreadsAsksForAKeyFrame()
 {
     FrameDecoder decoder(nullptr);
