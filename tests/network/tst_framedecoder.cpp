@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -431,10 +432,15 @@ void TestFrameDecoder::backlogOnOneThreadAsksForAKeyFrame()
     QFETCH(int, requests);
     FrameDecoder decoder(nullptr);
     QSignalSpy asked(&decoder, &FrameDecoder::keyframeNeeded);
+    QElapsedTimer clock;
+    clock.start();
     decoder.noteH264Result(decoder.decodeH264(m_aus[0], 0));
     for (int i = 1; i < 6; ++i)
         decoder.noteH264Result(decoder.decodeH264(m_aus[i], queued));
-    QCOMPARE(asked.count(), requests);
+    // A machine slow enough to pass the throttle's 500 ms may ask once more each time.
+    const int allowed = requests == 0 ? 0 : int(1 + clock.elapsed() / FrameDecoder::KEYFRAME_REQUEST_INTERVAL_MS);
+    QVERIFY2(asked.count() >= requests && asked.count() <= allowed,
+             qPrintable(QString("%1 key-frame requests, want %2 (at most %3)").arg(asked.count()).arg(requests).arg(allowed)));
 }
 
 void TestFrameDecoder::liveAgainOnFrameThreadsAsksForAKeyFrame()
