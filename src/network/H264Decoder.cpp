@@ -66,10 +66,14 @@ int H264Decoder::largeBacklogFrameThreads()
     return std::min(backlogFrameThreads(), LARGE_BACKLOG_FRAME_THREADS);
 }
 
+int H264Decoder::backlogThreads() const
+{
+    return m_large ? largeBacklogFrameThreads() : backlogFrameThreads();
+}
+
 bool H264Decoder::backlogAwaitsKeyframe() const
 {
-    const int backlog = m_large ? largeBacklogFrameThreads() : backlogFrameThreads();
-    return !backlogThreaded() && m_queuedBehind >= backlog - 1;
+    return !backlogThreaded() && m_queuedBehind >= backlogThreads() - 1;
 }
 
 H264Decoder::H264Decoder(qint64 frameThreadsAbovePixels)
@@ -157,7 +161,7 @@ QByteArray H264Decoder::prepareFor(const QByteArray& data)
     // Frame threads hold backlog - 1 pictures back: they go on only when as many units are already
     // queued, and off once nothing is (in between the threading stays as it is).
     const int base = m_large ? FRAME_THREADS : 1;
-    const int backlog = m_large ? largeBacklogFrameThreads() : backlogFrameThreads();
+    const int backlog = backlogThreads();
     int threads = base;
     if (m_queuedBehind >= backlog - 1)
         threads = backlog;

@@ -112,6 +112,8 @@ private:
     // Keeps the newest parameter sets, and switches the threading at a key frame when asked. Returns
     // the parameter sets to put before a key frame that comes without them to a new decoder.
     QByteArray prepareFor(const QByteArray& data);
+    // The backlog's frame threads for this stream's size.
+    int backlogThreads() const;
 
     AVCodecContext* m_codec = nullptr;
     AVFrame* m_frame = nullptr;

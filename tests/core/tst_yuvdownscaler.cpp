@@ -1,5 +1,6 @@
 // YuvDownscaler: planes somebody holds a reference to (a snapshot) stay as they were while later
 // pictures are scaled.
+#include "FlatPlanes.h"
 #include "YuvDownscaler.h"
 
 #include <QTest>
@@ -9,24 +10,6 @@ extern "C" {
 }
 
 namespace {
-
-using Frame = std::unique_ptr<AVFrame, void (*)(AVFrame*)>;
-
-Frame flatPicture(int w, int h, uint8_t luma)
-{
-    Frame f(av_frame_alloc(), [](AVFrame* p) { av_frame_free(&p); });
-    f->format = AV_PIX_FMT_YUV420P;
-    f->width = w;
-    f->height = h;
-    if (av_frame_get_buffer(f.get(), 0) < 0)
-        return Frame(nullptr, [](AVFrame*) {});
-    for (int y = 0; y < h; ++y)
-        memset(f->data[0] + y * f->linesize[0], luma, size_t(w));
-    for (int p = 1; p < 3; ++p)
-        for (int y = 0; y < h / 2; ++y)
-            memset(f->data[p] + y * f->linesize[p], 128, size_t(w / 2));
-    return f;
-}
 
 // The first luma value that is not `luma`, or -1.
 int otherLuma(const AVFrame* f, uint8_t luma)
@@ -50,9 +33,9 @@ private slots:
 void TestYuvDownscaler::heldPlanesAreNotWrittenOver()
 {
     YuvDownscaler scaler;
-    const Frame dark = flatPicture(128, 96, 40), light = flatPicture(128, 96, 210);
+    const lutest::FramePtr dark = lutest::flatPlanes(128, 96, 40), light = lutest::flatPlanes(128, 96, 210);
     QVERIFY(dark && light);
-    Frame held(av_frame_alloc(), [](AVFrame* p) { av_frame_free(&p); });
+    lutest::FramePtr held(av_frame_alloc(), [](AVFrame* p) { av_frame_free(&p); });
     for (int round = 0; round < 3; ++round) {
         const AVFrame* first = scaler.scalePlanes(dark.get(), 64, 48);
         QVERIFY(first);

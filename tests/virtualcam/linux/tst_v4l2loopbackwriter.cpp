@@ -1,5 +1,6 @@
 // V4L2LoopbackWriter against the FUSE v4l2loopback stand-in at /dev/videoN in a private mount namespace
 // (ctest runs this binary through tools/v4l2-standin/standin-ns.sh).
+#include "FlatPlanes.h"
 #include "StandInDevice.h"
 #include "TestSupport.h"
 #include "V4L2LoopbackWriter.h"
@@ -13,7 +14,6 @@
 #include <sys/mount.h>
 
 extern "C" {
-#include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
 
@@ -24,24 +24,6 @@ QImage solid(int w, int h, QColor c)
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(c);
     return img;
-}
-
-// Limited-range 4:2:0 planes of one luma value, neutral chroma.
-std::unique_ptr<AVFrame, void (*)(AVFrame*)> flatPlanes(int w, int h, uint8_t luma)
-{
-    std::unique_ptr<AVFrame, void (*)(AVFrame*)> f(av_frame_alloc(), [](AVFrame* p) { av_frame_free(&p); });
-    f->format = AV_PIX_FMT_YUV420P;
-    f->width = w;
-    f->height = h;
-    f->color_range = AVCOL_RANGE_MPEG;
-    if (av_frame_get_buffer(f.get(), 0) < 0)
-        return {nullptr, [](AVFrame*) {}};
-    for (int y = 0; y < h; ++y)
-        memset(f->data[0] + y * f->linesize[0], luma, size_t(w));
-    for (int p = 1; p < 3; ++p)
-        for (int y = 0; y < h / 2; ++y)
-            memset(f->data[p] + y * f->linesize[p], 128, size_t(w / 2));
-    return f;
 }
 
 // Y of pixel (x, y) in a packed YUYV frame of width w.
@@ -329,7 +311,7 @@ void TestV4L2LoopbackWriter::lockedFormatIsLetterboxed()
     QVERIFY(dev.ok());
     V4L2LoopbackWriter writer(nullptr);
     QVERIFY(writer.open(dev.path().toStdString()));
-    const auto white = flatPlanes(picture.width(), picture.height(), 235);
+    const auto white = lutest::flatPlanes(picture.width(), picture.height(), 235);
     QVERIFY(white);
     for (int i = 0; i < 2; ++i) {
         if (asPlanes)
