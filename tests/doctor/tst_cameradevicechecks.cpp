@@ -5,8 +5,11 @@
 #include "DoctorFixture.h"
 #include "StandInDevice.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/videodev2.h>
@@ -38,6 +41,25 @@ class TestCameraDeviceChecks : public QObject {
             process.waitForFinished(5000);
         }
     };
+
+    // Whether some process's descriptors are closed to this user (another user's, for a user other than
+    // root): the holders check then says that it could not look at them all.
+    static bool someProcessesHidden()
+    {
+        const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& pid : pids) {
+            bool numeric = false;
+            pid.toLongLong(&numeric);
+            if (!numeric)
+                continue;
+            DIR* fds = ::opendir(QFile::encodeName("/proc/" + pid + "/fd").constData());
+            if (!fds && errno == EACCES)
+                return true;
+            if (fds)
+                ::closedir(fds);
+        }
+        return false;
+    }
 
     static DoctorReport runOnDev(bool moduleLoaded = true)
     {
@@ -145,7 +167,10 @@ void TestCameraDeviceChecks::devices()
 
     const DoctorReport report = runOnDev(moduleLoaded);
     QCOMPARE(statuses(report), expected);
-    QCOMPARE(DoctorReport::lineOf(checkOf(report, id)), QString(line).replace("%1", QString::number(hold.process.processId())));
+    QString want = QString(line).replace("%1", QString::number(hold.process.processId()));
+    if (id == QLatin1String("camera.holders") && someProcessesHidden())
+        want += " (other users' programs could not be looked at)";
+    QCOMPARE(DoctorReport::lineOf(checkOf(report, id)), want);
 }
 
 void TestCameraDeviceChecks::deviceThisUserMayNotOpen()
@@ -161,6 +186,10 @@ void TestCameraDeviceChecks::deviceThisUserMayNotOpen()
     fx.dir("sys/class/video4linux");
     QVERIFY(QFile::link(fx.path("sys/devices/virtual/video4linux/video3"), fx.path("sys/class/video4linux/video3")));
     fx.file("dev/video3", "");
+    // Giving the device to root:video, and looking at it as another user, take the real root (a user
+    // namespace's root maps to this user and may do neither).
+    if (::chown(QFile::encodeName(fx.path("dev/video3")).constData(), 0, video->gr_gid) != 0 && (errno == EPERM || errno == EINVAL))
+        QSKIP("making a device root:video's and looking at it as another user takes root");
     QCOMPARE(::chown(QFile::encodeName(fx.path("dev/video3")).constData(), 0, video->gr_gid), 0);
     QCOMPARE(::chmod(QFile::encodeName(fx.path("dev/video3")).constData(), 0660), 0);
 
