@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Video path benchmark: makes phone-like 300-frame MJPEG and H.264 streams with the ffmpeg CLI, pushes
+# Video path benchmark: makes phone-like 300-frame MJPEG (without and with restart markers) and H.264 streams
 # each through FrameDecoder -> FramePipeline -> V4L2LoopbackWriter into the v4l2-standin device (in a
 # private mount namespace, as root) and into /dev/null, and prints per-stage times, fps, CPU time per frame,
 # latency and RSS beside the ffmpeg CLI on the same stream (decode to yuyv422 into /dev/null) with its
@@ -66,8 +66,12 @@ for h in $sizes; do
   # Moving test pattern with per-frame sensor-like noise, so the coders work as hard as on camera input.
   src="testsrc2=size=${w}x${h}:rate=30,noise=alls=10:allf=t"
   mj="$data/${h}p.mjpeg"
+  rs="$data/${h}p.restarts.mjpeg"
   hv="$data/${h}p.h264"
   mjargs=(-f lavfi -i "$src" -frames:v 300 -c:v mjpeg -pix_fmt yuvj420p -q:v 3 -f mjpeg)
+  # The same with a restart marker after every row of blocks and the standard Huffman tables, as camera
+  # encoders write them (the CLI's slice threads do both).
+  rsargs=(-f lavfi -i "$src" -frames:v 300 -c:v mjpeg -pix_fmt yuvj420p -q:v 3 -threads 4 -thread_type slice -f mjpeg)
   # A phone encoder's shape: no B-frames, a key frame every 2 s and only then (x264's scene-cut
   # detection put one every 12-15 frames into this noisy pattern, which phone encoders do not), one
   # slice per picture, constant-ish bit rate.
@@ -75,16 +79,20 @@ for h in $sizes; do
     -b:v "$rate" -maxrate "$rate" -bufsize "$rate" -x264-params aud=1:sliced-threads=0:scenecut=0
     -bsf:v h264_mp4toannexb -f h264)
   # A cached stream is made again when the recipe it was made with changed.
-  for pair in "mj:$mj" "hv:$hv"; do
+  for pair in "mj:$mj" "rs:$rs" "hv:$hv"; do
     kind="${pair%%:*}"; out="${pair#*:}"
-    if [ "$kind" = mj ]; then args=("${mjargs[@]}"); else args=("${hvargs[@]}"); fi
+    case "$kind" in
+      mj) args=("${mjargs[@]}") ;;
+      rs) args=("${rsargs[@]}") ;;
+      *) args=("${hvargs[@]}") ;;
+    esac
     recipe="${args[*]}"
     if [ ! -s "$out" ] || [ "$(cat "$out.recipe" 2>/dev/null)" != "$recipe" ]; then
       ffmpeg -loglevel error -y "${args[@]}" "$out"
       printf '%s\n' "$recipe" > "$out.recipe"
     fi
   done
-  inputs+=("$mj" "$hv")
+  inputs+=("$mj" "$rs" "$hv")
 done
 
 if [ "$realapp" = 1 ]; then

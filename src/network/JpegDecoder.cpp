@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -16,6 +17,7 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
 
 namespace {
@@ -34,6 +36,9 @@ constexpr qint64 SINGLE_BAND_MAX_PIXELS = 1920 * 1088;
 // 26.4-26.9 ms of CPU per frame against 21.1-21.2.
 constexpr int BUDGETED_BANDS = 2;
 constexpr unsigned MIN_IMCU_ROWS_PER_BAND = 4;
+// A band of a picture with restart markers starts at a marker and costs only its own rows plus one row of
+// blocks above and below it (the chroma upsampling's context), so such pictures always use bands.
+constexpr JDIMENSION RESTART_CONTEXT_ROWS = 1;
 // Share of a row's decoding time spent in entropy decoding, measured on noisy 1080p camera-like frames
 // (skipping a whole picture costs ~57% of decoding it). It sizes the bands so that they finish together.
 constexpr double ENTROPY_SHARE = 0.55;
@@ -52,12 +57,71 @@ struct ErrorManager {
 // counted by libjpeg, not printed.
 void onMessage(j_common_ptr) {}
 
-// One libjpeg decompressor, reused frame after frame. Not movable: libjpeg keeps a pointer to `error`.
+// A band of a picture with restart markers, read as a picture of its own: the picture's markers with the
+// band's height, then the coded data from the restart marker the band starts at to the picture's end.
+struct BandSource {
+    jpeg_source_mgr pub{};
+    std::vector<JOCTET> header;
+    const JOCTET* data = nullptr;
+    size_t size = 0;
+    bool inData = false;
+};
+
+void bandInit(j_decompress_ptr) {}
+void bandTerm(j_decompress_ptr) {}
+
+boolean bandFill(j_decompress_ptr cinfo)
+{
+    static const JOCTET eoi[2] = {0xFF, JPEG_EOI};
+    auto* src = reinterpret_cast<BandSource*>(cinfo->src);
+    if (!src->inData) {
+        src->inData = true;
+        src->pub.next_input_byte = src->data;
+        src->pub.bytes_in_buffer = src->size;
+        if (src->size > 0)
+            return TRUE;
+    }
+    // Past the end, as libjpeg's memory source does: a warning and an end marker.
+    WARNMS(cinfo, JWRN_JPEG_EOF);
+    src->pub.next_input_byte = eoi;
+    src->pub.bytes_in_buffer = 2;
+    return TRUE;
+}
+
+void bandSkip(j_decompress_ptr cinfo, long count)
+{
+    jpeg_source_mgr* src = cinfo->src;
+    while (count > long(src->bytes_in_buffer)) {
+        count -= long(src->bytes_in_buffer);
+        src->bytes_in_buffer = 0;
+        bandFill(cinfo);
+    }
+    if (count > 0) {
+        src->next_input_byte += count;
+        src->bytes_in_buffer -= size_t(count);
+    }
+}
+
+// The band's intervals carry the numbers they have in the whole picture, which were checked in order
+// before the band was started (findRestarts): a restart marker met here is the one due.
+boolean bandResync(j_decompress_ptr cinfo, int desired)
+{
+    if (cinfo->unread_marker >= JPEG_RST0 && cinfo->unread_marker <= JPEG_RST0 + 7) {
+        cinfo->unread_marker = 0;
+        return TRUE;
+    }
+    return jpeg_resync_to_restart(cinfo, desired);
+}
+
+// One libjpeg decompressor, reused frame after frame. Not movable: libjpeg keeps a pointer to `error`
+// and to `band`.
 struct Decompressor {
     jpeg_decompress_struct info{};
     ErrorManager error{};
+    BandSource band;
     bool multipleScans = false; // of the picture being decoded
     bool oversized = false;     // the last header asked for more than MAX_PIXELS
+    size_t scanStart = 0;       // offset of the coded data in the picture read last
 
     Decompressor()
     {
@@ -80,8 +144,9 @@ bool hasMarker(const jpeg_decompress_struct& info, int code, const char* prefix,
 }
 
 // Reads the header and starts decompressing to BGRX. With `vetted`, pictures Qt's reader would treat
-// differently are declined. False (decompressor aborted) on any error or refusal.
-bool start(Decompressor& d, const QByteArray& data, bool vetted)
+// differently are declined. With `fromBand`, the picture read is the band set up in `d.band`. False
+// (decompressor aborted) on any error or refusal.
+bool start(Decompressor& d, const QByteArray& data, bool vetted, bool fromBand = false)
 {
     jpeg_decompress_struct& info = d.info;
     d.oversized = false;
@@ -95,7 +160,20 @@ bool start(Decompressor& d, const QByteArray& data, bool vetted)
     // few small allocations.
     jpeg_destroy_decompress(&info);
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+    if (fromBand) {
+        BandSource& band = d.band;
+        band.pub.init_source = bandInit;
+        band.pub.fill_input_buffer = bandFill;
+        band.pub.skip_input_data = bandSkip;
+        band.pub.resync_to_restart = bandResync;
+        band.pub.term_source = bandTerm;
+        band.pub.next_input_byte = band.header.data();
+        band.pub.bytes_in_buffer = band.header.size();
+        band.inData = false;
+        info.src = &band.pub;
+    } else {
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+    }
     if (vetted) {
         // Exif orientation and colour profiles make Qt's reader attach more than pixels: leave those to it.
         jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
@@ -105,6 +183,9 @@ bool start(Decompressor& d, const QByteArray& data, bool vetted)
         jpeg_abort_decompress(&info);
         return false;
     }
+    // The header reader stops right after the scan's header, where the coded data starts.
+    if (!fromBand)
+        d.scanStart = size_t(info.src->next_input_byte - reinterpret_cast<const JOCTET*>(data.constData()));
     // The header alone decides the allocations that follow: a few hundred bytes may claim 65500x65500.
     // Checked before any other test, so that no decoder gets such a picture.
     if (qint64(info.image_width) * info.image_height > JpegDecoder::MAX_PIXELS) {
@@ -128,8 +209,9 @@ bool start(Decompressor& d, const QByteArray& data, bool vetted)
 }
 
 // Decodes rows [first, last) of a started decompressor into the picture at `bits`, skipping down to
-// `first` when it is not there yet. False (decompressor aborted) on any error.
-bool readRows(Decompressor& d, uchar* bits, qsizetype stride, JDIMENSION first, JDIMENSION last)
+// `first` when it is not there yet; row y goes to the picture's row y + `rowOffset`. False (decompressor
+// aborted) on any error.
+bool readRows(Decompressor& d, uchar* bits, qsizetype stride, JDIMENSION first, JDIMENSION last, JDIMENSION rowOffset = 0)
 {
     jpeg_decompress_struct& info = d.info;
     if (setjmp(d.error.jump)) {
@@ -142,7 +224,7 @@ bool readRows(Decompressor& d, uchar* bits, qsizetype stride, JDIMENSION first, 
         JSAMPROW rows[16];
         const JDIMENSION n = std::min<JDIMENSION>(16, last - info.output_scanline);
         for (JDIMENSION i = 0; i < n; ++i)
-            rows[i] = bits + qsizetype(info.output_scanline + i) * stride;
+            rows[i] = bits + qsizetype(info.output_scanline + i + rowOffset) * stride;
         jpeg_read_scanlines(&info, rows, n);
     }
     return true;
@@ -177,11 +259,147 @@ bool decodeBand(Decompressor& d, const QByteArray& data, JDIMENSION width, JDIME
     return readRows(d, bits, stride, first, last) && finish(d);
 }
 
+// Where the restart intervals after the first start in the coded data of `data` (from `scanStart`), into
+// `starts`. False unless there are exactly `expected` restart markers, numbered in order: a band may start
+// only where a whole-picture decode restarts too, so damaged or missing markers leave the picture whole.
+bool findRestarts(const QByteArray& data, size_t scanStart, size_t expected, std::vector<size_t>& starts)
+{
+    starts.clear();
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    const size_t n = size_t(data.size());
+    size_t i = scanStart;
+    while (i + 1 < n) {
+        const void* ff = memchr(p + i, 0xFF, n - 1 - i);
+        if (!ff)
+            break;
+        i = size_t(static_cast<const uchar*>(ff) - p);
+        const uchar m = p[i + 1];
+        if (m == 0x00) { // a stuffed data byte
+            i += 2;
+        } else if (m == 0xFF) { // fill before a marker
+            i += 1;
+        } else if (m >= JPEG_RST0 && m <= JPEG_RST0 + 7) {
+            if (starts.size() == expected || m != JPEG_RST0 + (starts.size() & 7))
+                return false;
+            starts.push_back(i + 2);
+            i += 2;
+        } else {
+            break; // the marker that ends the scan
+        }
+    }
+    return starts.size() == expected;
+}
+
+// Offset of the frame header's height field among the markers before the coded data, or 0.
+size_t heightField(const uchar* p, size_t end)
+{
+    size_t i = 2;
+    while (i + 4 <= end) {
+        if (p[i] != 0xFF)
+            return 0;
+        const uchar m = p[i + 1];
+        if (m == 0xFF) {
+            ++i;
+            continue;
+        }
+        const size_t length = size_t(p[i + 2]) << 8 | p[i + 3];
+        const bool frameHeader = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+        if (frameHeader)
+            return length >= 8 && i + 7 <= end ? i + 5 : 0;
+        if (m == 0xDA || length < 2)
+            return 0;
+        i += 2 + length;
+    }
+    return 0;
+}
+
+// One band of a picture with restart markers: its own picture of block rows [start, end) read from the
+// restart marker at `dataStart`, of which the rows from `first` to `last` (past the context rows) are
+// kept, at their place in the whole picture.
+struct RestartBand {
+    size_t dataStart = 0;
+    JDIMENSION rowOffset = 0; // first row of the band's picture in the whole one
+    JDIMENSION height = 0;    // of the band's picture
+    JDIMENSION first = 0;
+    JDIMENSION last = 0;
+};
+
+bool decodeRestartBand(Decompressor& d, const QByteArray& data, size_t scanStart, size_t heightAt, JDIMENSION width,
+                       const RestartBand& b, uchar* bits, qsizetype stride)
+{
+    const auto* p = reinterpret_cast<const JOCTET*>(data.constData());
+    d.band.header.assign(p, p + scanStart);
+    d.band.header[heightAt] = JOCTET(b.height >> 8);
+    d.band.header[heightAt + 1] = JOCTET(b.height & 0xFF);
+    d.band.data = p + b.dataStart;
+    d.band.size = size_t(data.size()) - b.dataStart;
+    if (!start(d, data, false, true))
+        return false;
+    if (d.info.output_width != width || d.info.output_height != b.height) {
+        jpeg_abort_decompress(&d.info);
+        return false;
+    }
+    return readRows(d, bits, stride, b.first, b.last, b.rowOffset) && finish(d);
+}
+
+// Plans `bands` bands (fewer where the picture is short) that start at restart markers, each with a row of
+// blocks above and below it for the upsampling's context. Returns the offset of the frame header's height
+// field, or 0 (nothing planned) where no band could start at a marker: none in the picture, intervals that
+// meet rows too seldom, or markers other than the header announces.
+size_t planRestartBands(const Decompressor& main, const QByteArray& data, int& bands,
+                        std::array<RestartBand, MAX_BANDS>& plan, std::vector<size_t>& restarts)
+{
+    const jpeg_decompress_struct& info = main.info;
+    const JDIMENSION interval = info.restart_interval; // in MCUs
+    // Only in an interleaved scan is a row of MCUs a row of blocks of every component.
+    if (interval == 0 || info.comps_in_scan < 2)
+        return 0;
+    const JDIMENSION perRow = info.MCUs_per_row;
+    const JDIMENSION rows = info.total_iMCU_rows;
+    const JDIMENSION rowsPerImcu = JDIMENSION(info.max_v_samp_factor) * DCTSIZE;
+    // A band's own picture starts on a row that starts an interval: every `step` rows.
+    const JDIMENSION step = interval / std::gcd(interval, perRow);
+    std::array<JDIMENSION, MAX_BANDS + 1> start{};
+    std::array<JDIMENSION, MAX_BANDS + 1> kept{}; // first row each band keeps
+    int n = bands;
+    for (; n > 1; --n) {
+        bool fit = true;
+        for (int k = 1; k < n && fit; ++k) {
+            const JDIMENSION target = JDIMENSION(std::lround(double(k) * rows / n));
+            start[size_t(k)] = target > RESTART_CONTEXT_ROWS ? (target - RESTART_CONTEXT_ROWS) / step * step : 0;
+            kept[size_t(k)] = start[size_t(k)] + RESTART_CONTEXT_ROWS;
+            fit = start[size_t(k)] > 0 && kept[size_t(k)] >= kept[size_t(k - 1)] + MIN_IMCU_ROWS_PER_BAND;
+        }
+        if (fit && rows >= kept[size_t(n - 1)] + MIN_IMCU_ROWS_PER_BAND)
+            break;
+    }
+    if (n < 2)
+        return 0;
+    const size_t heightAt = heightField(reinterpret_cast<const uchar*>(data.constData()), main.scanStart);
+    const size_t intervals = (size_t(perRow) * rows + interval - 1) / interval;
+    if (heightAt == 0 || !findRestarts(data, main.scanStart, intervals - 1, restarts))
+        return 0;
+    const JDIMENSION height = info.output_height;
+    for (int k = 1; k < n; ++k) {
+        RestartBand& b = plan[size_t(k)];
+        b.dataStart = restarts[size_t(start[size_t(k)]) * perRow / interval - 1];
+        b.rowOffset = start[size_t(k)] * rowsPerImcu;
+        b.first = RESTART_CONTEXT_ROWS * rowsPerImcu;
+        const bool lastBand = k + 1 == n;
+        const JDIMENSION endRow = lastBand ? rows : std::min(rows, kept[size_t(k + 1)] + RESTART_CONTEXT_ROWS);
+        b.height = std::min(height, endRow * rowsPerImcu) - b.rowOffset;
+        b.last = (lastBand ? height : kept[size_t(k + 1)] * rowsPerImcu) - b.rowOffset;
+    }
+    bands = n;
+    return heightAt;
+}
+
 } // namespace
 
 struct JpegDecoder::Context {
     Decompressor main;
     std::vector<std::unique_ptr<Decompressor>> bandDecompressors; // bands 1.., used by the pool threads
+    std::vector<size_t> restarts; // where the last picture's restart intervals start
     QThreadPool pool; // destroyed first: no band runs while the decompressors go away
     int maxBands = 1;
     qint64 pathBudgetUs = JpegDecoder::PATH_BUDGET_US;
@@ -261,8 +479,12 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
     int bands = 1;
     if (m_ctx->maxBands > 1 && pixels >= MIN_BAND_PIXELS && !main.multipleScans)
         bands = int(std::min<JDIMENSION>(JDIMENSION(m_ctx->maxBands), info.total_iMCU_rows / MIN_IMCU_ROWS_PER_BAND));
-    // Up to 1080p: one band while a one-band decode and the rest of the path fit the path budget.
-    const bool budgeted = bands > 1 && pixels <= SINGLE_BAND_MAX_PIXELS && m_ctx->pathBudgetUs > 0;
+    std::array<RestartBand, MAX_BANDS> restartBand{};
+    const size_t heightAt = bands > 1 ? planRestartBands(main, data, bands, restartBand, m_ctx->restarts) : 0;
+    const bool atRestarts = heightAt > 0;
+    // Up to 1080p without restart markers: one band while a one-band decode and the rest of the path fit
+    // the path budget.
+    const bool budgeted = !atRestarts && bands > 1 && pixels <= SINGLE_BAND_MAX_PIXELS && m_ctx->pathBudgetUs > 0;
     if (budgeted)
         bands = m_ctx->banded ? std::min(bands, BUDGETED_BANDS) : 1;
     auto fits = [&](qint64 oneBandUs) { return oneBandUs + m_ctx->outputPeakUs() <= m_ctx->pathBudgetUs; };
@@ -275,16 +497,21 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         if (budgeted && ok)
             m_ctx->banded = !fits(clock.nsecsElapsed() / 1000);
     } else {
-        // Band k costs its own rows plus the entropy decoding of the rows above it; sizes in geometric
-        // progression make that sum equal for all bands.
         std::array<JDIMENSION, MAX_BANDS + 1> edge{};
-        const double keep = 1. - ENTROPY_SHARE;
-        const double whole = 1. - std::pow(keep, bands);
-        for (int k = 1; k < bands; ++k) {
-            const double share = (1. - std::pow(keep, k)) / whole;
-            const JDIMENSION imcu = JDIMENSION(std::lround(share * info.total_iMCU_rows));
-            edge[size_t(k)] = std::clamp<JDIMENSION>(imcu, edge[size_t(k - 1)] / rowsPerImcu + 1,
-                                                     info.total_iMCU_rows - JDIMENSION(bands - k)) * rowsPerImcu;
+        if (atRestarts) {
+            for (int k = 1; k < bands; ++k)
+                edge[size_t(k)] = restartBand[size_t(k)].rowOffset + restartBand[size_t(k)].first;
+        } else {
+            // Band k costs its own rows plus the entropy decoding of the rows above it; sizes in geometric
+            // progression make that sum equal for all bands.
+            const double keep = 1. - ENTROPY_SHARE;
+            const double whole = 1. - std::pow(keep, bands);
+            for (int k = 1; k < bands; ++k) {
+                const double share = (1. - std::pow(keep, k)) / whole;
+                const JDIMENSION imcu = JDIMENSION(std::lround(share * info.total_iMCU_rows));
+                edge[size_t(k)] = std::clamp<JDIMENSION>(imcu, edge[size_t(k - 1)] / rowsPerImcu + 1,
+                                                         info.total_iMCU_rows - JDIMENSION(bands - k)) * rowsPerImcu;
+            }
         }
         edge[size_t(bands)] = height;
 
@@ -300,9 +527,12 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         };
         auto job = std::make_shared<BandJob>();
         job->bandOk.fill(true);
+        const size_t scanStart = main.scanStart;
         auto decodeOne = [&](int k) {
-            return decodeBand(*m_ctx->bandDecompressors[size_t(k - 1)], data, width, height, bits, stride,
-                              edge[size_t(k)], edge[size_t(k + 1)]);
+            Decompressor& d = *m_ctx->bandDecompressors[size_t(k - 1)];
+            if (atRestarts)
+                return decodeRestartBand(d, data, scanStart, heightAt, width, restartBand[size_t(k)], bits, stride);
+            return decodeBand(d, data, width, height, bits, stride, edge[size_t(k)], edge[size_t(k + 1)]);
         };
         for (int k = 1; k < bands; ++k) {
             m_ctx->pool.start([job, k, decodeOne] {
@@ -350,6 +580,7 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         image.setDotsPerMeterY(fresh.dotsPerMeterY());
     }
     m_lastBands = bands;
+    m_lastAtRestarts = bands > 1 && atRestarts;
     out = image;
     return true;
 }

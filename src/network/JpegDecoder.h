@@ -22,6 +22,9 @@ struct jpeg_decompress_struct;
 // until the caller's own band, which decodes its rows at the one-band pace, says a one-band decode would
 // fit again; no picture is sent back to one band blindly (a blind retry every 30 frames put 3% of the
 // frames, all of them overrunning, at the one-band cost: past the p99). Larger pictures always use bands.
+// A picture with restart markers (as many camera encoders write them) is cut at its markers instead: each
+// band reads only its own coded data, plus a row of blocks above and below for the chroma upsampling,
+// so such pictures always use bands.
 class JpegDecoder {
 public:
     // Decode plus the rest of the path, for a picture up to 1080p decoded in one band: the 16 ms from
@@ -48,6 +51,8 @@ public:
     bool lastWasOversized() const { return m_oversized; }
     // Bands the last decoded picture was decoded in; for diagnostics and tests.
     int lastBandCount() const { return m_lastBands; }
+    // The last picture's bands started at its restart markers.
+    bool lastBandsStartedAtRestarts() const { return m_lastAtRestarts; }
     // What the rest of the path (shaping, conversion, device write) took for the last decoded picture.
     void noteOutputUs(qint64 us);
     void setPathBudgetUs(qint64 us);
@@ -59,4 +64,5 @@ private:
     int m_ringIndex = 0;
     bool m_oversized = false;
     int m_lastBands = 0;
+    bool m_lastAtRestarts = false;
 };

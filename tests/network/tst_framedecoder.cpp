@@ -17,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
+
 extern "C" {
+#include <jpeglib.h>
 #include <libavcodec/avcodec.h>
 #include <libswscale/swscale.h>
 }
@@ -621,12 +625,74 @@ QByteArray damaged(QByteArray jpeg, double at, int count)
     return jpeg;
 }
 
+// The same picture with the coded bytes from `at` (a share of its size) on changed, `count` of them,
+// leaving every marker as it was.
+QByteArray damagedBetweenMarkers(QByteArray jpeg, double at, int count)
+{
+    for (qsizetype i = qsizetype(jpeg.size() * at), end = i + count; i < end; ++i) {
+        const uchar b = uchar(jpeg[i]);
+        const uchar changed = b ^ 0x21;
+        if (b != 0xFF && uchar(jpeg[i - 1]) != 0xFF && changed != 0xFF)
+            jpeg[i] = char(changed);
+    }
+    return jpeg;
+}
+
+// The picture's `n`-th restart marker (from 0) given another number.
+QByteArray restartRenumbered(QByteArray jpeg, int n)
+{
+    const qsizetype scan = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    for (qsizetype i = scan + 2; i + 1 < jpeg.size(); ++i) {
+        if (uchar(jpeg[i]) == 0xFF && (uchar(jpeg[i + 1]) & 0xF8) == 0xD0 && n-- == 0) {
+            jpeg[i + 1] = char(0xD0 | ((uchar(jpeg[i + 1]) + 3) & 7));
+            break;
+        }
+    }
+    return jpeg;
+}
+
+// `jpeg`'s picture made again by libjpeg as a 4:2:0 JPEG with a restart marker every `blocks` MCUs, or
+// every `rows` rows of MCUs.
+QByteArray libjpegWithRestarts(const QByteArray& jpeg, unsigned blocks, int rows)
+{
+    const QImage rgb = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &buffer, &size);
+    c.image_width = JDIMENSION(rgb.width());
+    c.image_height = JDIMENSION(rgb.height());
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    c.restart_interval = blocks;
+    c.restart_in_rows = rows;
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = const_cast<uchar*>(rgb.constScanLine(int(c.next_scanline)));
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    const QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    free(buffer);
+    return out;
+}
+
 // Decompresses `jpeg` directly with at most `threads` bands; empty when it declines.
-QImage decodeDirectly(const QByteArray& jpeg, int threads)
+QImage decodeDirectly(const QByteArray& jpeg, int threads, bool* atRestarts = nullptr)
 {
     JpegDecoder decoder(threads, 0); // budget 0: bands wherever the picture allows them
     QImage out;
-    return decoder.decode(jpeg, out) ? out : QImage();
+    if (!decoder.decode(jpeg, out))
+        return QImage();
+    if (atRestarts)
+        *atRestarts = decoder.lastBandsStartedAtRestarts();
+    return out;
 }
 
 } // namespace
@@ -635,29 +701,41 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<bool>("direct"); // decoded by libjpeg directly, not left to Qt's reader
-    QTest::newRow("4:2:0") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 3) << true;
-    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3) << true;
-    QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3) << true;
-    QTest::newRow("odd size") << ffmpegJpeg(m_dir.path(), "641x479", "yuvj420p", 3) << true;
+    QTest::addColumn<bool>("atRestarts"); // with two threads or more, in bands cut at its restart markers
+    QTest::newRow("4:2:0") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 3) << true << false;
+    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3) << true << false;
+    QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3) << true << false;
+    QTest::newRow("odd size") << ffmpegJpeg(m_dir.path(), "641x479", "yuvj420p", 3) << true << false;
     // The mjpeg encoder has no grey; Qt's writer makes a one-component file from a grey image.
     QByteArray grey;
     QBuffer greyBuf(&grey);
     greyBuf.open(QIODevice::WriteOnly);
     QVERIFY(QImage::fromData(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3)).convertToFormat(QImage::Format_Grayscale8).save(&greyBuf, "JPEG", 90));
-    QTest::newRow("grey") << grey << false;
-    QTest::newRow("Exif orientation") << withExifOrientation(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3)) << false;
+    QTest::newRow("grey") << grey << false << false;
+    QTest::newRow("Exif orientation") << withExifOrientation(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3)) << false << false;
     // Large pictures are decoded in bands on several threads; the seams must not show.
     const QByteArray full = ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4);
-    QTest::newRow("4:2:0 1080p, bands") << full << true;
-    QTest::newRow("4:2:2, bands") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj422p", 4) << true;
-    QTest::newRow("4:4:4, bands") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj444p", 4) << true;
-    QTest::newRow("4:2:0 odd size, bands") << ffmpegJpeg(m_dir.path(), "1921x1083", "yuvj420p", 4) << true;
-    QTest::newRow("4:2:2 odd size, bands") << ffmpegJpeg(m_dir.path(), "1283x725", "yuvj422p", 4) << true;
-    QTest::newRow("restart markers, bands")
-        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4, {"-threads", "4", "-slices", "4"}) << true;
+    QTest::newRow("4:2:0 1080p, bands") << full << true << false;
+    QTest::newRow("4:2:2, bands") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj422p", 4) << true << false;
+    QTest::newRow("4:4:4, bands") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj444p", 4) << true << false;
+    QTest::newRow("4:2:0 odd size, bands") << ffmpegJpeg(m_dir.path(), "1921x1083", "yuvj420p", 4) << true << false;
+    QTest::newRow("4:2:2 odd size, bands") << ffmpegJpeg(m_dir.path(), "1283x725", "yuvj422p", 4) << true << false;
+    // Restart markers: the bands start at them, each with a row of blocks above and below as context.
+    const QStringList restarts{"-threads", "4", "-thread_type", "slice"}; // a marker every row of blocks
+    const QByteArray withRestarts = ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4, restarts);
+    QTest::newRow("restart markers, bands") << withRestarts << true << true;
+    QTest::newRow("restart markers 4:2:2") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj422p", 4, restarts) << true << true;
+    QTest::newRow("restart markers 4:4:4") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj444p", 4, restarts) << true << true;
+    QTest::newRow("restart markers, odd size") << ffmpegJpeg(m_dir.path(), "1921x1083", "yuvj420p", 4, restarts) << true << true;
+    QTest::newRow("restart markers every 7 blocks") << libjpegWithRestarts(full, 7, 0) << true << true;
+    QTest::newRow("restart markers every 2 rows") << libjpegWithRestarts(full, 0, 2) << true << true;
+    QTest::newRow("restart markers too far apart for bands") << libjpegWithRestarts(full, 0, 40) << true << false;
+    QTest::newRow("restart markers, damaged between them") << damagedBetweenMarkers(withRestarts, 0.3, 200000) << true << true;
+    QTest::newRow("restart marker out of order") << restartRenumbered(withRestarts, 30) << true << false;
+    QTest::newRow("restart markers, truncated") << withRestarts.left(withRestarts.size() * 8 / 10) << true << false;
     // Damaged coded data gives warnings, not errors: the rows after it are what the library makes of it.
-    QTest::newRow("damaged data, bands") << damaged(full, 0.7, 3000) << true;
-    QTest::newRow("truncated, bands") << full.left(full.size() * 8 / 10) << true;
+    QTest::newRow("damaged data, bands") << damaged(full, 0.7, 3000) << true << false;
+    QTest::newRow("truncated, bands") << full.left(full.size() * 8 / 10) << true << false;
     QImage pattern = QImage::fromData(ffmpegJpeg(m_dir.path(), "640x480", "yuvj420p", 5));
     QByteArray progressive;
     QBuffer buf(&progressive);
@@ -666,7 +744,7 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader_data()
     writer.setProgressiveScanWrite(true);
     writer.setQuality(90);
     QVERIFY(writer.write(pattern));
-    QTest::newRow("progressive") << progressive << true;
+    QTest::newRow("progressive") << progressive << true << false;
 }
 
 // Camera frames take a faster libjpeg route than Qt's reader; the picture must be the reader's, to the byte.
@@ -674,6 +752,7 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
 {
     QFETCH(QByteArray, jpeg);
     QFETCH(bool, direct);
+    QFETCH(bool, atRestarts);
     QImage expected;
     QVERIFY(expected.loadFromData(jpeg, "JPEG"));
     FrameDecoder decoder(nullptr);
@@ -685,9 +764,11 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
 
     // Whatever number of cores the machine has, every band count must give the same bytes.
     for (int threads = 1; threads <= 4; ++threads) {
-        const QImage banded = decodeDirectly(jpeg, threads);
+        bool cutAtRestarts = false;
+        const QImage banded = decodeDirectly(jpeg, threads, &cutAtRestarts);
         QVERIFY2(banded.isNull() != direct, direct ? "libjpeg's direct route declined the picture"
                                                    : "libjpeg's direct route took a picture meant for Qt's reader");
+        QCOMPARE(cutAtRestarts, atRestarts && threads > 1);
         QVERIFY2(!direct || banded == expected,
                  qPrintable(QString("the picture decoded on %1 threads differs from Qt's JPEG reader").arg(threads)));
     }
@@ -696,7 +777,7 @@ void TestFrameDecoder::jpegPixelsAreThoseOfQtsReader()
 // Bands cost CPU: up to 1080p one band is the rule while a one-band decode and the rest of the path fit
 // the path budget; once they do not, bands until the first band's pace says one band fits again (never
 // a blind retry), and then two bands, not the three the decoder may use; larger pictures always use
-// bands. Per row: the budget before each picture, the rest of the path's time noted after it, and the
+// bands; so do pictures with restart markers, whose bands cost no more than one. Per row: the budget before each picture, the rest of the path's time noted after it, and the
 // band counts wanted.
 void TestFrameDecoder::jpegBandsOnlyWhereNeeded_data()
 {
@@ -704,18 +785,21 @@ void TestFrameDecoder::jpegBandsOnlyWhereNeeded_data()
     QTest::addColumn<QList<qint64>>("budgets");
     QTest::addColumn<QList<qint64>>("outputs");
     QTest::addColumn<QString>("want");
+    QTest::addColumn<QStringList>("extra"); // the ffmpeg CLI's
     const qint64 never = std::numeric_limits<qint64>::max();
     const qint64 huge = 1000000000; // 1000 s: nothing decodes that slowly, and nothing fits beside it
     auto times = [](int n, qint64 v) { return QList<qint64>(n, v); };
-    QTest::newRow("1080p within its budget") << "1920x1080" << times(3, never) << times(3, 0) << "1 1 1";
+    QTest::newRow("1080p within its budget") << "1920x1080" << times(3, never) << times(3, 0) << "1 1 1" << QStringList{};
     QTest::newRow("1080p one band overruns: bands from then on")
-        << "1920x1080" << times(40, 1) << times(40, 0) << ("1" + QString(" 2").repeated(39));
+        << "1920x1080" << times(40, 1) << times(40, 0) << ("1" + QString(" 2").repeated(39)) << QStringList{};
     QTest::newRow("1080p, the rest of the path takes the budget for 8 pictures")
-        << "1920x1080" << times(11, huge) << (QList<qint64>{huge} + times(10, 0)) << "1 1 2 2 2 2 2 2 2 2 1";
+        << "1920x1080" << times(11, huge) << (QList<qint64>{huge} + times(10, 0)) << "1 1 2 2 2 2 2 2 2 2 1" << QStringList{};
     QTest::newRow("1080p back to one band once it fits")
-        << "1920x1080" << (times(3, 1) + times(2, never)) << times(5, 0) << "1 2 2 2 1";
-    QTest::newRow("1080p budget 0: bands at once") << "1920x1080" << times(2, 0) << times(2, 0) << "3 3";
-    QTest::newRow("2160p: always bands") << "3840x2160" << times(2, never) << times(2, 0) << "3 3";
+        << "1920x1080" << (times(3, 1) + times(2, never)) << times(5, 0) << "1 2 2 2 1" << QStringList{};
+    QTest::newRow("1080p budget 0: bands at once") << "1920x1080" << times(2, 0) << times(2, 0) << "3 3" << QStringList{};
+    QTest::newRow("2160p: always bands") << "3840x2160" << times(2, never) << times(2, 0) << "3 3" << QStringList{};
+    QTest::newRow("1080p with restart markers: always bands") << "1920x1080" << times(3, never) << times(3, 0) << "3 3 3"
+                                                              << QStringList{"-threads", "4", "-thread_type", "slice"};
 }
 
 void TestFrameDecoder::jpegBandsOnlyWhereNeeded()
@@ -724,7 +808,8 @@ void TestFrameDecoder::jpegBandsOnlyWhereNeeded()
     QFETCH(QList<qint64>, budgets);
     QFETCH(QList<qint64>, outputs);
     QFETCH(QString, want);
-    const QByteArray jpeg = ffmpegJpeg(m_dir.path(), size, "yuvj420p", 4);
+    QFETCH(QStringList, extra);
+    const QByteArray jpeg = ffmpegJpeg(m_dir.path(), size, "yuvj420p", 4, extra);
     JpegDecoder decoder(3);
     QImage out;
     QStringList got;
