@@ -71,19 +71,35 @@ if [ "$sanitize" = 0 ] && [ "$fuzz_s" != 0 ] && { [ $# -eq 0 ] || [ -n "${LU_FUZ
     if CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
          -DLUMENOR_FUZZ=ON >"$rt/fuzz-configure.log" 2>&1 &&
        cmake --build "$fuzz_build" -j"${LU_BUILD_JOBS:-$(nproc)}" --target lu_fuzzers >"$rt/fuzz-build.log" 2>&1; then
-      for dir in "$root"/tests/fuzz/corpus/*/; do
-        t="$(basename "$dir")"
+      # The targets run side by side, as many at once as there are cores; each gets its full time.
+      fuzz_one() {
+        local t work
+        t="$(basename "$1")"
         work="$rt/fuzz/$t"
         mkdir -p "$work/corpus"
-        cp "$dir"* "$work/corpus/"
+        cp "$1"* "$work/corpus/"
         # Qt's own warnings about hostile input go to the log, not the terminal.
         if (cd "$work" && "$fuzz_build/fuzz/$t" -max_total_time="$fuzz_s" -print_final_stats=1 \
               -artifact_prefix="$work/" corpus >"$work/log" 2>&1); then
+          echo passed >"$work/result"
+        else
+          echo failed >"$work/result"
+        fi
+      }
+      for dir in "$root"/tests/fuzz/corpus/*/; do
+        while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+        fuzz_one "$dir" &
+      done
+      wait
+      for dir in "$root"/tests/fuzz/corpus/*/; do
+        t="$(basename "$dir")"
+        work="$rt/fuzz/$t"
+        if [ "$(cat "$work/result" 2>/dev/null)" = passed ]; then
           echo "test.sh: fuzz $t: $(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log") runs in ${fuzz_s} s, no crash"
         else
           status=1
           echo "test.sh: fuzz $t FAILED; the end of its log:"
-          grep -v '^INFO\|^#' "$work/log" | tail -n 40
+          grep -v '^INFO\|^#' "$work/log" 2>/dev/null | tail -n 40 || true
           for a in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
             [ -f "$a" ] || continue
             mkdir -p "$build/fuzz-artifacts"
