@@ -12,25 +12,25 @@
 //   --h264-window W  H.264 access units in flight in the throughput runs (default 16, twice the backlog's
 //               frame threads): a backlog, as the CLI reads its file ahead; 2 is one unit queued behind
 //               the one being decoded
-#include "FrameDecoder.h"
-#include "FrameSink.h"
-#include "FramePipeline.h"
-#include "H264Decoder.h"
-#include "HeapSettings.h"
-#include "Logger.h"
-#include "PipeWireCamera.h"
 #include "RecordedStream.h"
-#include "V4L2LoopbackWriter.h"
-#include "Yuv420ToBgra.h"
-#include "PlaneHalver.h"
-#include "YuvDownscaler.h"
+#include "app/HeapSettings.h"
+#include "base/Logger.h"
+#include "video/FrameSink.h"
+#include "video/convert/PlaneHalver.h"
+#include "video/convert/Yuv420ToBgra.h"
+#include "video/convert/YuvDownscaler.h"
+#include "video/decode/FrameDecoder.h"
+#include "video/decode/H264Decoder.h"
+#include "video/out/pipewire/PipeWireCamera.h"
+#include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
+#include "video/pipeline/FramePipeline.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMetaObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -39,9 +39,9 @@
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <memory>
 #include <vector>
 
 extern "C" {
@@ -147,10 +147,9 @@ double processCpuMs()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1000.0
-        + (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1000.0;
+    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1000.0 +
+           (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1000.0;
 }
-
 
 // One stream through the road at one resolution cap; prints a table row and a line of the single runs.
 // The window's preview area, as FrameView reports it to the pipeline; empty: full-size previews.
@@ -196,7 +195,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
             decodeT.push_back(nowUs(clock) - t0);
             if (last.isNull())
                 continue;
-            if (const AVFrame* planes = decoder.planesOf(last); planes && Yuv420ToBgra::supports(planes->width, planes->height)) {
+            if (const AVFrame* planes = decoder.planesOf(last);
+                planes && Yuv420ToBgra::supports(planes->width, planes->height)) {
                 if (bgra.size() != last.size())
                     bgra = QImage(last.size(), QImage::Format_ARGB32);
                 QSize drawn = last.size().scaled(g_previewSize, Qt::KeepAspectRatio);
@@ -205,13 +205,14 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
                 t0 = nowUs(clock);
                 if (smaller) {
                     const AVFrame* source = planes;
-                    for (int level = 0; level < PlaneHalver::MAX_HALVINGS && source && source->width / 2 >= drawn.width()
-                         && source->height / 2 >= drawn.height() && PlaneHalver::canHalve(source); ++level)
+                    for (int level = 0;
+                         level < PlaneHalver::MAX_HALVINGS && source && source->width / 2 >= drawn.width() &&
+                         source->height / 2 >= drawn.height() && PlaneHalver::canHalve(source);
+                         ++level)
                         source = halver.halve(source, level);
                     if (source)
                         previewScaler.scale(source, drawn.width(), drawn.height(), bgra);
-                }
-                else
+                } else
                     converter.convert(planes->data, planes->linesize, planes->width, planes->height,
                                       planes->color_range == AVCOL_RANGE_JPEG, bgra.bits(), int(bgra.bytesPerLine()));
                 bgraT.push_back(nowUs(clock) - t0);
@@ -285,7 +286,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         FramePipeline* pipeline = nullptr;
         QSemaphore published;
         std::vector<double> publishedAt;
-        bool timing = false; // publishedAt is kept only in throughput runs, so it cannot show in RSS
+        bool timing = false;                // publishedAt is kept only in throughput runs, so it cannot show in RSS
         std::vector<double> frameIntervals; // between two published pictures, over the throughput runs
         std::atomic<bool> latencyTiming{false};
         std::vector<double> decodedAt; // latency runs: when each frame's picture was published (decoded, shaped)
@@ -305,23 +306,29 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         rig->pipeline->moveToThread(&rig->worker);
         rig->worker.start();
         Rig* r = rig.get();
-        QObject::connect(r->pipeline, &FramePipeline::previewReady, r->pipeline, [r, h264, &clock, &frameOfPicture](const QImage& img) {
-            if (!img.isNull() && r->timing)
-                r->publishedAt.push_back(nowUs(clock));
-            if (!img.isNull() && r->latencyTiming) {
-                const double now = nowUs(clock);
-                const int seq = r->publishedSeq++;
-                const int k = h264 ? seq : frameOfPicture.value(fingerprint(img), -1);
-                if (k >= 0 && k < int(r->decodedAt.size()))
-                    r->decodedAt[size_t(k)] = now;
-            }
-            r->published.release();
-        }, Qt::DirectConnection);
+        QObject::connect(
+            r->pipeline, &FramePipeline::previewReady, r->pipeline,
+            [r, h264, &clock, &frameOfPicture](const QImage& img) {
+                if (!img.isNull() && r->timing)
+                    r->publishedAt.push_back(nowUs(clock));
+                if (!img.isNull() && r->latencyTiming) {
+                    const double now = nowUs(clock);
+                    const int seq = r->publishedSeq++;
+                    const int k = h264 ? seq : frameOfPicture.value(fingerprint(img), -1);
+                    if (k >= 0 && k < int(r->decodedAt.size()))
+                        r->decodedAt[size_t(k)] = now;
+                }
+                r->published.release();
+            },
+            Qt::DirectConnection);
         // A writer opened on /dev/null already is kept as it is; the stand-in is found by detection.
         r->pipeline->openVirtualCamera();
         return rig;
     };
-    auto waitIdle = [](Rig& r) { QMetaObject::invokeMethod(r.pipeline, [] {}, Qt::BlockingQueuedConnection); };
+    auto waitIdle = [](Rig& r) {
+        QMetaObject::invokeMethod(
+            r.pipeline, [] {}, Qt::BlockingQueuedConnection);
+    };
     auto restart = [&](Rig& r) {
         // Each run starts the stream afresh (H.264 at its key frame).
         r.pipeline->resetStream();
@@ -411,7 +418,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     };
     auto finish = [](Rig& r) {
         FramePipeline* p = r.pipeline;
-        QMetaObject::invokeMethod(p, [p] { delete p; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            p, [p] { delete p; }, Qt::BlockingQueuedConnection);
         r.worker.quit();
         r.worker.wait();
     };
@@ -488,9 +496,9 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         return QString("%1 %2 (%3x)").arg(f, 0, 'f', 0).arg(c, 0, 'f', 1).arg(c > 0 ? cpuOurs / c : 0.0, 0, 'f', 2);
     };
     printf("%-22s | %-11s %-11s %-11s %-11s %-11s %5s | %-5s %-5s %5s | %-17s %-17s %-17s | %-9s | %-9s\n",
-           qPrintable(label.left(22)), qPrintable(cell(dec)), h264 && !bgraT.empty() ? qPrintable(cell(bgra)) : "in decode",
-           qPrintable(cell(shape)), qPrintable(cell(yuyv)), qPrintable(cell(wr)),
-           ovh >= 0 ? qPrintable(QString::number(ovh, 'f', 0)) : "-",
+           qPrintable(label.left(22)), qPrintable(cell(dec)),
+           h264 && !bgraT.empty() ? qPrintable(cell(bgra)) : "in decode", qPrintable(cell(shape)),
+           qPrintable(cell(yuyv)), qPrintable(cell(wr)), ovh >= 0 ? qPrintable(QString::number(ovh, 'f', 0)) : "-",
            qPrintable(QString::number(medianOf(devFps), 'f', 0)), qPrintable(QString::number(fpsNull, 'f', 0)),
            qPrintable(QString::number(cpuOurs, 'f', 1)), qPrintable(cli(ffDefFps, ffDefCpu)),
            qPrintable(cli(ffSameFps, ffSameCpu)), qPrintable(cli(ffOneFps, ffOneCpu)),
@@ -502,18 +510,20 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
             out << QString::number(x, 'f', prec);
         return out.join(' ');
     };
-    printf("%-22s   %dx%d out; fps: device %s, null %s, CLI default %s; CPU ms/frame: ours %s, CLI default %s, "
-           "one thread %s; fps ratio vs CLI default %.2fx; CPU ratio vs one-thread CLI %.2fx; input %ld KiB; RSS run %d "
-           "frames at %.0f fps, %+ld KiB\n",
-           "", outSize.width(), outSize.height(), qPrintable(list(devFps)), qPrintable(list(nullFps)),
-           qPrintable(list(ffDefFps)), qPrintable(list(nullCpu, 1)), qPrintable(list(ffDefCpu, 1)),
-           qPrintable(list(ffOneCpu, 1)), medianOf(ffDefFps) > 0 ? fpsNull / medianOf(ffDefFps) : 0.0,
-           cpuOne > 0 ? cpuOurs / cpuOne : 0.0, inputKiB, runFrames, soakFps, rssEnd - rssWarm);
+    printf(
+        "%-22s   %dx%d out; fps: device %s, null %s, CLI default %s; CPU ms/frame: ours %s, CLI default %s, "
+        "one thread %s; fps ratio vs CLI default %.2fx; CPU ratio vs one-thread CLI %.2fx; input %ld KiB; RSS run %d "
+        "frames at %.0f fps, %+ld KiB\n",
+        "", outSize.width(), outSize.height(), qPrintable(list(devFps)), qPrintable(list(nullFps)),
+        qPrintable(list(ffDefFps)), qPrintable(list(nullCpu, 1)), qPrintable(list(ffDefCpu, 1)),
+        qPrintable(list(ffOneCpu, 1)), medianOf(ffDefFps) > 0 ? fpsNull / medianOf(ffDefFps) : 0.0,
+        cpuOne > 0 ? cpuOurs / cpuOne : 0.0, inputKiB, runFrames, soakFps, rssEnd - rssWarm);
     if (!keyDecode.empty() && !otherDecode.empty()) {
         const Stat key = summary(keyDecode), other = summary(otherDecode);
         printf("%-22s   decode by unit: %d key frames median %.1f / max %.1f ms, %d others median %.1f / p99 %.1f ms\n",
-               "", int(keyDecode.size()), key.median / 1000, *std::max_element(keyDecode.begin(), keyDecode.end()) / 1000,
-               int(otherDecode.size()), other.median / 1000, other.p99 / 1000);
+               "", int(keyDecode.size()), key.median / 1000,
+               *std::max_element(keyDecode.begin(), keyDecode.end()) / 1000, int(otherDecode.size()),
+               other.median / 1000, other.p99 / 1000);
     }
 
     auto split = [&](const char* what, const LatencyRun& l, const std::vector<double>& runs) {
@@ -524,8 +534,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
                l.dropped + int(l.total.size()));
         if (!l.keyTotal.empty() && !l.otherTotal.empty()) {
             const Stat k = summary(l.keyTotal), o = summary(l.otherTotal);
-            printf("%-22s   latency %s by unit: %d key frames p50/max %.1f/%.1f ms, %d others p50/p99 %.1f/%.1f ms\n", "",
-                   what, int(l.keyTotal.size()), k.median, *std::max_element(l.keyTotal.begin(), l.keyTotal.end()),
+            printf("%-22s   latency %s by unit: %d key frames p50/max %.1f/%.1f ms, %d others p50/p99 %.1f/%.1f ms\n",
+                   "", what, int(l.keyTotal.size()), k.median, *std::max_element(l.keyTotal.begin(), l.keyTotal.end()),
                    int(l.otherTotal.size()), o.median, o.p99);
         }
     };
@@ -539,7 +549,10 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
 // A sink that times what it wraps: the duration of each call and the moment it returned.
 class TimedSink : public FrameSink {
 public:
-    TimedSink(FrameSink* inner, const QElapsedTimer& clock) : m_inner(inner), m_clock(clock) {}
+    TimedSink(FrameSink* inner, const QElapsedTimer& clock)
+        : m_inner(inner)
+        , m_clock(clock)
+    {}
     void consumeFrame(const QImage& image, const AVFrame* planes) override
     {
         const double t0 = nowUs(m_clock);
@@ -563,16 +576,17 @@ private:
 // format and notes when each buffer arrives.
 class CameraReader {
 public:
-    CameraReader(const QElapsedTimer& clock, uint32_t spaFormat) : m_clock(clock)
+    CameraReader(const QElapsedTimer& clock, uint32_t spaFormat)
+        : m_clock(clock)
     {
         m_events.version = PW_VERSION_STREAM_EVENTS;
         m_events.process = [](void* d) { static_cast<CameraReader*>(d)->onProcess(); };
         m_loop = pw_thread_loop_new("bench-reader", nullptr);
         pw_thread_loop_start(m_loop);
         pw_thread_loop_lock(m_loop);
-        pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
-                                                 PW_KEY_MEDIA_ROLE, "Camera", PW_KEY_TARGET_OBJECT,
-                                                 PipeWireCamera::NODE_NAME, nullptr);
+        pw_properties* props =
+            pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Camera",
+                              PW_KEY_TARGET_OBJECT, PipeWireCamera::NODE_NAME, nullptr);
         m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), "bench-reader", props, &m_events, this);
         uint8_t buffer[1024];
         spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
@@ -655,11 +669,17 @@ PipeWireFigures pipeWireRun(const Stream& s, const QString& device, uint32_t spa
     camera.moveToThread(&worker);
     worker.start();
     QSemaphore published;
-    QObject::connect(pipeline, &FramePipeline::previewReady, pipeline, [&](const QImage& img) {
-        if (!img.isNull())
-            published.release();
-    }, Qt::DirectConnection);
-    auto waitIdle = [&] { QMetaObject::invokeMethod(pipeline, [] {}, Qt::BlockingQueuedConnection); };
+    QObject::connect(
+        pipeline, &FramePipeline::previewReady, pipeline,
+        [&](const QImage& img) {
+            if (!img.isNull())
+                published.release();
+        },
+        Qt::DirectConnection);
+    auto waitIdle = [&] {
+        QMetaObject::invokeMethod(
+            pipeline, [] {}, Qt::BlockingQueuedConnection);
+    };
 
     std::unique_ptr<CameraReader> reader;
     const int n = int(s.frames.size());
@@ -705,10 +725,13 @@ PipeWireFigures pipeWireRun(const Stream& s, const QString& device, uint32_t spa
     out.cost = summary(sink.cost);
     out.latency = summary(latency);
     reader.reset();
-    QMetaObject::invokeMethod(pipeline, [&] {
-        delete pipeline;
-        camera.close();
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        pipeline,
+        [&] {
+            delete pipeline;
+            camera.close();
+        },
+        Qt::BlockingQueuedConnection);
     worker.quit();
     worker.wait();
     return out;
@@ -742,12 +765,12 @@ int main(int argc, char** argv)
         else if (a[i] == "--preview-size" && i + 1 < a.size()) {
             const QString v = a[++i];
             g_previewSize = v == "full" ? QSize() : QSize(v.section('x', 0, 0).toInt(), v.section('x', 1, 1).toInt());
-        }
-        else
+        } else
             paths << a[i];
     }
     if (device.isEmpty() || paths.isEmpty()) {
-        fprintf(stderr, "usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] STREAM.mjpeg|STREAM.h264...\n");
+        fprintf(stderr,
+                "usage: bench_videopath --device /dev/videoN [--soak N] [--repeat R] STREAM.mjpeg|STREAM.h264...\n");
         return 2;
     }
 
@@ -755,7 +778,9 @@ int main(int argc, char** argv)
            "flight; lat p99: submit at 30 fps to the returned device write, over all R latency runs' frames; preview "
            "drawn at %s\n",
            qPrintable(loadAverage()), QThread::idealThreadCount(), repeat, h264Window,
-           g_previewSize.isEmpty() ? "full size" : qPrintable(QString("%1x%2").arg(g_previewSize.width()).arg(g_previewSize.height())));
+           g_previewSize.isEmpty()
+               ? "full size"
+               : qPrintable(QString("%1x%2").arg(g_previewSize.width()).arg(g_previewSize.height())));
     printf("Headline: CPU ms per frame (all threads, getrusage; the CLI's utime+stime), ours into /dev/null against "
            "the CLI; the x figure is ours/CLI (below 1: we spend less).\n");
     printf("%-22s | %-11s %-11s %-11s %-11s %-11s %5s | %-5s %-5s %5s | %-17s %-17s %-17s | %-9s | %-9s\n", "stream",
@@ -779,7 +804,8 @@ int main(int argc, char** argv)
                 return 1;
             }
             const QByteArray bytes = f.readAll();
-            s.frames = s.format == lu::FrameFormat::H264 ? RecordedStream::splitAccessUnits(bytes) : RecordedStream::splitJpegs(bytes);
+            s.frames = s.format == lu::FrameFormat::H264 ? RecordedStream::splitAccessUnits(bytes)
+                                                         : RecordedStream::splitJpegs(bytes);
             for (const QByteArray& fr : s.frames)
                 inputBytes += fr.size();
         }
@@ -805,10 +831,11 @@ int main(int argc, char** argv)
     }
     if (pipewire) {
         // The PipeWire camera at 1080p30 (paced like a phone), beside the v4l2 write of the same pictures.
-        printf("\nPipeWire camera at 1080p30 (paced like a phone) with one consumer linked, beside the v4l2 write of\n"
-               "the same pictures into the stand-in; each output alone in its pipeline. write: the output's own call on\n"
-               "\"lu-pipeline\" (conversion + hand-over); latency: submitFrame to the consumer's buffer (PipeWire) or to\n"
-               "the returned write (v4l2), decode and shaping included.\n");
+        printf(
+            "\nPipeWire camera at 1080p30 (paced like a phone) with one consumer linked, beside the v4l2 write of\n"
+            "the same pictures into the stand-in; each output alone in its pipeline. write: the output's own call on\n"
+            "\"lu-pipeline\" (conversion + hand-over); latency: submitFrame to the consumer's buffer (PipeWire) or to\n"
+            "the returned write (v4l2), decode and shaping included.\n");
         printf("%-18s | %-16s | %-15s | %-15s | %s\n", "stream", "output", "write med/p99 us", "latency p50/p99 ms",
                "frames (lost)");
         QElapsedTimer clock;
@@ -821,7 +848,8 @@ int main(int argc, char** argv)
                 continue;
             const QByteArray bytes = f.readAll();
             s.format = path.endsWith(".h264") ? lu::FrameFormat::H264 : lu::FrameFormat::Mjpeg;
-            s.frames = s.format == lu::FrameFormat::H264 ? RecordedStream::splitAccessUnits(bytes) : RecordedStream::splitJpegs(bytes);
+            s.frames = s.format == lu::FrameFormat::H264 ? RecordedStream::splitAccessUnits(bytes)
+                                                         : RecordedStream::splitJpegs(bytes);
             if (s.frames.isEmpty() || !QFileInfo(path).completeBaseName().startsWith("1080"))
                 continue;
             s.size = QSize(1920, 1080);
@@ -829,11 +857,14 @@ int main(int argc, char** argv)
                                                       s.format == lu::FrameFormat::H264 ? "h264" : "mjpeg");
             for (uint32_t fmt : {uint32_t(0), uint32_t(SPA_VIDEO_FORMAT_I420), uint32_t(SPA_VIDEO_FORMAT_YUY2)}) {
                 const PipeWireFigures r = pipeWireRun(s, device, fmt, clock);
-                const QString output = fmt == 0 ? QString("v4l2 YUYV") : QString("PipeWire %1").arg(r.format.isEmpty() ? "none" : r.format);
-                printf("%-18s | %-16s | %-15s | %-15s | %d (%d)\n", qPrintable(name.left(18)), qPrintable(output),
-                       qPrintable(QString("%1/%2").arg(r.cost.median, 0, 'f', 0).arg(r.cost.p99, 0, 'f', 0)),
-                       qPrintable(QString("%1/%2").arg(r.latency.median / 1000, 0, 'f', 2).arg(r.latency.p99 / 1000, 0, 'f', 2)),
-                       r.frames, r.lost);
+                const QString output = fmt == 0 ? QString("v4l2 YUYV")
+                                                : QString("PipeWire %1").arg(r.format.isEmpty() ? "none" : r.format);
+                printf(
+                    "%-18s | %-16s | %-15s | %-15s | %d (%d)\n", qPrintable(name.left(18)), qPrintable(output),
+                    qPrintable(QString("%1/%2").arg(r.cost.median, 0, 'f', 0).arg(r.cost.p99, 0, 'f', 0)),
+                    qPrintable(
+                        QString("%1/%2").arg(r.latency.median / 1000, 0, 'f', 2).arg(r.latency.p99 / 1000, 0, 'f', 2)),
+                    r.frames, r.lost);
                 fflush(stdout);
             }
         }

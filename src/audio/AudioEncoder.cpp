@@ -1,6 +1,6 @@
-#include "AudioEncoder.h"
+#include "audio/AudioEncoder.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "AudioGain.h"
+#include "audio/AudioGain.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "AudioServerWatch.h"
+#include "audio/AudioServerWatch.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 #include <QProcess>
 #include <QRegularExpression>

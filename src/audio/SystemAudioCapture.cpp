@@ -1,7 +1,7 @@
-#include "SystemAudioCapture.h"
+#include "audio/SystemAudioCapture.h"
 
-#include "ExternalCommand.h"
-#include "Logger.h"
+#include "base/ExternalCommand.h"
+#include "base/Logger.h"
 
 #include <QHash>
 #include <QProcess>
@@ -42,8 +42,8 @@ struct Row {
 QList<Row> shortList(const QString& what)
 {
     QList<Row> rows;
-    const QStringList lines = pactl({QStringLiteral("list"), QStringLiteral("short"), what})
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        pactl({QStringLiteral("list"), QStringLiteral("short"), what}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         bool isIndex = false;
@@ -247,12 +247,9 @@ bool SystemAudioCapture::start(int rate, int channels, bool exclusive)
         emit interrupted();
     });
     m_process->start(QStringLiteral("parec"),
-                     {QStringLiteral("--format=s16le"),
-                      QStringLiteral("--rate=%1").arg(rate),
-                      QStringLiteral("--channels=%1").arg(channels),
-                      QStringLiteral("--latency-msec=20"),
-                      QStringLiteral("--raw"),
-                      QStringLiteral("--device=%1").arg(device)},
+                     {QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(rate),
+                      QStringLiteral("--channels=%1").arg(channels), QStringLiteral("--latency-msec=20"),
+                      QStringLiteral("--raw"), QStringLiteral("--device=%1").arg(device)},
                      QIODevice::ReadWrite);
     if (!m_process->waitForStarted(PAREC_START_TIMEOUT_MS)) {
         LU_WARN("System audio capture unavailable (parec not found?)");
@@ -262,8 +259,7 @@ bool SystemAudioCapture::start(int rate, int channels, bool exclusive)
         teardownExclusiveRouting();
         return false;
     }
-    LU_INFO("System audio capture started ({} Hz, {} ch, {})", rate, channels,
-            isExclusive() ? "exclusive" : "shared");
+    LU_INFO("System audio capture started ({} Hz, {} ch, {})", rate, channels, isExclusive() ? "exclusive" : "shared");
     return true;
 }
 
@@ -316,8 +312,8 @@ bool SystemAudioCapture::setupExclusiveRouting(int rate)
     }
 
     m_nullSinkModule = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                              QStringLiteral("sink_name=%1").arg(kNullSinkName),
-                              QStringLiteral("rate=%1").arg(rate), kSinkProperties});
+                              QStringLiteral("sink_name=%1").arg(kNullSinkName), QStringLiteral("rate=%1").arg(rate),
+                              kSinkProperties});
     if (m_nullSinkModule.isEmpty()) {
         LU_WARN("Exclusive output unavailable (null-sink load failed) — falling back to shared");
         storeSavedDefaultSink(QString());

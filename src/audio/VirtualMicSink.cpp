@@ -1,7 +1,7 @@
-#include "VirtualMicSink.h"
+#include "audio/VirtualMicSink.h"
 
-#include "ExternalCommand.h"
-#include "Logger.h"
+#include "base/ExternalCommand.h"
+#include "base/Logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,8 +100,8 @@ void VirtualMicSink::PlaybackQueue::clear()
 
 void VirtualMicSink::PlaybackQueue::push(const QByteArray& pcm)
 {
-    push(pcm, std::chrono::duration_cast<std::chrono::nanoseconds>(
-                  std::chrono::steady_clock::now().time_since_epoch()).count());
+    push(pcm, std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count());
 }
 
 void VirtualMicSink::PlaybackQueue::push(const QByteArray& pcm, qint64 arrivalNs)
@@ -142,8 +142,8 @@ int VirtualMicSink::PlaybackQueue::primingFramesLocked(int requestFrames) const
     }
     const qint64 jitterFrames = jitterUs * m_rate / 1000000;
     const qint64 frames = chunk + jitterFrames + requestFrames + qint64(m_lowWaterMs) * m_rate / 1000;
-    return int(std::clamp<qint64>(frames, qint64(PRIMING_MIN_MS) * m_rate / 1000,
-                                  qint64(PRIMING_MAX_MS) * m_rate / 1000));
+    return int(
+        std::clamp<qint64>(frames, qint64(PRIMING_MIN_MS) * m_rate / 1000, qint64(PRIMING_MAX_MS) * m_rate / 1000));
 }
 
 int VirtualMicSink::PlaybackQueue::primingLevel(int requestBytes) const
@@ -332,14 +332,10 @@ bool VirtualMicSink::openNative(int rate, int channels)
     }();
 
     pw_thread_loop_lock(m_loop);
-    pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio",
-                                             PW_KEY_MEDIA_CATEGORY, "Playback",
-                                             PW_KEY_MEDIA_CLASS, "Audio/Source",
-                                             PW_KEY_MEDIA_ROLE, "Communication",
-                                             PW_KEY_NODE_NAME, "lumenor_mic",
-                                             PW_KEY_NODE_DESCRIPTION, kDescription,
-                                             PW_KEY_PRIORITY_SESSION, "0",
-                                             nullptr);
+    pw_properties* props =
+        pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_CLASS,
+                          "Audio/Source", PW_KEY_MEDIA_ROLE, "Communication", PW_KEY_NODE_NAME, "lumenor_mic",
+                          PW_KEY_NODE_DESCRIPTION, kDescription, PW_KEY_PRIORITY_SESSION, "0", nullptr);
     m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), kStreamName, props, &kEvents, this);
     if (!m_stream) {
         pw_thread_loop_unlock(m_loop);
@@ -356,9 +352,9 @@ bool VirtualMicSink::openNative(int rate, int channels)
     const spa_pod* params[1] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
 
     m_streamState.store(PW_STREAM_STATE_CONNECTING);
-    const int rc = pw_stream_connect(m_stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
-                                     pw_stream_flags(PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS),
-                                     params, 1);
+    const int rc =
+        pw_stream_connect(m_stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
+                          pw_stream_flags(PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS), params, 1);
     if (rc < 0) {
         pw_thread_loop_unlock(m_loop);
         closeNative();
@@ -461,7 +457,13 @@ void VirtualMicSink::reportLoss()
 {
     // Any thread; at most once per open. Queued to the GUI thread, and dropped if the sink is gone.
     if (m_watchLoss.exchange(false))
-        QMetaObject::invokeMethod(this, [this] { if (m_open) emit lost(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_open)
+                    emit lost();
+            },
+            Qt::QueuedConnection);
 }
 
 void VirtualMicSink::close()
@@ -561,15 +563,12 @@ bool VirtualMicSink::loadModule(int rate, int channels)
 {
     const QString previous = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
 
-    const lu::CommandResult r = pactl({QStringLiteral("load-module"),
-                                       QStringLiteral("module-pipe-source"),
-                                       QStringLiteral("source_name=%1").arg(kNodeName),
-                                       QStringLiteral("file=%1").arg(m_fifoPath),
-                                       QStringLiteral("format=s16le"),
-                                       QStringLiteral("rate=%1").arg(rate),
-                                       QStringLiteral("channels=%1").arg(channels),
-                                       kSourceProperties},
-                                      PACTL_TIMEOUT_MS);
+    const lu::CommandResult r =
+        pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+               QStringLiteral("source_name=%1").arg(kNodeName), QStringLiteral("file=%1").arg(m_fifoPath),
+               QStringLiteral("format=s16le"), QStringLiteral("rate=%1").arg(rate),
+               QStringLiteral("channels=%1").arg(channels), kSourceProperties},
+              PACTL_TIMEOUT_MS);
     if (!r.ok()) {
         LU_WARN("pactl load-module failed: {}", r.errorOutput.isEmpty() ? r.failureText() : r.errorOutput);
         return false;
@@ -611,8 +610,8 @@ bool VirtualMicSink::restoreDefaultInput(const QString& previous)
 
 bool VirtualMicSink::isOurModule(const QString& index)
 {
-    const lu::CommandResult r = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")},
-                                      PACTL_TIMEOUT_MS);
+    const lu::CommandResult r =
+        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")}, PACTL_TIMEOUT_MS);
     for (const ModuleEntry& m : parseModuleList(r.output)) {
         if (m.index == index)
             return m.name == QLatin1String("module-pipe-source") &&
@@ -623,8 +622,8 @@ bool VirtualMicSink::isOurModule(const QString& index)
 
 void VirtualMicSink::unloadOurModules()
 {
-    const lu::CommandResult r = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")},
-                                      PACTL_TIMEOUT_MS);
+    const lu::CommandResult r =
+        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")}, PACTL_TIMEOUT_MS);
     if (!r.finished)
         return;
     for (const ModuleEntry& m : parseModuleList(r.output)) {

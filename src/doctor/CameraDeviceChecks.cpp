@@ -1,6 +1,6 @@
-#include "CameraDeviceChecks.h"
+#include "doctor/CameraDeviceChecks.h"
 
-#include "ModuleChecks.h"
+#include "doctor/ModuleChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,9 @@ namespace {
 // A descriptor that closes itself.
 struct Fd {
     int fd = -1;
-    explicit Fd(const QString& path) : fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC)) {}
+    explicit Fd(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC))
+    {}
     ~Fd()
     {
         if (fd >= 0)
@@ -143,13 +145,15 @@ CheckResult CameraDeviceChecks::access(const Device& device)
     const QString found = tr("%1 is not readable and writable by you (%2)").arg(device.path, owner);
     const mode_t groupRw = S_IRGRP | S_IWGRP;
     if (st.st_gid != 0 && (st.st_mode & groupRw) == groupRw && !inGroup(st.st_gid)) {
-        const QString command = QStringLiteral("sudo usermod -aG %1 %2").arg(groupName(st.st_gid), userName(::geteuid()));
+        const QString command =
+            QStringLiteral("sudo usermod -aG %1 %2").arg(groupName(st.st_gid), userName(::geteuid()));
         return CheckResult::fail(id, found, tr("run: %1, then log out and in again").arg(command));
     }
     return CheckResult::fail(id, found, CheckContext::runStep(QStringLiteral("sudo chmod a+rw ") + device.path));
 }
 
-CheckResult CameraDeviceChecks::holders(const CheckContext& ctx, const Device& device, QList<ProcessTable::Process>* held)
+CheckResult CameraDeviceChecks::holders(const CheckContext& ctx, const Device& device,
+                                        QList<ProcessTable::Process>* held)
 {
     const QString id = QStringLiteral("camera.holders");
     bool incomplete = false;
@@ -161,7 +165,8 @@ CheckResult CameraDeviceChecks::holders(const CheckContext& ctx, const Device& d
     return CheckResult::ok(id, found);
 }
 
-CheckResult CameraDeviceChecks::format(const CheckContext& ctx, const Device& device, const QList<ProcessTable::Process>& held)
+CheckResult CameraDeviceChecks::format(const CheckContext& ctx, const Device& device,
+                                       const QList<ProcessTable::Process>& held)
 {
     const QString id = QStringLiteral("camera.format");
     Fd fd(device.path);
@@ -198,12 +203,15 @@ CheckResult CameraDeviceChecks::format(const CheckContext& ctx, const Device& de
     const QString who = consumers.isEmpty() ? tr("the program using the camera") : namesOf(consumers);
     const QString reopen = tr("close %1, start Lumenor first, then open the camera in %1 again").arg(who);
     if (fmt.fmt.pix.pixelformat != V4L2_PIX_FMT_YUYV)
-        return CheckResult::fail(id, tr("%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it")
-                                         .arg(device.path, size, fourccText(fmt.fmt.pix.pixelformat)),
+        return CheckResult::fail(id,
+                                 tr("%1 is held at %2 in %3, not YUYV: Lumenor cannot feed it")
+                                     .arg(device.path, size, fourccText(fmt.fmt.pix.pixelformat)),
                                  reopen);
     if (QSize(w, h) != ctx.env.writeSize)
-        return CheckResult::warn(id, tr("%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars")
-                                         .arg(device.path, size, who, ours),
-                                 reopen);
+        return CheckResult::warn(
+            id,
+            tr("%1 is held at %2 by %3; Lumenor writes up to %4 and fits the picture into it with black bars")
+                .arg(device.path, size, who, ours),
+            reopen);
     return CheckResult::ok(id, tr("%1 is held at %2 by %3, the size Lumenor writes").arg(device.path, size, who));
 }

@@ -1,4 +1,4 @@
-#include "CheckContext.h"
+#include "doctor/CheckContext.h"
 
 QString CheckContext::runStep(const QString& command)
 {

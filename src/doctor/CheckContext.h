@@ -1,10 +1,10 @@
 // Plain value; lives for one run of Doctor on the thread that runs it.
 #pragma once
 
-#include "DoctorEnvironment.h"
-#include "ExternalCommand.h"
-#include "PackageManager.h"
-#include "ProcessTable.h"
+#include "base/ExternalCommand.h"
+#include "base/PackageManager.h"
+#include "doctor/DoctorEnvironment.h"
+#include "doctor/ProcessTable.h"
 
 #include <QStandardPaths>
 
@@ -15,8 +15,7 @@ struct CheckContext {
         : env(environment)
         , packages(PackageManager::detect())
         , processes(environment.procRoot)
-    {
-    }
+    {}
 
     bool has(const QString& program) const { return !QStandardPaths::findExecutable(program).isEmpty(); }
     lu::CommandResult run(const QString& program, const QStringList& args) const

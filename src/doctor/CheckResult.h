@@ -7,17 +7,20 @@
 struct CheckResult {
     enum class Status { Ok, Warn, Fail };
 
-    QString id;      // stable, for scripts: "v4l2loopback.installed", "audio.server", ...
+    QString id; // stable, for scripts: "v4l2loopback.installed", "audio.server", ...
     Status status = Status::Ok;
-    QString found;   // translated, one sentence
-    QString fix;     // translated step, commands verbatim; empty when ok
+    QString found; // translated, one sentence
+    QString fix;   // translated step, commands verbatim; empty when ok
 
     static QString statusName(Status s)
     {
         switch (s) {
-        case Status::Ok: return QStringLiteral("ok");
-        case Status::Warn: return QStringLiteral("warn");
-        case Status::Fail: return QStringLiteral("fail");
+        case Status::Ok:
+            return QStringLiteral("ok");
+        case Status::Warn:
+            return QStringLiteral("warn");
+        case Status::Fail:
+            return QStringLiteral("fail");
         }
         return {};
     }

@@ -1,11 +1,11 @@
-#include "Doctor.h"
+#include "doctor/Doctor.h"
 
-#include "CameraDeviceChecks.h"
-#include "CheckContext.h"
-#include "FirewallChecks.h"
-#include "MediaServerChecks.h"
-#include "ModuleChecks.h"
-#include "NetworkChecks.h"
+#include "doctor/CameraDeviceChecks.h"
+#include "doctor/CheckContext.h"
+#include "doctor/FirewallChecks.h"
+#include "doctor/MediaServerChecks.h"
+#include "doctor/ModuleChecks.h"
+#include "doctor/NetworkChecks.h"
 
 DoctorReport Doctor::run() const
 {

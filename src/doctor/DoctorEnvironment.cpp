@@ -1,4 +1,4 @@
-#include "DoctorEnvironment.h"
+#include "doctor/DoctorEnvironment.h"
 
 #include <QCoreApplication>
 #include <sys/utsname.h>

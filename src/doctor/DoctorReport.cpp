@@ -1,4 +1,4 @@
-#include "DoctorReport.h"
+#include "doctor/DoctorReport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

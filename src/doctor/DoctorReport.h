@@ -1,7 +1,7 @@
 // Plain value; filled by Doctor on whichever thread runs it, then handed over by copy.
 #pragma once
 
-#include "CheckResult.h"
+#include "doctor/CheckResult.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

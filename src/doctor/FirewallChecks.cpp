@@ -1,4 +1,4 @@
-#include "FirewallChecks.h"
+#include "doctor/FirewallChecks.h"
 
 #include <QRegularExpression>
 
@@ -8,9 +8,10 @@ namespace {
 bool needsRoot(const lu::CommandResult& r)
 {
     const QString text = (r.output + QLatin1Char('\n') + r.errorOutput).toLower();
-    return text.contains(QStringLiteral("permission denied")) || text.contains(QStringLiteral("operation not permitted"))
-           || text.contains(QStringLiteral("need to be root")) || text.contains(QStringLiteral("authorization failed"))
-           || text.contains(QStringLiteral("not authorized")) || text.contains(QStringLiteral("access denied"));
+    return text.contains(QStringLiteral("permission denied")) ||
+           text.contains(QStringLiteral("operation not permitted")) ||
+           text.contains(QStringLiteral("need to be root")) || text.contains(QStringLiteral("authorization failed")) ||
+           text.contains(QStringLiteral("not authorized")) || text.contains(QStringLiteral("access denied"));
 }
 
 bool mentionsPort(const QString& line, int port)
@@ -46,7 +47,8 @@ void FirewallChecks::run(CheckContext& ctx, DoctorReport& report)
         any = true;
     }
     if (!any)
-        report.add(CheckResult::ok(QStringLiteral("firewall"), tr("no firewall tool (nft, ufw, firewall-cmd) is installed")));
+        report.add(
+            CheckResult::ok(QStringLiteral("firewall"), tr("no firewall tool (nft, ufw, firewall-cmd) is installed")));
 }
 
 CheckResult FirewallChecks::unreadable(const QString& id, const QString& tool)
@@ -132,13 +134,17 @@ CheckResult FirewallChecks::nft(const CheckContext& ctx)
     const NftVerdict v = parseNft(r.output, ctx.env.discoveryPort, ctx.env.listenPort);
     const QString chain = v.beaconChain.isEmpty() ? QStringLiteral("inet filter input") : v.beaconChain;
     if (v.dropsBeacons)
-        return CheckResult::fail(id, tr("the nftables rules drop incoming UDP %1: phones are not found").arg(ctx.env.discoveryPort),
-                                 CheckContext::runStep(QStringLiteral("sudo nft insert rule %1 udp dport %2 accept")
-                                                           .arg(chain).arg(ctx.env.discoveryPort)));
+        return CheckResult::fail(
+            id, tr("the nftables rules drop incoming UDP %1: phones are not found").arg(ctx.env.discoveryPort),
+            CheckContext::runStep(
+                QStringLiteral("sudo nft insert rule %1 udp dport %2 accept").arg(chain).arg(ctx.env.discoveryPort)));
     if (v.dropsStream)
-        return CheckResult::fail(id, tr("the nftables rules drop outgoing TCP to port %1: the stream cannot connect").arg(ctx.env.listenPort),
-                                 tr("allow outgoing TCP to port %1 in your nftables output chain").arg(ctx.env.listenPort));
-    return CheckResult::ok(id, tr("the nftables rules let UDP %1 in and TCP %2 out").arg(ctx.env.discoveryPort).arg(ctx.env.listenPort));
+        return CheckResult::fail(
+            id,
+            tr("the nftables rules drop outgoing TCP to port %1: the stream cannot connect").arg(ctx.env.listenPort),
+            tr("allow outgoing TCP to port %1 in your nftables output chain").arg(ctx.env.listenPort));
+    return CheckResult::ok(
+        id, tr("the nftables rules let UDP %1 in and TCP %2 out").arg(ctx.env.discoveryPort).arg(ctx.env.listenPort));
 }
 
 CheckResult FirewallChecks::ufw(const CheckContext& ctx)
@@ -173,7 +179,8 @@ CheckResult FirewallChecks::ufw(const CheckContext& ctx)
                 tcpOutDenied = true;
         }
     }
-    static const QRegularExpression defaults(QStringLiteral("Default:\\s*(\\w+) \\(incoming\\),\\s*(\\w+) \\(outgoing\\)"));
+    static const QRegularExpression defaults(
+        QStringLiteral("Default:\\s*(\\w+) \\(incoming\\),\\s*(\\w+) \\(outgoing\\)"));
     const auto m = defaults.match(r.output);
     const bool denyIn = m.hasMatch() && m.captured(1) != QLatin1String("allow");
     const bool denyOut = m.hasMatch() && m.captured(2) != QLatin1String("allow");
@@ -201,6 +208,8 @@ CheckResult FirewallChecks::firewalld(const CheckContext& ctx)
     const QString wanted = QStringLiteral("%1/udp").arg(ctx.env.discoveryPort);
     if (ports.output.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).contains(wanted))
         return CheckResult::ok(id, tr("firewalld lets UDP %1 in").arg(ctx.env.discoveryPort));
-    return CheckResult::fail(id, tr("firewalld does not let UDP %1 in: phones are not found").arg(ctx.env.discoveryPort),
-                             CheckContext::runStep(QStringLiteral("sudo firewall-cmd --permanent --add-port=%1 && sudo firewall-cmd --reload").arg(wanted)));
+    return CheckResult::fail(
+        id, tr("firewalld does not let UDP %1 in: phones are not found").arg(ctx.env.discoveryPort),
+        CheckContext::runStep(
+            QStringLiteral("sudo firewall-cmd --permanent --add-port=%1 && sudo firewall-cmd --reload").arg(wanted)));
 }

@@ -1,8 +1,8 @@
 // Plain functions; run on the thread that runs Doctor.
 #pragma once
 
-#include "CheckContext.h"
-#include "DoctorReport.h"
+#include "doctor/CheckContext.h"
+#include "doctor/DoctorReport.h"
 
 #include <QCoreApplication>
 
@@ -16,9 +16,9 @@ public:
 
     // What an nftables ruleset does to the two ports; exposed for tests of the parser.
     struct NftVerdict {
-        bool dropsBeacons = false;     // an input rule drops/rejects the port, or policy drop without an accept
-        bool dropsStream = false;      // the same for outgoing TCP to the listen port
-        QString beaconChain;           // "inet filter input", for the fix
+        bool dropsBeacons = false; // an input rule drops/rejects the port, or policy drop without an accept
+        bool dropsStream = false;  // the same for outgoing TCP to the listen port
+        QString beaconChain;       // "inet filter input", for the fix
     };
     static NftVerdict parseNft(const QString& ruleset, quint16 udpPort, int tcpPort);
 

@@ -1,8 +1,8 @@
 // Plain functions; run on the thread that runs Doctor.
 #pragma once
 
-#include "CheckContext.h"
-#include "DoctorReport.h"
+#include "doctor/CheckContext.h"
+#include "doctor/DoctorReport.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ModuleChecks.h"
+#include "doctor/ModuleChecks.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -136,8 +136,8 @@ CheckResult ModuleChecks::installed(CheckContext& ctx, const DkmsState& dkms)
     if (ctx.moduleInstalled)
         return CheckResult::ok(id, tr("v4l2loopback is installed for kernel %1 (%2)").arg(ctx.env.kernelRelease, file));
     if (dkms.known)
-        return CheckResult::fail(id, tr("v4l2loopback is not built for the running kernel %1").arg(ctx.env.kernelRelease),
-                                 dkmsFix(ctx));
+        return CheckResult::fail(
+            id, tr("v4l2loopback is not built for the running kernel %1").arg(ctx.env.kernelRelease), dkmsFix(ctx));
     return CheckResult::fail(id, tr("v4l2loopback is not installed"),
                              ctx.packages.installStep(PackageManager::Need::Loopback));
 }
@@ -148,7 +148,8 @@ CheckResult ModuleChecks::dkms(const CheckContext& ctx, const DkmsState& dkms)
     if (!dkms.known)
         return CheckResult::ok(id, tr("DKMS does not manage v4l2loopback here"));
     if (dkms.builtForKernel)
-        return CheckResult::ok(id, tr("DKMS has built v4l2loopback %1 for kernel %2").arg(dkms.version, ctx.env.kernelRelease));
+        return CheckResult::ok(
+            id, tr("DKMS has built v4l2loopback %1 for kernel %2").arg(dkms.version, ctx.env.kernelRelease));
     const QString others = dkms.kernels.isEmpty() ? tr("no kernel") : dkms.kernels.join(QStringLiteral(", "));
     return CheckResult::fail(id,
                              tr("DKMS has v4l2loopback %1 built for %2, not for the running kernel %3")
@@ -163,7 +164,8 @@ CheckResult ModuleChecks::loaded(CheckContext& ctx)
     if (ctx.moduleLoaded)
         return CheckResult::ok(id, tr("v4l2loopback is loaded"));
     if (ctx.moduleInstalled)
-        return CheckResult::fail(id, tr("v4l2loopback is installed but not loaded"), CheckContext::runStep(modprobeCommand()));
+        return CheckResult::fail(id, tr("v4l2loopback is installed but not loaded"),
+                                 CheckContext::runStep(modprobeCommand()));
     return CheckResult::fail(id, tr("v4l2loopback is not loaded"),
                              tr("install it first (see above), then run: %1").arg(modprobeCommand()));
 }
@@ -171,9 +173,9 @@ CheckResult ModuleChecks::loaded(CheckContext& ctx)
 CheckResult ModuleChecks::secureBoot(const CheckContext& ctx)
 {
     const QString id = QStringLiteral("v4l2loopback.secureboot");
-    const QString enrol =
-        tr("run: %1, restart and enrol the key when asked").arg(QStringLiteral("sudo mokutil --import /var/lib/dkms/mok.pub"));
-    int state = -1;  // -1 unknown, 0 off, 1 on
+    const QString enrol = tr("run: %1, restart and enrol the key when asked")
+                              .arg(QStringLiteral("sudo mokutil --import /var/lib/dkms/mok.pub"));
+    int state = -1; // -1 unknown, 0 off, 1 on
     if (ctx.has(QStringLiteral("mokutil"))) {
         const lu::CommandResult r = ctx.run(QStringLiteral("mokutil"), {QStringLiteral("--sb-state")});
         const QString text = (r.output + QLatin1Char('\n') + r.errorOutput).toLower();
@@ -197,8 +199,10 @@ CheckResult ModuleChecks::secureBoot(const CheckContext& ctx)
         }
     }
     if (state == 1)
-        return CheckResult::warn(id, tr("Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key"),
-                                 enrol);
+        return CheckResult::warn(
+            id,
+            tr("Secure Boot is on: the kernel refuses a v4l2loopback module that is not signed with an enrolled key"),
+            enrol);
     if (state == 0)
         return CheckResult::ok(id, tr("Secure Boot is off or absent: it does not stop the module from loading"));
     return CheckResult::warn(id, tr("the Secure Boot state could not be read"),
@@ -208,7 +212,8 @@ CheckResult ModuleChecks::secureBoot(const CheckContext& ctx)
 CheckResult ModuleChecks::options(const CheckContext& ctx)
 {
     const QString id = QStringLiteral("v4l2loopback.options");
-    const QString value = readSmallFile(ctx.env.sysRoot + QStringLiteral("/module/v4l2loopback/parameters/exclusive_caps"));
+    const QString value =
+        readSmallFile(ctx.env.sysRoot + QStringLiteral("/module/v4l2loopback/parameters/exclusive_caps"));
     if (value.isEmpty())
         return CheckResult::warn(id, tr("the exclusive_caps setting of v4l2loopback could not be read"),
                                  CheckContext::runStep(reloadCommand()));
@@ -216,8 +221,9 @@ CheckResult ModuleChecks::options(const CheckContext& ctx)
     const QString first = value.section(QLatin1Char(','), 0, 0).trimmed();
     if (first == QLatin1String("Y") || first == QLatin1String("1"))
         return CheckResult::ok(id, tr("v4l2loopback runs with exclusive_caps=1, so browsers list the camera"));
-    return CheckResult::warn(id, tr("v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera"),
-                             CheckContext::runStep(reloadCommand()));
+    return CheckResult::warn(
+        id, tr("v4l2loopback runs without exclusive_caps=1: Chrome and other browsers do not list the camera"),
+        CheckContext::runStep(reloadCommand()));
 }
 
 CheckResult ModuleChecks::boot(const CheckContext& ctx)
@@ -229,16 +235,20 @@ CheckResult ModuleChecks::boot(const CheckContext& ctx)
         atBoot = atBoot || line.section(QLatin1Char(' '), 0, 0) == kModule;
     bool exclusive = false;
     for (const QString& line : configLines(etc + QStringLiteral("/modprobe.d"))) {
-        if (line.startsWith(QStringLiteral("options v4l2loopback ")) && line.contains(QStringLiteral("exclusive_caps=1")))
+        if (line.startsWith(QStringLiteral("options v4l2loopback ")) &&
+            line.contains(QStringLiteral("exclusive_caps=1")))
             exclusive = true;
     }
     const QString loadCommand = QStringLiteral("echo v4l2loopback | sudo tee /etc/modules-load.d/v4l2loopback.conf");
     const QString optionsCommand =
         QStringLiteral("echo 'options v4l2loopback %1' | sudo tee /etc/modprobe.d/v4l2loopback.conf").arg(kOptions);
     if (!atBoot)
-        return CheckResult::warn(id, tr("v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again"),
-                                 CheckContext::runStep(exclusive ? loadCommand : loadCommand + QStringLiteral(" && ") + optionsCommand));
+        return CheckResult::warn(
+            id,
+            tr("v4l2loopback is not set to load at boot: after a restart the camera is gone until it is loaded again"),
+            CheckContext::runStep(exclusive ? loadCommand : loadCommand + QStringLiteral(" && ") + optionsCommand));
     if (!exclusive)
-        return CheckResult::warn(id, tr("v4l2loopback loads at boot without exclusive_caps=1"), CheckContext::runStep(optionsCommand));
+        return CheckResult::warn(id, tr("v4l2loopback loads at boot without exclusive_caps=1"),
+                                 CheckContext::runStep(optionsCommand));
     return CheckResult::ok(id, tr("v4l2loopback loads at boot with exclusive_caps=1"));
 }

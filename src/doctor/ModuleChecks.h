@@ -1,8 +1,8 @@
 // Plain functions; run on the thread that runs Doctor.
 #pragma once
 
-#include "CheckContext.h"
-#include "DoctorReport.h"
+#include "doctor/CheckContext.h"
+#include "doctor/DoctorReport.h"
 
 #include <QCoreApplication>
 
@@ -19,10 +19,10 @@ public:
 
 private:
     struct DkmsState {
-        bool known = false;        // dkms lists v4l2loopback at all
+        bool known = false; // dkms lists v4l2loopback at all
         bool builtForKernel = false;
         QString version;
-        QStringList kernels;       // kernels it is installed for
+        QStringList kernels; // kernels it is installed for
     };
     static DkmsState dkmsState(const CheckContext& ctx);
     static QString dkmsFix(const CheckContext& ctx);

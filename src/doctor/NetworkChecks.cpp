@@ -1,4 +1,4 @@
-#include "NetworkChecks.h"
+#include "doctor/NetworkChecks.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -46,7 +46,8 @@ CheckResult NetworkChecks::discoveryPort(const CheckContext& ctx)
     }
     if (err == 0)
         return CheckResult::ok(id, tr("UDP %1 can be bound here: phone beacons can arrive").arg(port));
-    const QList<ProcessTable::Process> holders = ctx.processes.holdersOf(ctx.processes.udpSocketsOnPort(port), ctx.env.selfPid);
+    const QList<ProcessTable::Process> holders =
+        ctx.processes.holdersOf(ctx.processes.udpSocketsOnPort(port), ctx.env.selfPid);
     bool onlyLumenor = !holders.isEmpty();
     for (const ProcessTable::Process& p : holders)
         onlyLumenor = onlyLumenor && p.name == QLatin1String("Lumenor");
@@ -54,10 +55,15 @@ CheckResult NetworkChecks::discoveryPort(const CheckContext& ctx)
         return CheckResult::ok(id, tr("UDP %1 is held by Lumenor: %2").arg(port).arg(ProcessTable::describe(holders)));
     const QString manual = QStringLiteral("Lumenor --connect PHONE-ADDRESS");
     if (!holders.isEmpty())
-        return CheckResult::fail(id, tr("UDP %1 is taken by %2: phones are not found").arg(port).arg(ProcessTable::describe(holders)),
-                                 tr("end %1, or connect by address: %2").arg(ProcessTable::describe(holders), manual));
-    return CheckResult::fail(id, tr("UDP %1 cannot be bound (%2): phones are not found").arg(port).arg(QString::fromLocal8Bit(std::strerror(err))),
-                             tr("find the program that holds it with: %1").arg(QStringLiteral("sudo ss -ulpn 'sport = :%1'").arg(port)));
+        return CheckResult::fail(
+            id, tr("UDP %1 is taken by %2: phones are not found").arg(port).arg(ProcessTable::describe(holders)),
+            tr("end %1, or connect by address: %2").arg(ProcessTable::describe(holders), manual));
+    return CheckResult::fail(
+        id,
+        tr("UDP %1 cannot be bound (%2): phones are not found")
+            .arg(port)
+            .arg(QString::fromLocal8Bit(std::strerror(err))),
+        tr("find the program that holds it with: %1").arg(QStringLiteral("sudo ss -ulpn 'sport = :%1'").arg(port)));
 }
 
 void NetworkChecks::interfaces(const CheckContext& ctx, DoctorReport& report)
@@ -71,18 +77,21 @@ void NetworkChecks::interfaces(const CheckContext& ctx, DoctorReport& report)
     const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& nif : all) {
         const auto flags = nif.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) || (flags & QNetworkInterface::IsLoopBack))
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
+            (flags & QNetworkInterface::IsLoopBack))
             continue;
         for (const QNetworkAddressEntry& e : nif.addressEntries()) {
             const QHostAddress a = e.ip();
-            if (a.protocol() == QAbstractSocket::IPv4Protocol || (a.protocol() == QAbstractSocket::IPv6Protocol && !a.isLinkLocal()))
+            if (a.protocol() == QAbstractSocket::IPv4Protocol ||
+                (a.protocol() == QAbstractSocket::IPv6Protocol && !a.isLinkLocal()))
                 nets.append({nif.humanReadableName().left(32), a, e.prefixLength()});
         }
     }
     const QString id = QStringLiteral("network.interfaces");
     if (nets.isEmpty()) {
-        report.add(CheckResult::warn(id, tr("no network connection other than loopback: a phone cannot reach this computer"),
-                                     tr("connect this computer to the same network as the phone")));
+        report.add(
+            CheckResult::warn(id, tr("no network connection other than loopback: a phone cannot reach this computer"),
+                              tr("connect this computer to the same network as the phone")));
         return;
     }
     QStringList listed;
@@ -104,14 +113,17 @@ void NetworkChecks::interfaces(const CheckContext& ctx, DoctorReport& report)
     for (const Net& n : nets) {
         if (phone.isInSubnet(n.address, n.prefix)) {
             report.add(CheckResult::ok(subnetId, tr("the last phone (%1) is on this computer's network %2/%3")
-                                                     .arg(phone.toString(), n.address.toString()).arg(n.prefix)));
+                                                     .arg(phone.toString(), n.address.toString())
+                                                     .arg(n.prefix)));
             return;
         }
     }
-    report.add(CheckResult::warn(subnetId,
-                                 tr("the last phone (%1) is on another subnet than this computer: beacons do not cross subnets").arg(phone.toString()),
-                                 tr("put both on the same network, or connect by address: %1")
-                                     .arg(QStringLiteral("Lumenor --connect %1").arg(phone.toString()))));
+    report.add(CheckResult::warn(
+        subnetId,
+        tr("the last phone (%1) is on another subnet than this computer: beacons do not cross subnets")
+            .arg(phone.toString()),
+        tr("put both on the same network, or connect by address: %1")
+            .arg(QStringLiteral("Lumenor --connect %1").arg(phone.toString()))));
 }
 
 CheckResult NetworkChecks::instances(const CheckContext& ctx)
@@ -128,6 +140,7 @@ CheckResult NetworkChecks::instances(const CheckContext& ctx)
         return CheckResult::warn(id, tr("more than one Lumenor is running: %1").arg(ProcessTable::describe(others)),
                                  tr("close the other Lumenor, or end it: %1").arg(end));
     if (others.isEmpty())
-        return CheckResult::ok(id, ctx.env.runByWindow ? tr("no second Lumenor is running") : tr("Lumenor is not running"));
+        return CheckResult::ok(id,
+                               ctx.env.runByWindow ? tr("no second Lumenor is running") : tr("Lumenor is not running"));
     return CheckResult::ok(id, tr("Lumenor is running: %1").arg(ProcessTable::describe(others)));
 }

@@ -1,4 +1,4 @@
-#include "ProcessTable.h"
+#include "doctor/ProcessTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +66,8 @@ QStringList ProcessTable::argumentsOf(qint64 pid) const
     return args;
 }
 
-QList<ProcessTable::Process> ProcessTable::holdersOf(const QSet<QString>& targets, qint64 selfPid, bool* incomplete) const
+QList<ProcessTable::Process> ProcessTable::holdersOf(const QSet<QString>& targets, qint64 selfPid,
+                                                     bool* incomplete) const
 {
     return scanDescriptors(selfPid, incomplete, [&](const QString& fdPath, const QString& link) {
         Q_UNUSED(fdPath);
@@ -86,12 +87,14 @@ QList<ProcessTable::Process> ProcessTable::holdersOfFile(const QString& path, qi
         if (link != path)
             return false;
         struct stat got {};
-        return ::stat(QFile::encodeName(fdPath).constData(), &got) == 0 && got.st_dev == want.st_dev && got.st_ino == want.st_ino;
+        return ::stat(QFile::encodeName(fdPath).constData(), &got) == 0 && got.st_dev == want.st_dev &&
+               got.st_ino == want.st_ino;
     });
 }
 
-QList<ProcessTable::Process> ProcessTable::scanDescriptors(qint64 selfPid, bool* incomplete,
-                                                           const std::function<bool(const QString&, const QString&)>& match) const
+QList<ProcessTable::Process>
+ProcessTable::scanDescriptors(qint64 selfPid, bool* incomplete,
+                              const std::function<bool(const QString&, const QString&)>& match) const
 {
     QList<Process> out;
     if (incomplete)
@@ -144,7 +147,7 @@ QSet<QString> ProcessTable::udpSocketsOnPort(quint16 port) const
         QFile f(m_root + QLatin1String(table));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        f.readLine();  // header
+        f.readLine(); // header
         for (int lines = 0; lines < 65536 && !f.atEnd(); ++lines) {
             // sl local_address rem_address st tx:rx tr:tm retrnsmt uid timeout inode ...
             const QStringList cols = QString::fromLatin1(f.readLine()).simplified().split(QLatin1Char(' '));

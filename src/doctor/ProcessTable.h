@@ -16,12 +16,14 @@ public:
 
     struct Process {
         qint64 pid = 0;
-        QString name;         // comm, e.g. "Lumenor", "chrome"
-        QStringList args;     // cmdline; read by named() only
-        bool ended = false;   // a zombie
+        QString name;       // comm, e.g. "Lumenor", "chrome"
+        QStringList args;   // cmdline; read by named() only
+        bool ended = false; // a zombie
     };
 
-    explicit ProcessTable(const QString& procRoot) : m_root(procRoot) {}
+    explicit ProcessTable(const QString& procRoot)
+        : m_root(procRoot)
+    {}
 
     // Processes other than `selfPid` with an open descriptor whose link target is one of `targets`
     // ("/dev/video10", "socket:[12345]"). `incomplete` is set when some processes could not be looked

@@ -1,6 +1,6 @@
-#include "CpuBackend.h"
+#include "gpu/CpuBackend.h"
 
-#include "PassthroughFilter.h"
+#include "gpu/PassthroughFilter.h"
 
 const char* CpuBackend::name() const
 {

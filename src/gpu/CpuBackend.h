@@ -1,7 +1,7 @@
 #pragma once
 // Lives on the GUI thread; owned by AppController through std::unique_ptr (made by GpuBackendFactory).
 
-#include "GpuBackend.h"
+#include "gpu/GpuBackend.h"
 
 // The last resort: always usable once initialised, nothing to prove.
 class CpuBackend final : public GpuBackend {

@@ -1,10 +1,10 @@
-#include "CudaBackend.h"
+#include "gpu/CudaBackend.h"
 
-#include "Logger.h"
-#include "PassthroughFilter.h"
+#include "base/Logger.h"
+#include "gpu/PassthroughFilter.h"
 
 #ifdef LU_GPU_HAVE_CUDA
-#include "CudaProof.h"
+#include "gpu/CudaProof.h"
 
 #include <cuda_runtime_api.h>
 #endif

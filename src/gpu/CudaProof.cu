@@ -1,4 +1,4 @@
-#include "CudaProof.h"
+#include "gpu/CudaProof.h"
 
 #include <cuda_runtime.h>
 
@@ -31,11 +31,11 @@ extern "C" bool lu_cuda_run_proof_of_life(void)
     float* dB = nullptr;
     float* dC = nullptr;
     bool launched = false;
-    if (cudaMalloc(&dA, bytes) == cudaSuccess && cudaMalloc(&dB, bytes) == cudaSuccess
-        && cudaMalloc(&dC, bytes) == cudaSuccess) {
+    if (cudaMalloc(&dA, bytes) == cudaSuccess && cudaMalloc(&dB, bytes) == cudaSuccess &&
+        cudaMalloc(&dC, bytes) == cudaSuccess) {
         // A failed copy leaves garbage inputs; the launch still runs and the host check catches it.
-        const bool copied = cudaMemcpy(dA, a, bytes, cudaMemcpyHostToDevice) == cudaSuccess
-            && cudaMemcpy(dB, b, bytes, cudaMemcpyHostToDevice) == cudaSuccess;
+        const bool copied = cudaMemcpy(dA, a, bytes, cudaMemcpyHostToDevice) == cudaSuccess &&
+                            cudaMemcpy(dB, b, bytes, cudaMemcpyHostToDevice) == cudaSuccess;
         vecAdd<<<dim3(1, 1, 1), dim3(kCount, 1, 1)>>>(dA, dB, dC, kCount);
         launched = copied && cudaGetLastError() == cudaSuccess && cudaDeviceSynchronize() == cudaSuccess;
         if (cudaMemcpy(c, dC, bytes, cudaMemcpyDeviceToHost) != cudaSuccess)

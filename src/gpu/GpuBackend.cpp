@@ -1,4 +1,4 @@
-#include "GpuBackend.h"
+#include "gpu/GpuBackend.h"
 
 // Out of line so the vtable has one home.
 GpuBackend::~GpuBackend() = default;

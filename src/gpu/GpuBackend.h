@@ -1,7 +1,7 @@
 #pragma once
 // Lives on the GUI thread; owned by AppController through std::unique_ptr (made by GpuBackendFactory).
 
-#include "GpuFrameFilter.h"
+#include "gpu/GpuFrameFilter.h"
 
 #include <QString>
 #include <memory>

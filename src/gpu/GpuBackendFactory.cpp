@@ -1,9 +1,9 @@
-#include "GpuBackendFactory.h"
+#include "gpu/GpuBackendFactory.h"
 
-#include "CpuBackend.h"
-#include "CudaBackend.h"
-#include "Logger.h"
-#include "VulkanComputeBackend.h"
+#include "base/Logger.h"
+#include "gpu/CpuBackend.h"
+#include "gpu/CudaBackend.h"
+#include "gpu/VulkanComputeBackend.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 #pragma once
 // Called on the GUI thread by AppController; stateless, no owner.
 
-#include "GpuBackend.h"
-#include "GpuBackendKind.h"
+#include "gpu/GpuBackend.h"
+#include "gpu/GpuBackendKind.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "GpuFrameFilter.h"
+#include "gpu/GpuFrameFilter.h"
 
 // Out of line so the vtable has one home.
 GpuFrameFilter::~GpuFrameFilter() = default;

@@ -1,4 +1,4 @@
-#include "PassthroughFilter.h"
+#include "gpu/PassthroughFilter.h"
 
 QImage PassthroughFilter::apply(const QImage& image)
 {

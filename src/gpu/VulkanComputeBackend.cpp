@@ -1,7 +1,7 @@
-#include "VulkanComputeBackend.h"
+#include "gpu/VulkanComputeBackend.h"
 
-#include "Logger.h"
-#include "PassthroughFilter.h"
+#include "base/Logger.h"
+#include "gpu/PassthroughFilter.h"
 
 #include <QCoreApplication>
 #include <cstdint>
@@ -29,14 +29,12 @@ struct VulkanComputeBackend::State {
 
 VulkanComputeBackend::VulkanComputeBackend()
     : VulkanComputeBackend(InstanceExtras{})
-{
-}
+{}
 
 VulkanComputeBackend::VulkanComputeBackend(InstanceExtras extras)
     : m_extras(std::move(extras))
     , m_vk(std::make_unique<State>())
-{
-}
+{}
 
 VulkanComputeBackend::~VulkanComputeBackend()
 {
@@ -91,12 +89,18 @@ std::unique_ptr<GpuFrameFilter> VulkanComputeBackend::createPassthroughFilter()
 const char* VulkanComputeBackend::vendorName(uint32_t vendorId)
 {
     switch (vendorId) {
-    case 0x1002: return "AMD";
-    case 0x10DE: return "NVIDIA";
-    case 0x13B5: return "ARM";
-    case 0x5143: return "Qualcomm";
-    case 0x8086: return "Intel";
-    default: return "Unknown vendor";
+    case 0x1002:
+        return "AMD";
+    case 0x10DE:
+        return "NVIDIA";
+    case 0x13B5:
+        return "ARM";
+    case 0x5143:
+        return "Qualcomm";
+    case 0x8086:
+        return "Intel";
+    default:
+        return "Unknown vendor";
     }
 }
 
@@ -178,11 +182,13 @@ bool VulkanComputeBackend::initialize()
     s.physicalDevice = physical[size_t(chosen)];
     s.queueFamily = uint32_t(candidates[chosen].computeFamily);
     // A CPU-type device (lavapipe, SwiftShader) is a software rasteriser: it must not read as a GPU.
-    m_description = props[size_t(chosen)].deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU
-        ? QStringLiteral("%1 — %2").arg(QString::fromUtf8(props[size_t(chosen)].deviceName),
-                                        QCoreApplication::translate("VulkanComputeBackend", "software (no GPU found)"))
-        : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(props[size_t(chosen)].deviceName),
-                                        QString::fromLatin1(vendorName(props[size_t(chosen)].vendorID)));
+    m_description =
+        props[size_t(chosen)].deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU
+            ? QStringLiteral("%1 — %2").arg(
+                  QString::fromUtf8(props[size_t(chosen)].deviceName),
+                  QCoreApplication::translate("VulkanComputeBackend", "software (no GPU found)"))
+            : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(props[size_t(chosen)].deviceName),
+                                            QString::fromLatin1(vendorName(props[size_t(chosen)].vendorID)));
 
     const float priority = 1.0f;
     VkDeviceQueueCreateInfo qci{};
@@ -385,8 +391,8 @@ bool VulkanComputeBackend::runProofOfLife()
     submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
     submit.commandBufferCount = 1;
     submit.pCommandBuffers = &cmd;
-    const bool done = vkQueueSubmit(s.queue, 1, &submit, fence) == VK_SUCCESS
-        && vkWaitForFences(s.device, 1, &fence, VK_TRUE, PROOF_TIMEOUT_NS) == VK_SUCCESS;
+    const bool done = vkQueueSubmit(s.queue, 1, &submit, fence) == VK_SUCCESS &&
+                      vkWaitForFences(s.device, 1, &fence, VK_TRUE, PROOF_TIMEOUT_NS) == VK_SUCCESS;
     if (!done) {
         // The command buffer may still be in flight; it must not be freed under the device.
         vkDeviceWaitIdle(s.device);

@@ -1,7 +1,7 @@
-#include "DeviceDiscovery.h"
+#include "network/DeviceDiscovery.h"
 
-#include "Logger.h"
-#include "PhoneText.h"
+#include "base/Logger.h"
+#include "network/PhoneText.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>

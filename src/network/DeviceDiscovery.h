@@ -1,7 +1,7 @@
 #pragma once
 // Listens for the phones' UDP beacons and reports each valid one. Lives on the GUI thread; owned by AppController.
 
-#include "LocalSubnets.h"
+#include "network/LocalSubnets.h"
 
 #include <QElapsedTimer>
 #include <QHash>

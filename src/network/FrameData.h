@@ -1,7 +1,7 @@
 #pragma once
 // One received video frame, passed by value across threads (the payload is implicitly shared).
 
-#include "FrameFormat.h"
+#include "network/FrameFormat.h"
 
 #include <QByteArray>
 #include <QMetaType>
@@ -13,7 +13,7 @@ struct FrameData {
     uint32_t width = 0;
     uint32_t height = 0;
     int64_t timestampUs = 0;
-    int rotation = 0;  // clockwise degrees: 0, 90, 180 or 270
+    int rotation = 0; // clockwise degrees: 0, 90, 180 or 270
     bool mirror = false;
 };
 

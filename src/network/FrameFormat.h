@@ -9,7 +9,7 @@ enum class FrameFormat : uint8_t {
     Mjpeg = 0,
     H264 = 1,
     Hello = 2,
-    Status = 3,   // an empty payload is a heartbeat
+    Status = 3, // an empty payload is a heartbeat
     Control = 4,
     AudioPcm = 5,
     AudioOpus = 6,

@@ -1,4 +1,4 @@
-#include "FrameHeader.h"
+#include "network/FrameHeader.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "LocalSubnets.h"
+#include "network/LocalSubnets.h"
 
 #include <QNetworkInterface>
 

@@ -1,4 +1,4 @@
-#include "PhoneText.h"
+#include "network/PhoneText.h"
 
 #include <algorithm>
 
@@ -11,8 +11,7 @@ bool isBidiControl(char16_t c)
 
 bool isBreak(char16_t c)
 {
-    return c == u'\n' || c == u'\r' || c == u'\t' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 ||
-           c == 0x2029;
+    return c == u'\n' || c == u'\r' || c == u'\t' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 bool isControl(char16_t c)

@@ -1,9 +1,9 @@
-#include "StreamReceiver.h"
+#include "network/StreamReceiver.h"
 
-#include "FrameHeader.h"
-#include "Logger.h"
-#include "PhoneText.h"
-#include "ThreadHandOff.h"
+#include "base/Logger.h"
+#include "base/ThreadHandOff.h"
+#include "network/FrameHeader.h"
+#include "network/PhoneText.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -364,7 +364,8 @@ void StreamReceiver::sendControl(const QJsonObject& obj)
 
 void StreamReceiver::sendAudio(const QByteArray& data, int sampleRate, int channels, lu::FrameFormat format)
 {
-    if (lu::handOff(this, [this, data, sampleRate, channels, format] { sendAudio(data, sampleRate, channels, format); }))
+    if (lu::handOff(this,
+                    [this, data, sampleRate, channels, format] { sendAudio(data, sampleRate, channels, format); }))
         return;
     if (!isConnected() || data.isEmpty())
         return;

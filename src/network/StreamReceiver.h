@@ -2,9 +2,9 @@
 // Desktop end of the phone stream: a TCP client that cuts frames out of the byte stream and sends
 // CONTROL and AUDIO frames. Lives on "lu-net"; owned by AppController.
 
-#include "FrameData.h"
-#include "FrameFormat.h"
-#include "LocalSubnets.h"
+#include "network/FrameData.h"
+#include "network/FrameFormat.h"
+#include "network/LocalSubnets.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>

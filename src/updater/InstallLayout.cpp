@@ -1,4 +1,4 @@
-#include "InstallLayout.h"
+#include "updater/InstallLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +16,34 @@
 
 namespace lumn {
 
-QString appExeName() { return QStringLiteral("Lumenor"); }
-QString appLauncherName() { return QStringLiteral("lumenor.sh"); }
-QString pendingVerifyName() { return QStringLiteral(".pending-verify"); }
-QString attemptsName() { return QStringLiteral(".launch-attempts"); }
-QString previousLinkName() { return QStringLiteral(".previous"); }
-QString failedVersionName() { return QStringLiteral(".failed-launch"); }
-QString failedPendingName() { return QStringLiteral(".failed-launch.pending"); }
+QString appExeName()
+{
+    return QStringLiteral("Lumenor");
+}
+QString appLauncherName()
+{
+    return QStringLiteral("lumenor.sh");
+}
+QString pendingVerifyName()
+{
+    return QStringLiteral(".pending-verify");
+}
+QString attemptsName()
+{
+    return QStringLiteral(".launch-attempts");
+}
+QString previousLinkName()
+{
+    return QStringLiteral(".previous");
+}
+QString failedVersionName()
+{
+    return QStringLiteral(".failed-launch");
+}
+QString failedPendingName()
+{
+    return QStringLiteral(".failed-launch.pending");
+}
 
 namespace {
 
@@ -113,10 +134,22 @@ QString installRoot()
     return QDir::cleanPath(root);
 }
 
-QString versionsDir(const QString& root) { return joined(root, QStringLiteral("versions")); }
-QString versionDir(const QString& root, const QString& ver) { return joined(versionsDir(root), ver); }
-QString currentLink(const QString& root) { return joined(root, QStringLiteral("current")); }
-QString updateLogPath(const QString& root) { return joined(root, QStringLiteral("update.log")); }
+QString versionsDir(const QString& root)
+{
+    return joined(root, QStringLiteral("versions"));
+}
+QString versionDir(const QString& root, const QString& ver)
+{
+    return joined(versionsDir(root), ver);
+}
+QString currentLink(const QString& root)
+{
+    return joined(root, QStringLiteral("current"));
+}
+QString updateLogPath(const QString& root)
+{
+    return joined(root, QStringLiteral("update.log"));
+}
 
 QString resolveCurrent(const QString& root)
 {
@@ -230,7 +263,8 @@ bool extractZip(const QString& zipPath, const QString& destDir, QString* err)
         }
         const QString name = QString::fromUtf8(st.name, qsizetype(qstrnlen(st.name, 512)));
         const QString outPath = QDir::cleanPath(joined(destDir, name));
-        if (!(outPath + QLatin1Char('/')).startsWith(destCanon) || passesThroughSymlink(destCanon, outPath + QLatin1Char('/'))) {
+        if (!(outPath + QLatin1Char('/')).startsWith(destCanon) ||
+            passesThroughSymlink(destCanon, outPath + QLatin1Char('/'))) {
             setErr(err, QStringLiteral("zip entry escapes dest: %1").arg(name));
             ok = false;
             break;
@@ -248,8 +282,8 @@ bool extractZip(const QString& zipPath, const QString& destDir, QString* err)
         }
         if (isNamedExecutable(QFileInfo(outPath).fileName())) {
             QFile::setPermissions(outPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
         }
     }
     zip_discard(za);

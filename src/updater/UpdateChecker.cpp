@@ -1,14 +1,14 @@
-#include "UpdateChecker.h"
+#include "updater/UpdateChecker.h"
 
-#include "InstallLayout.h"
-#include "Logger.h"
-#include "LumenorConfig.h"
-#include "UpdateSigningKey.h"
+#include "app/LumenorConfig.h"
+#include "base/Logger.h"
+#include "updater/InstallLayout.h"
+#include "updater/UpdateSigningKey.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
@@ -25,9 +25,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
-#include <chrono>
 #include <QVersionNumber>
 #include <QtEndian>
+#include <chrono>
 
 #include <cerrno>
 #include <cmath>
@@ -60,7 +60,10 @@ const char* const kChannelKey = "updates/channel";
 const char* const kAutoDownloadKey = "updates/autoDownload";
 const char* const kInstallIdKey = "updates/install_id";
 
-QString websiteHost() { return QString::fromLatin1(kWebsiteHost); }
+QString websiteHost()
+{
+    return QString::fromLatin1(kWebsiteHost);
+}
 
 bool isLoopbackUrl(const QString& url)
 {
@@ -128,7 +131,10 @@ bool versionNewer(const QString& a, const QString& b)
     return QVersionNumber::compare(QVersionNumber::fromString(a), QVersionNumber::fromString(b)) > 0;
 }
 
-QString stateNumber(UpdateChecker::State s) { return QString::number(int(s)); }
+QString stateNumber(UpdateChecker::State s)
+{
+    return QString::number(int(s));
+}
 
 } // namespace
 
@@ -151,7 +157,10 @@ UpdateChecker::UpdateChecker(QObject* parent)
     applyTestOverrides();
 }
 
-bool UpdateChecker::selfUpdateEnabled() { return LU_SELF_UPDATE != 0; }
+bool UpdateChecker::selfUpdateEnabled()
+{
+    return LU_SELF_UPDATE != 0;
+}
 
 UpdateChecker::~UpdateChecker()
 {
@@ -265,7 +274,10 @@ void UpdateChecker::setChannel(const QString& value)
     start();
 }
 
-QString UpdateChecker::currentVersion() const { return QStringLiteral(LUMENOR_VERSION_STRING); }
+QString UpdateChecker::currentVersion() const
+{
+    return QStringLiteral(LUMENOR_VERSION_STRING);
+}
 
 QString UpdateChecker::runningExePath() const
 {
@@ -284,7 +296,10 @@ QString UpdateChecker::osArchKey()
     return QSysInfo::currentCpuArchitecture() == QLatin1String("x86_64") ? QStringLiteral("linux-x86_64") : QString();
 }
 
-QString UpdateChecker::manifestUrl() const { return QStringLiteral("%1/%2/manifest.json").arg(m_baseUrl, m_channel); }
+QString UpdateChecker::manifestUrl() const
+{
+    return QStringLiteral("%1/%2/manifest.json").arg(m_baseUrl, m_channel);
+}
 
 QString UpdateChecker::settingsChannel()
 {
@@ -421,7 +436,9 @@ void UpdateChecker::startManifestFetch()
         bool ok = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
         if (ok && length > kManifestMaxBytes)
-            abortWith(QStringLiteral("manifest is larger than %1 bytes (Content-Length %2)").arg(kManifestMaxBytes).arg(length));
+            abortWith(QStringLiteral("manifest is larger than %1 bytes (Content-Length %2)")
+                          .arg(kManifestMaxBytes)
+                          .arg(length));
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, abortWith] {
         if (!m_manifestAbort.isEmpty()) {
@@ -444,12 +461,14 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
 {
     reply->deleteLater();
     if (m_manifestAbort.startsWith(QLatin1String("manifest is larger"))) {
-        fail(m_manifestAbort, [] { return tr("Could not check for updates — bad manifest"); }, false);
+        fail(
+            m_manifestAbort, [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     if (!m_manifestAbort.isEmpty() && !isTransient(reply)) {
-        fail(QStringLiteral("manifest fetch failed: ") + m_manifestAbort,
-             [] { return tr("Could not check for updates — network error"); }, false);
+        fail(
+            QStringLiteral("manifest fetch failed: ") + m_manifestAbort,
+            [] { return tr("Could not check for updates — network error"); }, false);
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -461,15 +480,17 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
             retryLater(delay, &UpdateChecker::startManifestFetch);
             return;
         }
-        fail(QStringLiteral("manifest fetch failed: ") + reply->errorString(),
-             [] { return tr("Could not check for updates — network error"); }, false);
+        fail(
+            QStringLiteral("manifest fetch failed: ") + reply->errorString(),
+            [] { return tr("Could not check for updates — network error"); }, false);
         return;
     }
 
     m_manifestBody += reply->read(kManifestMaxBytes + 1 - m_manifestBody.size());
     if (m_manifestBody.size() > kManifestMaxBytes) {
-        fail(QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes),
-             [] { return tr("Could not check for updates — bad manifest"); }, false);
+        fail(
+            QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes),
+            [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     const QByteArray body = m_manifestBody;
@@ -480,13 +501,16 @@ void UpdateChecker::onManifestReply(QNetworkReply* reply)
 void UpdateChecker::handleManifest(const QByteArray& body)
 {
     if (body.size() > kManifestMaxBytes) {
-        fail(QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes),
-             [] { return tr("Could not check for updates — bad manifest"); }, false);
+        fail(
+            QStringLiteral("manifest is larger than %1 bytes").arg(kManifestMaxBytes),
+            [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     if (!doc.isObject()) {
-        fail(QStringLiteral("manifest is not a JSON object"), [] { return tr("Could not check for updates — bad manifest"); }, false);
+        fail(
+            QStringLiteral("manifest is not a JSON object"),
+            [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     const QJsonObject manifest = doc.object();
@@ -494,12 +518,15 @@ void UpdateChecker::handleManifest(const QByteArray& body)
     const QString minVersion = manifest.value(QLatin1String("min_version")).toString();
     const QString notesUrl = manifest.value(QLatin1String("notes_url")).toString();
     if (version.isEmpty()) {
-        fail(QStringLiteral("manifest missing version field"), [] { return tr("Could not check for updates — bad manifest"); }, false);
+        fail(
+            QStringLiteral("manifest missing version field"),
+            [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     if (!isPlainFileName(version)) {
-        fail(QStringLiteral("manifest version '%1' is not a plain file name").arg(version),
-             [] { return tr("Could not check for updates — bad manifest"); }, false);
+        fail(
+            QStringLiteral("manifest version '%1' is not a plain file name").arg(version),
+            [] { return tr("Could not check for updates — bad manifest"); }, false);
         return;
     }
     const QString current = currentVersion();
@@ -631,12 +658,15 @@ void UpdateChecker::download()
         return;
     }
     if (m_archiveUrl.isEmpty()) {
-        fail(QStringLiteral("download() with no archive URL"), [] { return tr("Download failed"); }, false);
+        fail(
+            QStringLiteral("download() with no archive URL"), [] { return tr("Download failed"); }, false);
         return;
     }
     const QString dir = stagingDir();
     if (dir.isEmpty()) {
-        fail(QStringLiteral("could not create staging dir"), [] { return tr("Install failed — cannot write to disk"); }, false);
+        fail(
+            QStringLiteral("could not create staging dir"), [] { return tr("Install failed — cannot write to disk"); },
+            false);
         return;
     }
     m_stagedPath = QDir(dir).absoluteFilePath(stagedArtifactName());
@@ -699,7 +729,8 @@ void appendBody(DownloadContext& ctx, QNetworkReply* reply, qint64 expectedSize)
     }
     if (data.size() > toWrite) {
         ctx.cut = DownloadContext::Cut::Oversized;
-        ctx.cutDetail = QStringLiteral("server sent more than the expected %1 bytes — stopped reading").arg(expectedSize);
+        ctx.cutDetail =
+            QStringLiteral("server sent more than the expected %1 bytes — stopped reading").arg(expectedSize);
         QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     }
 }
@@ -722,8 +753,9 @@ void UpdateChecker::startDownload()
         opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
     }
     if (!opened) {
-        fail(QStringLiteral("cannot open staging .part for write: ") + partPath,
-             [] { return tr("Install failed — cannot write to disk"); }, false);
+        fail(
+            QStringLiteral("cannot open staging .part for write: ") + partPath,
+            [] { return tr("Install failed — cannot write to disk"); }, false);
         return;
     }
     ctx->written = ctx->resumeFrom;
@@ -800,15 +832,17 @@ void UpdateChecker::startDownload()
         switch (ctx->cut) {
         case DownloadContext::Cut::WriteFailed:
             QFile::remove(partPath);
-            fail(QStringLiteral("download failed: ") + ctx->cutDetail, [] { return tr("Install failed — cannot write to disk"); },
-                 false);
+            fail(
+                QStringLiteral("download failed: ") + ctx->cutDetail,
+                [] { return tr("Install failed — cannot write to disk"); }, false);
             return;
         case DownloadContext::Cut::Oversized:
             LU_WARN("{}", ctx->cutDetail);
             QFile::remove(partPath);
             if (m_downloadAttempts + 1 > kDownloadRetries) {
-                fail(QStringLiteral("download failed: ") + ctx->cutDetail, [] { return tr("Download failed — visit ") + websiteHost(); },
-                     false);
+                fail(
+                    QStringLiteral("download failed: ") + ctx->cutDetail,
+                    [] { return tr("Download failed — visit ") + websiteHost(); }, false);
                 return;
             }
             ++m_downloadAttempts;
@@ -825,8 +859,9 @@ void UpdateChecker::startDownload()
                 return;
             }
             QFile::remove(partPath);
-            fail(QStringLiteral("download failed: ") + ctx->cutDetail, [] { return tr("Download failed — visit ") + websiteHost(); },
-                 false);
+            fail(
+                QStringLiteral("download failed: ") + ctx->cutDetail,
+                [] { return tr("Download failed — visit ") + websiteHost(); }, false);
             return;
         case DownloadContext::Cut::None:
             break;
@@ -838,8 +873,9 @@ void UpdateChecker::startDownload()
                 QFile::remove(m_stagedPath);
                 if (!QFile::rename(partPath, m_stagedPath)) {
                     QFile::remove(partPath);
-                    fail(QStringLiteral("could not finalize staged file: ") + m_stagedPath,
-                         [] { return tr("Install failed — cannot write to disk"); }, false);
+                    fail(
+                        QStringLiteral("could not finalize staged file: ") + m_stagedPath,
+                        [] { return tr("Install failed — cannot write to disk"); }, false);
                     return;
                 }
                 onDownloadFinished(reply);
@@ -848,8 +884,9 @@ void UpdateChecker::startDownload()
             LU_WARN("downloaded {} bytes, expected {} — discarding partial", got, m_expectedSize);
             QFile::remove(partPath);
             if (m_downloadAttempts + 1 > kDownloadRetries) {
-                fail(QStringLiteral("download size mismatch after retries"),
-                     [] { return tr("Download failed — visit ") + websiteHost(); }, false);
+                fail(
+                    QStringLiteral("download size mismatch after retries"),
+                    [] { return tr("Download failed — visit ") + websiteHost(); }, false);
                 return;
             }
             ++m_downloadAttempts;
@@ -864,8 +901,9 @@ void UpdateChecker::startDownload()
             return;
         }
         QFile::remove(partPath);
-        fail(QStringLiteral("download failed: ") + reply->errorString(), [] { return tr("Download failed — visit ") + websiteHost(); },
-             false);
+        fail(
+            QStringLiteral("download failed: ") + reply->errorString(),
+            [] { return tr("Download failed — visit ") + websiteHost(); }, false);
     });
 }
 
@@ -909,40 +947,46 @@ void UpdateChecker::verifyStaged()
 
     const qint64 size = QFileInfo(m_stagedPath).size();
     if (size != m_expectedSize) {
-        fail(QStringLiteral("size mismatch: got %1, expected %2").arg(size).arg(m_expectedSize),
-             [] { return tr("Update verification failed — size mismatch"); }, true);
+        fail(
+            QStringLiteral("size mismatch: got %1, expected %2").arg(size).arg(m_expectedSize),
+            [] { return tr("Update verification failed — size mismatch"); }, true);
         return;
     }
     bool readOk = false;
     const QByteArray digest = sha256File(m_stagedPath, &readOk);
     if (!readOk) {
-        fail(QStringLiteral("could not read staged file for hashing"),
-             [] { return tr("Update verification failed — cannot read download"); }, true);
+        fail(
+            QStringLiteral("could not read staged file for hashing"),
+            [] { return tr("Update verification failed — cannot read download"); }, true);
         return;
     }
     const QString hex = QString::fromLatin1(digest.toHex());
     if (hex != m_expectedSha256) {
-        fail(QStringLiteral("SHA-256 mismatch: got ") + hex + QStringLiteral(" expected ") + m_expectedSha256,
-             [] { return tr("Update verification failed — checksum mismatch"); }, true);
+        fail(
+            QStringLiteral("SHA-256 mismatch: got ") + hex + QStringLiteral(" expected ") + m_expectedSha256,
+            [] { return tr("Update verification failed — checksum mismatch"); }, true);
         return;
     }
     QFile file(m_stagedPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("could not reopen staged file for signature check"),
-             [] { return tr("Update verification failed — cannot read download"); }, true);
+        fail(
+            QStringLiteral("could not reopen staged file for signature check"),
+            [] { return tr("Update verification failed — cannot read download"); }, true);
         return;
     }
     const QByteArray bytes = file.readAll();
     file.close();
     const QByteArray publicKey = QByteArray::fromHex(m_publicKeyHex.toLatin1());
     if (publicKey.size() != 32) {
-        fail(QStringLiteral("embedded pubkey is not 32 bytes — build misconfigured"),
-             [] { return tr("Update verification failed — bad signing key"); }, true);
+        fail(
+            QStringLiteral("embedded pubkey is not 32 bytes — build misconfigured"),
+            [] { return tr("Update verification failed — bad signing key"); }, true);
         return;
     }
     if (!verifyEd25519(bytes, m_signature, publicKey)) {
-        fail(QStringLiteral("Ed25519 signature verification FAILED"),
-             [] { return tr("Update verification failed — invalid signature"); }, true);
+        fail(
+            QStringLiteral("Ed25519 signature verification FAILED"),
+            [] { return tr("Update verification failed — invalid signature"); }, true);
         return;
     }
     LU_INFO("Verified {} ({} bytes): size+SHA-256+Ed25519 all OK", m_latestVersion, size);
@@ -972,15 +1016,17 @@ void UpdateChecker::applyStaged()
         return;
     }
     if (m_stagedPath.isEmpty() || !QFileInfo::exists(m_stagedPath)) {
-        fail(QStringLiteral("applyStaged() with no verified staged archive"), [] { return tr("Install failed — nothing staged"); },
-             false);
+        fail(
+            QStringLiteral("applyStaged() with no verified staged archive"),
+            [] { return tr("Install failed — nothing staged"); }, false);
         return;
     }
     const QString root = lumn::installRoot();
     QString reason;
     if (!lumn::isSelfUpdatable(root, runningExePath(), &reason)) {
         LU_WARN("Self-update not possible ({}); deferring to installer", reason);
-        setStatusText([v = m_latestVersion] { return tr("Update %1 is available — install it from ").arg(v) + websiteHost(); });
+        setStatusText(
+            [v = m_latestVersion] { return tr("Update %1 is available — install it from ").arg(v) + websiteHost(); });
         setState(State::Error);
         return;
     }
@@ -998,31 +1044,37 @@ void UpdateChecker::applyStaged()
         QString error;
         if (!lumn::extractZip(m_stagedPath, extractDir, &error)) {
             QDir(extractDir).removeRecursively();
-            fail(QStringLiteral("extraction failed: ") + error, [] { return tr("Install failed — could not unpack update"); }, false);
+            fail(
+                QStringLiteral("extraction failed: ") + error,
+                [] { return tr("Install failed — could not unpack update"); }, false);
             return;
         }
         // A refused archive is removed: it would otherwise sit in staging/ and be refused at every check.
         if (!QFileInfo::exists(QDir(extractDir).filePath(exe))) {
             QDir(extractDir).removeRecursively();
-            fail(QStringLiteral("extracted archive has no ") + exe, [] { return tr("Install failed — update package is malformed"); },
-                 true);
+            fail(
+                QStringLiteral("extracted archive has no ") + exe,
+                [] { return tr("Install failed — update package is malformed"); }, true);
             return;
         }
         // A validly signed older archive offered under a newer version text must not be installed.
         const QString packaged = archiveVersion(extractDir, &present);
         if (!present || packaged != version) {
             QDir(extractDir).removeRecursively();
-            fail(present ? QStringLiteral("archive VERSION '%1' does not match offered version '%2'").arg(packaged, version)
-                         : QStringLiteral("extracted archive has no VERSION file (offered version '%1')").arg(version),
-                 [] { return tr("Install failed — update package is malformed"); }, true);
+            fail(
+                present
+                    ? QStringLiteral("archive VERSION '%1' does not match offered version '%2'").arg(packaged, version)
+                    : QStringLiteral("extracted archive has no VERSION file (offered version '%1')").arg(version),
+                [] { return tr("Install failed — update package is malformed"); }, true);
             return;
         }
         QDir().mkpath(lumn::versionsDir(root));
         QDir(verDir).removeRecursively();
         if (!QDir().rename(extractDir, verDir)) {
             QDir(extractDir).removeRecursively();
-            fail(QStringLiteral("could not move extracted version into place: ") + verDir,
-                 [] { return tr("Install failed — cannot write to disk"); }, false);
+            fail(
+                QStringLiteral("could not move extracted version into place: ") + verDir,
+                [] { return tr("Install failed — cannot write to disk"); }, false);
             return;
         }
     }
@@ -1030,16 +1082,18 @@ void UpdateChecker::applyStaged()
     const QString oldDir = lumn::resolveCurrent(root);
     const QString helper = QDir(root).absoluteFilePath(QStringLiteral("lu-updater"));
     if (!QFileInfo::exists(helper)) {
-        fail(QStringLiteral("lu-updater helper missing at ") + helper, [] { return tr("Install failed — updater helper not found"); },
-             false);
+        fail(
+            QStringLiteral("lu-updater helper missing at ") + helper,
+            [] { return tr("Install failed — updater helper not found"); }, false);
         return;
     }
     const QString pid = QString::number(QCoreApplication::applicationPid());
     LU_INFO("Launching lu-updater: {} [old={} new={} root={} pid={}]", helper, oldDir, verDir, root, pid);
     const QStringList args{oldDir, verDir, root, pid, QDir(verDir).filePath(exe)};
     if (!QProcess::startDetached(helper, args, root)) {
-        fail(QStringLiteral("could not spawn lu-updater helper"), [] { return tr("Install failed — could not start updater"); },
-             false);
+        fail(
+            QStringLiteral("could not spawn lu-updater helper"),
+            [] { return tr("Install failed — could not start updater"); }, false);
         return;
     }
     setStatusText([version] { return tr("Installing update %1…").arg(version); });
@@ -1069,7 +1123,8 @@ void UpdateChecker::clearPendingVerifyIfJustUpdated(const QStringList& args, con
     if (at < 0) {
         // Started by the user while a switch is still unconfirmed (the helper was stopped before it
         // saw the start): reaching this point is the proof of life the sentinel waits for.
-        const QString exe = QDir::cleanPath(runningExe.isEmpty() ? QCoreApplication::applicationFilePath() : runningExe);
+        const QString exe =
+            QDir::cleanPath(runningExe.isEmpty() ? QCoreApplication::applicationFilePath() : runningExe);
         const bool runsCurrent = !dir.isEmpty() && (exe.startsWith(QDir::cleanPath(link) + QLatin1Char('/')) ||
                                                     exe.startsWith(dir + QLatin1Char('/')));
         if (!runsCurrent || !QFileInfo::exists(QDir(dir).filePath(lumn::pendingVerifyName())))

@@ -1,41 +1,41 @@
-#include "AppController.h"
+#include "viewmodels/AppController.h"
 
-#include "AudioEncoder.h"
-#include "AudioGain.h"
-#include "AudioServerWatch.h"
-#include "AudioViewModel.h"
-#include "CameraControlViewModel.h"
-#include "ConnectionViewModel.h"
-#include "CudaBackend.h"
-#include "DeviceDiscovery.h"
-#include "DeviceListModel.h"
-#include "FramePipeline.h"
-#include "FrameSource.h"
-#include "GpuBackend.h"
-#include "GpuBackendFactory.h"
-#include "HostPort.h"
-#include "Logger.h"
-#include "PipeWireCamera.h"
-#include "Settings.h"
-#include "SettingsViewModel.h"
-#include "SetupCheckViewModel.h"
-#include "StreamReceiver.h"
-#include "StreamRelay.h"
-#include "SystemAudioCapture.h"
-#include "V4L2LoopbackWriter.h"
-#include "VirtualCamViewModel.h"
-#include "VirtualMicSink.h"
+#include "audio/AudioEncoder.h"
+#include "audio/AudioGain.h"
+#include "audio/AudioServerWatch.h"
+#include "audio/SystemAudioCapture.h"
+#include "audio/VirtualMicSink.h"
+#include "base/Logger.h"
+#include "gpu/CudaBackend.h"
+#include "gpu/GpuBackend.h"
+#include "gpu/GpuBackendFactory.h"
+#include "network/DeviceDiscovery.h"
+#include "network/HostPort.h"
+#include "network/StreamReceiver.h"
+#include "video/out/pipewire/PipeWireCamera.h"
+#include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
+#include "video/pipeline/FramePipeline.h"
+#include "viewmodels/AudioViewModel.h"
+#include "viewmodels/CameraControlViewModel.h"
+#include "viewmodels/ConnectionViewModel.h"
+#include "viewmodels/DeviceListModel.h"
+#include "viewmodels/FrameSource.h"
+#include "viewmodels/Settings.h"
+#include "viewmodels/SettingsViewModel.h"
+#include "viewmodels/SetupCheckViewModel.h"
+#include "viewmodels/StreamRelay.h"
+#include "viewmodels/VirtualCamViewModel.h"
 
-#include <QThread>
 #include <QDateTime>
 #include <QDir>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtEndian>
 #include <algorithm>
-#include <malloc.h>
 #include <cmath>
+#include <malloc.h>
 
 AppController* AppController::s_instance = nullptr;
 
@@ -75,7 +75,8 @@ AppController::AppController(QObject* parent)
 AppController::~AppController()
 {
     if (netThread->isRunning()) {
-        QMetaObject::invokeMethod(receiver, [this] { receiver->disconnect(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            receiver, [this] { receiver->disconnect(); }, Qt::BlockingQueuedConnection);
         netThread->quit();
         netThread->wait();
     }
@@ -155,7 +156,7 @@ void AppController::init()
         virtualCam->setAvailable(ok, devicePath);
         reportVirtualCamera(ok);
         if (!ok)
-            setupCheck->run();  // the window says why the kernel device is missing
+            setupCheck->run(); // the window says why the kernel device is missing
     });
     connect(pipeWireCamera, &PipeWireCamera::opened, this, [this](bool ok) {
         virtualCam->setPipeWireAvailable(ok);
@@ -198,14 +199,19 @@ void AppController::wireSignals()
     connect(discovery, &DeviceDiscovery::deviceFound, this, &AppController::onDeviceFound);
     // What lu-net and lu-pipeline report reaches this thread through the relay, coalesced: a phone
     // cannot queue up GUI work (or payloads) faster than the GUI thread handles it.
-    connect(receiver, &StreamReceiver::frameReceived, relay, [r = relay](const FrameData& f) { r->postFrame(f); },
-            Qt::DirectConnection);
-    connect(receiver, &StreamReceiver::connected, relay, [r = relay] { r->resetFrameClock(); }, Qt::DirectConnection);
+    connect(
+        receiver, &StreamReceiver::frameReceived, relay, [r = relay](const FrameData& f) { r->postFrame(f); },
+        Qt::DirectConnection);
+    connect(
+        receiver, &StreamReceiver::connected, relay, [r = relay] { r->resetFrameClock(); }, Qt::DirectConnection);
     // The lifecycle signals below travel on their own; nothing posted after one may overtake it.
     for (auto signal : {&StreamReceiver::connected, &StreamReceiver::disconnected, &StreamReceiver::connectTimedOut})
-        connect(receiver, signal, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
-    connect(receiver, &StreamReceiver::errorOccurred, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
-    connect(receiver, &StreamReceiver::audioCapableReceived, relay, &StreamRelay::postAudioCapable, Qt::DirectConnection);
+        connect(
+            receiver, signal, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
+    connect(
+        receiver, &StreamReceiver::errorOccurred, relay, [r = relay] { r->barrier(); }, Qt::DirectConnection);
+    connect(receiver, &StreamReceiver::audioCapableReceived, relay, &StreamRelay::postAudioCapable,
+            Qt::DirectConnection);
     connect(receiver, &StreamReceiver::helloReceived, relay, &StreamRelay::postHello, Qt::DirectConnection);
     connect(receiver, &StreamReceiver::phoneCodecsReceived, relay, &StreamRelay::postCodecs, Qt::DirectConnection);
     connect(receiver, &StreamReceiver::statusReceived, relay, &StreamRelay::postStatus, Qt::DirectConnection);
@@ -222,11 +228,11 @@ void AppController::wireSignals()
         lastFrame = image;
         emit frameSource->frameReady(image);
     });
-    connect(frameSource, &FrameSource::viewSizeChanged, pipeline, [pipeline = pipeline](QSize pixels) {
-        pipeline->setPreviewSize(pixels);
+    connect(frameSource, &FrameSource::viewSizeChanged, pipeline,
+            [pipeline = pipeline](QSize pixels) { pipeline->setPreviewSize(pixels); });
+    connect(pipeline, &FramePipeline::keyframeNeeded, receiver, [receiver = receiver] {
+        receiver->sendControl(QJsonObject{{QStringLiteral("keyframe"), true}});
     });
-    connect(pipeline, &FramePipeline::keyframeNeeded, receiver,
-            [receiver = receiver] { receiver->sendControl(QJsonObject{{QStringLiteral("keyframe"), true}}); });
     connect(receiver, &StreamReceiver::disconnected, pipeline, [pipeline = pipeline] { pipeline->resetStream(); });
     connect(receiver, &StreamReceiver::connected, this, &AppController::onStreamConnected);
     connect(relay, &StreamRelay::helloReceived, this,
@@ -246,17 +252,17 @@ void AppController::wireSignals()
         audio->setPhoneAudioCapable(capable);
         updateMicSink();
     });
-    connect(relay, &StreamRelay::audioReceived, this,
-            [this](const QByteArray& pcm, int, int) { feedMicrophone(pcm); });
+    connect(relay, &StreamRelay::audioReceived, this, [this](const QByteArray& pcm, int, int) { feedMicrophone(pcm); });
     // Runs on "lu-net": the microphone's chunks go straight into the native node's queue, so that a busy
     // GUI thread does not hold them up; the relay still brings them here for the level meter.
-    connect(receiver, &StreamReceiver::audioReceived, receiver,
-            [this](const QByteArray& pcm, int, int) {
-                const int gain = micGainPercent.load(std::memory_order_relaxed);
-                if (gain >= 0)
-                    micSink->pushFromAnyThread(lu::applyGainPercent(pcm, gain));
-            },
-            Qt::DirectConnection);
+    connect(
+        receiver, &StreamReceiver::audioReceived, receiver,
+        [this](const QByteArray& pcm, int, int) {
+            const int gain = micGainPercent.load(std::memory_order_relaxed);
+            if (gain >= 0)
+                micSink->pushFromAnyThread(lu::applyGainPercent(pcm, gain));
+        },
+        Qt::DirectConnection);
     const auto updateMicGain = [this] { micGainPercent.store(audio->micEnabled() ? settings->micVolume() : -1); };
     updateMicGain();
     connect(audio, &AudioViewModel::micEnabledChanged, this, updateMicGain);
@@ -337,8 +343,7 @@ void AppController::wireSignals()
     connect(receiver, &StreamReceiver::disconnected, this, [this] { dataWatchdog->stop(); });
 }
 
-void AppController::answerHello(const QString& name, const QString& os, int battery, bool charging,
-                                const QString& lens)
+void AppController::answerHello(const QString& name, const QString& os, int battery, bool charging, const QString& lens)
 {
     reconnectAttempts = 0;
     awaitingLostPhone = false;
@@ -431,13 +436,16 @@ void AppController::selectGpuBackend()
         backend.reset();
         // The driver frees its heap on release; hand those pages back instead of keeping them mapped.
         malloc_trim(0);
-        QMetaObject::invokeMethod(this, [this, ok, name, text, generation] {
-            if (generation != gpuProbeGeneration)
-                return; // a newer choice is on its way
-            LU_INFO("GPU proof-of-life ({}): {}", name, ok ? "OK" : "FAILED");
-            gpuBackend = text;
-            emit gpuBackendChanged();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ok, name, text, generation] {
+                if (generation != gpuProbeGeneration)
+                    return; // a newer choice is on its way
+                LU_INFO("GPU proof-of-life ({}): {}", name, ok ? "OK" : "FAILED");
+                gpuBackend = text;
+                emit gpuBackendChanged();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -511,8 +519,7 @@ void AppController::connectManual(const QString& ip)
         connection->markBadAddress(ip);
         return;
     }
-    connectToDevice(tr("Manual (%1)").arg(target.host), target.host, target.port,
-                    QString());
+    connectToDevice(tr("Manual (%1)").arg(target.host), target.host, target.port, QString());
 }
 
 void AppController::retryNow()
@@ -568,9 +575,8 @@ void AppController::onStreamDisconnected()
 {
     LU_INFO("Stream disconnected");
     audio->setPhoneAudioCapable(false);
-    audio->applyControlEcho(QJsonObject{{QStringLiteral("mic"), false},
-                                        {QStringLiteral("speaker"), false},
-                                        {QStringLiteral("micPermission"), true}});
+    audio->applyControlEcho(QJsonObject{
+        {QStringLiteral("mic"), false}, {QStringLiteral("speaker"), false}, {QStringLiteral("micPermission"), true}});
     updateSpeakerCapture();
     updateMicSink();
     const auto previous = connection->state();
@@ -642,9 +648,8 @@ void AppController::onDeviceFound(const QString& deviceId, const QString& name, 
     devices->addOrUpdate(deviceId, name, host, port);
     // Anyone can send a beacon with the lost phone's id: the shortcut is taken only from the address the
     // phone was connected at.
-    if (awaitingLostPhone && settings->autoReconnect() &&
-        connection->state() == ConnectionViewModel::Disconnected && !connection->deviceId().isEmpty() &&
-        connection->deviceId() == deviceId && host == connection->host()) {
+    if (awaitingLostPhone && settings->autoReconnect() && connection->state() == ConnectionViewModel::Disconnected &&
+        !connection->deviceId().isEmpty() && connection->deviceId() == deviceId && host == connection->host()) {
         LU_INFO("Lost phone re-appeared at {} — reconnecting now", host);
         connectToDevice(name, host, port, deviceId);
     }

@@ -114,7 +114,7 @@ signals:
     void snapshotSaved(const QString& path);
 
 private:
-    friend class TestAppController;  // drives the timers of the connection lifecycle without wall-clock waits
+    friend class TestAppController; // drives the timers of the connection lifecycle without wall-clock waits
 
     void wireSignals();
     void answerHello(const QString& name, const QString& os, int battery, bool charging, const QString& lens);
@@ -156,9 +156,9 @@ private:
     AudioViewModel* audio;
     FrameSource* frameSource;
     FramePipeline* pipeline;
-    SetupCheckViewModel* setupCheck = nullptr;  // made last, deleted first
-    AudioServerWatch* audioWatch = nullptr;  // child of this controller
-    bool pipeWireCameraLost = false;  // the camera went with its server and waits for it to return
+    SetupCheckViewModel* setupCheck = nullptr; // made last, deleted first
+    AudioServerWatch* audioWatch = nullptr;    // child of this controller
+    bool pipeWireCameraLost = false;           // the camera went with its server and waits for it to return
 
     // The microphone's gain in percent as "lu-net" applies it, -1 while the microphone is off.
     std::atomic<int> micGainPercent{-1};

@@ -1,7 +1,7 @@
-#include "AudioViewModel.h"
+#include "viewmodels/AudioViewModel.h"
 
-#include "Logger.h"
-#include "Settings.h"
+#include "base/Logger.h"
+#include "viewmodels/Settings.h"
 
 #include <QJsonValue>
 
@@ -14,7 +14,7 @@ namespace {
 
 const QString kMicEnabledKey = QStringLiteral("sources/micEnabled");
 constexpr double kLevelGain = 1.35;
-constexpr double kLevelFall = 0.82;   // per chunk: 20 ms chunks fall by this factor every 20 ms
+constexpr double kLevelFall = 0.82; // per chunk: 20 ms chunks fall by this factor every 20 ms
 constexpr double kLevelFloor = 0.004;
 
 template <typename T>

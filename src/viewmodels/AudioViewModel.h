@@ -44,8 +44,8 @@ public:
     bool speakerCaptureRunning() const { return m_speakerCaptureRunning; }
     double micLevel() const { return m_micLevel; }
 
-    void setMicEnabled(bool enabled);      // persisted in "sources/micEnabled"
-    void setSpeakerEnabled(bool enabled);  // follows the captureSystemAudio setting; not persisted here
+    void setMicEnabled(bool enabled);     // persisted in "sources/micEnabled"
+    void setSpeakerEnabled(bool enabled); // follows the captureSystemAudio setting; not persisted here
 
     void setPhoneAudioCapable(bool capable);
     void setVirtualMicReady(bool ready);
@@ -71,7 +71,7 @@ signals:
     void micLevelChanged();
 
 private:
-    Settings* m_settings;  // not owned
+    Settings* m_settings; // not owned
     bool m_micEnabled;
     bool m_speakerEnabled = false;
     bool m_micActive = false;

@@ -1,4 +1,4 @@
-#include "CameraControlViewModel.h"
+#include "viewmodels/CameraControlViewModel.h"
 
 #include <QJsonValue>
 #include <QTimer>
@@ -31,8 +31,7 @@ bool assignFuzzy(CameraControlViewModel* self, double& field, double v, void (Ca
 
 CameraControlViewModel::CameraControlViewModel(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void CameraControlViewModel::setTorch(bool v)
 {
@@ -63,7 +62,8 @@ void CameraControlViewModel::setResolution(int index)
     if (index < 0 || index > 2)
         return;
     if (assign(this, m_resolutionIndex, index, &CameraControlViewModel::resolutionIndexChanged))
-        emit controlPatch({{QStringLiteral("resWidth"), RES_WIDTHS[index]}, {QStringLiteral("resHeight"), RES_HEIGHTS[index]}});
+        emit controlPatch(
+            {{QStringLiteral("resWidth"), RES_WIDTHS[index]}, {QStringLiteral("resHeight"), RES_HEIGHTS[index]}});
 }
 
 void CameraControlViewModel::setAspectRatio(const QString& ratio)

@@ -91,5 +91,5 @@ private:
     QString m_aspectRatio = QStringLiteral("full");
     double m_zoom = 1.0;
     double m_zoomMax = 4.0;
-    QTimer* m_zoomDebounce = nullptr;  // created on first zoom
+    QTimer* m_zoomDebounce = nullptr; // created on first zoom
 };

@@ -1,7 +1,7 @@
-#include "ConnectionViewModel.h"
+#include "viewmodels/ConnectionViewModel.h"
 
-#include "HostPort.h"
-#include "StreamReceiver.h"
+#include "network/HostPort.h"
+#include "network/StreamReceiver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -83,7 +83,8 @@ const char* ConnectionViewModel::socketErrorReason(const QString& raw)
         {"The phone stopped reading from the connection", QT_TR_NOOP("the phone stopped reading from the connection")},
     };
     for (const auto& o : kOwn)
-        if (raw == QLatin1String(o.receiverText) || raw == QCoreApplication::translate("StreamReceiver", o.receiverText))
+        if (raw == QLatin1String(o.receiverText) ||
+            raw == QCoreApplication::translate("StreamReceiver", o.receiverText))
             return o.reason;
     for (const auto& r : kReasons)
         if (raw.contains(QLatin1String(r.rawPart), Qt::CaseInsensitive))
@@ -144,7 +145,7 @@ int ConnectionViewModel::linkQuality() const
 {
     if (m_state != Connected)
         return 0;
-    if (m_frameIntervalMs <= 38)  // includes 0: nothing measured yet
+    if (m_frameIntervalMs <= 38) // includes 0: nothing measured yet
         return 3;
     if (m_frameIntervalMs <= 60)
         return 2;
@@ -158,10 +159,14 @@ QString ConnectionViewModel::linkQualityLabel() const
     if (m_state != Connected)
         return QStringLiteral("—");
     switch (linkQuality()) {
-    case 3: return QStringLiteral("Strong");
-    case 2: return QStringLiteral("Fine");
-    case 1: return QStringLiteral("Low");
-    default: return QStringLiteral("Terrible");
+    case 3:
+        return QStringLiteral("Strong");
+    case 2:
+        return QStringLiteral("Fine");
+    case 1:
+        return QStringLiteral("Low");
+    default:
+        return QStringLiteral("Terrible");
     }
 }
 

@@ -1,8 +1,8 @@
 // Lives on the GUI thread; owned by AppController.
 #pragma once
 
-#include "FrameData.h"
-#include "StreamRelay.h"
+#include "network/FrameData.h"
+#include "viewmodels/StreamRelay.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -133,7 +133,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class TstConnectionViewModel;  // sets a window's mean gap exactly, for the quality thresholds
+    friend class TstConnectionViewModel; // sets a window's mean gap exactly, for the quality thresholds
     void closeStatsWindow();
     void zeroWindow();
     void setState(State s);

@@ -1,6 +1,6 @@
-#include "DeviceListModel.h"
+#include "viewmodels/DeviceListModel.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 #include <QDateTime>
 

@@ -1,9 +1,8 @@
-#include "FrameSource.h"
+#include "viewmodels/FrameSource.h"
 
 FrameSource::FrameSource(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void FrameSource::setViewSize(QSize pixels)
 {

@@ -1,12 +1,12 @@
-#include "FrameView.h"
+#include "viewmodels/FrameView.h"
 
-#include "FrameSource.h"
-#include "Logger.h"
+#include "base/Logger.h"
+#include "viewmodels/FrameSource.h"
 
 #include <QQuickWindow>
-#include <QtMath>
 #include <QSGSimpleTextureNode>
 #include <QSGTexture>
+#include <QtMath>
 
 FrameView::FrameView(QQuickItem* parent)
     : QQuickItem(parent)
@@ -101,9 +101,10 @@ QSGNode* FrameView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     }
     // Upload only when a new picture arrived; repaints for mirror or size reuse the texture.
     if (m_textureDirty) {
-        QSGTexture* texture = window() ? window()->createTextureFromImage(m_picture, QQuickWindow::TextureIsOpaque) : nullptr;
+        QSGTexture* texture =
+            window() ? window()->createTextureFromImage(m_picture, QQuickWindow::TextureIsOpaque) : nullptr;
         if (texture) {
-            node->setTexture(texture);  // releases the previous one, the node owns both
+            node->setTexture(texture); // releases the previous one, the node owns both
             m_textureDirty = false;
         } else {
             LU_WARN("FrameView: texture upload unavailable (scene graph not ready); retrying on next frame");

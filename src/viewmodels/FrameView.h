@@ -45,7 +45,7 @@ private:
     // Tells the source the size in device pixels this item draws into.
     void reportViewSize();
 
-    QPointer<FrameSource> m_source;  // not owned
+    QPointer<FrameSource> m_source; // not owned
     // Read on the render thread only while the GUI thread is blocked for synchronisation.
     QImage m_picture;
     bool m_textureDirty = false;

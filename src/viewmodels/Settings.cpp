@@ -1,6 +1,6 @@
-#include "Settings.h"
+#include "viewmodels/Settings.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 #include <QTimer>
 

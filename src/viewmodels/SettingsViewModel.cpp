@@ -1,8 +1,8 @@
-#include "SettingsViewModel.h"
+#include "viewmodels/SettingsViewModel.h"
 
-#include "InstallLayout.h"
-#include "Logger.h"
-#include "Settings.h"
+#include "base/Logger.h"
+#include "updater/InstallLayout.h"
+#include "viewmodels/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -549,7 +549,8 @@ void SettingsViewModel::setAudioSampleRate(int value)
 
 QString SettingsViewModel::autostartEntryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/autostart/Lumenor.desktop");
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+           QStringLiteral("/autostart/Lumenor.desktop");
 }
 
 QString SettingsViewModel::desktopExecValue(const QString& program)
@@ -588,11 +589,21 @@ QString SettingsViewModel::desktopExecValue(const QString& program)
     value.reserve(arg.size() + 8);
     for (const QChar c : arg) {
         switch (c.unicode()) {
-        case '\\': value += QStringLiteral("\\\\"); break;
-        case '\n': value += QStringLiteral("\\n"); break;
-        case '\t': value += QStringLiteral("\\t"); break;
-        case '\r': value += QStringLiteral("\\r"); break;
-        default: value += c; break;
+        case '\\':
+            value += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            value += QStringLiteral("\\n");
+            break;
+        case '\t':
+            value += QStringLiteral("\\t");
+            break;
+        case '\r':
+            value += QStringLiteral("\\r");
+            break;
+        default:
+            value += c;
+            break;
         }
     }
     return value;
@@ -633,14 +644,16 @@ void SettingsViewModel::applyLaunchAtLogin(bool enabled)
     QFile file(entry);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    file.write(autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lumn::installRoot())).toUtf8());
+    file.write(
+        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lumn::installRoot())).toUtf8());
 }
 
 void SettingsViewModel::refreshLaunchAtLogin()
 {
     if (!launchAtLogin())
         return;
-    const QString wanted = autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lumn::installRoot()));
+    const QString wanted =
+        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lumn::installRoot()));
     // An entry the user removed through the desktop's own settings stays removed.
     QFile file(autostartEntryPath());
     if (!file.open(QIODevice::ReadOnly) || QString::fromUtf8(file.readAll()) == wanted)

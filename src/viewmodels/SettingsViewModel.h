@@ -35,7 +35,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int listenPort READ listenPort WRITE setListenPort NOTIFY listenPortChanged)
     Q_PROPERTY(bool autoReconnect READ autoReconnect WRITE setAutoReconnect NOTIFY autoReconnectChanged)
     Q_PROPERTY(bool restrictSubnet READ restrictSubnet WRITE setRestrictSubnet NOTIFY restrictSubnetChanged)
-    Q_PROPERTY(bool captureSystemAudio READ captureSystemAudio WRITE setCaptureSystemAudio NOTIFY captureSystemAudioChanged)
+    Q_PROPERTY(
+        bool captureSystemAudio READ captureSystemAudio WRITE setCaptureSystemAudio NOTIFY captureSystemAudioChanged)
     Q_PROPERTY(bool localPlayback READ localPlayback WRITE setLocalPlayback NOTIFY localPlaybackChanged)
     Q_PROPERTY(int micVolume READ micVolume WRITE setMicVolume NOTIFY micVolumeChanged)
     Q_PROPERTY(int speakerVolume READ speakerVolume WRITE setSpeakerVolume NOTIFY speakerVolumeChanged)
@@ -46,7 +47,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(bool noiseGate READ noiseGate WRITE setNoiseGate NOTIFY noiseGateChanged)
     Q_PROPERTY(bool monitorMute READ monitorMute WRITE setMonitorMute NOTIFY monitorMuteChanged)
     Q_PROPERTY(bool adaptiveBitrate READ adaptiveBitrate WRITE setAdaptiveBitrate NOTIFY adaptiveBitrateChanged)
-    Q_PROPERTY(bool adaptiveResolution READ adaptiveResolution WRITE setAdaptiveResolution NOTIFY adaptiveResolutionChanged)
+    Q_PROPERTY(
+        bool adaptiveResolution READ adaptiveResolution WRITE setAdaptiveResolution NOTIFY adaptiveResolutionChanged)
     Q_PROPERTY(bool lowLightBoost READ lowLightBoost WRITE setLowLightBoost NOTIFY lowLightBoostChanged)
     Q_PROPERTY(bool noiseReduction READ noiseReduction WRITE setNoiseReduction NOTIFY noiseReductionChanged)
     Q_PROPERTY(bool mirrorImage READ mirrorImage WRITE setMirrorImage NOTIFY mirrorImageChanged)
@@ -198,5 +200,5 @@ private:
     // An entry written by an older version or from another place is brought up to date at start.
     void refreshLaunchAtLogin();
 
-    Settings* m_settings;  // not owned
+    Settings* m_settings; // not owned
 };

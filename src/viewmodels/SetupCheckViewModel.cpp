@@ -1,11 +1,11 @@
-#include "SetupCheckViewModel.h"
+#include "viewmodels/SetupCheckViewModel.h"
 
-#include "AudioViewModel.h"
-#include "ConnectionViewModel.h"
-#include "Doctor.h"
-#include "Logger.h"
-#include "Settings.h"
-#include "SettingsViewModel.h"
+#include "base/Logger.h"
+#include "doctor/Doctor.h"
+#include "viewmodels/AudioViewModel.h"
+#include "viewmodels/ConnectionViewModel.h"
+#include "viewmodels/Settings.h"
+#include "viewmodels/SettingsViewModel.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ bool SetupCheckViewModel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
         if (m_worker)
-            m_runAgain = true;  // that run may have started in the old language
+            m_runAgain = true; // that run may have started in the old language
         else if (!m_report.checks().isEmpty())
             run();
     }
@@ -87,8 +87,8 @@ void SetupCheckViewModel::run()
         return;
     DoctorEnvironment env = environmentFor(m_settings, m_settingsModel);
     env.runByWindow = true;
-    env.micExpected = m_audio && m_connection && m_connection->connected() && m_audio->phoneAudioCapable()
-                      && m_audio->micEnabled();
+    env.micExpected =
+        m_audio && m_connection && m_connection->connected() && m_audio->phoneAudioCapable() && m_audio->micEnabled();
     auto result = std::make_shared<DoctorReport>();
     m_worker = QThread::create([env, result] { *result = Doctor(env).run(); });
     m_worker->setObjectName(QStringLiteral("lu-doctor"));
@@ -96,7 +96,8 @@ void SetupCheckViewModel::run()
         m_worker->deleteLater();
         m_worker = nullptr;
         m_report = *result;
-        LU_INFO("Set-up check: {} checks, {}", m_report.checks().size(), m_report.failed() ? "some failed" : "none failed");
+        LU_INFO("Set-up check: {} checks, {}", m_report.checks().size(),
+                m_report.failed() ? "some failed" : "none failed");
         emit reportChanged();
         emit runningChanged();
         if (m_runAgain) {

@@ -1,8 +1,8 @@
 // Lives on the GUI thread (its checks run on a short-lived worker thread); owned by AppController.
 #pragma once
 
-#include "DoctorEnvironment.h"
-#include "DoctorReport.h"
+#include "doctor/DoctorEnvironment.h"
+#include "doctor/DoctorReport.h"
 
 #include <QObject>
 #include <QString>

@@ -1,11 +1,10 @@
-#include "VirtualCamViewModel.h"
+#include "viewmodels/VirtualCamViewModel.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 VirtualCamViewModel::VirtualCamViewModel(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void VirtualCamViewModel::setAvailable(bool available, const QString& devicePath)
 {

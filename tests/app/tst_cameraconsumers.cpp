@@ -3,15 +3,15 @@
 // test audio server while the phone streams MJPEG and then H.264, changes its picture size, and while
 // a second consumer joins late.
 
-#include "AppController.h"
 #include "CameraConsumer.h"
-#include "ConnectionViewModel.h"
-#include "FrameSource.h"
-#include "CameraControlViewModel.h"
-#include "Logger.h"
-#include "SettingsViewModel.h"
 #include "TestSupport.h"
-#include "VirtualCamViewModel.h"
+#include "base/Logger.h"
+#include "viewmodels/AppController.h"
+#include "viewmodels/CameraControlViewModel.h"
+#include "viewmodels/ConnectionViewModel.h"
+#include "viewmodels/FrameSource.h"
+#include "viewmodels/SettingsViewModel.h"
+#include "viewmodels/VirtualCamViewModel.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -62,7 +62,7 @@ public:
 struct Reading {
     QList<int64_t> indices;
     double worstMatch = 1.0;
-    QString problem;  // empty when every picture matched and the numbers only went up
+    QString problem; // empty when every picture matched and the numbers only went up
 };
 
 Reading readFrames(const QList<Frame>& frames)
@@ -75,7 +75,10 @@ Reading readFrames(const QList<Frame>& frames)
         r.worstMatch = std::min(r.worstMatch, match);
         if (match < 0.95 && r.problem.isEmpty())
             r.problem = QString("picture %1 (%2x%3, frame %4) matches the phone's picture at only %5 %")
-                            .arg(r.indices.size()).arg(f.size.width()).arg(f.size.height()).arg(index)
+                            .arg(r.indices.size())
+                            .arg(f.size.width())
+                            .arg(f.size.height())
+                            .arg(index)
                             .arg(match * 100, 0, 'f', 1);
         if (!r.indices.isEmpty() && index <= r.indices.last() && r.problem.isEmpty())
             r.problem = QString("frame %1 came after frame %2").arg(index).arg(r.indices.last());
@@ -93,7 +96,7 @@ class TestCameraConsumers : public QObject {
     std::unique_ptr<QQmlApplicationEngine> engine;
     AppController* c = nullptr;
     std::unique_ptr<Sim> sim;
-    QList<int64_t> published;  // frame numbers of the pictures the pipeline published, in order
+    QList<int64_t> published; // frame numbers of the pictures the pipeline published, in order
 
     QString statusLine() const
     {
@@ -115,8 +118,10 @@ class TestCameraConsumers : public QObject {
         // The preview's copies reach this thread through its event queue.
         QTRY_VERIFY_WITH_TIMEOUT(!published.isEmpty() && published.last() >= r.indices.last(), 5000);
         for (qsizetype i = 1; i < r.indices.size(); ++i)
-            QVERIFY2(r.indices.at(i) > r.indices.at(i - 1),
-                     qPrintable(QString("%1: frame %2 came after frame %3").arg(what).arg(r.indices.at(i)).arg(r.indices.at(i - 1))));
+            QVERIFY2(r.indices.at(i) > r.indices.at(i - 1), qPrintable(QString("%1: frame %2 came after frame %3")
+                                                                           .arg(what)
+                                                                           .arg(r.indices.at(i))
+                                                                           .arg(r.indices.at(i - 1))));
         qsizetype seen = 0, also = 0;
         for (int64_t index : std::as_const(published)) {
             if (index < r.indices.first() || index > r.indices.last())
@@ -124,10 +129,15 @@ class TestCameraConsumers : public QObject {
             ++seen;
             also += r.indices.contains(index) ? 1 : 0;
         }
-        QVERIFY2(seen >= 2, qPrintable(QString("%1: the window saw %2 pictures while the consumer read").arg(what).arg(seen)));
+        QVERIFY2(seen >= 2,
+                 qPrintable(QString("%1: the window saw %2 pictures while the consumer read").arg(what).arg(seen)));
         QVERIFY2(also >= seen * 9 / 10,
                  qPrintable(QString("%1: got %2 of the %3 pictures the window saw meanwhile (phone frames %4..%5)")
-                                .arg(what).arg(also).arg(seen).arg(r.indices.first()).arg(r.indices.last())));
+                                .arg(what)
+                                .arg(also)
+                                .arg(seen)
+                                .arg(r.indices.first())
+                                .arg(r.indices.last())));
     }
 
 private slots:
@@ -144,7 +154,8 @@ private slots:
         engine->load(QUrl("qrc:/qt/qml/Lumenor/Studio/Main.qml"));
         QVERIFY2(!engine->rootObjects().isEmpty(), "the window did not load");
         // This machine has no v4l2loopback: the PipeWire camera alone carries the picture.
-        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] Virtual camera active: PipeWire camera 'lumenor_camera' only"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] Virtual camera active: PipeWire camera 'lumenor_camera' only"),
+                                 15000);
         QVERIFY(!log->contains("preview only"));
         QVERIFY(c->virtualCamModel()->available());
         QVERIFY(c->virtualCamModel()->enabled());
@@ -152,7 +163,8 @@ private slots:
 
         connect(c->frameSourceObject(), &FrameSource::frameReady, this, [this](const QImage& img) {
             if (!img.isNull())
-                published << camtest::patternIndex(img.width(), img.height(), [&](int x, int y) { return img.pixel(x, y); });
+                published << camtest::patternIndex(img.width(), img.height(),
+                                                   [&](int x, int y) { return img.pixel(x, y); });
         });
         sim = std::make_unique<Sim>(QStringList{"--port", "0", "--no-beacon", "--fps", "30"});
         QVERIFY(sim->port > 0);
@@ -222,7 +234,7 @@ private slots:
         QVERIFY(running.start(90, QString()));
         QTRY_VERIFY_WITH_TIMEOUT(running.framesSoFar() >= 10, 10000);
         log->clear();
-        c->cameraControlModel()->setResolution(2);  // the phone switches to 1920x1080
+        c->cameraControlModel()->setResolution(2); // the phone switches to 1920x1080
         QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] PipeWire camera format: I420 1920x1080"), 10000);
         QVERIFY2(running.finish(30000), qPrintable(running.output()));
 
@@ -247,13 +259,15 @@ private slots:
         QVERIFY(first.start(150, QStringLiteral("YUY2")));
         QTRY_VERIFY_WITH_TIMEOUT(first.framesSoFar() >= 15, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(c->virtualCamModel()->consumers(), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(statusLine(), QStringLiteral("Virtual camera ready · PipeWire only · clients: 1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(statusLine(), QStringLiteral("Virtual camera ready · PipeWire only · clients: 1"),
+                                  5000);
 
         // A node's port carries one format for all its links: the late consumer takes the one in use.
         GstConsumer late;
         QVERIFY(late.start(30, QString()));
         QTRY_COMPARE_WITH_TIMEOUT(c->virtualCamModel()->consumers(), 2, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(statusLine(), QStringLiteral("Virtual camera ready · PipeWire only · clients: 2"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(statusLine(), QStringLiteral("Virtual camera ready · PipeWire only · clients: 2"),
+                                  5000);
         QVERIFY2(late.finish(30000), qPrintable(late.output()));
         QVERIFY2(first.finish(30000), qPrintable(first.output()));
 
@@ -273,7 +287,7 @@ private slots:
 
     void cameraOutputSettingPicksTheOutputs()
     {
-        c->settingsModel()->setCameraOutput(0);  // kernel device only, and there is none
+        c->settingsModel()->setCameraOutput(0); // kernel device only, and there is none
         QTRY_VERIFY_WITH_TIMEOUT(!camtest::dumpNode("lumenor_camera").found, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!c->virtualCamModel()->available(), 5000);
         QCOMPARE(statusLine(), QStringLiteral("Virtual camera inactive · 0 clients"));

@@ -81,7 +81,8 @@ private slots:
     {
         QVERIFY(home.isValid());
         QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/run")));
-        QFile::setPermissions(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(home.path() + QStringLiteral("/run"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/config/Quillon Software")));
         QFile conf(home.path() + QStringLiteral("/config/Quillon Software/Lumenor.conf"));
         QVERIFY(conf.open(QIODevice::WriteOnly));
@@ -124,7 +125,8 @@ private slots:
         // What a window manager reads at the first map: start iconic, hidden.
         QProcess xprop;
         xprop.setProcessEnvironment(e);
-        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_HINTS"), QStringLiteral("_NET_WM_STATE")});
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), id, QStringLiteral("WM_HINTS"), QStringLiteral("_NET_WM_STATE")});
         QVERIFY(xprop.waitForFinished(5000));
         const QString props = QString::fromLocal8Bit(xprop.readAllStandardOutput());
         stop(lumenor);
@@ -139,12 +141,14 @@ private slots:
     {
         for (const char* tool : {"Xvfb", "trayer", "xdotool", "xwininfo"})
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(tool)));
+                QSKIP(
+                    qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(tool)));
         QProcess xvfb;
         xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-noreset"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1920x1080x24"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
         QVERIFY(xvfb.waitForStarted(5000));
         const auto stopXvfb = qScopeGuard([&] { stop(xvfb); });
         QByteArray number;
@@ -163,8 +167,8 @@ private slots:
         QProcess tray;
         tray.setProcessEnvironment(e);
         tray.setProcessChannelMode(QProcess::MergedChannels);
-        tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                              QStringLiteral("right")});
+        tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"),
+                                              QStringLiteral("--align"), QStringLiteral("right")});
         QVERIFY(tray.waitForStarted(5000));
         const auto stopTray = qScopeGuard([&] { stop(tray); });
         QTRY_VERIFY_WITH_TIMEOUT(windowTree(e).contains(QStringLiteral("(\"panel\" \"trayer\")")), 20000);
@@ -176,10 +180,12 @@ private slots:
         QVERIFY(lumenor.waitForStarted(5000));
         const auto stopLumenor = qScopeGuard([&] { stop(lumenor); });
         QByteArray out;
-        QVERIFY2(waitForLine(lumenor, out, "[info] Started in the background: window hidden, tray icon shown"), out.constData());
+        QVERIFY2(waitForLine(lumenor, out, "[info] Started in the background: window hidden, tray icon shown"),
+                 out.constData());
         // The icon sits in the tray (a small Lumenor window under the tray's panel); the window is not shown.
-        static const QRegularExpression iconRow(QStringLiteral("^\\s*(0x[0-9a-f]+) \"[^\"]*\": \\(\"Lumenor\" \"Lumenor\"\\)\\s+(\\d+)x(\\d+)\\+"),
-                                                QRegularExpression::MultilineOption);
+        static const QRegularExpression iconRow(
+            QStringLiteral("^\\s*(0x[0-9a-f]+) \"[^\"]*\": \\(\"Lumenor\" \"Lumenor\"\\)\\s+(\\d+)x(\\d+)\\+"),
+            QRegularExpression::MultilineOption);
         QString icon;
         deadline.setRemainingTime(10000);
         while (icon.isEmpty() && !deadline.hasExpired()) {
@@ -194,8 +200,9 @@ private slots:
 
         QProcess click;
         click.setProcessEnvironment(e);
-        click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QStringLiteral("5"),
-                                                QStringLiteral("5"), QStringLiteral("click"), QStringLiteral("1")});
+        click.start(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QStringLiteral("5"),
+                     QStringLiteral("5"), QStringLiteral("click"), QStringLiteral("1")});
         QVERIFY(click.waitForFinished(10000));
         QVERIFY2(waitForLine(lumenor, out, "[info] Window raised"), out.constData());
         QTRY_VERIFY_WITH_TIMEOUT(viewable(e, mainWindowId(e)), 10000);
@@ -210,8 +217,8 @@ private slots:
         QProcess compositor;
         compositor.setProcessEnvironment(e);
         compositor.setProcessChannelMode(QProcess::MergedChannels);
-        compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=lu-wayland"),
-                                  QStringLiteral("--idle-time=0")});
+        compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"),
+                                  QStringLiteral("--socket=lu-wayland"), QStringLiteral("--idle-time=0")});
         QVERIFY(compositor.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.path() + QStringLiteral("/run/lu-wayland")), 10000);
 

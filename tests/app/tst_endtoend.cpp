@@ -3,22 +3,20 @@
 // Several cases wait on the real lifecycle timers (the 5 s watchdog, the 1/2/4 s back-off); they are
 // grouped here so that the rest of the suite stays fast.
 
-#include "AppController.h"
-#include "ConnectionViewModel.h"
-#include "DeviceListModel.h"
-#include "FrameSource.h"
-#include "Logger.h"
-#include "SettingsViewModel.h"
 #include "TestSupport.h"
+#include "base/Logger.h"
+#include "viewmodels/AppController.h"
+#include "viewmodels/ConnectionViewModel.h"
+#include "viewmodels/DeviceListModel.h"
+#include "viewmodels/FrameSource.h"
+#include "viewmodels/SettingsViewModel.h"
 
-#include "../virtualcam/linux/StandInDevice.h"
+#include "StandInDevice.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,7 +27,9 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QUdpSocket>
 #include <algorithm>
 #include <memory>
@@ -84,10 +84,10 @@ public:
     {
         static const QRegularExpression re("^(?:<\\d>)?\\[(\\d\\d):(\\d\\d):(\\d\\d)\\.(\\d\\d\\d)\\]");
         const auto m = re.match(line);
-        return m.hasMatch() ? ((m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()) *
-                                      1000 +
-                                  m.captured(4).toInt()
-                            : -1;
+        return m.hasMatch()
+                   ? ((m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()) * 1000 +
+                         m.captured(4).toInt()
+                   : -1;
     }
 
     QProcess p;
@@ -125,7 +125,7 @@ double patternMatch(int w, int h, const std::function<QRgb(int, int)>& pixel)
             if (x > bx - 8 && x < bx + box + 8 && y > by - 8 && y < by + box + 8)
                 continue;
             if (barAt(x - 8) != barAt(x + 8))
-                continue;  // bar edges blur under compression
+                continue; // bar edges blur under compression
             const QRgb want = barAt(x), got = pixel(x, y);
             ++total;
             if (std::abs(qRed(want) - qRed(got)) <= 40 && std::abs(qGreen(want) - qGreen(got)) <= 40 &&
@@ -209,8 +209,10 @@ class TestEndToEnd : public QObject {
         const QByteArray f = frames.last();
         QCOMPARE(f.size(), qsizetype(1280 * 720 * 2));
         const double match = patternMatch(1280, 720, [&](int x, int y) { return yuyvPixel(f, 1280, x, y); });
-        QVERIFY2(match > 0.95, qPrintable(QString("virtual camera frame matches the phone's picture at only %1 %")
-                                              .arg(match * 100, 0, 'f', 1)));
+        QVERIFY2(
+            match > 0.95,
+            qPrintable(
+                QString("virtual camera frame matches the phone's picture at only %1 %").arg(match * 100, 0, 'f', 1)));
     }
 
     // `drawnSize`: the preview is made at the size the window draws it (H.264 pictures as decoded),
@@ -223,15 +225,16 @@ class TestEndToEnd : public QObject {
         QSize want(1280, 720);
         if (drawnSize) {
             const QSize view = c->frameSourceObject()->viewSize();
-            QVERIFY2(view.width() > 0 && view.width() < 900, qPrintable(QString("the window draws the preview at %1x%2").arg(view.width()).arg(view.height())));
+            QVERIFY2(view.width() > 0 && view.width() < 900,
+                     qPrintable(QString("the window draws the preview at %1x%2").arg(view.width()).arg(view.height())));
             want = want.scaled(view, Qt::KeepAspectRatio);
             want = QSize(want.width() & ~1, want.height() & ~1);
         }
         QCOMPARE(img.size(), want);
         img = img.scaled(1280, 720, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double match = patternMatch(1280, 720, [&](int x, int y) { return img.pixel(x, y); });
-        QVERIFY2(match > 0.95, qPrintable(QString("preview matches the phone's picture at only %1 %")
-                                              .arg(match * 100, 0, 'f', 1)));
+        QVERIFY2(match > 0.95,
+                 qPrintable(QString("preview matches the phone's picture at only %1 %").arg(match * 100, 0, 'f', 1)));
         if (!drawnSize)
             return;
         // The snapshot is the phone's whole picture, not the window's smaller preview.
@@ -241,8 +244,9 @@ class TestEndToEnd : public QObject {
         QFile::remove(path);
         QCOMPARE(shot.size(), QSize(1280, 720));
         const double shotMatch = patternMatch(1280, 720, [&](int x, int y) { return shot.pixel(x, y); });
-        QVERIFY2(shotMatch > 0.95, qPrintable(QString("the snapshot matches the phone's picture at only %1 %")
-                                                  .arg(shotMatch * 100, 0, 'f', 1)));
+        QVERIFY2(shotMatch > 0.95,
+                 qPrintable(
+                     QString("the snapshot matches the phone's picture at only %1 %").arg(shotMatch * 100, 0, 'f', 1)));
     }
 
 private slots:
@@ -261,8 +265,8 @@ private slots:
         engine->load(QUrl("qrc:/qt/qml/Lumenor/Studio/Main.qml"));
         QVERIFY2(!engine->rootObjects().isEmpty(), "the window did not load");
         QVERIFY2(waitForLog("[info] Virtual camera active", 15000), qPrintable(log->lines().join('\n')));
-        sim = std::make_unique<Sim>(QStringList{"--port", "0", "--beacon-interval", "200", "--device-id", "e2e-phone",
-                                                "--name", "E2E Phone"});
+        sim = std::make_unique<Sim>(
+            QStringList{"--port", "0", "--beacon-interval", "200", "--device-id", "e2e-phone", "--name", "E2E Phone"});
         QVERIFY(sim->port > 0);
     }
 
@@ -320,7 +324,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(previews.cbegin(), previews.cend(),
                                              [](const QList<QVariant>& a) { return a.at(0).value<QImage>().isNull(); }),
                                  5000);
-        Sim damaged({"--port", "0", "--no-beacon", "--corrupt-h264-every", "4", "--corrupt-mode", "truncate", "--keyframe-interval", "600"});
+        Sim damaged({"--port", "0", "--no-beacon", "--corrupt-h264-every", "4", "--corrupt-mode", "truncate",
+                     "--keyframe-interval", "600"});
         QVERIFY(damaged.port > 0);
         log->clear();
         c->connectToDevice("Damaged", "127.0.0.1", damaged.port, "e2e-damaged");
@@ -333,8 +338,10 @@ private slots:
         // A limiter that is off by even one frame of this damaged 30 fps stream (every fourth packet
         // fails: 133 ms steps) gives 400 ms or less; thread hand-offs under load may shift a request by tens of ms.
         for (int i = 1; i < sent.size(); ++i)
-            QVERIFY2(sent.at(i) - sent.at(i - 1) >= 450,
-                     qPrintable(QString("key-frame requests %1 ms apart, want at least 500").arg(sent.at(i) - sent.at(i - 1))));
+            QVERIFY2(
+                sent.at(i) - sent.at(i - 1) >= 450,
+                qPrintable(
+                    QString("key-frame requests %1 ms apart, want at least 500").arg(sent.at(i) - sent.at(i - 1))));
         c->disconnectDevice();
     }
 
@@ -354,12 +361,12 @@ private slots:
         c->connectToDevice("Talker", "127.0.0.1", phone.port, "e2e-talker");
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Connected, 5000);
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!phone.lines("fault: silent for").isEmpty() ||
-                                     log->contains("No data from phone"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!phone.lines("fault: silent for").isEmpty() || log->contains("No data from phone"),
+                                 15000);
         const qint64 talked = clock.elapsed();
-        QVERIFY2(!log->contains("No data from phone"),
-                 qPrintable(QString("a phone that kept sending video was dropped %1 ms after it connected")
-                                .arg(talked)));
+        QVERIFY2(
+            !log->contains("No data from phone"),
+            qPrintable(QString("a phone that kept sending video was dropped %1 ms after it connected").arg(talked)));
         QCOMPARE(state(), ConnectionViewModel::Connected);
         QVERIFY2(talked > 6500, qPrintable(QString("the phone talked only %1 ms").arg(talked)));
         QVERIFY2(lastPicture > talked - 1000, "no pictures arrived while the phone was talking");
@@ -372,7 +379,7 @@ private slots:
         const int silentAt = Sim::stampMs(phone.lines("fault: silent for").first());
         int silence = seenMs - silentAt;
         if (silence < 0)
-            silence += 24 * 3600 * 1000;  // midnight
+            silence += 24 * 3600 * 1000; // midnight
         QVERIFY2(silence >= 4800 && silence <= 7000,
                  qPrintable(QString("dropped %1 ms after the phone fell silent, want 5000").arg(silence)));
         c->disconnectDevice();
@@ -391,13 +398,13 @@ private slots:
         log->clear();
         QElapsedTimer clock;
         clock.start();
-        phone->kill();  // gone without a goodbye; its port now refuses
+        phone->kill(); // gone without a goodbye; its port now refuses
         qint64 t1 = 0, t2 = 0, t3 = 0;
         QVERIFY(waitForLog("Auto-reconnect attempt 1 to", 4000, &clock, &t1));
         QVERIFY(waitForLog("Auto-reconnect attempt 2 to", 5000, &clock, &t2));
         QVERIFY(waitForLog("Auto-reconnect attempt 3 to", 8000, &clock, &t3));
-        const QString delays = QString("reconnect delays %1/%2/%3 ms, want 1000/2000/4000")
-                                   .arg(t1).arg(t2 - t1).arg(t3 - t2);
+        const QString delays =
+            QString("reconnect delays %1/%2/%3 ms, want 1000/2000/4000").arg(t1).arg(t2 - t1).arg(t3 - t2);
         QVERIFY2(std::abs(t1 - 1000) < 300 && std::abs(t2 - t1 - 2000) < 300 && std::abs(t3 - t2 - 4000) < 300,
                  qPrintable(delays));
         // The phone comes back while the 8 s wait runs: its beacon reconnects at once.

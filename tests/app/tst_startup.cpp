@@ -1,7 +1,7 @@
 // Start-up of the real Lumenor program: the resource bundle rule and how the translation is chosen.
 
-#include "SceneGraphChoice.h"
 #include "TestSupport.h"
+#include "app/SceneGraphChoice.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -28,7 +28,8 @@ class TestStartup : public QObject {
     }
 
     // Runs Lumenor until `line` appears on its output (or it exits); returns the output.
-    QString runUntil(const QString& program, const QProcessEnvironment& env, const QString& line, int* exitCode = nullptr)
+    QString runUntil(const QString& program, const QProcessEnvironment& env, const QString& line,
+                     int* exitCode = nullptr)
     {
         QProcess p;
         p.setProcessEnvironment(env);
@@ -121,7 +122,7 @@ private slots:
             out += p.readAll();
         }
         QVERIFY2(out.contains("Event loop starting"), out.constData());
-        p.terminate();  // SIGTERM, as at log-out
+        p.terminate(); // SIGTERM, as at log-out
         QVERIFY(p.waitForFinished(10000));
         out += p.readAll();
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -139,7 +140,8 @@ private slots:
         QTest::newRow("softpipe") << "softpipe" << true;
         QTest::newRow("swrast") << "Software Rasterizer" << true;
         QTest::newRow("Intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
-        QTest::newRow("AMD, built with LLVM") << "AMD Radeon RX 6600 (navy_flounder, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)" << false;
+        QTest::newRow("AMD, built with LLVM")
+            << "AMD Radeon RX 6600 (navy_flounder, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)" << false;
         QTest::newRow("NVIDIA") << "NVIDIA GeForce RTX 3060/PCIe/SSE2" << false;
         QTest::newRow("virgl") << "virgl (AMD Radeon RX 6600)" << false;
     }
@@ -184,9 +186,14 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("systemLocale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("system locale de_DE") << "" << "de_DE.UTF-8" << "Loaded translation for locale: de_DE";
-        QTest::newRow("setting wins over system") << "fr" << "de_DE.UTF-8" << "Loaded translation for locale: fr";
-        QTest::newRow("pt_BR has no catalog") << "pt_BR" << "de_DE.UTF-8"
+        QTest::newRow("system locale de_DE") << ""
+                                             << "de_DE.UTF-8"
+                                             << "Loaded translation for locale: de_DE";
+        QTest::newRow("setting wins over system") << "fr"
+                                                  << "de_DE.UTF-8"
+                                                  << "Loaded translation for locale: fr";
+        QTest::newRow("pt_BR has no catalog") << "pt_BR"
+                                              << "de_DE.UTF-8"
                                               << "No translation for locale pt_BR, using source strings";
     }
     void translationChoice()

@@ -1,11 +1,10 @@
 // The real window with the real controller, fed by two phone simulators, under Xvfb.
 
-#include "AppController.h"
-#include "SettingsViewModel.h"
 #include "TestSupport.h"
+#include "viewmodels/AppController.h"
+#include "viewmodels/SettingsViewModel.h"
 
 #include <QColor>
-#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -16,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QResource>
 #include <QScopeGuard>
 #include <QSet>
@@ -49,7 +49,10 @@ int freePort()
     return s.serverPort();
 }
 
-bool software() { return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software"); }
+bool software()
+{
+    return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
+}
 
 // WCAG 2 relative luminance and contrast ratio, written out here rather than taken from the theme.
 double luminance(const QColor& c)
@@ -186,9 +189,12 @@ private:
     // Waits for one of the launcher's two states to settle (the close fades).
     bool launcherOpen(bool wanted)
     {
-        return QTest::qWaitFor([&] { return item("launcher")->property("open").toBool() == wanted
-                                            && (wanted ? shown(item("launcher")) : !item("launcher")->isVisible()); },
-                               5000);
+        return QTest::qWaitFor(
+            [&] {
+                return item("launcher")->property("open").toBool() == wanted &&
+                       (wanted ? shown(item("launcher")) : !item("launcher")->isVisible());
+            },
+            5000);
     }
     void resizeWindow(int w, int h)
     {
@@ -204,14 +210,16 @@ public slots:
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
             QSKIP("no display: run under ./test.sh (Xvfb service)");
         qInstallMessageHandler(collectQmlWarnings);
         QVERIFY2(QResource::registerResource(lutest::binDir() + QStringLiteral("/lumenor.rcc")),
                  "lumenor.rcc is missing next to the programs");
         for (const char* f : {"Geist-Regular.ttf", "Geist-Medium.ttf", "Geist-SemiBold.ttf", "GeistMono-Regular.ttf",
                               "GeistMono-Medium.ttf"})
-            QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Lumenor/Studio/resources/fonts/") + QLatin1String(f));
+            QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Lumenor/Studio/resources/fonts/") +
+                                              QLatin1String(f));
         QFont font(QStringLiteral("Geist"));
         font.setPixelSize(15);
         QGuiApplication::setFont(font);
@@ -225,15 +233,16 @@ private slots:
         // Device ids unique to this run: beacons of other runs on the machine must not merge with ours.
         const QString run = QString::number(QCoreApplication::applicationPid());
         runSuffix = QLatin1Char(' ') + run;
-        startSim(simA, portA, {QStringLiteral("--device-id"), QStringLiteral("alpha-") + run, QStringLiteral("--name"),
-                               QStringLiteral("Sim Alpha ") + run, QStringLiteral("--width"),
-                               QStringLiteral("1920"), QStringLiteral("--height"), QStringLiteral("1080"),
-                               QStringLiteral("--beacon-interval"), QStringLiteral("300")});
-        startSim(simB, portB, {QStringLiteral("--device-id"), QStringLiteral("beta-") + run, QStringLiteral("--name"),
-                               QStringLiteral("Sim Beta ") + run, QStringLiteral("--width"),
-                               QStringLiteral("3840"), QStringLiteral("--height"), QStringLiteral("2160"),
-                               QStringLiteral("--fps"), QStringLiteral("2"), QStringLiteral("--beacon-interval"),
-                               QStringLiteral("300")});
+        startSim(simA, portA,
+                 {QStringLiteral("--device-id"), QStringLiteral("alpha-") + run, QStringLiteral("--name"),
+                  QStringLiteral("Sim Alpha ") + run, QStringLiteral("--width"), QStringLiteral("1920"),
+                  QStringLiteral("--height"), QStringLiteral("1080"), QStringLiteral("--beacon-interval"),
+                  QStringLiteral("300")});
+        startSim(simB, portB,
+                 {QStringLiteral("--device-id"), QStringLiteral("beta-") + run, QStringLiteral("--name"),
+                  QStringLiteral("Sim Beta ") + run, QStringLiteral("--width"), QStringLiteral("3840"),
+                  QStringLiteral("--height"), QStringLiteral("2160"), QStringLiteral("--fps"), QStringLiteral("2"),
+                  QStringLiteral("--beacon-interval"), QStringLiteral("300")});
 
         // C listens on IPv6 loopback only, sends no video and no beacon, and reports no battery.
         {
@@ -241,10 +250,11 @@ private slots:
             QVERIFY2(v6.listen(QHostAddress::LocalHostIPv6, 0), "no IPv6 loopback here");
             portC = v6.serverPort();
         }
-        startSim(simC, portC, {QStringLiteral("--listen"), QStringLiteral("::1"), QStringLiteral("--no-video"),
-                               QStringLiteral("--no-beacon"), QStringLiteral("--battery"), QStringLiteral("-1"),
-                               QStringLiteral("--lens"), QStringLiteral("back"), QStringLiteral("--name"),
-                               QStringLiteral("Sim Gamma") + runSuffix});
+        startSim(simC, portC,
+                 {QStringLiteral("--listen"), QStringLiteral("::1"), QStringLiteral("--no-video"),
+                  QStringLiteral("--no-beacon"), QStringLiteral("--battery"), QStringLiteral("-1"),
+                  QStringLiteral("--lens"), QStringLiteral("back"), QStringLiteral("--name"),
+                  QStringLiteral("Sim Gamma") + runSuffix});
 
         engine = new QQmlApplicationEngine;
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -279,9 +289,10 @@ private slots:
         QVERIFY2(!item("rightPanel")->isVisible(), "the right panel shows while no phone is connected");
         QQuickItem* go = launcherGo();
         const QColor arrow = pixelAt(go, {go->width() / 2, go->height() / 2});
-        QVERIFY2(arrow.lightness() > 200, qPrintable(QStringLiteral("the go button's arrow is not drawn (centre %1)")
-                                                         .arg(arrow.name())));
-        QCOMPARE(find("virtualCamStatus")->property("text").toString(), QStringLiteral("Virtual camera inactive · 0 clients"));
+        QVERIFY2(arrow.lightness() > 200,
+                 qPrintable(QStringLiteral("the go button's arrow is not drawn (centre %1)").arg(arrow.name())));
+        QCOMPARE(find("virtualCamStatus")->property("text").toString(),
+                 QStringLiteral("Virtual camera inactive · 0 clients"));
         shot(QStringLiteral("launcher-dark-en"));
         // The pairing screen at the smallest and a large window, both themes, three languages.
         for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)}) {
@@ -290,8 +301,10 @@ private slots:
                 loadLanguage(QLatin1String(lang));
                 for (bool dark : {true, false}) {
                     settings()->setProperty("darkTheme", dark);
-                    shot(QStringLiteral("pairing-%1-%2-%3x%4").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(lang))
-                             .arg(size.width()).arg(size.height()));
+                    shot(QStringLiteral("pairing-%1-%2-%3x%4")
+                             .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(lang))
+                             .arg(size.width())
+                             .arg(size.height()));
                 }
             }
         }
@@ -311,7 +324,9 @@ private slots:
             key(Qt::Key_Tab);
             QQuickItem* f = focused();
             QVERIFY2(f && (f == launcher || launcher->isAncestorOf(f)),
-                     qPrintable(QStringLiteral("Tab %1 moved the keyboard under the pairing screen, to %2").arg(i + 1).arg(describe(f))));
+                     qPrintable(QStringLiteral("Tab %1 moved the keyboard under the pairing screen, to %2")
+                                    .arg(i + 1)
+                                    .arg(describe(f))));
             visited.insert(f);
         }
         QVERIFY2(visited.contains(launcherGo()) && visited.contains(item("launcherSettingsButton")),
@@ -327,8 +342,12 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("drawn");
         QTest::addColumn<QString>("ringed");
-        QTest::newRow("default accent, lower case") << "#8b7cff" << "#6e5ce6" << "swatch0";
-        QTest::newRow("green accent") << "#5de0a0" << "#5de0a0" << "swatch1";
+        QTest::newRow("default accent, lower case") << "#8b7cff"
+                                                    << "#6e5ce6"
+                                                    << "swatch0";
+        QTest::newRow("green accent") << "#5de0a0"
+                                      << "#5de0a0"
+                                      << "swatch1";
     }
     void lightThemeAccent()
     {
@@ -354,7 +373,8 @@ private slots:
         QTest::addColumn<QString>("accent");
         for (bool dark : {true, false})
             for (const char* a : {"#8B7CFF", "#5DE0A0", "#5388DF", "#F5C56B"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(dark ? "dark" : "light", a))) << dark << QString::fromLatin1(a);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(dark ? "dark" : "light", a)))
+                    << dark << QString::fromLatin1(a);
     }
     void textContrastReachesAA()
     {
@@ -369,7 +389,8 @@ private slots:
         const QColor page = item("launcher")->property("color").value<QColor>();
         const QColor header = find("pairHeader")->property("color").value<QColor>();
         QVERIFY2(contrast(header, page) >= 4.5, qPrintable(QStringLiteral("\"Pair a device\" in %1 on %2 measures %3:1")
-                                                             .arg(header.name(), page.name()).arg(contrast(header, page), 0, 'f', 2)));
+                                                               .arg(header.name(), page.name())
+                                                               .arg(contrast(header, page), 0, 'f', 2)));
         // The go button's arrow on its accent fill.
         QQuickItem* go = launcherGo();
         const QColor fill = go->property("color").value<QColor>();
@@ -378,7 +399,8 @@ private slots:
             if (c->property("name").toString() == QStringLiteral("arrow-right"))
                 arrow = c->property("color").value<QColor>();
         QVERIFY2(contrast(arrow, fill) >= 4.5, qPrintable(QStringLiteral("the connect arrow %1 on %2 measures %3:1")
-                                                            .arg(arrow.name(), fill.name()).arg(contrast(arrow, fill), 0, 'f', 2)));
+                                                              .arg(arrow.name(), fill.name())
+                                                              .arg(contrast(arrow, fill), 0, 'f', 2)));
         // Section headers (fg3) on the panel.
         QQuickItem* panelHeader = nullptr;
         for (QQuickItem* c : item("launcherIpBox")->parentItem()->childItems())
@@ -388,7 +410,8 @@ private slots:
         const QColor hc = panelHeader->property("color").value<QColor>();
         const QColor panel = item("launcherIpBox")->parentItem()->parentItem()->property("color").value<QColor>();
         QVERIFY2(contrast(hc, panel) >= 4.5, qPrintable(QStringLiteral("section header %1 on %2 measures %3:1")
-                                                          .arg(hc.name(), panel.name()).arg(contrast(hc, panel), 0, 'f', 2)));
+                                                            .arg(hc.name(), panel.name())
+                                                            .arg(contrast(hc, panel), 0, 'f', 2)));
         settings()->setProperty("darkTheme", true);
         settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
     }
@@ -425,12 +448,18 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("text");
-        QTest::newRow("keyframe 10 +") << "keyframeStepper" << "keyframeInterval" << 10 << true << 10 << "10 s";
-        QTest::newRow("keyframe 1 -") << "keyframeStepper" << "keyframeInterval" << 1 << false << 1 << "1 s";
-        QTest::newRow("keyframe 2 +") << "keyframeStepper" << "keyframeInterval" << 2 << true << 3 << "3 s";
-        QTest::newRow("buffer 8 +") << "bufferStepper" << "bufferedFrames" << 8 << true << 8 << "8 frames";
-        QTest::newRow("buffer 0 -") << "bufferStepper" << "bufferedFrames" << 0 << false << 0 << "Off";
-        QTest::newRow("buffer 1 -") << "bufferStepper" << "bufferedFrames" << 1 << false << 0 << "Off";
+        QTest::newRow("keyframe 10 +") << "keyframeStepper"
+                                       << "keyframeInterval" << 10 << true << 10 << "10 s";
+        QTest::newRow("keyframe 1 -") << "keyframeStepper"
+                                      << "keyframeInterval" << 1 << false << 1 << "1 s";
+        QTest::newRow("keyframe 2 +") << "keyframeStepper"
+                                      << "keyframeInterval" << 2 << true << 3 << "3 s";
+        QTest::newRow("buffer 8 +") << "bufferStepper"
+                                    << "bufferedFrames" << 8 << true << 8 << "8 frames";
+        QTest::newRow("buffer 0 -") << "bufferStepper"
+                                    << "bufferedFrames" << 0 << false << 0 << "Off";
+        QTest::newRow("buffer 1 -") << "bufferStepper"
+                                    << "bufferedFrames" << 1 << false << 0 << "Off";
     }
     void steppersStayInLimits()
     {
@@ -481,7 +510,8 @@ private slots:
     void settingsReachableWithoutPhone()
     {
         QQuickItem* button = item("launcherSettingsButton");
-        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
         QVERIFY2(launcherOpen(false), "the pairing screen stays over the window after \"Settings\"");
         QCOMPARE(item("shell")->property("page").toString(), QStringLiteral("settings"));
         QVERIFY(item("settingsPage")->isVisible());
@@ -507,7 +537,8 @@ private slots:
         key(Qt::Key_Space);
         QVERIFY(launcherOpen(false));
         QQuickItem* themeSeg = item("themeSeg");
-        QVERIFY2(tabTo(themeSeg), qPrintable("Tab never reaches the theme control; it stops at " + describe(focused())));
+        QVERIFY2(tabTo(themeSeg),
+                 qPrintable("Tab never reaches the theme control; it stops at " + describe(focused())));
         QQuickItem* scroller = themeSeg;
         while (scroller && !scroller->inherits("QQuickFlickable"))
             scroller = scroller->parentItem();
@@ -515,7 +546,9 @@ private slots:
         const QRectF seen = themeSeg->mapRectToItem(scroller, QRectF(0, 0, themeSeg->width(), themeSeg->height()));
         QVERIFY2(seen.top() >= 0 && seen.bottom() <= scroller->height(),
                  qPrintable(QStringLiteral("the focused theme control is out of view (%1..%2 of %3)")
-                                .arg(seen.top()).arg(seen.bottom()).arg(scroller->height())));
+                                .arg(seen.top())
+                                .arg(seen.bottom())
+                                .arg(scroller->height())));
         settings()->setProperty("darkTheme", true);
         key(Qt::Key_Right);
         QCOMPARE(settings()->property("darkTheme").toBool(), false);
@@ -543,9 +576,11 @@ private slots:
         // The notices file lies next to the program; where it is missing the page says so instead of staying blank.
         const QString notices = QCoreApplication::applicationDirPath() + QStringLiteral("/third-party-notices.txt");
         if (QFile::exists(notices))
-            QVERIFY2(!text("licensesText").isEmpty(), "the licence page shows no text although the notices file exists");
+            QVERIFY2(!text("licensesText").isEmpty(),
+                     "the licence page shows no text although the notices file exists");
         else
-            QVERIFY2(text("licensesState").contains(notices), qPrintable("licence page reads: " + text("licensesState")));
+            QVERIFY2(text("licensesState").contains(notices),
+                     qPrintable("licence page reads: " + text("licensesState")));
         QVERIFY(tabTo(item("licensesBack"), 10));
         key(Qt::Key_Escape);
         QTRY_VERIFY(!item("licensesPage")->isVisible());
@@ -588,13 +623,17 @@ private slots:
             key(Qt::Key_Space);
             QObject* popup = find("languagePopup");
             QTRY_VERIFY(popup->property("opened").toBool());
-            const QString wanted = QStringLiteral("language_") + (*code ? QLatin1String(code) : QLatin1String("system"));
+            const QString wanted =
+                QStringLiteral("language_") + (*code ? QLatin1String(code) : QLatin1String("system"));
             for (int i = 0; i < 12 && focused() && focused()->objectName() != wanted; ++i)
                 key(Qt::Key_Down);
-            QVERIFY2(focused() && focused()->objectName() == wanted, qPrintable("the arrow keys do not reach " + wanted));
+            QVERIFY2(focused() && focused()->objectName() == wanted,
+                     qPrintable("the arrow keys do not reach " + wanted));
             key(Qt::Key_Return);
-            QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(),
-                         qPrintable(QStringLiteral("the language list stays open after choosing \"%1\"").arg(QLatin1String(code))));
+            QTRY_VERIFY2(
+                !find("languagePopup")->property("visible").toBool(),
+                qPrintable(
+                    QStringLiteral("the language list stays open after choosing \"%1\"").arg(QLatin1String(code))));
             QCOMPARE(s->property("language").toString(), QLatin1String(code));
         }
         // The same by mouse, across the change of direction both ways.
@@ -605,8 +644,9 @@ private slots:
             QTRY_VERIFY(find("languagePopup")->property("opened").toBool());
             // The list is rebuilt on every change of language: look in the visual tree, where only the
             // current entries hang.
-            QQuickItem* entry = findInTree(window->contentItem(),
-                                           QStringLiteral("language_") + (*code ? QLatin1String(code) : QLatin1String("system")));
+            QQuickItem* entry =
+                findInTree(window->contentItem(),
+                           QStringLiteral("language_") + (*code ? QLatin1String(code) : QLatin1String("system")));
             QVERIFY(entry);
             QPointF was;
             QTRY_VERIFY([&] { // the list has settled where it opens (it is moved to fit the window)
@@ -619,7 +659,8 @@ private slots:
             const QPoint at = entry->mapToScene({entry->width() / 2, entry->height() / 2}).toPoint();
             QVERIFY2(QRect(QPoint(0, 0), window->size()).contains(at), "the language list runs off the window");
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
-            QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(), "the language list stays open after a click");
+            QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(),
+                         "the language list stays open after a click");
             QCOMPARE(s->property("language").toString(), QLatin1String(code));
         }
         disconnect(follow);
@@ -633,8 +674,10 @@ private slots:
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("checking");
-        QTest::newRow("German") << "de" << "Suche nach Updates…";
-        QTest::newRow("Arabic") << "ar" << "جارٍ البحث عن تحديثات…";
+        QTest::newRow("German") << "de"
+                                << "Suche nach Updates…";
+        QTest::newRow("Arabic") << "ar"
+                                << "جارٍ البحث عن تحديثات…";
     }
     void updateTextsFollowLanguage()
     {
@@ -667,17 +710,21 @@ private slots:
         for (const QChar c : QStringLiteral("[::1]:%1").arg(portC))
             QTest::keyClick(window, c.toLatin1());
         key(Qt::Key_Return);
-        QVERIFY2(waitConnected(true), qPrintable("no connection through \"[::1]:PORT\": " + connection()->property("errorText").toString()));
+        QVERIFY2(waitConnected(true),
+                 qPrintable("no connection through \"[::1]:PORT\": " + connection()->property("errorText").toString()));
         QCOMPARE(connection()->property("host").toString(), QStringLiteral("::1"));
         QCOMPARE(connection()->property("port").toInt(), portC);
         setPage("liveview");
         QTRY_VERIFY(shown(item("noVideoHint")));
         QCOMPARE(text("noVideoText"), QStringLiteral("Waiting for video from Sim Gamma%1…").arg(runSuffix));
         QCOMPARE(text("batteryText"), QStringLiteral("—"));
-        QCOMPARE(findInTree(item("connectionRow"), QStringLiteral("value"))->property("text").toString(), QStringLiteral("TCP · —"));
-        QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(), QStringLiteral("Back"));
+        QCOMPARE(findInTree(item("connectionRow"), QStringLiteral("value"))->property("text").toString(),
+                 QStringLiteral("TCP · —"));
+        QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(),
+                 QStringLiteral("Back"));
         loadLanguage(QStringLiteral("de"));
-        QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(), QStringLiteral("Rückkamera"));
+        QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(),
+                 QStringLiteral("Rückkamera"));
         QVERIFY(text("noVideoText").startsWith(QStringLiteral("Warte auf Video von Sim Gamma")));
         shot(QStringLiteral("novideo-dark-de"));
         loadLanguage(QString());
@@ -701,7 +748,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(text("statusTitle"), want, 5000);
         QVERIFY(shown(item("connectionStatusCard")));
         loadLanguage(QStringLiteral("de"));
-        QCOMPARE(text("statusTitle"), QStringLiteral("Verbindung mit %1 fehlgeschlagen — Verbindung abgelehnt").arg(tried));
+        QCOMPARE(text("statusTitle"),
+                 QStringLiteral("Verbindung mit %1 fehlgeschlagen — Verbindung abgelehnt").arg(tried));
         loadLanguage(QStringLiteral("ar"));
         QCOMPARE(text("statusTitle"), QStringLiteral("تعذّر الاتصال بـ %1 — رُفض الاتصال").arg(tried));
         shot(QStringLiteral("refused-dark-ar"));
@@ -710,7 +758,9 @@ private slots:
         QCOMPARE(text("statusTitle"), want);
 
         QMetaObject::invokeMethod(controller, "connectManual", Q_ARG(QString, QStringLiteral("10.0.0.1:99999")));
-        QCOMPARE(text("statusTitle"), QStringLiteral("“10.0.0.1:99999” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080"));
+        QCOMPARE(
+            text("statusTitle"),
+            QStringLiteral("“10.0.0.1:99999” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080"));
     }
 
     // A listener that accepts but never says HELLO is reported by name after the receive time-out.
@@ -720,8 +770,9 @@ private slots:
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         const QString tried = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
         QMetaObject::invokeMethod(controller, "connectManual", Q_ARG(QString, tried));
-        QTRY_COMPARE_WITH_TIMEOUT(text("statusTitle"), QStringLiteral("No answer from %1 — is the Lumenor app open on the phone?").arg(tried),
-                                  AppController::RECEIVE_TIMEOUT_MS + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text("statusTitle"), QStringLiteral("No answer from %1 — is the Lumenor app open on the phone?").arg(tried),
+            AppController::RECEIVE_TIMEOUT_MS + 5000);
         QCOMPARE(connection()->property("state").toInt(), 0);
     }
 
@@ -731,12 +782,15 @@ private slots:
         controller->setProperty("activePage", QStringLiteral("settings"));
         QQuickItem* cards = item("launcherCards");
         QQuickItem* alpha = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (QQuickItem* c : cards->childItems())
-                if (c->property("name").toString().startsWith(QLatin1String("Sim Alpha")) && c->property("port").toInt() == portA)
-                    alpha = c;
-            return alpha != nullptr;
-        }(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QQuickItem* c : cards->childItems())
+                    if (c->property("name").toString().startsWith(QLatin1String("Sim Alpha")) &&
+                        c->property("port").toInt() == portA)
+                        alpha = c;
+                return alpha != nullptr;
+            }(),
+            8000);
         QTRY_VERIFY(alpha->opacity() > 0.99); // the card has risen into place
         QTest::mouseClick(window, Qt::LeftButton, {}, alpha->mapToScene({40, alpha->height() / 2}).toPoint());
         QVERIFY2(waitConnected(true), "the launcher card did not connect to the simulator");
@@ -756,14 +810,16 @@ private slots:
     {
         QQuickItem* rows = item("deviceRows");
         QStringList listed;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            listed.clear();
-            for (QQuickItem* r : rows->childItems())
-                if (r->property("host").isValid() && r->isVisible()
-                    && r->property("name").toString().endsWith(runSuffix))
-                    listed << r->property("name").toString();
-            return listed == QStringList{QStringLiteral("Sim Beta") + runSuffix};
-        }(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                listed.clear();
+                for (QQuickItem* r : rows->childItems())
+                    if (r->property("host").isValid() && r->isVisible() &&
+                        r->property("name").toString().endsWith(runSuffix))
+                        listed << r->property("name").toString();
+                return listed == QStringList{QStringLiteral("Sim Beta") + runSuffix};
+            }(),
+            5000);
         QCOMPARE(connection()->property("deviceId").toString().isEmpty(), false);
     }
 
@@ -792,7 +848,8 @@ private slots:
         QMetaObject::invokeMethod(camera(), "zoomBy", Q_ARG(double, 1.1));
         QTRY_VERIFY(chip->isVisible());
         QCOMPARE(find("zoomText")->property("text").toString(), QStringLiteral("×1.1"));
-        QTest::mouseClick(window, Qt::LeftButton, {}, chip->mapToScene({chip->width() / 2, chip->height() / 2}).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          chip->mapToScene({chip->width() / 2, chip->height() / 2}).toPoint());
         QTRY_COMPARE(camera()->property("zoom").toDouble(), 1.0);
         QVERIFY(!chip->isVisible());
 
@@ -817,8 +874,9 @@ private slots:
                 settings()->setProperty("darkTheme", dark);
                 for (const char* page : {"liveview", "sources", "settings"}) {
                     setPage(page);
-                    shot(QStringLiteral("%1-%2-%3").arg(QLatin1String(page), dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                                        QLatin1String(lang)));
+                    shot(QStringLiteral("%1-%2-%3")
+                             .arg(QLatin1String(page), dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                  QLatin1String(lang)));
                 }
             }
         }
@@ -839,9 +897,11 @@ private slots:
         QVERIFY(launcherOpen(true));
         QCOMPARE(find("badgeFps")->property("text").toString(), QStringLiteral("—"));
         // Between attempts the card names the lost phone; during one it says it is reconnecting to it.
-        QTRY_COMPARE_WITH_TIMEOUT(text("statusTitle"), QStringLiteral("Lost connection to Sim Alpha") + runSuffix, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("statusTitle"), QStringLiteral("Lost connection to Sim Alpha") + runSuffix,
+                                  5000);
         const QRegularExpression plan(QStringLiteral("^(Next attempt in [0-9]+ s|Trying now) · attempt [0-9]+ of 40$"));
-        QTRY_VERIFY2_WITH_TIMEOUT(plan.match(text("retryLine")).hasMatch(), qPrintable("retry line: " + text("retryLine")), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(plan.match(text("retryLine")).hasMatch(),
+                                  qPrintable("retry line: " + text("retryLine")), 5000);
         QVERIFY(shown(item("stopRetryButton")));
 
         // The original trap: Tab and Space on this screen must not reach the settings underneath.
@@ -863,8 +923,10 @@ private slots:
                 loadLanguage(QLatin1String(lang));
                 for (bool dark : {true, false}) {
                     settings()->setProperty("darkTheme", dark);
-                    shot(QStringLiteral("lost-%1-%2-%3x%4").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(lang))
-                             .arg(size.width()).arg(size.height()));
+                    shot(QStringLiteral("lost-%1-%2-%3x%4")
+                             .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(lang))
+                             .arg(size.width())
+                             .arg(size.height()));
                 }
             }
         }
@@ -874,22 +936,27 @@ private slots:
 
         QQuickItem* stop = item("stopRetryButton");
         QTRY_VERIFY(shown(stop));
-        QTest::mouseClick(window, Qt::LeftButton, {}, stop->mapToScene({stop->width() / 2, stop->height() / 2}).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          stop->mapToScene({stop->width() / 2, stop->height() / 2}).toPoint());
         QTRY_COMPARE(connection()->property("reconnectAttempt").toInt(), 0);
         QCOMPARE(text("retryLine"), QString());
         QTest::qWait(2500); // longer than the first back-off steps: nothing may start again by itself
         QCOMPARE(connection()->property("state").toInt(), 0);
 
         // The phone is back; "Retry now" reaches it at once.
-        startSim(simA, portA, {QStringLiteral("--device-id"), QStringLiteral("alpha-") + runSuffix.trimmed(), QStringLiteral("--name"),
-                               QStringLiteral("Sim Alpha") + runSuffix, QStringLiteral("--no-beacon")});
+        startSim(simA, portA,
+                 {QStringLiteral("--device-id"), QStringLiteral("alpha-") + runSuffix.trimmed(),
+                  QStringLiteral("--name"), QStringLiteral("Sim Alpha") + runSuffix, QStringLiteral("--no-beacon")});
         QQuickItem* retry = item("retryNowButton");
         QTRY_VERIFY(shown(retry));
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            if (connection()->property("state").toInt() == 0)
-                QTest::mouseClick(window, Qt::LeftButton, {}, retry->mapToScene({retry->width() / 2, retry->height() / 2}).toPoint());
-            return waitConnected(true, 1500);
-        }(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (connection()->property("state").toInt() == 0)
+                    QTest::mouseClick(window, Qt::LeftButton, {},
+                                      retry->mapToScene({retry->width() / 2, retry->height() / 2}).toPoint());
+                return waitConnected(true, 1500);
+            }(),
+            15000);
         settings()->setProperty("autoReconnect", false);
         QVERIFY(launcherOpen(false));
     }
@@ -902,7 +969,8 @@ private slots:
         setPage("liveview");
         QObject* audio = controller->property("audio").value<QObject*>();
         const bool mic = audio->property("micEnabled").toBool();
-        QVERIFY2(tabTo(item("micButton")), qPrintable("Tab never reaches the microphone button; it stops at " + describe(focused())));
+        QVERIFY2(tabTo(item("micButton")),
+                 qPrintable("Tab never reaches the microphone button; it stops at " + describe(focused())));
         key(Qt::Key_Space);
         QCOMPARE(audio->property("micEnabled").toBool(), !mic);
         key(Qt::Key_Space);
@@ -921,8 +989,11 @@ private slots:
                     settings()->setProperty("darkTheme", dark);
                     for (const char* page : {"liveview", "sources", "settings"}) {
                         setPage(page);
-                        shot(QStringLiteral("%1-%2-%3-%4x%5").arg(QLatin1String(page), dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                                                QLatin1String(lang)).arg(size.width()).arg(size.height()));
+                        shot(QStringLiteral("%1-%2-%3-%4x%5")
+                                 .arg(QLatin1String(page), dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                      QLatin1String(lang))
+                                 .arg(size.width())
+                                 .arg(size.height()));
                     }
                 }
                 setPage("liveview");
@@ -931,13 +1002,21 @@ private slots:
                 QQuickItem* slider = item("volumeSlider");
                 QRectF l, v;
                 // Positioners lay out before the next frame: measure until the layout has settled.
-                QTRY_VERIFY2([&] {
-                    l = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
-                    v = slider->mapRectToScene(QRectF(0, 0, slider->width(), slider->height()));
-                    return !l.intersects(v);
-                }(), qPrintable(QStringLiteral("\"Virtual Camera\" (x %4..%5) covers the volume slider (x %6..%7) in %1 at %2×%3")
-                                    .arg(QLatin1String(lang)).arg(size.width()).arg(size.height())
-                                    .arg(l.left()).arg(l.right()).arg(v.left()).arg(v.right())));
+                QTRY_VERIFY2(
+                    [&] {
+                        l = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+                        v = slider->mapRectToScene(QRectF(0, 0, slider->width(), slider->height()));
+                        return !l.intersects(v);
+                    }(),
+                    qPrintable(QStringLiteral(
+                                   "\"Virtual Camera\" (x %4..%5) covers the volume slider (x %6..%7) in %1 at %2×%3")
+                                   .arg(QLatin1String(lang))
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(l.left())
+                                   .arg(l.right())
+                                   .arg(v.left())
+                                   .arg(v.right())));
             }
         }
         // Pairing and lost-connection screens at both sizes come from a disconnected window.
@@ -952,7 +1031,8 @@ private slots:
     void uhdBadge()
     {
         QMetaObject::invokeMethod(controller, "connectToDevice", Q_ARG(QString, QStringLiteral("Sim Beta") + runSuffix),
-                                  Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, portB), Q_ARG(QString, QString()));
+                                  Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, portB),
+                                  Q_ARG(QString, QString()));
         QVERIFY2(waitConnected(true), "no connection to the second simulator");
         QTRY_COMPARE_WITH_TIMEOUT(find("badgeResolution")->property("text").toString(), QStringLiteral("4K"), 8000);
     }

@@ -1,7 +1,7 @@
 #include "AudioTestServer.h"
 
-#include "ExternalCommand.h"
 #include "TestSupport.h"
+#include "base/ExternalCommand.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -31,8 +31,7 @@ QString script()
 
 AudioTestServer::AudioTestServer(bool ownServer)
     : m_own(ownServer)
-{
-}
+{}
 
 AudioTestServer::~AudioTestServer()
 {
@@ -48,7 +47,8 @@ bool AudioTestServer::required()
 QString AudioTestServer::prepareDir()
 {
     if (m_dir)
-        return m_dir->isValid() ? QString() : QStringLiteral("cannot create a runtime directory for a private audio server");
+        return m_dir->isValid() ? QString()
+                                : QStringLiteral("cannot create a runtime directory for a private audio server");
     // Short path: the server's sockets live in it.
     m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/lu-au-XXXXXX"));
     if (!m_dir->isValid())
@@ -201,8 +201,14 @@ double rms(const QByteArray& pcm)
 QByteArray wav(const QByteArray& pcm, int rate, int channels)
 {
     QByteArray h;
-    auto u32 = [&h](quint32 v) { v = qToLittleEndian(v); h.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&h](quint16 v) { v = qToLittleEndian(v); h.append(reinterpret_cast<const char*>(&v), 2); };
+    auto u32 = [&h](quint32 v) {
+        v = qToLittleEndian(v);
+        h.append(reinterpret_cast<const char*>(&v), 4);
+    };
+    auto u16 = [&h](quint16 v) {
+        v = qToLittleEndian(v);
+        h.append(reinterpret_cast<const char*>(&v), 2);
+    };
     h.append("RIFF");
     u32(quint32(36 + pcm.size()));
     h.append("WAVEfmt ");
@@ -221,9 +227,9 @@ QByteArray wav(const QByteArray& pcm, int rate, int channels)
 QByteArray record(const QString& device, int ms)
 {
     QProcess parec;
-    parec.start(QStringLiteral("parec"),
-                {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
-                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
+    parec.start(QStringLiteral("parec"), {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"),
+                                          QStringLiteral("--rate=48000"), QStringLiteral("--channels=1"),
+                                          QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
     if (!parec.waitForStarted(3000))
         return {};
     QByteArray got;

@@ -14,14 +14,14 @@
 #include <memory>
 
 // Fails the test when the run provides a server that does not answer, skips it when none can be had.
-#define LU_NEED_AUDIO_SERVER(server)                                                                 \
-    do {                                                                                            \
-        const QString lu_why_ = (server).ensure();                                                  \
-        if (!lu_why_.isEmpty()) {                                                                   \
-            if (audiotest::AudioTestServer::required())                                             \
-                QFAIL(qPrintable(lu_why_));                                                         \
-            QSKIP(qPrintable(lu_why_));                                                             \
-        }                                                                                           \
+#define LU_NEED_AUDIO_SERVER(server)                                                                                   \
+    do {                                                                                                               \
+        const QString lu_why_ = (server).ensure();                                                                     \
+        if (!lu_why_.isEmpty()) {                                                                                      \
+            if (audiotest::AudioTestServer::required())                                                                \
+                QFAIL(qPrintable(lu_why_));                                                                            \
+            QSKIP(qPrintable(lu_why_));                                                                                \
+        }                                                                                                              \
     } while (0)
 
 namespace audiotest {

@@ -1,6 +1,6 @@
-#include "AudioEncoder.h"
 #include "AudioTestServer.h"
 #include "TestSupport.h"
+#include "audio/AudioEncoder.h"
 
 #include <QtTest>
 
@@ -76,7 +76,8 @@ private slots:
         QVERIFY(enc.isOpen());
         QCOMPARE(enc.bitrate(), 64000);
         QCOMPARE(enc.frameSize(), 960);
-        QVERIFY(m_log->contains(QStringLiteral("[info] Opus encoder active: 48000 Hz, 2 ch, 64 kbit/s, frame 960 samples")));
+        QVERIFY(m_log->contains(
+            QStringLiteral("[info] Opus encoder active: 48000 Hz, 2 ch, 64 kbit/s, frame 960 samples")));
 
         quint64 phase = 0;
         QList<QByteArray> packets;
@@ -134,8 +135,9 @@ private slots:
         QVERIFY(n > 0);
         const double kbps = double(bytes) * 8 / (n * 0.020) / 1000.0;
         // Variable bit rate: the first second may overshoot or undershoot, but stays in its range.
-        QVERIFY2(kbps > bitrate / 1000.0 * 0.4 && kbps < bitrate / 1000.0 * 2.0,
-                 qPrintable(QStringLiteral("packets carry %1 kbit/s at a setting of %2").arg(kbps).arg(bitrate / 1000)));
+        QVERIFY2(
+            kbps > bitrate / 1000.0 * 0.4 && kbps < bitrate / 1000.0 * 2.0,
+            qPrintable(QStringLiteral("packets carry %1 kbit/s at a setting of %2").arg(kbps).arg(bitrate / 1000)));
     }
 
     void reopenStartsAfresh()

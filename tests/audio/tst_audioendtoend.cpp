@@ -10,19 +10,19 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QFileInfo>
-#include <QJsonObject>
 #include <QTest>
 
 #include <algorithm>
 #include <csignal>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace audiotest;
 
@@ -38,7 +38,8 @@ const QString kOtherSink = QStringLiteral("e2e_headphones");
 QStringList listNames(const QString& what)
 {
     QStringList out;
-    for (const QString& line : pactl({QStringLiteral("list"), QStringLiteral("short"), what}).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line :
+         pactl({QStringLiteral("list"), QStringLiteral("short"), what}).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         out.append(line.section(QLatin1Char('\t'), 1, 1));
     return out;
 }
@@ -86,7 +87,8 @@ class TestAudioEndToEnd : public QObject {
         QString why;
         if (!phone.start(lutest::binDir() + QStringLiteral("/lumenor-phone-sim"),
                          QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--no-beacon"),
-                                     QStringLiteral("--no-video")} + args,
+                                     QStringLiteral("--no-video")} +
+                             args,
                          QProcessEnvironment::systemEnvironment(), &why)) {
             qWarning("%s", qPrintable(why));
             return 0;
@@ -100,7 +102,8 @@ class TestAudioEndToEnd : public QObject {
         QStringList args;
         if (port > 0)
             args << QStringLiteral("--connect") << QStringLiteral("127.0.0.1:%1").arg(port);
-        return desktop.start(lutest::binDir() + QStringLiteral("/Lumenor"), args, env.isEmpty() ? desktopEnv() : env, why);
+        return desktop.start(lutest::binDir() + QStringLiteral("/Lumenor"), args, env.isEmpty() ? desktopEnv() : env,
+                             why);
     }
 
     // A stream playing on this computer; its sink-input index once the server has placed it.
@@ -208,11 +211,13 @@ private slots:
         Child desktop;
         QString why;
         QVERIFY2(startDesktop(desktop, port, &why), qPrintable(why));
-        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
-                 qPrintable("Lumenor never opened the virtual microphone:\n" + desktop.text()));
+        QVERIFY2(
+            desktop.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
+            qPrintable("Lumenor never opened the virtual microphone:\n" + desktop.text()));
         QVERIFY2(phone.waitForLine(QStringLiteral("microphone streaming"), 5000),
                  "Lumenor never asked the phone for its microphone");
-        QCOMPARE(describe(QStringLiteral("sources"), QStringLiteral("lumenor_mic")), QStringLiteral("Lumenor Microphone"));
+        QCOMPARE(describe(QStringLiteral("sources"), QStringLiteral("lumenor_mic")),
+                 QStringLiteral("Lumenor Microphone"));
 
         // Past the recorder's start and the queue's priming, the phone's tone must be all there is, at
         // the volume's level, for a whole second. On a loaded machine the test server itself loses a cycle
@@ -232,13 +237,18 @@ private slots:
             level = rms(steady);
             if (share > 0.9 && qAbs(level - expected) < expected * 0.1)
                 break;
-            qInfo("recording %d: tone share %.3f, level %.0f (want > 0.9, about %.0f)", attempt + 1, share, level, expected);
+            qInfo("recording %d: tone share %.3f, level %.0f (want > 0.9, about %.0f)", attempt + 1, share, level,
+                  expected);
         }
-        QVERIFY2(share > 0.9, qPrintable(QStringLiteral("the %1 Hz phone tone is only %2 of the recorded power in some 100 ms")
-                                             .arg(kPhoneToneHz).arg(share)));
+        QVERIFY2(share > 0.9,
+                 qPrintable(QStringLiteral("the %1 Hz phone tone is only %2 of the recorded power in some 100 ms")
+                                .arg(kPhoneToneHz)
+                                .arg(share)));
         QVERIFY2(qAbs(level - expected) < expected * 0.1,
                  qPrintable(QStringLiteral("at micVolume %1 the microphone's level is %2, expected about %3")
-                                .arg(micVolume).arg(level).arg(expected)));
+                                .arg(micVolume)
+                                .arg(level)
+                                .arg(expected)));
     }
 
     void desktopSoundReachesThePhone_data()
@@ -267,8 +277,9 @@ private slots:
         QString why;
         QVERIFY2(startDesktop(desktop, port, &why), qPrintable(why));
         const QString mode = localPlayback ? QStringLiteral("shared") : QStringLiteral("exclusive");
-        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, %1)").arg(mode)),
-                 qPrintable("Lumenor never started capturing this computer's sound:\n" + desktop.text()));
+        QVERIFY2(
+            desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, %1)").arg(mode)),
+            qPrintable("Lumenor never started capturing this computer's sound:\n" + desktop.text()));
         QVERIFY2(desktop.waitForLine(QStringLiteral("[info] Virtual microphone active")),
                  qPrintable("Lumenor never opened the virtual microphone:\n" + desktop.text()));
         QVERIFY2(phone.waitForLine(QStringLiteral("AUDIO received: format=%1").arg(format), 5000),
@@ -285,17 +296,18 @@ private slots:
         const auto onset = phone.waitFor(
             QRegularExpression(QStringLiteral("AUDIO onset: format=(\\d+) at \\d+ us, (\\d+) Hz, level (\\d+)")), 5000);
         player.waitForFinished(5000);
-        QVERIFY2(onset.hasMatch(), qPrintable("the tone played on this computer never reached the phone:\n" +
-                                              phone.text().right(2000)));
+        QVERIFY2(onset.hasMatch(),
+                 qPrintable("the tone played on this computer never reached the phone:\n" + phone.text().right(2000)));
         QCOMPARE(onset.captured(1).toInt(), format);
         QVERIFY2(qAbs(onset.captured(2).toInt() - kDesktopToneHz) <= 30,
                  qPrintable("the phone heard " + onset.captured(2) + " Hz instead of the 1000 Hz played here"));
-        QVERIFY2(onset.captured(3).toInt() > 4000, qPrintable("the tone reached the phone at level " + onset.captured(3)));
+        QVERIFY2(onset.captured(3).toInt() > 4000,
+                 qPrintable("the tone reached the phone at level " + onset.captured(3)));
 
         const QString heard = phone.text();
         if (format == 6) {
-            QVERIFY2(heard.contains(QRegularExpression(
-                         QStringLiteral("AUDIO received: format=6 rate=48000 channels=2 bytes=\\d+, opus decode ok, 960 samples"))),
+            QVERIFY2(heard.contains(QRegularExpression(QStringLiteral(
+                         "AUDIO received: format=6 rate=48000 channels=2 bytes=\\d+, opus decode ok, 960 samples"))),
                      "the phone could not decode the Opus packets");
             QVERIFY2(!heard.contains(QStringLiteral("opus decode FAILED")), "the phone got a broken Opus packet");
             QVERIFY2(!heard.contains(QStringLiteral("format=5")), "PCM went out although the phone asked for Opus");
@@ -324,13 +336,14 @@ private slots:
         QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), kOtherSink);
         pactl({QStringLiteral("set-default-sink"), QStringLiteral("lumenor_out")});
         QTRY_COMPARE(pactl({QStringLiteral("get-default-sink")}), QStringLiteral("lumenor_out"));
-        Child next;  // no phone this time: only the start-up repair runs
+        Child next; // no phone this time: only the start-up repair runs
         QVERIFY2(startDesktop(next, 0, &why), qPrintable(why));
-        QVERIFY2(next.waitForLine(
-                     QStringLiteral("[warning] Stale Lumenor Output null sink from a previous run — restoring routing")),
+        QVERIFY2(next.waitForLine(QStringLiteral(
+                     "[warning] Stale Lumenor Output null sink from a previous run — restoring routing")),
                  qPrintable("the next start did not notice the stale routing:\n" + next.text()));
         QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired() && !moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty())
+        while (!deadline.hasExpired() &&
+               !moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty())
             QTest::qWait(20);
         QVERIFY2(moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty(),
                  "the stale null sink is still loaded");
@@ -355,8 +368,9 @@ private slots:
         QVERIFY2(startDesktop(first, port, &why), qPrintable(why));
         QVERIFY2(first.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, exclusive)")),
                  qPrintable("the first Lumenor never routed this computer's sound:\n" + first.text()));
-        QVERIFY2(first.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
-                 qPrintable("the first Lumenor never opened the microphone:\n" + first.text()));
+        QVERIFY2(
+            first.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
+            qPrintable("the first Lumenor never opened the microphone:\n" + first.text()));
         const QString nullSink = moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out"));
 
         QProcess second;
@@ -375,11 +389,15 @@ private slots:
 
         QVERIFY2(first.waitForLine(QStringLiteral("[info] Window raised")),
                  qPrintable("the running Lumenor did not raise its window:\n" + first.text().right(2000)));
-        QVERIFY2(first.waitForLine(QStringLiteral("Connecting to Manual (127.0.0.1) at 127.0.0.1:%1").arg(otherPort)),
-                 qPrintable("the running Lumenor did not take the second start's --connect:\n" + first.text().right(2000)));
+        QVERIFY2(
+            first.waitForLine(QStringLiteral("Connecting to Manual (127.0.0.1) at 127.0.0.1:%1").arg(otherPort)),
+            qPrintable("the running Lumenor did not take the second start's --connect:\n" + first.text().right(2000)));
         QVERIFY2(other.waitForLine(QStringLiteral("desktop connected from")), "the second phone never saw the desktop");
         // Once it streams from the other phone: one null sink, one microphone node, still exclusive.
-        QVERIFY2(first.waitFor(QRegularExpression(QStringLiteral("(System audio capture started \\(48000 Hz, 2 ch, exclusive\\)[\\s\\S]*){2}"))).hasMatch(),
+        QVERIFY2(first
+                     .waitFor(QRegularExpression(
+                         QStringLiteral("(System audio capture started \\(48000 Hz, 2 ch, exclusive\\)[\\s\\S]*){2}")))
+                     .hasMatch(),
                  qPrintable(first.text().right(2000)));
         QCOMPARE(listNames(QStringLiteral("sinks")).count(QStringLiteral("lumenor_out")), 1);
         QCOMPARE(listNames(QStringLiteral("sources")).count(QStringLiteral("lumenor_mic")), 1);
@@ -399,9 +417,14 @@ private slots:
         const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, before); });
         if (::geteuid() == 0) {
             // Permissions do not stop root: a read-only bind mount in a mount namespace of Lumenor's own.
-            args = QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                               QStringLiteral("sh"), QStringLiteral("-c"),
-                               QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""), folder, program};
+            args = QStringList{QStringLiteral("--mount"),
+                               QStringLiteral("--propagation"),
+                               QStringLiteral("private"),
+                               QStringLiteral("sh"),
+                               QStringLiteral("-c"),
+                               QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""),
+                               folder,
+                               program};
             program = QStringLiteral("unshare");
         } else {
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -416,7 +439,8 @@ private slots:
         QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, shared)")),
                  qPrintable("Lumenor did not fall back to shared capture:\n" + desktop.text()));
         QCOMPARE(desktop.count(QStringLiteral("[warning] Settings cannot be saved to %1").arg(file)), 1);
-        QVERIFY(desktop.text().contains(QStringLiteral("[warning] Exclusive output unavailable (settings cannot be saved)")));
+        QVERIFY(desktop.text().contains(
+            QStringLiteral("[warning] Exclusive output unavailable (settings cannot be saved)")));
         QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
         QVERIFY(moduleLines(QStringLiteral("module-null-sink"), QStringLiteral("lumenor_out")).isEmpty());
     }
@@ -435,7 +459,10 @@ private slots:
         QProcess player;
         const QString stream = play(player, longWavPath);
         QVERIFY2(!stream.isEmpty(), "paplay did not start a stream");
-        const auto stopPlayer = qScopeGuard([&] { player.kill(); player.waitForFinished(1000); });
+        const auto stopPlayer = qScopeGuard([&] {
+            player.kill();
+            player.waitForFinished(1000);
+        });
         QCOMPARE(sinkOfInput(stream), kUserSink);
 
         QProcessEnvironment env = desktopEnv();
@@ -445,15 +472,21 @@ private slots:
             QTemporaryFile displayFile;
             QVERIFY(displayFile.open());
             xvfb.setStandardOutputFile(QProcess::nullDevice());
-            xvfb.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                              QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -nolisten unix 3>\"$0\""),
-                                              displayFile.fileName()});
+            xvfb.start(
+                QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -nolisten unix 3>\"$0\""),
+                 displayFile.fileName()});
             QVERIFY2(xvfb.waitForStarted(5000), "Xvfb did not start");
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(displayFile.fileName()).size() > 0, 10000);
-            env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(displayFile.readAll()).trimmed());
+            env.insert(QStringLiteral("DISPLAY"),
+                       QStringLiteral(":") + QString::fromLatin1(displayFile.readAll()).trimmed());
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         }
-        const auto stopXvfb = qScopeGuard([&] { xvfb.kill(); xvfb.waitForFinished(2000); });
+        const auto stopXvfb = qScopeGuard([&] {
+            xvfb.kill();
+            xvfb.waitForFinished(2000);
+        });
 
         Child phone;
         const int port = startPhone(phone, {});

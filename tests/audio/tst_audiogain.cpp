@@ -1,4 +1,4 @@
-#include "AudioGain.h"
+#include "audio/AudioGain.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -32,8 +32,8 @@ private slots:
         QTest::newRow("250 acts as 200") << 250 << samples({100, 20000}) << samples({200, 32767});
         QTest::newRow("negative acts as 0") << -5 << samples({100}) << samples({0});
         QTest::newRow("50 halves") << 50 << samples({-32768, 32767, 1}) << samples({-16384, 16383, 0});
-        QTest::newRow("odd trailing byte stays") << 0 << samples({1000}) + QByteArray(1, '\x7f')
-                                                 << samples({0}) + QByteArray(1, '\x7f');
+        QTest::newRow("odd trailing byte stays")
+            << 0 << samples({1000}) + QByteArray(1, '\x7f') << samples({0}) + QByteArray(1, '\x7f');
     }
     void saturatingGain()
     {

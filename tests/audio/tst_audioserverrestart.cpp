@@ -29,7 +29,8 @@ const QString kUserSink = QStringLiteral("user_speakers");
 QStringList names(const QString& what)
 {
     QStringList out;
-    for (const QString& line : pactl({QStringLiteral("list"), QStringLiteral("short"), what}).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line :
+         pactl({QStringLiteral("list"), QStringLiteral("short"), what}).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         out.append(line.section(QLatin1Char('\t'), 1, 1));
     return out;
 }
@@ -39,7 +40,8 @@ QStringList recordedSources()
 {
     QHash<int, QString> sources;
     for (const QJsonValue& v : pactlJson(QStringLiteral("sources")))
-        sources.insert(v.toObject().value(QStringLiteral("index")).toInt(), v.toObject().value(QStringLiteral("name")).toString());
+        sources.insert(v.toObject().value(QStringLiteral("index")).toInt(),
+                       v.toObject().value(QStringLiteral("name")).toString());
     QStringList out;
     for (const QJsonValue& v : pactlJson(QStringLiteral("source-outputs"))) {
         const QJsonObject o = v.toObject();
@@ -136,18 +138,21 @@ private slots:
         env.remove(QStringLiteral("LUMENOR_MIC_TEST"));
         Child desktop;
         QVERIFY2(desktop.start(lutest::binDir() + QStringLiteral("/Lumenor"),
-                               {QStringLiteral("--connect"), QStringLiteral("127.0.0.1:") + listening.captured(1)}, env, &why),
+                               {QStringLiteral("--connect"), QStringLiteral("127.0.0.1:") + listening.captured(1)}, env,
+                               &why),
                  qPrintable(why));
-        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
-                 qPrintable("Lumenor never opened the virtual microphone:\n" + desktop.text()));
+        QVERIFY2(
+            desktop.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
+            qPrintable("Lumenor never opened the virtual microphone:\n" + desktop.text()));
         QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, exclusive)")),
                  qPrintable("Lumenor never routed this computer's sound to the phone:\n" + desktop.text()));
         QTRY_VERIFY_WITH_TIMEOUT(nodeNames().contains(QStringLiteral("lumenor_camera")), 5000);
 
         // The server goes away under the stream and comes back.
         QVERIFY2(server.stop().isEmpty(), "the audio server did not stop");
-        QVERIFY2(desktop.waitForLine(QStringLiteral("[warning] Virtual microphone lost")),
-                 qPrintable("Lumenor did not notice that the microphone node went away:\n" + desktop.text().right(3000)));
+        QVERIFY2(
+            desktop.waitForLine(QStringLiteral("[warning] Virtual microphone lost")),
+            qPrintable("Lumenor did not notice that the microphone node went away:\n" + desktop.text().right(3000)));
         const QString started = server.start();
         QVERIFY2(started.isEmpty(), qPrintable(started));
         QElapsedTimer sinceReturn;
@@ -157,17 +162,21 @@ private slots:
             QTest::qWait(20);
         const qint64 backMs = sinceReturn.elapsed();
         QVERIFY2(names(QStringLiteral("sources")).contains(QStringLiteral("lumenor_mic")),
-                 qPrintable("lumenor_mic did not come back after the audio server restarted:\n" + desktop.text().right(3000)));
+                 qPrintable("lumenor_mic did not come back after the audio server restarted:\n" +
+                            desktop.text().right(3000)));
         qInfo("lumenor_mic was back %lld ms after the audio server's return", backMs);
 
         // The PipeWire camera is published again on the new server.
-        QVERIFY2(desktop.waitFor(QRegularExpression(QStringLiteral("(PipeWire camera published[^\\n]*\\n[\\s\\S]*){2}")),
-                                 10000).hasMatch(),
-                 qPrintable("the PipeWire camera did not come back after the restart:\n" + desktop.text().right(3000)));
+        QVERIFY2(
+            desktop
+                .waitFor(QRegularExpression(QStringLiteral("(PipeWire camera published[^\\n]*\\n[\\s\\S]*){2}")), 10000)
+                .hasMatch(),
+            qPrintable("the PipeWire camera did not come back after the restart:\n" + desktop.text().right(3000)));
         QTRY_VERIFY_WITH_TIMEOUT(nodeNames().contains(QStringLiteral("lumenor_camera")), 5000);
 
         // The microphone carries the phone again.
-        QTRY_VERIFY_WITH_TIMEOUT(desktop.count(QStringLiteral("[info] Virtual microphone active: native PipeWire node")) >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            desktop.count(QStringLiteral("[info] Virtual microphone active: native PipeWire node")) >= 2, 5000);
         // The phone's tone flows again: 100 ms blocks of a two-second recording that are that tone. (How
         // clean the microphone is on a loaded machine is the end-to-end test's business, not this one's.)
         int toneBlocks = 0;
@@ -178,12 +187,17 @@ private slots:
                 toneBlocks += toneShare(got.mid(at, 9600), 48000, 1, kPhoneToneHz) > 0.8 ? 1 : 0;
         }
         QVERIFY2(toneBlocks >= 3, qPrintable(QStringLiteral("after the restart lumenor_mic does not carry the phone's "
-                                                            "microphone (%1 blocks of 100 ms with its tone)").arg(toneBlocks)));
+                                                            "microphone (%1 blocks of 100 ms with its tone)")
+                                                 .arg(toneBlocks)));
 
         // Exclusive routing is set up again, on a null sink that exists, and recorded from its monitor.
-        QVERIFY2(desktop.waitFor(QRegularExpression(QStringLiteral("(System audio capture started \\(48000 Hz, 2 ch, exclusive\\)[^\\n]*\\n[\\s\\S]*){2}")),
-                                 10000).hasMatch(),
-                 qPrintable("capture did not start again after the restart:\n" + desktop.text().right(3000)));
+        QVERIFY2(
+            desktop
+                .waitFor(QRegularExpression(QStringLiteral(
+                             "(System audio capture started \\(48000 Hz, 2 ch, exclusive\\)[^\\n]*\\n[\\s\\S]*){2}")),
+                         10000)
+                .hasMatch(),
+            qPrintable("capture did not start again after the restart:\n" + desktop.text().right(3000)));
         QTRY_VERIFY_WITH_TIMEOUT(names(QStringLiteral("sinks")).contains(QStringLiteral("lumenor_out")), 5000);
         QCOMPARE(pactl({QStringLiteral("get-default-sink")}), QStringLiteral("lumenor_out"));
         QTRY_COMPARE_WITH_TIMEOUT(recordedSources(), QStringList{QStringLiteral("lumenor_out.monitor")}, 5000);
@@ -191,9 +205,13 @@ private slots:
         QProcess music;
         music.start(QStringLiteral("paplay"), {musicPath});
         QVERIFY(music.waitForStarted(3000));
-        const auto stopMusic = qScopeGuard([&] { music.kill(); music.waitForFinished(1000); });
+        const auto stopMusic = qScopeGuard([&] {
+            music.kill();
+            music.waitForFinished(1000);
+        });
         QTRY_VERIFY_WITH_TIMEOUT(!pactlJson(QStringLiteral("sink-inputs")).isEmpty(), 5000);
-        const QString stream = QString::number(pactlJson(QStringLiteral("sink-inputs")).first().toObject().value(QStringLiteral("index")).toInt());
+        const QString stream = QString::number(
+            pactlJson(QStringLiteral("sink-inputs")).first().toObject().value(QStringLiteral("index")).toInt());
         QTRY_COMPARE_WITH_TIMEOUT(sinkOfInput(stream), QStringLiteral("lumenor_out"), 5000);
 
         // A sink the user creates now may get the index Lumenor held before the restart: quitting must
@@ -205,7 +223,8 @@ private slots:
         QVERIFY(desktop.proc.waitForFinished(15000));
         QVERIFY2(names(QStringLiteral("sinks")).contains(QStringLiteral("user_extra")),
                  qPrintable("quitting Lumenor removed the user's own sink:\n" + desktop.text().right(2000)));
-        QVERIFY2(!names(QStringLiteral("sinks")).contains(QStringLiteral("lumenor_out")), "Lumenor Output stayed behind");
+        QVERIFY2(!names(QStringLiteral("sinks")).contains(QStringLiteral("lumenor_out")),
+                 "Lumenor Output stayed behind");
         QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
         QTRY_COMPARE_WITH_TIMEOUT(sinkOfInput(stream), kUserSink, 5000);
     }

@@ -1,12 +1,12 @@
 #include "AudioTestServer.h"
-#include "SystemAudioCapture.h"
 #include "TestSupport.h"
+#include "audio/SystemAudioCapture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QSettings>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,7 +34,8 @@ QString nullSinkModule()
 {
     for (const QString& line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.contains(QLatin1String("\tmodule-null-sink\t")) && line.contains(QLatin1String("sink_name=lumenor_out")))
+        if (line.contains(QLatin1String("\tmodule-null-sink\t")) &&
+            line.contains(QLatin1String("sink_name=lumenor_out")))
             return line.section(QLatin1Char('\t'), 0, 0);
     }
     return {};
@@ -56,7 +57,8 @@ QStringList sinkNames()
 
 QString loadNullSink(const QString& name)
 {
-    return pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=%1").arg(name)});
+    return pactl(
+        {QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=%1").arg(name)});
 }
 
 // Tone chunks as the capture delivers them: enough level, and the tone is what the chunk holds.
@@ -174,7 +176,7 @@ QString TestSystemAudioCapture::startPlayer(const QString& file)
 }
 
 QList<QByteArray> TestSystemAudioCapture::collectUntilTone(SystemAudioCapture& capture, int run, int timeoutMs,
-                                                          int* longestRun)
+                                                           int* longestRun)
 {
     QList<QByteArray> chunks;
     int current = 0;
@@ -208,8 +210,11 @@ void TestSystemAudioCapture::sharedCaptureCutsTwentyMsChunks()
     // Five tone chunks in a row (100 ms): the tone is what is recorded, whatever the gaps of a busy server.
     int run = 0;
     const QList<QByteArray> chunks = collectUntilTone(capture, 5, 10000, &run);
-    QVERIFY2(run >= 5, qPrintable(QStringLiteral("shared capture did not record the playing tone (%1 chunks, at most %2 "
-                                                 "in a row with the tone)").arg(chunks.size()).arg(run)));
+    QVERIFY2(run >= 5,
+             qPrintable(QStringLiteral("shared capture did not record the playing tone (%1 chunks, at most %2 "
+                                       "in a row with the tone)")
+                            .arg(chunks.size())
+                            .arg(run)));
     for (const QByteArray& c : chunks)
         QCOMPARE(c.size(), 3840);
     QCOMPARE(sinkOfInput(stream), kUserSink); // shared: the computer keeps playing
@@ -246,12 +251,14 @@ void TestSystemAudioCapture::exclusiveRoutesEveryStreamAndRestoresOnStop()
         QVERIFY(capture.start(48000, 2, true));
         QVERIFY(capture.isExclusive());
         QVERIFY(m_log->contains(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, exclusive)")));
-        QVERIFY(m_log->contains(QStringLiteral("Exclusive output: default sink '%1' -> lumenor_out (module ").arg(kUserSink)));
+        QVERIFY(m_log->contains(
+            QStringLiteral("Exclusive output: default sink '%1' -> lumenor_out (module ").arg(kUserSink)));
         QCOMPARE(describe(QStringLiteral("sinks"), QStringLiteral("lumenor_out")), QStringLiteral("Lumenor Output"));
         QCOMPARE(pactl({QStringLiteral("get-default-sink")}), QStringLiteral("lumenor_out"));
         const QStringList audible = streamsOn(QStringLiteral("lumenor_out"));
-        QVERIFY2(audible.isEmpty(), qPrintable(QStringLiteral("streams %1 still reach the loudspeakers in exclusive mode")
-                                                   .arg(audible.join(QStringLiteral(", ")))));
+        QVERIFY2(audible.isEmpty(),
+                 qPrintable(QStringLiteral("streams %1 still reach the loudspeakers in exclusive mode")
+                                .arg(audible.join(QStringLiteral(", ")))));
         QCOMPARE(savedSink(), kUserSink);
 
         int run = 0;
@@ -261,8 +268,10 @@ void TestSystemAudioCapture::exclusiveRoutesEveryStreamAndRestoresOnStop()
     }
     QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
     const QStringList lost = streamsOn(kUserSink);
-    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("streams %1 did not come back to the loudspeakers")
-                                            .arg(lost.join(QStringLiteral(", ")))));
+    QVERIFY2(
+        lost.isEmpty(),
+        qPrintable(
+            QStringLiteral("streams %1 did not come back to the loudspeakers").arg(lost.join(QStringLiteral(", ")))));
     QCOMPARE(nullSinkModule(), QString());
     QCOMPARE(savedSink(), QString());
     QVERIFY(m_log->contains(QStringLiteral("[info] Exclusive output restored to '%1'").arg(kUserSink)));
@@ -311,7 +320,8 @@ void TestSystemAudioCapture::recoversStaleRoutingAfterACrash()
 
     SystemAudioCapture::recoverStaleRouting(nullptr);
 
-    QVERIFY(m_log->contains(QStringLiteral("[warning] Stale Lumenor Output null sink from a previous run — restoring routing")));
+    QVERIFY(m_log->contains(
+        QStringLiteral("[warning] Stale Lumenor Output null sink from a previous run — restoring routing")));
     QCOMPARE(nullSinkModule(), QString());
     QCOMPARE(savedSink(), QString());
     // Either the saved output, or the one the user chose after the crash, untouched.
@@ -344,8 +354,10 @@ void TestSystemAudioCapture::sharedFallbackRecordsTheDefaultOutput()
     QFile wrapper(bin.filePath(QStringLiteral("pactl")));
     QVERIFY(wrapper.open(QIODevice::WriteOnly));
     wrapper.write("#!/bin/sh\n"
-                  "[ \"$1 $2\" = \"load-module module-null-sink\" ] && { echo 'Failure: Module initialization failed' >&2; exit 1; }\n"
-                  "exec " + QStandardPaths::findExecutable(QStringLiteral("pactl")).toUtf8() + " \"$@\"\n");
+                  "[ \"$1 $2\" = \"load-module module-null-sink\" ] && { echo 'Failure: Module initialization failed' "
+                  ">&2; exit 1; }\n"
+                  "exec " +
+                  QStandardPaths::findExecutable(QStringLiteral("pactl")).toUtf8() + " \"$@\"\n");
     wrapper.close();
     wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
@@ -356,7 +368,8 @@ void TestSystemAudioCapture::sharedFallbackRecordsTheDefaultOutput()
     SystemAudioCapture capture(nullptr);
     QVERIFY(capture.start(48000, 2, true));
     QVERIFY(!capture.isExclusive());
-    QVERIFY(m_log->contains(QStringLiteral("Exclusive output unavailable (null-sink load failed) — falling back to shared")));
+    QVERIFY(m_log->contains(
+        QStringLiteral("Exclusive output unavailable (null-sink load failed) — falling back to shared")));
     QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
     int run = 0;
     collectUntilTone(capture, 5, 10000, &run);
@@ -411,7 +424,8 @@ void TestSystemAudioCapture::keepsTheDefaultOutputWhenTheRepairKeyCannotBeSaved(
     QVERIFY2(!capture.isExclusive(), "exclusive routing began although a crash could not be repaired");
     QCOMPARE(nullSinkModule(), QString());
     QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
-    QVERIFY(m_log->contains(QStringLiteral("[warning] Exclusive output unavailable (settings cannot be saved) — capturing shared")));
+    QVERIFY(m_log->contains(
+        QStringLiteral("[warning] Exclusive output unavailable (settings cannot be saved) — capturing shared")));
     int run = 0;
     collectUntilTone(capture, 5, 10000, &run);
     QVERIFY2(run >= 5, "capture did not fall back to recording the default output");

@@ -1,12 +1,12 @@
 #include "AudioTestServer.h"
 #include "TestSupport.h"
-#include "VirtualMicSink.h"
+#include "audio/VirtualMicSink.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,8 +29,8 @@ QByteArray bytes(int n, char fill)
 // Feeds 20 ms tone chunks in real time (catching up after a late timer tick, as a network feed
 // would), `leadChunks` of them at once at the start, and records `device` meanwhile.
 // With `enough` given, recording stops early once `enough` returns true for what came in so far.
-QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int ms, int gapAtMs = -1,
-                              int leadChunks = 0, const std::function<bool(const QByteArray&)>& enough = {})
+QByteArray recordWhileFeeding(VirtualMicSink& sink, const QString& device, int ms, int gapAtMs = -1, int leadChunks = 0,
+                              const std::function<bool(const QByteArray&)>& enough = {})
 {
     QProcess parec;
     parec.start(QStringLiteral("parec"), {QStringLiteral("--device=%1").arg(device), QStringLiteral("--format=s16le"),
@@ -94,8 +94,10 @@ int ourPipeModules()
 {
     int n = 0;
     for (const QString& line : moduleList().split(QLatin1Char('\n')))
-        n += (line.contains(QLatin1String("\tmodule-pipe-source\t")) && line.contains(QLatin1String("source_name=lumenor_mic")))
-                 ? 1 : 0;
+        n += (line.contains(QLatin1String("\tmodule-pipe-source\t")) &&
+              line.contains(QLatin1String("source_name=lumenor_mic")))
+                 ? 1
+                 : 0;
     return n;
 }
 
@@ -134,7 +136,6 @@ void TestVirtualMicSink::initTestCase()
     m_log = lutest::captureLog(0);
 }
 
-
 void TestVirtualMicSink::queueSizesFollowTheFormat()
 {
     VirtualMicSink::PlaybackQueue q;
@@ -164,13 +165,15 @@ void TestVirtualMicSink::queuePrimesAboveTheMeasuredJitter_data()
     // The largest chunk + the jitter + the callback + 40 ms (1920) left over at first, within 30..100 ms.
     QTest::newRow("on time, 20 ms callbacks") << 960 << QList<int>{0, 20, 40, 60, 80} << 960 << 960 + 960 + 1920;
     QTest::newRow("on time, 5.3 ms callbacks") << 960 << QList<int>{0, 20, 40, 60, 80} << 256 << 960 + 256 + 1920;
-    QTest::newRow("one chunk 30 ms late") << 960 << QList<int>{0, 20, 70, 70, 80, 100} << 256 << 960 + 1440 + 256 + 1920;
+    QTest::newRow("one chunk 30 ms late")
+        << 960 << QList<int>{0, 20, 70, 70, 80, 100} << 256 << 960 + 1440 + 256 + 1920;
     QTest::newRow("late chunks: the longest wait counts")
         << 960 << QList<int>{0, 35, 40, 75, 80, 115} << 256 << 960 + 720 + 256 + 1920;
     QTest::newRow("a pause is not jitter") << 960 << QList<int>{0, 20, 40, 540, 560, 580} << 256 << 960 + 256 + 1920;
     QTest::newRow("a late chunk 4 s ago is forgotten")
         << 960 << QList<int>{0, 80, 2000, 2020, 4000, 4020, 5000, 5020} << 256 << 960 + 256 + 1920;
-    QTest::newRow("a late chunk 2 s ago is not") << 960 << QList<int>{0, 50, 2000, 2020, 2040} << 256 << 960 + 1440 + 256 + 1920;
+    QTest::newRow("a late chunk 2 s ago is not")
+        << 960 << QList<int>{0, 50, 2000, 2020, 2040} << 256 << 960 + 1440 + 256 + 1920;
     QTest::newRow("a stalled feed: at most 100 ms") << 960 << QList<int>{0, 190, 200, 210} << 960 << 4800;
 }
 
@@ -298,7 +301,7 @@ void TestVirtualMicSink::queueSkipsWhatTheGraphRanWithout()
 
 void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts_data()
 {
-    QTest::addColumn<double>("graphSpeed"); // the graph's clock against the phone's
+    QTest::addColumn<double>("graphSpeed");   // the graph's clock against the phone's
     QTest::addColumn<int>("extraChunksAt1s"); // a burst of 20 ms chunks ahead of time
     QTest::addColumn<bool>("jittery");        // every fifth chunk 15 ms late, as beside video
     QTest::newRow("steady") << 1.0 << 0 << false;
@@ -329,9 +332,7 @@ void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts()
     QByteArray out(kCycleFrames * 2, 'x');
     int highestMs = 0;
     int lowestLateMs = 1000; // the least left after a callback in the last 2 s
-    const auto chunkDue = [&](qint64 k) {
-        return k * 20'000'000 + ((jittery && k % 5 == 2) ? 15'000'000 : 0);
-    };
+    const auto chunkDue = [&](qint64 k) { return k * 20'000'000 + ((jittery && k % 5 == 2) ? 15'000'000 : 0); };
     const auto cycleDue = [&](qint64 c) { return qint64(double(c) * kCycleFrames * 1e9 / kRate / graphSpeed); };
     while (cycleDue(cycle) < kRunNs) {
         if (chunkDue(chunk) <= cycleDue(cycle)) {
@@ -367,7 +368,9 @@ void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts()
     }
     QVERIFY2(qAbs(worstLevel - toneRms) < toneRms * 0.02,
              qPrintable(QStringLiteral("at %1 ms the tone's level is %2, want %3 (a dropout or a cut)")
-                            .arg(worstBlock / 96).arg(worstLevel).arg(toneRms)));
+                            .arg(worstBlock / 96)
+                            .arg(worstLevel)
+                            .arg(toneRms)));
     // The steepest step of the tone, played 1 % fast, plus rounding; a dropped frame doubles it.
     const double steepest = kAmplitude * 2 * M_PI * 440.0 / kRate * 1.01 + 2;
     const auto* p = reinterpret_cast<const int16_t*>(played.constData());
@@ -382,7 +385,9 @@ void TestVirtualMicSink::queueHoldsItsLevelWithoutDropouts()
     }
     QVERIFY2(worstStep <= steepest, qPrintable(QStringLiteral("a jump of %1 between samples at %2 ms, the tone moves "
                                                               "at most %3: frames were dropped")
-                                                   .arg(worstStep).arg(worstAt / 48).arg(steepest)));
+                                                   .arg(worstStep)
+                                                   .arg(worstAt / 48)
+                                                   .arg(steepest)));
     if (extraChunksAt1s > 0)
         QVERIFY2(highestMs >= 100, qPrintable(QStringLiteral("the burst left only %1 ms queued").arg(highestMs)));
     // Drained to (or held at) the target: 15 ms left after the emptiest callback, once the margin has
@@ -410,7 +415,8 @@ void TestVirtualMicSink::nativeNodeCarriesTheTone()
     const QByteArray tail = rec.right(48000); // the last 500 ms
     const double share = toneShare(tail, kRate, 1, 440.0);
     QVERIFY2(rms(tail) > 4000, qPrintable(QStringLiteral("recording of lumenor_mic is too quiet (rms %1, want the "
-                                                         "tone's ~8485)").arg(rms(tail))));
+                                                         "tone's ~8485)")
+                                              .arg(rms(tail))));
     QVERIFY2(share > 0.8, qPrintable(QStringLiteral("recording is not the 440 Hz tone (440 Hz share %1)").arg(share)));
     // The stall ran the queue dry; the next written chunk reported it, once per new count.
     QVERIFY2(sink.queue().underruns() >= 1, "a 150 ms stall of the feed counted no underrun");
@@ -453,14 +459,19 @@ void TestVirtualMicSink::pipeFallbackCarriesTheToneAndKeepsDefaultInput()
     qsizetype scanned = 0;
     int current = 0;
     int longest = 0;
-    const QByteArray rec = recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 15000, -1, 5, [&](const QByteArray& r) {
-        longest = toneRun(r, &scanned, &current, longest);
-        return longest >= 20;
-    });
+    const QByteArray rec =
+        recordWhileFeeding(sink, QStringLiteral("lumenor_mic"), 15000, -1, 5, [&](const QByteArray& r) {
+            longest = toneRun(r, &scanned, &current, longest);
+            return longest >= 20;
+        });
     longest = toneRun(rec, &scanned, &current, longest);
-    QVERIFY2(longest >= 20, qPrintable(QStringLiteral("the pipe source never carried 400 ms of the 440 Hz tone in a row "
-                                                      "(longest %1 ms of %2 ms recorded; rms %3, 440 Hz share %4)")
-                                           .arg(longest * 20).arg(rec.size() / 96).arg(rms(rec)).arg(toneShare(rec, kRate, 1, 440.0))));
+    QVERIFY2(longest >= 20,
+             qPrintable(QStringLiteral("the pipe source never carried 400 ms of the 440 Hz tone in a row "
+                                       "(longest %1 ms of %2 ms recorded; rms %3, 440 Hz share %4)")
+                            .arg(longest * 20)
+                            .arg(rec.size() / 96)
+                            .arg(rms(rec))
+                            .arg(toneShare(rec, kRate, 1, 440.0))));
 
     sink.close();
     QCOMPARE(ourPipeModules(), 0);
@@ -472,10 +483,12 @@ void TestVirtualMicSink::unloadsOnlyOurStaleModules()
     QTemporaryDir dir(QStringLiteral("/tmp/lu-fifo-XXXXXX"));
     // A stale source of a crashed run, someone else's pipe source, and a module whose arguments run
     // over several lines and mention our module on a continuation line.
-    const QString stale = pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
-                                 QStringLiteral("source_name=lumenor_mic"), QStringLiteral("file=%1/a.pipe").arg(dir.path())});
-    const QString other = pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
-                                 QStringLiteral("source_name=other_pipe"), QStringLiteral("file=%1/b.pipe").arg(dir.path())});
+    const QString stale =
+        pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+               QStringLiteral("source_name=lumenor_mic"), QStringLiteral("file=%1/a.pipe").arg(dir.path())});
+    const QString other =
+        pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+               QStringLiteral("source_name=other_pipe"), QStringLiteral("file=%1/b.pipe").arg(dir.path())});
     const QString multi = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                                  QStringLiteral("sink_name=lu_multiline"),
                                  QStringLiteral("sink_properties='device.description=\"first\n  module-pipe-source "
@@ -489,7 +502,8 @@ void TestVirtualMicSink::unloadsOnlyOurStaleModules()
     sink.unloadOurModules();
     const QString after = moduleList();
     const auto hasModule = [&after](const QString& index) {
-        return after.startsWith(index + QLatin1Char('\t')) || after.contains(QLatin1Char('\n') + index + QLatin1Char('\t'));
+        return after.startsWith(index + QLatin1Char('\t')) ||
+               after.contains(QLatin1Char('\n') + index + QLatin1Char('\t'));
     };
     QVERIFY2(!hasModule(stale), "the stale lumenor_mic pipe source was not unloaded");
     QVERIFY2(hasModule(other), "someone else's pipe source was unloaded");
@@ -519,9 +533,10 @@ void TestVirtualMicSink::fifoPathMustBeAFifo()
     const bool opened = sink.open(48000, 1);
     qputenv("XDG_RUNTIME_DIR", saved);
     QVERIFY2(!opened, "the sink wrote into a link instead of the pipe source's FIFO");
-    QVERIFY(m_log->contains(QStringLiteral("[warning] Virtual microphone FIFO open failed: %1/lumenor-mic.pipe (")
-                                .arg(dir.path())) ||
-            m_log->contains(QStringLiteral("Virtual microphone unavailable (pactl load-module failed)")));
+    QVERIFY(
+        m_log->contains(
+            QStringLiteral("[warning] Virtual microphone FIFO open failed: %1/lumenor-mic.pipe (").arg(dir.path())) ||
+        m_log->contains(QStringLiteral("Virtual microphone unavailable (pactl load-module failed)")));
     QCOMPARE(ourPipeModules(), 0);
     QFile t(target.fileName());
     QVERIFY(t.open(QIODevice::ReadOnly));
@@ -538,7 +553,8 @@ void TestVirtualMicSink::goneSourceIsReportedAndItsIndexLeftAlone()
     // The pipe source goes away behind the sink's back, as it does when the audio server ends.
     QString index;
     for (const QString& line : moduleList().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.contains(QLatin1String("module-pipe-source")) && line.contains(QLatin1String("source_name=lumenor_mic")))
+        if (line.contains(QLatin1String("module-pipe-source")) &&
+            line.contains(QLatin1String("source_name=lumenor_mic")))
             index = line.section(QLatin1Char('\t'), 0, 0).trimmed();
     }
     QVERIFY(!index.isEmpty());
@@ -556,7 +572,8 @@ void TestVirtualMicSink::goneSourceIsReportedAndItsIndexLeftAlone()
     QVERIFY(!theirs.isEmpty());
     const auto unloadTheirs = qScopeGuard([&] { pactl({QStringLiteral("unload-module"), theirs}); });
     sink.close();
-    QVERIFY2(moduleList().contains(QLatin1String("sink_name=lu_test_theirs")), "closing the sink unloaded somebody else's module");
+    QVERIFY2(moduleList().contains(QLatin1String("sink_name=lu_test_theirs")),
+             "closing the sink unloaded somebody else's module");
     QCOMPARE(lost.count(), 1);
 }
 

@@ -2,9 +2,9 @@
 // Test fixture for the set-up checks: a private tree with fake commands (bin/, the only PATH entry)
 // and fake /sys, /etc, /dev and /lib/modules roots.
 
-#include "CheckResult.h"
-#include "DoctorEnvironment.h"
-#include "DoctorReport.h"
+#include "doctor/CheckResult.h"
+#include "doctor/DoctorEnvironment.h"
+#include "doctor/DoctorReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +79,8 @@ inline QStringList statuses(const DoctorReport& report)
 
 inline const CheckResult& checkOf(const DoctorReport& report, const QString& id)
 {
-    static const CheckResult none{QStringLiteral("<missing>"), CheckResult::Status::Ok, QStringLiteral("<no such check>"), {}};
+    static const CheckResult none{
+        QStringLiteral("<missing>"), CheckResult::Status::Ok, QStringLiteral("<no such check>"), {}};
     const CheckResult* c = report.find(id);
     return c ? *c : none;
 }

@@ -1,9 +1,9 @@
 // The camera device checks against the FUSE stand-in at /dev/videoN (a consumer's format lock, held
 // open by a second process), and a device this user may not open.
 
-#include "CameraDeviceChecks.h"
 #include "DoctorFixture.h"
 #include "StandInDevice.h"
+#include "doctor/CameraDeviceChecks.h"
 
 #include <QDir>
 #include <QProcess>
@@ -30,7 +30,10 @@ class TestCameraDeviceChecks : public QObject {
             if (!QFile::copy("/usr/bin/python3", exe))
                 return false;
             QFile::setPermissions(exe, QFile::ReadOwner | QFile::ExeOwner);
-            process.start(exe, {"-c", QString("import sys\nf=open('%1','rb')\nprint('open',flush=True)\nsys.stdin.read()\n").arg(path)});
+            process.start(
+                exe,
+                {"-c",
+                 QString("import sys\nf=open('%1','rb')\nprint('open',flush=True)\nsys.stdin.read()\n").arg(path)});
             return process.waitForReadyRead(10000) && process.readAll().contains("open");
         }
         ~Holder()
@@ -91,46 +94,57 @@ void TestCameraDeviceChecks::initTestCase()
 
 void TestCameraDeviceChecks::devices_data()
 {
-    QTest::addColumn<QStringList>("standIn");   // v4l2-standin options for /dev/video10; empty: no device
+    QTest::addColumn<QStringList>("standIn"); // v4l2-standin options for /dev/video10; empty: no device
     QTest::addColumn<bool>("moduleLoaded");
-    QTest::addColumn<QString>("setFormat");     // a format this test sets first ("1280x720"), or ""
-    QTest::addColumn<QString>("holder");        // name of a second program holding the device, or ""
+    QTest::addColumn<QString>("setFormat"); // a format this test sets first ("1280x720"), or ""
+    QTest::addColumn<QString>("holder");    // name of a second program holding the device, or ""
     QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QString>("id");            // the check whose text is compared
-    QTest::addColumn<QString>("line");          // "found — fix", %1 = the holder's pid
+    QTest::addColumn<QString>("id");   // the check whose text is compared
+    QTest::addColumn<QString>("line"); // "found — fix", %1 = the holder's pid
 
     const QStringList all{"camera.device=ok", "camera.access=ok", "camera.holders=ok", "camera.format=ok"};
     const QString reopen = "close callapp, start Lumenor first, then open the camera in callapp again";
     QTest::newRow("no device, module not loaded")
-        << QStringList{} << false << "" << "" << QStringList{"camera.device=fail"} << "camera.device"
+        << QStringList{} << false << ""
+        << "" << QStringList{"camera.device=fail"} << "camera.device"
         << "no v4l2loopback camera device (/dev/video*) exists — load v4l2loopback first (see above)";
     QTest::newRow("no device, module loaded")
-        << QStringList{} << true << "" << "" << QStringList{"camera.device=fail"} << "camera.device"
+        << QStringList{} << true << ""
+        << "" << QStringList{"camera.device=fail"} << "camera.device"
         << "no v4l2loopback camera device (/dev/video*) exists — run: sudo modprobe -r v4l2loopback && sudo modprobe "
            "v4l2loopback devices=1 exclusive_caps=1 card_label=\"Lumenor Camera\"";
     QTest::newRow("capture device only")
-        << QStringList{"--capture-only", "--card", "Webcam"} << true << "" << "" << QStringList{"camera.device=fail"}
-        << "camera.device" << "no v4l2loopback camera device (/dev/video*) exists — run: sudo modprobe -r v4l2loopback && "
-                              "sudo modprobe v4l2loopback devices=1 exclusive_caps=1 card_label=\"Lumenor Camera\"";
-    QTest::newRow("fresh device") << QStringList{"--card", "Lumenor Camera"} << true << "" << "" << all << "camera.device"
+        << QStringList{"--capture-only", "--card", "Webcam"} << true << ""
+        << "" << QStringList{"camera.device=fail"} << "camera.device"
+        << "no v4l2loopback camera device (/dev/video*) exists — run: sudo modprobe -r v4l2loopback && "
+           "sudo modprobe v4l2loopback devices=1 exclusive_caps=1 card_label=\"Lumenor Camera\"";
+    QTest::newRow("fresh device") << QStringList{"--card", "Lumenor Camera"} << true << ""
+                                  << "" << all << "camera.device"
                                   << "camera device: /dev/video10 “Lumenor Camera”";
-    QTest::newRow("fresh device, nobody holds it") << QStringList{} << true << "" << "" << all << "camera.holders"
+    QTest::newRow("fresh device, nobody holds it") << QStringList{} << true << ""
+                                                   << "" << all << "camera.holders"
                                                    << "no other program has /dev/video10 open";
-    QTest::newRow("format set, no consumer") << QStringList{} << true << "1280x720" << "" << all << "camera.format"
+    QTest::newRow("format set, no consumer") << QStringList{} << true << "1280x720"
+                                             << "" << all << "camera.format"
                                              << "no consumer holds the format of /dev/video10 (now 1280x720)";
-    QTest::newRow("held open by a second program") << QStringList{} << true << "" << "callapp" << all << "camera.holders"
+    QTest::newRow("held open by a second program") << QStringList{} << true << ""
+                                                   << "callapp" << all << "camera.holders"
                                                    << "/dev/video10 is open in: callapp (pid %1)";
     QTest::newRow("consumer locked at 640x480")
-        << QStringList{"--lock", "640x480"} << true << "" << "callapp"
-        << QStringList{"camera.device=ok", "camera.access=ok", "camera.holders=ok", "camera.format=warn"} << "camera.format"
-        << "/dev/video10 is held at 640x480 by callapp; Lumenor writes up to 1920x1080 and fits the picture into it with black bars — "
-               + reopen;
+        << QStringList{"--lock", "640x480"} << true << ""
+        << "callapp" << QStringList{"camera.device=ok", "camera.access=ok", "camera.holders=ok", "camera.format=warn"}
+        << "camera.format"
+        << "/dev/video10 is held at 640x480 by callapp; Lumenor writes up to 1920x1080 and fits the picture into it "
+           "with black bars — " +
+               reopen;
     QTest::newRow("consumer locked at the size Lumenor writes")
-        << QStringList{"--lock", "1920x1080"} << true << "" << "callapp" << all << "camera.format"
+        << QStringList{"--lock", "1920x1080"} << true << ""
+        << "callapp" << all << "camera.format"
         << "/dev/video10 is held at 1920x1080 by callapp, the size Lumenor writes";
     QTest::newRow("consumer locked in MJPEG")
-        << QStringList{"--lock", "1280x720", "--fourcc", "MJPG"} << true << "" << "callapp"
-        << QStringList{"camera.device=ok", "camera.access=ok", "camera.holders=ok", "camera.format=fail"} << "camera.format"
+        << QStringList{"--lock", "1280x720", "--fourcc", "MJPG"} << true << ""
+        << "callapp" << QStringList{"camera.device=ok", "camera.access=ok", "camera.holders=ok", "camera.format=fail"}
+        << "camera.format"
         << "/dev/video10 is held at 1280x720 in MJPG, not YUYV: Lumenor cannot feed it — " + reopen;
 }
 
@@ -180,15 +194,16 @@ void TestCameraDeviceChecks::deviceThisUserMayNotOpen()
     if (!video)
         QSKIP("no group video on this machine");
     DoctorFixture fx;
-    QFile::setPermissions(fx.path(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(fx.path(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     fx.file("sys/devices/virtual/video4linux/video3/name", "Lumenor Camera\n");
     fx.dir("sys/class/video4linux");
     QVERIFY(QFile::link(fx.path("sys/devices/virtual/video4linux/video3"), fx.path("sys/class/video4linux/video3")));
     fx.file("dev/video3", "");
     // Giving the device to root:video, and looking at it as another user, take the real root (a user
     // namespace's root maps to this user and may do neither).
-    if (::chown(QFile::encodeName(fx.path("dev/video3")).constData(), 0, video->gr_gid) != 0 && (errno == EPERM || errno == EINVAL))
+    if (::chown(QFile::encodeName(fx.path("dev/video3")).constData(), 0, video->gr_gid) != 0 &&
+        (errno == EPERM || errno == EINVAL))
         QSKIP("making a device root:video's and looking at it as another user takes root");
     QCOMPARE(::chown(QFile::encodeName(fx.path("dev/video3")).constData(), 0, video->gr_gid), 0);
     QCOMPARE(::chmod(QFile::encodeName(fx.path("dev/video3")).constData(), 0660), 0);

@@ -82,17 +82,26 @@ void TestCommandLine::options_data()
     QTest::addColumn<QString>("stdoutHas");
     QTest::addColumn<QString>("stderrHas");
 
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "  --connect <HOST[:PORT]>" << "";
-    QTest::newRow("-h lists --doctor") << QStringList{"-h"} << 0 << "  --doctor " << "";
-    QTest::newRow("--help lists --background") << QStringList{"--help"} << 0 << "  --background " << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Lumenor Studio 1.2.1\n" << "";
-    QTest::newRow("Qt's own options pass") << QStringList{"-platform", "offscreen", "--version"} << 0 << "Lumenor Studio 1.2.1\n" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "  --connect <HOST[:PORT]>"
+                            << "";
+    QTest::newRow("-h lists --doctor") << QStringList{"-h"} << 0 << "  --doctor "
+                                       << "";
+    QTest::newRow("--help lists --background") << QStringList{"--help"} << 0 << "  --background "
+                                               << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Lumenor Studio 1.2.1\n"
+                               << "";
+    QTest::newRow("Qt's own options pass")
+        << QStringList{"-platform", "offscreen", "--version"} << 0 << "Lumenor Studio 1.2.1\n"
+        << "";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
                                     << "Lumenor: Unknown option 'frobnicate'.\n\nUsage: Lumenor [options]\n";
-    QTest::newRow("--connect without a value") << QStringList{"--connect"} << 2 << ""
-                                               << "Lumenor: Missing value after '--connect'.\n\nUsage: Lumenor [options]\n";
-    QTest::newRow("stray argument") << QStringList{"phone.local"} << 2 << "" << "Lumenor: Unexpected argument 'phone.local'.\n";
-    QTest::newRow("--json alone") << QStringList{"--json"} << 2 << "" << "Lumenor: --json goes with --doctor.\n";
+    QTest::newRow("--connect without a value")
+        << QStringList{"--connect"} << 2 << ""
+        << "Lumenor: Missing value after '--connect'.\n\nUsage: Lumenor [options]\n";
+    QTest::newRow("stray argument") << QStringList{"phone.local"} << 2 << ""
+                                    << "Lumenor: Unexpected argument 'phone.local'.\n";
+    QTest::newRow("--json alone") << QStringList{"--json"} << 2 << ""
+                                  << "Lumenor: --json goes with --doctor.\n";
 }
 
 void TestCommandLine::options()
@@ -104,7 +113,10 @@ void TestCommandLine::options()
 
     const Run r = lumenor(args);
     QVERIFY2(r.exitCode == exitCode, qPrintable(QString("Lumenor %1 ended with %2, want %3; stderr: %4")
-                                                    .arg(args.join(' ')).arg(r.exitCode).arg(exitCode).arg(QString(r.err))));
+                                                    .arg(args.join(' '))
+                                                    .arg(r.exitCode)
+                                                    .arg(exitCode)
+                                                    .arg(QString(r.err))));
     QVERIFY2(QString(r.out).contains(stdoutHas), r.out.constData());
     QVERIFY2(QString(r.err).contains(stderrHas), r.err.constData());
     // The one line comes first; nothing is logged before it.
@@ -119,11 +131,16 @@ void TestCommandLine::doctorOnThisMachine()
     skipUnlessThisMachineLacksTheModule();
     const Run r = lumenor({"--doctor"});
     qInfo("Lumenor --doctor took %lld ms", r.ms);
-    QVERIFY2(r.exitCode == 1, qPrintable(QString("exit %1, want 1 (a check failed)\n%2%3").arg(r.exitCode).arg(QString(r.out), QString(r.err))));
+    QVERIFY2(
+        r.exitCode == 1,
+        qPrintable(
+            QString("exit %1, want 1 (a check failed)\n%2%3").arg(r.exitCode).arg(QString(r.out), QString(r.err))));
     const QStringList lines = QString(r.out).split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.contains("fail  v4l2loopback is not installed — run: sudo apt install v4l2loopback-dkms"), r.out.constData());
+    QVERIFY2(lines.contains("fail  v4l2loopback is not installed — run: sudo apt install v4l2loopback-dkms"),
+             r.out.constData());
     for (const QString& l : lines)
-        QVERIFY2(l.startsWith("ok    ") || l.startsWith("warn  ") || l.startsWith("fail  "), qPrintable("not a report line: " + l));
+        QVERIFY2(l.startsWith("ok    ") || l.startsWith("warn  ") || l.startsWith("fail  "),
+                 qPrintable("not a report line: " + l));
     QVERIFY2(r.err.isEmpty(), r.err.constData());
 }
 
@@ -142,7 +159,8 @@ void TestCommandLine::doctorJsonMatchesText()
     for (const QJsonValue& v : checks) {
         const QJsonObject c = v.toObject();
         QCOMPARE(c.keys(), (QStringList{"fix", "found", "id", "status"}));
-        QVERIFY2(QStringList({"ok", "warn", "fail"}).contains(c.value("status").toString()), qPrintable(c.value("status").toString()));
+        QVERIFY2(QStringList({"ok", "warn", "fail"}).contains(c.value("status").toString()),
+                 qPrintable(c.value("status").toString()));
         QVERIFY2(c.value("status").toString() == "ok" || !c.value("fix").toString().isEmpty(),
                  qPrintable("a " + c.value("status").toString() + " without a fix: " + c.value("id").toString()));
         if (c.value("id").toString() == "v4l2loopback.installed") {
@@ -160,9 +178,12 @@ void TestCommandLine::doctorSpeaksTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("line");
-    QTest::newRow("de") << "de" << "fail  v4l2loopback ist nicht installiert — ausführen: sudo apt install v4l2loopback-dkms";
-    QTest::newRow("zh") << "zh" << "fail  v4l2loopback 未安装 — 运行：sudo apt install v4l2loopback-dkms";
-    QTest::newRow("ar") << "ar" << "fail  v4l2loopback غير مثبت — شغّل: sudo apt install v4l2loopback-dkms";
+    QTest::newRow("de") << "de"
+                        << "fail  v4l2loopback ist nicht installiert — ausführen: sudo apt install v4l2loopback-dkms";
+    QTest::newRow("zh") << "zh"
+                        << "fail  v4l2loopback 未安装 — 运行：sudo apt install v4l2loopback-dkms";
+    QTest::newRow("ar") << "ar"
+                        << "fail  v4l2loopback غير مثبت — شغّل: sudo apt install v4l2loopback-dkms";
 }
 
 void TestCommandLine::doctorSpeaksTheUsersLanguage()

@@ -2,8 +2,8 @@
 // firewall-cmd on PATH) and a second Lumenor.
 
 #include "DoctorFixture.h"
-#include "FirewallChecks.h"
-#include "NetworkChecks.h"
+#include "doctor/FirewallChecks.h"
+#include "doctor/NetworkChecks.h"
 
 #include <QProcess>
 #include <QTest>
@@ -24,7 +24,8 @@ class TestNetworkChecks : public QObject {
             process.start(exe, {"-c", QString("import socket,sys,time\n"
                                               "s=socket.socket(socket.AF_INET,socket.SOCK_DGRAM)\n"
                                               "s.bind(('0.0.0.0',%1))\nprint('bound',flush=True)\n"
-                                              "sys.stdin.read()\n").arg(port)});
+                                              "sys.stdin.read()\n")
+                                          .arg(port)});
             return process.waitForReadyRead(10000) && process.readAll().contains("bound");
         }
         ~PortHolder()
@@ -69,15 +70,23 @@ private slots:
 
 void TestNetworkChecks::discoveryPort_data()
 {
-    QTest::addColumn<QString>("holder");   // "" nobody, else the holding program's name
+    QTest::addColumn<QString>("holder"); // "" nobody, else the holding program's name
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("found");    // with %1 for the holder's pid
+    QTest::addColumn<QString>("found"); // with %1 for the holder's pid
     QTest::addColumn<QString>("fix");
-    QTest::newRow("free") << "" << "ok" << "UDP 8081 can be bound here: phone beacons can arrive" << "";
+    QTest::newRow("free") << ""
+                          << "ok"
+                          << "UDP 8081 can be bound here: phone beacons can arrive"
+                          << "";
     QTest::newRow("taken by another program")
-        << "beaconhog" << "fail" << "UDP 8081 is taken by beaconhog (pid %1): phones are not found"
+        << "beaconhog"
+        << "fail"
+        << "UDP 8081 is taken by beaconhog (pid %1): phones are not found"
         << "end beaconhog (pid %1), or connect by address: Lumenor --connect PHONE-ADDRESS";
-    QTest::newRow("held by Lumenor") << "Lumenor" << "ok" << "UDP 8081 is held by Lumenor: Lumenor (pid %1)" << "";
+    QTest::newRow("held by Lumenor") << "Lumenor"
+                                     << "ok"
+                                     << "UDP 8081 is held by Lumenor: Lumenor (pid %1)"
+                                     << "";
 }
 
 void TestNetworkChecks::discoveryPort()
@@ -104,7 +113,7 @@ void TestNetworkChecks::discoveryPort()
 
 void TestNetworkChecks::firewall_data()
 {
-    QTest::addColumn<QString>("tool");     // nft, ufw, firewall-cmd, or "" for none
+    QTest::addColumn<QString>("tool"); // nft, ufw, firewall-cmd, or "" for none
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("id");
@@ -112,60 +121,99 @@ void TestNetworkChecks::firewall_data()
     QTest::addColumn<QString>("fix");
 
     const QString sudoDoctor = "to check them too, run: sudo Lumenor --doctor";
-    QTest::newRow("no firewall tool") << "" << "" << 0 << "firewall" << "ok" << "";
+    QTest::newRow("no firewall tool") << ""
+                                      << "" << 0 << "firewall"
+                                      << "ok"
+                                      << "";
     QTest::newRow("nft: input policy drop, nothing for 8081")
         << "nft"
         << "table inet filter {\n\tchain input {\n\t\ttype filter hook input priority filter; policy drop;\n"
            "\t\tct state established,related accept\n\t\tiif \"lo\" accept\n\t\ttcp dport 22 accept\n\t}\n}\n"
-        << 0 << "firewall.nft" << "fail" << "run: sudo nft insert rule inet filter input udp dport 8081 accept";
+        << 0 << "firewall.nft"
+        << "fail"
+        << "run: sudo nft insert rule inet filter input udp dport 8081 accept";
     QTest::newRow("nft: input policy drop, 8081 accepted")
         << "nft"
         << "table inet filter {\n\tchain input {\n\t\ttype filter hook input priority filter; policy drop;\n"
            "\t\tudp dport { 5353, 8081 } accept\n\t}\n}\n"
-        << 0 << "firewall.nft" << "ok" << "";
+        << 0 << "firewall.nft"
+        << "ok"
+        << "";
     QTest::newRow("nft: a rule drops 8081")
         << "nft"
         << "table ip fw {\n\tchain in_lan {\n\t\tudp dport 8081 counter packets 3 bytes 120 drop\n\t}\n"
            "\tchain inbound {\n\t\ttype filter hook input priority 0; policy accept;\n\t\tjump in_lan\n\t}\n}\n"
-        << 0 << "firewall.nft" << "fail" << "run: sudo nft insert rule ip fw in_lan udp dport 8081 accept";
+        << 0 << "firewall.nft"
+        << "fail"
+        << "run: sudo nft insert rule ip fw in_lan udp dport 8081 accept";
     QTest::newRow("nft: outgoing stream rejected")
         << "nft"
         << "table inet filter {\n\tchain output {\n\t\ttype filter hook output priority filter; policy accept;\n"
            "\t\ttcp dport 8080 reject with tcp reset\n\t}\n}\n"
-        << 0 << "firewall.nft" << "fail" << "allow outgoing TCP to port 8080 in your nftables output chain";
+        << 0 << "firewall.nft"
+        << "fail"
+        << "allow outgoing TCP to port 8080 in your nftables output chain";
     QTest::newRow("nft: port 18081 is not 8081")
         << "nft"
         << "table inet filter {\n\tchain input {\n\t\ttype filter hook input priority filter; policy accept;\n"
            "\t\tudp dport 18081 drop\n\t}\n}\n"
-        << 0 << "firewall.nft" << "ok" << "";
-    QTest::newRow("nft: no root")
-        << "nft" << "Error: Could not process rule: Operation not permitted\n" << 1 << "firewall.nft" << "warn" << sudoDoctor;
-    QTest::newRow("ufw: inactive") << "ufw" << "Status: inactive\n" << 0 << "firewall.ufw" << "ok" << "";
+        << 0 << "firewall.nft"
+        << "ok"
+        << "";
+    QTest::newRow("nft: no root") << "nft"
+                                  << "Error: Could not process rule: Operation not permitted\n"
+                                  << 1 << "firewall.nft"
+                                  << "warn" << sudoDoctor;
+    QTest::newRow("ufw: inactive") << "ufw"
+                                   << "Status: inactive\n"
+                                   << 0 << "firewall.ufw"
+                                   << "ok"
+                                   << "";
     QTest::newRow("ufw: deny incoming, no rule")
         << "ufw"
         << "Status: active\nLogging: on (low)\nDefault: deny (incoming), allow (outgoing), disabled (routed)\n\n"
            "To                         Action      From\n--                         ------      ----\n"
            "22/tcp                     ALLOW IN    Anywhere\n"
-        << 0 << "firewall.ufw" << "fail" << "run: sudo ufw allow 8081/udp";
+        << 0 << "firewall.ufw"
+        << "fail"
+        << "run: sudo ufw allow 8081/udp";
     QTest::newRow("ufw: deny incoming, 8081/udp allowed")
         << "ufw"
         << "Status: active\nDefault: deny (incoming), allow (outgoing), disabled (routed)\n\n"
            "To                         Action      From\n8081/udp                   ALLOW IN    Anywhere\n"
-        << 0 << "firewall.ufw" << "ok" << "";
+        << 0 << "firewall.ufw"
+        << "ok"
+        << "";
     QTest::newRow("ufw: deny outgoing")
         << "ufw"
         << "Status: active\nDefault: allow (incoming), deny (outgoing), disabled (routed)\n"
-        << 0 << "firewall.ufw" << "fail" << "run: sudo ufw allow out 8080/tcp";
-    QTest::newRow("ufw: no root") << "ufw" << "ERROR: You need to be root to run this script\n" << 1 << "firewall.ufw"
+        << 0 << "firewall.ufw"
+        << "fail"
+        << "run: sudo ufw allow out 8080/tcp";
+    QTest::newRow("ufw: no root") << "ufw"
+                                  << "ERROR: You need to be root to run this script\n"
+                                  << 1 << "firewall.ufw"
                                   << "warn" << sudoDoctor;
-    QTest::newRow("firewalld: not running") << "firewall-cmd" << "not running\n" << 252 << "firewall.firewalld" << "ok" << "";
+    QTest::newRow("firewalld: not running") << "firewall-cmd"
+                                            << "not running\n"
+                                            << 252 << "firewall.firewalld"
+                                            << "ok"
+                                            << "";
     QTest::newRow("firewalld: running, port closed")
-        << "firewall-cmd" << "running\n" << 0 << "firewall.firewalld" << "fail"
+        << "firewall-cmd"
+        << "running\n"
+        << 0 << "firewall.firewalld"
+        << "fail"
         << "run: sudo firewall-cmd --permanent --add-port=8081/udp && sudo firewall-cmd --reload";
-    QTest::newRow("firewalld: running, port open")
-        << "firewall-cmd" << "running\n" << 0 << "firewall.firewalld" << "ok" << "";
-    QTest::newRow("firewalld: no authorisation")
-        << "firewall-cmd" << "Authorization failed.\n" << 1 << "firewall.firewalld" << "warn" << sudoDoctor;
+    QTest::newRow("firewalld: running, port open") << "firewall-cmd"
+                                                   << "running\n"
+                                                   << 0 << "firewall.firewalld"
+                                                   << "ok"
+                                                   << "";
+    QTest::newRow("firewalld: no authorisation") << "firewall-cmd"
+                                                 << "Authorization failed.\n"
+                                                 << 1 << "firewall.firewalld"
+                                                 << "warn" << sudoDoctor;
 }
 
 void TestNetworkChecks::firewall()
@@ -180,10 +228,13 @@ void TestNetworkChecks::firewall()
     DoctorFixture fx;
     if (tool == "firewall-cmd") {
         // --state answers with the row's output; --list-ports lists 8081/udp only in the "open" row.
-        fx.file("data/ports", QString(QTest::currentDataTag()).endsWith("port open") ? "5353/udp 8081/udp\n" : "5353/udp\n");
+        fx.file("data/ports",
+                QString(QTest::currentDataTag()).endsWith("port open") ? "5353/udp 8081/udp\n" : "5353/udp\n");
         fx.file("data/state", output);
         fx.tool(tool, QString("if [ \"$1\" = --state ]; then /bin/cat '%1'; exit %2; fi\n/bin/cat '%3'\nexit 0")
-                          .arg(fx.path("data/state")).arg(exitCode).arg(fx.path("data/ports")));
+                          .arg(fx.path("data/state"))
+                          .arg(exitCode)
+                          .arg(fx.path("data/ports")));
     } else if (!tool.isEmpty()) {
         fx.printingTool(tool, exitCode == 0 ? output : QString(), exitCode, exitCode == 0 ? QString() : output);
     }
@@ -198,8 +249,8 @@ void TestNetworkChecks::firewall()
 
 void TestNetworkChecks::secondLumenor_data()
 {
-    QTest::addColumn<int>("running");       // other Lumenor windows
-    QTest::addColumn<bool>("doctorToo");    // another `Lumenor --doctor` runs as well
+    QTest::addColumn<int>("running");    // other Lumenor windows
+    QTest::addColumn<bool>("doctorToo"); // another `Lumenor --doctor` runs as well
     QTest::addColumn<bool>("fromWindow");
     QTest::addColumn<QString>("status");
     QTest::newRow("none, command line") << 0 << false << false << "ok";

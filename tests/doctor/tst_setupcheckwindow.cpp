@@ -2,17 +2,17 @@
 // module: the pairing bar and Live View give the reason and fix in one line, and Settings lists the
 // report with a working "Copy report".
 
-#include "AppController.h"
 #include "TestSupport.h"
+#include "viewmodels/AppController.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QProcess>
 #include <QResource>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -60,7 +60,8 @@ class TestSetupCheckWindow : public QObject {
     }
     void click(QQuickItem* i)
     {
-        QTest::mouseClick(window, Qt::LeftButton, {}, i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
     }
     // Screenshots for a reviewer, beside tst_window's.
     void shot(const QString& name)
@@ -88,24 +89,28 @@ class TestSetupCheckWindow : public QObject {
                   {"--port", QString::number(port), "--no-beacon", "--device-id",
                    "doctor-" + QString::number(QCoreApplication::applicationPid())});
         QVERIFY2(sim.waitForStarted(), "the phone simulator did not start");
-        QVERIFY(QTest::qWaitFor([&] {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, port);
-            return s.waitForConnected(200);
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QTcpSocket s;
+                s.connectToHost(QHostAddress::LocalHost, port);
+                return s.waitForConnected(200);
+            },
+            10000));
         controller->connectToDevice("Sim", "127.0.0.1", port, QString());
         QTRY_VERIFY_WITH_TIMEOUT(connection->property("connected").toBool(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!item("launcher")->isVisible(), 10000);  // faded out
+        QTRY_VERIFY_WITH_TIMEOUT(!item("launcher")->isVisible(), 10000); // faded out
     }
 
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
             QSKIP("no display: run under ./test.sh (Xvfb service)");
         if (QFile::exists("/sys/module/v4l2loopback") || QFile::exists("/dev/video0") || QFile::exists("/dev/video10"))
             QSKIP("this machine has a video device or the module: the camera would not be unavailable");
-        QVERIFY2(QResource::registerResource(lutest::binDir() + "/lumenor.rcc"), "lumenor.rcc is missing next to the programs");
+        QVERIFY2(QResource::registerResource(lutest::binDir() + "/lumenor.rcc"),
+                 "lumenor.rcc is missing next to the programs");
         engine = new QQmlApplicationEngine;
         engine->addImportPath("qrc:/qt/qml");
         controller = AppController::create(engine, engine);
@@ -155,11 +160,13 @@ private slots:
         // Bring the card into view: the page scrolls.
         for (QQuickItem* p = button; p; p = p->parentItem())
             if (p->inherits("QQuickFlickable")) {
-                const QPointF inContent = button->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+                const QPointF inContent =
+                    button->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
                 p->setProperty("contentY", std::max(0.0, inContent.y() - 100));
                 break;
             }
-        QTRY_VERIFY(button->mapToScene(QPointF(0, 0)).y() >= 0 && button->mapToScene(QPointF(0, 0)).y() < window->height() - 40);
+        QTRY_VERIFY(button->mapToScene(QPointF(0, 0)).y() >= 0 &&
+                    button->mapToScene(QPointF(0, 0)).y() < window->height() - 40);
         click(button);
         QTRY_VERIFY_WITH_TIMEOUT(item("setupCheckList") && item("setupCheckList")->isVisible(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!setupCheck()->property("running").toBool(), 20000);
@@ -188,7 +195,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    lutest::isolateUserEnvironment();  // private settings; modinfo finds nothing, pkexec refuses
+    lutest::isolateUserEnvironment(); // private settings; modinfo finds nothing, pkexec refuses
     auto log = lutest::captureLog(2);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lumenor"));

@@ -1,6 +1,6 @@
 // Discovery beacons: any datagram through the beacon parser; a valid one must carry a port in range
 // and a bounded device id.
-#include "DeviceDiscovery.h"
+#include "network/DeviceDiscovery.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The MJPEG decode path of a video frame: the libjpeg decoder, then Qt's reader for what it declines.
-#include "FrameData.h"
-#include "FrameDecoder.h"
+#include "network/FrameData.h"
+#include "video/decode/FrameDecoder.h"
 
 #include <QGuiApplication>
 #include <cstdint>

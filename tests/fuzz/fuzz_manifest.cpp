@@ -1,7 +1,7 @@
 // Update manifests: the input is a manifest body as the update server would send it, read by the update
 // client's own handling (JSON, version rule, platform entry, size and URL rules, rollout gate, loop guard).
 // Automatic download is off, so nothing is fetched.
-#include "UpdateChecker.h"
+#include "updater/UpdateChecker.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Stream framing and resync: arbitrary bytes from the phone, cut into reads of a size the first byte
 // chooses. Every dispatched frame must respect the header rules, and no more payload may come out than
 // went in.
-#include "FrameHeader.h"
-#include "StreamReceiver.h"
+#include "network/FrameHeader.h"
+#include "network/StreamReceiver.h"
 
 #include <QCoreApplication>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // HELLO and STATUS JSON: the input is the payload of a HELLO and of a STATUS frame, read by the
 // receiver's own decoding (battery rule, codec list, lens), and the control-state object it carries
 // taken in by the camera controls as the controller wires it.
-#include "CameraControlViewModel.h"
-#include "FrameHeader.h"
-#include "StreamReceiver.h"
+#include "network/FrameHeader.h"
+#include "network/StreamReceiver.h"
+#include "viewmodels/CameraControlViewModel.h"
 
 #include <QJsonObject>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Update archives: any bytes as a zip file, unpacked by the updater's extraction. Nothing may be
 // written outside the destination and no symbolic link may be created.
-#include "InstallLayout.h"
+#include "updater/InstallLayout.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     f.close();
     lumn::extractZip(zip, dest);
     // Only `dest` may exist beside it, and nothing below it may be a link.
-    const QStringList beside = QDir(work.path() + "/out").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QStringList beside =
+        QDir(work.path() + "/out").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     if (beside.size() > 1 || (beside.size() == 1 && beside.first() != QLatin1String("dest")))
         std::abort();
     QDirIterator it(dest, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,

@@ -1,10 +1,10 @@
 // The CUDA backend: version text, device choice, behaviour without a driver, and what the build put in.
 
-#include "CudaBackend.h"
 #include "TestSupport.h"
+#include "gpu/CudaBackend.h"
 
 #ifdef LU_GPU_HAVE_CUDA
-#include "CudaProof.h"
+#include "gpu/CudaProof.h"
 #endif
 
 #include <QCoreApplication>
@@ -149,8 +149,8 @@ void TstCudaBackend::selfTestCodeForEveryArchitecture()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString section = dir.filePath("fatbin");
-    QVERIFY2(runTool("objcopy", {"-O", "binary", "--only-section=.nv_fatbin",
-                                 QCoreApplication::applicationFilePath(), section}),
+    QVERIFY2(runTool("objcopy",
+                     {"-O", "binary", "--only-section=.nv_fatbin", QCoreApplication::applicationFilePath(), section}),
              "objcopy could not extract the .nv_fatbin section");
     QFile f(section);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -159,9 +159,21 @@ void TstCudaBackend::selfTestCodeForEveryArchitecture()
 
     // Fat binary: a 16-byte header (magic, version, header size, payload size), then entries each with
     // kind (1 PTX, 2 ELF), header size, payload size and the target architecture.
-    auto u16 = [&](qsizetype o) { quint16 v; std::memcpy(&v, d.constData() + o, 2); return v; };
-    auto u32 = [&](qsizetype o) { quint32 v; std::memcpy(&v, d.constData() + o, 4); return v; };
-    auto u64 = [&](qsizetype o) { quint64 v; std::memcpy(&v, d.constData() + o, 8); return v; };
+    auto u16 = [&](qsizetype o) {
+        quint16 v;
+        std::memcpy(&v, d.constData() + o, 2);
+        return v;
+    };
+    auto u32 = [&](qsizetype o) {
+        quint32 v;
+        std::memcpy(&v, d.constData() + o, 4);
+        return v;
+    };
+    auto u64 = [&](qsizetype o) {
+        quint64 v;
+        std::memcpy(&v, d.constData() + o, 8);
+        return v;
+    };
     QSet<uint> ptx, sass;
     qsizetype off = 0;
     while (off + 16 <= d.size() && u32(off) == 0xBA55ED50u) {

@@ -1,8 +1,8 @@
 // Backend choice: the LUMENOR_GPU_BACKEND rules, the automatic order and the CPU fallback without Vulkan.
 
-#include "CudaBackend.h"
-#include "GpuBackendFactory.h"
 #include "TestSupport.h"
+#include "gpu/CudaBackend.h"
+#include "gpu/GpuBackendFactory.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -78,8 +78,8 @@ void TstGpuBackendFactory::environmentRules_data()
 
     const QString autoVulkan = QStringLiteral("— no NVIDIA/CUDA path");
     QTest::newRow("unset: automatic order")
-        << 0 << false << QByteArray() << "Vulkan compute" << QStringList{"[info] GPU backend: Vulkan compute (", autoVulkan}
-        << QStringList{"[warning]"};
+        << 0 << false << QByteArray() << "Vulkan compute"
+        << QStringList{"[info] GPU backend: Vulkan compute (", autoVulkan} << QStringList{"[warning]"};
     QTest::newRow("empty: automatic order")
         << 0 << true << QByteArray("") << "Vulkan compute" << QStringList{autoVulkan} << QStringList{"[warning]"};
     QTest::newRow("cpu: forced, no GPU touched")
@@ -91,17 +91,17 @@ void TstGpuBackendFactory::environmentRules_data()
         << QStringList{"[warning] CUDA: no usable device (",
                        "[warning] LUMENOR_GPU_BACKEND=cuda requested but CUDA unavailable; falling back", autoVulkan}
         << QStringList{"[forced via LUMENOR_GPU_BACKEND]"};
-    QTest::newRow("vulkan: forced")
-        << 0 << true << QByteArray("vulkan") << "Vulkan compute"
-        << QStringList{"[info] GPU backend: Vulkan compute (", ") [forced via LUMENOR_GPU_BACKEND]"}
-        << QStringList{"[warning]", autoVulkan};
+    QTest::newRow("vulkan: forced") << 0 << true << QByteArray("vulkan") << "Vulkan compute"
+                                    << QStringList{"[info] GPU backend: Vulkan compute (",
+                                                   ") [forced via LUMENOR_GPU_BACKEND]"}
+                                    << QStringList{"[warning]", autoVulkan};
     QTest::newRow("CUDA (upper case): unknown, automatic order")
         << 0 << true << QByteArray("CUDA") << "Vulkan compute"
         << QStringList{"[warning] Ignoring unknown LUMENOR_GPU_BACKEND='CUDA'", autoVulkan}
         << QStringList{"CUDA: no usable device", "requested but"};
     QTest::newRow("a kind other than Cpu counts as Auto")
-        << 1 << true << QByteArray("vulkan") << "Vulkan compute"
-        << QStringList{") [forced via LUMENOR_GPU_BACKEND]"} << QStringList{"GPU processing disabled"};
+        << 1 << true << QByteArray("vulkan") << "Vulkan compute" << QStringList{") [forced via LUMENOR_GPU_BACKEND]"}
+        << QStringList{"GPU processing disabled"};
 }
 
 void TstGpuBackendFactory::environmentRules()
@@ -198,8 +198,8 @@ void TstGpuBackendFactory::noVulkanDriverChild()
              qPrintable(QStringLiteral("got %1 without a Vulkan driver; log:\n%2").arg(gpu->name(), log)));
     QVERIFY(gpu->isAvailable());
     // Loaders report a missing driver at instance creation or at device enumeration.
-    QVERIFY2(m_log->contains("[warning] Vulkan: vkCreateInstance failed")
-                 || m_log->contains("[warning] Vulkan: no physical devices"),
+    QVERIFY2(m_log->contains("[warning] Vulkan: vkCreateInstance failed") ||
+                 m_log->contains("[warning] Vulkan: no physical devices"),
              qPrintable("no Vulkan warning in:\n" + log));
     QVERIFY2(m_log->contains("[info] GPU backend: CPU — no usable GPU compute backend"), qPrintable(log));
     for (const QString& line : expectedLines)

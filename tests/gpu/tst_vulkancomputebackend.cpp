@@ -1,7 +1,7 @@
 // The Vulkan compute backend on the machine's real driver (Mesa lavapipe here), under the validation layer.
 
 #include "TestSupport.h"
-#include "VulkanComputeBackend.h"
+#include "gpu/VulkanComputeBackend.h"
 
 #include <QFile>
 #include <QImage>
@@ -19,8 +19,7 @@ namespace {
 
 constexpr char kValidationLayer[] = "VK_LAYER_KHRONOS_validation";
 
-VKAPI_ATTR VkBool32 VKAPI_CALL collectMessage(VkDebugUtilsMessageSeverityFlagBitsEXT,
-                                              VkDebugUtilsMessageTypeFlagsEXT,
+VKAPI_ATTR VkBool32 VKAPI_CALL collectMessage(VkDebugUtilsMessageSeverityFlagBitsEXT, VkDebugUtilsMessageTypeFlagsEXT,
                                               const VkDebugUtilsMessengerCallbackDataEXT* data, void* user)
 {
     static_cast<QStringList*>(user)->append(QString::fromUtf8(data->pMessage));
@@ -31,9 +30,10 @@ VkDebugUtilsMessengerCreateInfoEXT messengerInfo(QStringList* sink)
 {
     VkDebugUtilsMessengerCreateInfoEXT info{};
     info.sType = VK_STRUCTURE_TYPE_DEBUG_UTILS_MESSENGER_CREATE_INFO_EXT;
-    info.messageSeverity = VK_DEBUG_UTILS_MESSAGE_SEVERITY_WARNING_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT;
-    info.messageType = VK_DEBUG_UTILS_MESSAGE_TYPE_GENERAL_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT
-        | VK_DEBUG_UTILS_MESSAGE_TYPE_PERFORMANCE_BIT_EXT;
+    info.messageSeverity =
+        VK_DEBUG_UTILS_MESSAGE_SEVERITY_WARNING_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT;
+    info.messageType = VK_DEBUG_UTILS_MESSAGE_TYPE_GENERAL_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT |
+                       VK_DEBUG_UTILS_MESSAGE_TYPE_PERFORMANCE_BIT_EXT;
     info.pfnUserCallback = collectMessage;
     info.pUserData = sink;
     return info;
@@ -44,8 +44,7 @@ class Messenger {
 public:
     explicit Messenger(QStringList* sink)
         : m_info(messengerInfo(sink))
-    {
-    }
+    {}
     void attach(VkInstance instance)
     {
         auto create = reinterpret_cast<PFN_vkCreateDebugUtilsMessengerEXT>(
@@ -167,8 +166,8 @@ void TstVulkanComputeBackend::selfTestIsSilentUnderValidation()
         extras.created = [&](VkInstance i) { messenger.attach(i); };
         extras.destroying = [&](VkInstance i) { messenger.detach(i); };
         VulkanComputeBackend vk(extras);
-        QVERIFY2(vk.initialize(), qPrintable("set-up failed under validation:\n" + m_log->lines().join('\n')
-                                             + "\n" + messages.join('\n')));
+        QVERIFY2(vk.initialize(), qPrintable("set-up failed under validation:\n" + m_log->lines().join('\n') + "\n" +
+                                             messages.join('\n')));
         QVERIFY2(messenger.attached(), "could not attach a debug-utils messenger");
         QVERIFY(vk.runProofOfLife());
     } // the destructor's calls are validated too

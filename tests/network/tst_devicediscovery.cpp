@@ -1,8 +1,8 @@
 // Beacons sent over real UDP on loopback to the discovery port.
 
-#include "DeviceDiscovery.h"
-#include "Logger.h"
 #include "TestSupport.h"
+#include "base/Logger.h"
+#include "network/DeviceDiscovery.h"
 
 #include <QElapsedTimer>
 #include <QNetworkInterface>
@@ -33,13 +33,13 @@ private slots:
     void beacons_data()
     {
         QTest::addColumn<QByteArray>("datagram");
-        QTest::addColumn<QStringList>("found");  // deviceId, name, port; empty: rejected
+        QTest::addColumn<QStringList>("found"); // deviceId, name, port; empty: rejected
         QTest::addColumn<QString>("logLine");
         QTest::newRow("valid") << QByteArray("LUMENOR|Office phone|8080|a1b2c3")
                                << QStringList{"a1b2c3", "Office phone", "8080"} << "Beacon: id=a1b2c3";
         QTest::newRow("empty name") << QByteArray("LUMENOR||8080|a1b2c3") << QStringList{"a1b2c3", "", "8080"} << "";
-        QTest::newRow("fifth field ignored") << QByteArray("LUMENOR|P|9000|id9|extra|more")
-                                             << QStringList{"id9", "P", "9000"} << "";
+        QTest::newRow("fifth field ignored")
+            << QByteArray("LUMENOR|P|9000|id9|extra|more") << QStringList{"id9", "P", "9000"} << "";
         QTest::newRow("port 0") << QByteArray("LUMENOR|P|0|id") << QStringList{} << "Malformed beacon from 127.0.0.1";
         QTest::newRow("port 65536") << QByteArray("LUMENOR|P|65536|id") << QStringList{} << "Malformed beacon";
         QTest::newRow("port 80x") << QByteArray("LUMENOR|P|80x|id") << QStringList{} << "Malformed beacon";
@@ -48,14 +48,17 @@ private slots:
                                         << "Ignoring non-LUMENOR beacon from 127.0.0.1";
         QTest::newRow("three fields") << QByteArray("LUMENOR|P|8080") << QStringList{} << "Ignoring non-LUMENOR";
         QTest::newRow("name cleaned and bounded")
-            << ("LUMENOR|\xe2\x80\xae" "gnp.exe\n[critical] FORGED\x1b[2J" + QByteArray(600, 'x') + "|8080|id7")
+            << ("LUMENOR|\xe2\x80\xae"
+                "gnp.exe\n[critical] FORGED\x1b[2J" +
+                QByteArray(600, 'x') + "|8080|id7")
             << QStringList{"id7", "gnp.exe [critical] FORGED[2J" + QString(256 - 28, 'x'), "8080"} << "";
         QTest::newRow("oversized datagram") << ("LUMENOR|P|8080|id|" + QByteArray(2000, 'x')) << QStringList{}
                                             << "Ignoring oversized datagram from 127.0.0.1";
-        QTest::newRow("control character in id") << QByteArray("LUMENOR|P|8080|i\x1b" "d") << QStringList{}
-                                                 << "Malformed beacon";
-        QTest::newRow("bar in name shifts fields") << QByteArray("LUMENOR|A|B|8080|id") << QStringList{}
-                                                   << "Malformed beacon";
+        QTest::newRow("control character in id") << QByteArray("LUMENOR|P|8080|i\x1b"
+                                                               "d")
+                                                 << QStringList{} << "Malformed beacon";
+        QTest::newRow("bar in name shifts fields")
+            << QByteArray("LUMENOR|A|B|8080|id") << QStringList{} << "Malformed beacon";
     }
     void beacons()
     {

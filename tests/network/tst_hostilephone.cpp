@@ -1,11 +1,11 @@
 // A hostile phone on loopback: inputs that used to hang lu-net, bloat memory or forge log lines. Each
 // case states the bound it checks; none depends on machine speed (deadlines are generous waits).
 
-#include "FrameHeader.h"
-#include "Logger.h"
-#include "StreamReceiver.h"
-#include "StreamRelay.h"
 #include "TestSupport.h"
+#include "base/Logger.h"
+#include "network/FrameHeader.h"
+#include "network/StreamReceiver.h"
+#include "viewmodels/StreamRelay.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,8 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -90,7 +90,8 @@ private slots:
         QJsonArray codecs;
         for (int i = 0; i < 200000; ++i)
             codecs.append(QStringLiteral("c%1").arg(i));
-        const QByteArray hello = QJsonDocument(QJsonObject{{"name", "P"}, {"codecs", codecs}}).toJson(QJsonDocument::Compact);
+        const QByteArray hello =
+            QJsonDocument(QJsonObject{{"name", "P"}, {"codecs", codecs}}).toJson(QJsonDocument::Compact);
         QSignalSpy codecSpy(rx.get(), &StreamReceiver::phoneCodecsReceived);
         QSignalSpy beats(rx.get(), &StreamReceiver::heartbeatReceived);
         phone->write(frame(lu::FrameFormat::Hello, hello) + frame(lu::FrameFormat::Status, ""));
@@ -152,7 +153,8 @@ private slots:
         const qint64 seconds = clock.elapsed() / 1000 + 1;
         const int lines = log->count("exceeds 16777216 byte cap");
         const int summaries = log->count(" more in the last second");
-        QVERIFY2(lines >= 1 && lines <= LogRateLimit::BURST * seconds, qPrintable(QString("%1 cap lines in %2 s").arg(lines).arg(seconds)));
+        QVERIFY2(lines >= 1 && lines <= LogRateLimit::BURST * seconds,
+                 qPrintable(QString("%1 cap lines in %2 s").arg(lines).arg(seconds)));
         QVERIFY(summaries <= seconds);
     }
 
@@ -233,8 +235,9 @@ private slots:
         net.start();
         StreamRelay relay;
         connect(r, &StreamReceiver::statusReceived, &relay, &StreamRelay::postStatus, Qt::DirectConnection);
-        connect(r, &StreamReceiver::frameReceived, &relay, [&relay](const FrameData& f) { relay.postFrame(f); },
-                Qt::DirectConnection);
+        connect(
+            r, &StreamReceiver::frameReceived, &relay, [&relay](const FrameData& f) { relay.postFrame(f); },
+            Qt::DirectConnection);
         connect(r, &StreamReceiver::audioReceived, &relay, &StreamRelay::postAudio, Qt::DirectConnection);
         QSignalSpy statuses(&relay, &StreamRelay::statusReceived);
         QSignalSpy batches(&relay, &StreamRelay::framesReceived);
@@ -244,8 +247,9 @@ private slots:
         // From here on this thread runs no event loop until everything has been read on lu-net.
         QByteArray status;
         for (int i = 0; i < 20000; ++i)
-            status += frame(lu::FrameFormat::Status, QStringLiteral("{\"battery\":%1,\"charging\":%2}")
-                                                         .arg(i % 100).arg(i % 2 ? "true" : "false").toUtf8());
+            status += frame(
+                lu::FrameFormat::Status,
+                QStringLiteral("{\"battery\":%1,\"charging\":%2}").arg(i % 100).arg(i % 2 ? "true" : "false").toUtf8());
         writeBlocking(phone, status);
         for (int i = 0; i < 150; ++i)
             writeBlocking(phone, frame(i % 2 ? lu::FrameFormat::H264 : lu::FrameFormat::Mjpeg,
@@ -276,7 +280,8 @@ private slots:
         QCOMPARE(audio.last().at(0).toByteArray().at(0), char(199));
         QCOMPARE(relay.droppedAudioChunks(), 150u);
 
-        QMetaObject::invokeMethod(r, [r] { delete r; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            r, [r] { delete r; }, Qt::BlockingQueuedConnection);
         net.quit();
         net.wait();
     }

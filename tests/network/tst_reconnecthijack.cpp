@@ -1,14 +1,14 @@
 // A LAN host that copies the lost phone's beacon: the application with its real discovery on UDP 8081,
 // the real phone at 127.0.0.2 and the impostor at 127.0.0.3, both on loopback.
 
-#include "AppController.h"
-#include "ConnectionViewModel.h"
-#include "DeviceDiscovery.h"
-#include "DeviceListModel.h"
-#include "FrameHeader.h"
-#include "Logger.h"
-#include "SettingsViewModel.h"
 #include "TestSupport.h"
+#include "base/Logger.h"
+#include "network/DeviceDiscovery.h"
+#include "network/FrameHeader.h"
+#include "viewmodels/AppController.h"
+#include "viewmodels/ConnectionViewModel.h"
+#include "viewmodels/DeviceListModel.h"
+#include "viewmodels/SettingsViewModel.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

@@ -1,9 +1,9 @@
 // The stream receiver against a real loopback socket: framing, resync, the cap, HELLO/STATUS rules, sending.
 
-#include "FrameHeader.h"
-#include "Logger.h"
-#include "StreamReceiver.h"
 #include "TestSupport.h"
+#include "base/Logger.h"
+#include "network/FrameHeader.h"
+#include "network/StreamReceiver.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,7 +46,7 @@ class TestStreamReceiver : public QObject {
 
     std::shared_ptr<lutest::LogCapture> log;
     QTcpServer server;
-    QTcpSocket* phone = nullptr;  // the server side of the current connection
+    QTcpSocket* phone = nullptr; // the server side of the current connection
     std::unique_ptr<StreamReceiver> rx;
 
     void connectPhone()
@@ -68,10 +68,7 @@ class TestStreamReceiver : public QObject {
         }
     }
 
-    void waitFor(QSignalSpy& spy, int count)
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), count, 5000);
-    }
+    void waitFor(QSignalSpy& spy, int count) { QTRY_COMPARE_WITH_TIMEOUT(spy.count(), count, 5000); }
 
 private slots:
     void initTestCase()
@@ -210,8 +207,8 @@ private slots:
         QSignalSpy audio(rx.get(), &StreamReceiver::audioReceived);
         QSignalSpy beats(rx.get(), &StreamReceiver::heartbeatReceived);
         sendPieces({frame(lu::FrameFormat::AudioPcm, "ab", 0, 1) + frame(lu::FrameFormat::AudioPcm, "ab", 48000, 0) +
-                    frame(lu::FrameFormat::AudioPcm, "", 48000, 1) + frame(lu::FrameFormat::AudioPcm, "abcd", 48000, 1) +
-                    frame(lu::FrameFormat::Status, "")});
+                    frame(lu::FrameFormat::AudioPcm, "", 48000, 1) +
+                    frame(lu::FrameFormat::AudioPcm, "abcd", 48000, 1) + frame(lu::FrameFormat::Status, "")});
         waitFor(beats, 1);
         QCOMPARE(audio.count(), 1);
         QCOMPARE(audio.at(0).at(0).toByteArray(), QByteArray("abcd"));
@@ -222,16 +219,16 @@ private slots:
     void hello_data()
     {
         QTest::addColumn<QByteArray>("payload");
-        QTest::addColumn<QVariantList>("hello");  // name, os, maxW, maxH, battery, charging, lens
-        QTest::addColumn<int>("audioCapable");     // -1: no signal
-        QTest::addColumn<QStringList>("codecs");   // empty: no signal
+        QTest::addColumn<QVariantList>("hello"); // name, os, maxW, maxH, battery, charging, lens
+        QTest::addColumn<int>("audioCapable");   // -1: no signal
+        QTest::addColumn<QStringList>("codecs"); // empty: no signal
         QTest::newRow("full") << json(R"({"name":"Pixel","os":"Android 15","maxW":3840,"maxH":2160,"battery":80,)"
                                       R"("charging":true,"lens":"wide","audio":true,"codecs":["h264"]})")
                               << QVariantList{"Pixel", "Android 15", 3840, 2160, 80, true, "wide"} << 1
                               << QStringList{"mjpeg", "h264"};
-        QTest::newRow("codec list rules") << json(R"({"codecs":["H264","h264","MJPEG",7,""]})")
-                                          << QVariantList{"", "", 0, 0, -1, false, ""} << 0
-                                          << QStringList{"mjpeg", "h264"};
+        QTest::newRow("codec list rules")
+            << json(R"({"codecs":["H264","h264","MJPEG",7,""]})") << QVariantList{"", "", 0, 0, -1, false, ""} << 0
+            << QStringList{"mjpeg", "h264"};
         // Text fields shown to the user: no bidirectional overrides (U+202E makes "gnp.exe" read "exe.png"),
         // no line breaks or control characters, trimmed, at most 256 characters.
         QTest::newRow("text fields cleaned")
@@ -243,18 +240,17 @@ private slots:
                                                     R"("c10","c11","c12","c13","c14","c15","c16","c17",)"
                                                     R"("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"]})")
                                             << QVariantList{"", "", 0, 0, -1, false, ""} << 0
-                                            << QStringList{"mjpeg", "c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7",
-                                                           "c8", "c9", "c10", "c11", "c12", "c13", "c14"};
-        QTest::newRow("battery above 100") << json(R"({"battery":101})") << QVariantList{"", "", 0, 0, -1, false, ""}
-                                           << 0 << QStringList{"mjpeg"};
+                                            << QStringList{"mjpeg", "c0", "c1", "c2",  "c3",  "c4",  "c5",  "c6",
+                                                           "c7",    "c8", "c9", "c10", "c11", "c12", "c13", "c14"};
+        QTest::newRow("battery above 100")
+            << json(R"({"battery":101})") << QVariantList{"", "", 0, 0, -1, false, ""} << 0 << QStringList{"mjpeg"};
         QTest::newRow("battery negative") << json(R"({"battery":-5,"maxW":"1920"})")
                                           << QVariantList{"", "", 0, 0, -1, false, ""} << 0 << QStringList{"mjpeg"};
         QTest::newRow("battery not a number") << json(R"({"battery":"50","charging":1})")
                                               << QVariantList{"", "", 0, 0, -1, false, ""} << 0 << QStringList{"mjpeg"};
         QTest::newRow("not an object") << json("[1,2]") << QVariantList{"", "", 0, 0, -1, false, ""} << -1
                                        << QStringList{};
-        QTest::newRow("not json") << json("hello?") << QVariantList{"", "", 0, 0, -1, false, ""} << -1
-                                  << QStringList{};
+        QTest::newRow("not json") << json("hello?") << QVariantList{"", "", 0, 0, -1, false, ""} << -1 << QStringList{};
     }
     void hello()
     {
@@ -288,7 +284,7 @@ private slots:
         QTest::addColumn<int>("statusCount");
         QTest::addColumn<int>("battery");
         QTest::addColumn<bool>("charging");
-        QTest::addColumn<QString>("lens");  // empty: no lensReceived
+        QTest::addColumn<QString>("lens"); // empty: no lensReceived
         QTest::addColumn<bool>("controls");
         QTest::newRow("full") << json(R"({"battery":55,"charging":true,"lens":"tele","controls":{"zoom":2}})") << 1
                               << 55 << true << "tele" << true;
@@ -331,10 +327,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<int>("payloadSize");
-        QTest::addColumn<QString>("kind");  // video / audio / heartbeat
+        QTest::addColumn<QString>("kind"); // video / audio / heartbeat
         QTest::addColumn<qint64>("timestampUs");
-        QTest::addColumn<int>("width");     // audio: sample rate
-        QTest::addColumn<int>("height");    // audio: channels
+        QTest::addColumn<int>("width");  // audio: sample rate
+        QTest::addColumn<int>("height"); // audio: channels
         QTest::addColumn<int>("rotation");
         QTest::addColumn<bool>("mirror");
         QTest::addColumn<int>("format");
@@ -350,9 +346,8 @@ private slots:
         QTest::newRow("PCM 48000 Hz mono")
             << QByteArray::fromHex("4c554d4e 04000000 0000000000000000 80bb 0100 05 00 00 00") << 4 << "audio"
             << qint64(0) << 48000 << 1 << 0 << false << 5;
-        QTest::newRow("heartbeat")
-            << QByteArray::fromHex("4c554d4e 00000000 0100000000000000 0000 0000 03 00 00 00") << 0 << "heartbeat"
-            << qint64(0) << 0 << 0 << 0 << false << 3;
+        QTest::newRow("heartbeat") << QByteArray::fromHex("4c554d4e 00000000 0100000000000000 0000 0000 03 00 00 00")
+                                   << 0 << "heartbeat" << qint64(0) << 0 << 0 << 0 << false << 3;
     }
     void literalHeaderBytes()
     {
@@ -386,7 +381,10 @@ private slots:
             QCOMPARE(fd.timestampUs, timestampUs);
             QVERIFY2(int(fd.width) == width && int(fd.height) == height,
                      qPrintable(QString("picture size read as %1x%2, the bytes say %3x%4")
-                                    .arg(fd.width).arg(fd.height).arg(width).arg(height)));
+                                    .arg(fd.width)
+                                    .arg(fd.height)
+                                    .arg(width)
+                                    .arg(height)));
             QCOMPARE(fd.rotation, rotation);
             QCOMPARE(fd.mirror, mirror);
         } else if (kind == "audio") {
@@ -394,7 +392,10 @@ private slots:
             QCOMPARE(audio.at(0).at(0).toByteArray(), payload);
             QVERIFY2(audio.at(0).at(1).toInt() == width && audio.at(0).at(2).toInt() == height,
                      qPrintable(QString("audio read as %1 Hz x%2, the bytes say %3 Hz x%4")
-                                    .arg(audio.at(0).at(1).toInt()).arg(audio.at(0).at(2).toInt()).arg(width).arg(height)));
+                                    .arg(audio.at(0).at(1).toInt())
+                                    .arg(audio.at(0).at(2).toInt())
+                                    .arg(width)
+                                    .arg(height)));
         } else {
             QCOMPARE(frames.count(), 0);
             QCOMPARE(audio.count(), 0);
@@ -479,9 +480,9 @@ private slots:
         t.start();
         QObject ctx;
         ctx.moveToThread(&t);
-        QMetaObject::invokeMethod(&ctx, [this] {
-            rx->sendAudio(QByteArray(1920, '\x01'), 48000, 1, lu::FrameFormat::AudioOpus);
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &ctx, [this] { rx->sendAudio(QByteArray(1920, '\x01'), 48000, 1, lu::FrameFormat::AudioOpus); },
+            Qt::BlockingQueuedConnection);
         t.quit();
         t.wait();
         QTRY_COMPARE_WITH_TIMEOUT(phone->bytesAvailable(), qint64(24 + 1920), 5000);
@@ -522,7 +523,7 @@ private slots:
         auto* timer = hanging.findChild<QTimer*>();
         QVERIFY(timer);
         QCOMPARE(timer->interval(), StreamReceiver::CONNECT_TIMEOUT_MS);
-        timer->setInterval(300);  // the real 10 s would only slow the suite down
+        timer->setInterval(300); // the real 10 s would only slow the suite down
         QSignalSpy timedOut(&hanging, &StreamReceiver::connectTimedOut);
         QSignalSpy connected(&hanging, &StreamReceiver::connected);
         hanging.connectToHost(QStringLiteral("127.0.0.1"), port);

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,8 +48,7 @@ void LogCapture::sink_it_(const spdlog::details::log_msg& msg)
     const auto level = spdlog::level::to_string_view(msg.level);
     const QString line = QStringLiteral("[%1] %2").arg(QString::fromUtf8(level.data(), int(level.size())),
                                                        QString::fromUtf8(msg.payload.data(), int(msg.payload.size())));
-    const qint64 ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(msg.time.time_since_epoch()).count();
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(msg.time.time_since_epoch()).count();
     std::lock_guard<std::mutex> lock(m_linesMutex);
     m_lines.append(line);
     m_timesMs.append(ms);

@@ -1,10 +1,12 @@
 // The phone simulator end to end: the built lumenor-phone-sim on loopback against the real
 // StreamReceiver, with real JPEG, H.264 and Opus codecs.
 
-#include "FrameData.h"
-#include "StreamReceiver.h"
 #include "TestSupport.h"
+#include "network/FrameData.h"
+#include "network/StreamReceiver.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
@@ -14,8 +16,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
-#include <QDateTime>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -50,8 +50,7 @@ public:
     {
         QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] { out += proc.readAllStandardOutput(); });
         proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proc.start(lutest::binDir() + "/lumenor-phone-sim",
-                   QStringList{"--port", "0", "--no-beacon"} + extraArgs);
+        proc.start(lutest::binDir() + "/lumenor-phone-sim", QStringList{"--port", "0", "--no-beacon"} + extraArgs);
         if (!proc.waitForStarted(5000)) {
             *why = "the phone simulator did not start: " + proc.errorString();
             return false;
@@ -169,7 +168,7 @@ QByteArray opusPacket()
             s[2 * i] = s[2 * i + 1] = int16_t(8000 * std::sin(i * 0.05));
         AVPacket* p = av_packet_alloc();
         avcodec_send_frame(ctx, f);
-        avcodec_send_frame(ctx, nullptr);  // flush: the first packet comes out now
+        avcodec_send_frame(ctx, nullptr); // flush: the first packet comes out now
         if (avcodec_receive_packet(ctx, p) == 0)
             out = QByteArray(reinterpret_cast<const char*>(p->data), p->size);
         av_packet_free(&p);
@@ -217,10 +216,11 @@ void TestPhoneSim::helloVideoAndHeartbeatsArriveIntactAndInOrder()
 {
     Sim sim;
     QString why;
-    QVERIFY2(sim.start(kSmallVideo + QStringList{"--name", "Test Phone", "--os", "SimOS 7", "--battery", "42",
-                                                 "--charging", "--lens", "wide", "--max-width", "1280",
-                                                 "--max-height", "720", "--codecs", "mjpeg,H264",
-                                                 "--heartbeat-ms", "100", "--rotation", "90", "--mirror"},
+    QVERIFY2(sim.start(kSmallVideo + QStringList{"--name",    "Test Phone",  "--os",       "SimOS 7",
+                                                 "--battery", "42",          "--charging", "--lens",
+                                                 "wide",      "--max-width", "1280",       "--max-height",
+                                                 "720",       "--codecs",    "mjpeg,H264", "--heartbeat-ms",
+                                                 "100",       "--rotation",  "90",         "--mirror"},
                        &why),
              qPrintable(why));
 
@@ -260,7 +260,8 @@ void TestPhoneSim::helloVideoAndHeartbeatsArriveIntactAndInOrder()
         QVERIFY2(img.loadFromData(f.data), qPrintable(QString("frame %1 is not a valid JPEG").arg(i)));
         QCOMPARE(img.size(), QSize(320, 240));
         QVERIFY2(patternIndex(img) == i,
-                 qPrintable(QString("frame %1 shows picture %2: frames lost or out of order").arg(i).arg(patternIndex(img))));
+                 qPrintable(
+                     QString("frame %1 shows picture %2: frames lost or out of order").arg(i).arg(patternIndex(img))));
         QVERIFY2(f.timestampUs > lastTs, qPrintable(QString("frame %1 timestamp does not increase").arg(i)));
         lastTs = f.timestampUs;
     }
@@ -320,21 +321,28 @@ void TestPhoneSim::controlPatchComesBackInStatus_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("patch");
-    QTest::addColumn<QByteArray>("want");  // keys that must appear in the echoed controls
+    QTest::addColumn<QByteArray>("want"); // keys that must appear in the echoed controls
 
-    QTest::newRow("camera keys") << QStringList{} << QByteArray(R"({"torch":true,"focusLock":true,"exposureLock":false,"hdr":false,"aspect":"4:3","zoom":2.5})")
-                                 << QByteArray(R"({"torch":true,"focusLock":true,"exposureLock":false,"hdr":false,"aspect":"4:3","zoom":2.5,"lens":"back","torchAvailable":true})");
-    QTest::newRow("zoom clamps to zoomMax") << QStringList{"--zoom-max", "4"} << QByteArray(R"({"zoom":50})")
-                                            << QByteArray(R"({"zoom":4,"zoomMax":4})");
+    QTest::newRow("camera keys")
+        << QStringList{}
+        << QByteArray(R"({"torch":true,"focusLock":true,"exposureLock":false,"hdr":false,"aspect":"4:3","zoom":2.5})")
+        << QByteArray(
+               R"({"torch":true,"focusLock":true,"exposureLock":false,"hdr":false,"aspect":"4:3","zoom":2.5,"lens":"back","torchAvailable":true})");
+    QTest::newRow("zoom clamps to zoomMax")
+        << QStringList{"--zoom-max", "4"} << QByteArray(R"({"zoom":50})") << QByteArray(R"({"zoom":4,"zoomMax":4})");
     QTest::newRow("front lens has no torch") << QStringList{} << QByteArray(R"({"lens":"front","torch":true})")
                                              << QByteArray(R"({"lens":"front","torch":false,"torchAvailable":false})");
-    QTest::newRow("quality and resolution") << QStringList{} << QByteArray(R"({"jpegQuality":65,"resWidth":640,"resHeight":480})")
-                                            << QByteArray(R"({"jpegQuality":65,"resWidth":640,"resHeight":480})");
-    QTest::newRow("audio switches") << QStringList{"--speaker-codec", "pcm"} << QByteArray(R"({"micEnabled":true,"speakerEnabled":true})")
-                                    << QByteArray(R"({"mic":true,"speaker":true,"micPermission":true,"speakerCodec":"pcm","speakerBitrate":64000})");
+    QTest::newRow("quality and resolution")
+        << QStringList{} << QByteArray(R"({"jpegQuality":65,"resWidth":640,"resHeight":480})")
+        << QByteArray(R"({"jpegQuality":65,"resWidth":640,"resHeight":480})");
+    QTest::newRow("audio switches")
+        << QStringList{"--speaker-codec", "pcm"} << QByteArray(R"({"micEnabled":true,"speakerEnabled":true})")
+        << QByteArray(
+               R"({"mic":true,"speaker":true,"micPermission":true,"speakerCodec":"pcm","speakerBitrate":64000})");
     QTest::newRow("no mic permission") << QStringList{"--no-mic-permission"} << QByteArray(R"({"micEnabled":true})")
                                        << QByteArray(R"({"mic":false,"micPermission":false})");
-    QTest::newRow("phone without audio") << QStringList{"--no-audio"} << QByteArray(R"({"micEnabled":true,"speakerEnabled":true})")
+    QTest::newRow("phone without audio") << QStringList{"--no-audio"}
+                                         << QByteArray(R"({"micEnabled":true,"speakerEnabled":true})")
                                          << QByteArray(R"({"mic":false,"speaker":false})");
 }
 
@@ -359,11 +367,14 @@ void TestPhoneSim::controlPatchComesBackInStatus()
     const QJsonObject echoed = controls.first().at(0).value<QJsonObject>();
     const QJsonObject w = QJsonDocument::fromJson(want).object();
     for (auto it = w.begin(); it != w.end(); ++it)
-        QVERIFY2(echoed.value(it.key()) == it.value(),
-                 qPrintable(QString("after %1 the phone reports %2 = %3, want %4")
-                                .arg(QString(patch), it.key(),
-                                     QString(QJsonDocument(QJsonObject{{"v", echoed.value(it.key())}}).toJson(QJsonDocument::Compact)),
-                                     QString(QJsonDocument(QJsonObject{{"v", it.value()}}).toJson(QJsonDocument::Compact)))));
+        QVERIFY2(
+            echoed.value(it.key()) == it.value(),
+            qPrintable(
+                QString("after %1 the phone reports %2 = %3, want %4")
+                    .arg(QString(patch), it.key(),
+                         QString(
+                             QJsonDocument(QJsonObject{{"v", echoed.value(it.key())}}).toJson(QJsonDocument::Compact)),
+                         QString(QJsonDocument(QJsonObject{{"v", it.value()}}).toJson(QJsonDocument::Compact)))));
     QTRY_VERIFY(sim.saw("CONTROL received: " + QJsonDocument(p).toJson(QJsonDocument::Compact)));
 }
 
@@ -378,7 +389,7 @@ void TestPhoneSim::microphoneAndDesktopAudio()
     rx.connectToHost("127.0.0.1", sim.port);
     QTRY_COMPARE_WITH_TIMEOUT(hello.count(), 1, 5000);
     QTest::qWait(100);
-    QCOMPARE(audio.count(), 0);  // no microphone until the desktop enables it
+    QCOMPARE(audio.count(), 0); // no microphone until the desktop enables it
 
     rx.sendControl(QJsonObject{{"micEnabled", true}});
     QTRY_VERIFY_WITH_TIMEOUT(audio.count() >= 10, 3000);
@@ -419,8 +430,8 @@ void TestPhoneSim::faultsMakeTheReceiverResyncWithoutLosingFrames_data()
     QTest::addColumn<QString>("logLine");
     QTest::newRow("garbage between frames") << QStringList{"--garbage-every", "3", "--garbage-bytes", "37"}
                                             << "[warning] Lost sync, skipping 37 bytes to resync";
-    QTest::newRow("payloadLen above the cap") << QStringList{"--overcap-every", "4"}
-                                              << "[error] payloadLen 16777217 exceeds 16777216 byte cap, resyncing";
+    QTest::newRow("payloadLen above the cap")
+        << QStringList{"--overcap-every", "4"} << "[error] payloadLen 16777217 exceeds 16777216 byte cap, resyncing";
 }
 
 void TestPhoneSim::faultsMakeTheReceiverResyncWithoutLosingFrames()
@@ -441,8 +452,8 @@ void TestPhoneSim::faultsMakeTheReceiverResyncWithoutLosingFrames()
         QImage img;
         QVERIFY2(img.loadFromData(frames.at(i).at(0).value<FrameData>().data),
                  qPrintable(QString("frame %1 after a fault is damaged").arg(i)));
-        QVERIFY2(patternIndex(img) == i, qPrintable(QString("frame %1 shows picture %2: a fault cost frames")
-                                                        .arg(i).arg(patternIndex(img))));
+        QVERIFY2(patternIndex(img) == i,
+                 qPrintable(QString("frame %1 shows picture %2: a fault cost frames").arg(i).arg(patternIndex(img))));
     }
 }
 
@@ -450,14 +461,14 @@ void TestPhoneSim::silenceAndAbruptCloseThenServedAgain()
 {
     Sim sim;
     QString why;
-    QVERIFY2(sim.start(kSmallVideo + QStringList{"--heartbeat-ms", "50", "--silent-after", "200", "--silent-for",
-                                                 "600", "--close-after-ms", "1300"},
+    QVERIFY2(sim.start(kSmallVideo + QStringList{"--heartbeat-ms", "50", "--silent-after", "200", "--silent-for", "600",
+                                                 "--close-after-ms", "1300"},
                        &why),
              qPrintable(why));
     StreamReceiver rx;
     QSignalSpy hello(&rx, &StreamReceiver::helloReceived);
     QSignalSpy disconnected(&rx, &StreamReceiver::disconnected);
-    QList<qint64> arrivals;  // ms since connect of every frame or heartbeat
+    QList<qint64> arrivals; // ms since connect of every frame or heartbeat
     QElapsedTimer clock;
     connect(&rx, &StreamReceiver::frameReceived, this, [&] { arrivals.append(clock.elapsed()); });
     connect(&rx, &StreamReceiver::heartbeatReceived, this, [&] { arrivals.append(clock.elapsed()); });
@@ -523,7 +534,7 @@ void TestPhoneSim::wireBytesFollowTheLayout()
     };
     int hello = -1;
     QVERIFY2(nextFrame(2, &hello), "no HELLO (format byte 20 = 2) with the magic LUMN at bytes 0-3");
-    QCOMPARE(hello, 0);  // HELLO comes first
+    QCOMPARE(hello, 0); // HELLO comes first
     const QJsonObject helloJson = QJsonDocument::fromJson(in.mid(24, int(le(4, 4)))).object();
     QVERIFY2(helloJson.value("name").toString() == "Raw", "payloadLen in bytes 4-7 does not frame the HELLO JSON");
 
@@ -532,19 +543,20 @@ void TestPhoneSim::wireBytesFollowTheLayout()
     // 320 x 240 is 40 01 / f0 00 little-endian at bytes 16-19.
     QVERIFY2(in.mid(video + 16, 4) == QByteArray::fromHex("4001f000"),
              qPrintable("width/height bytes are " + in.mid(video + 16, 4).toHex(' ') + ", want 40 01 f0 00 (320x240)"));
-    QCOMPARE(u8(video + 22) & 0x0b, 0x0b);  // three quarter turns, mirrored
+    QCOMPARE(u8(video + 22) & 0x0b, 0x0b); // three quarter turns, mirrored
     const int64_t ts = int64_t(le(video + 8, 8));
     const int64_t nowUs = QDateTime::currentMSecsSinceEpoch() * 1000;
     QVERIFY2(std::llabs(ts - nowUs) < 60LL * 1000 * 1000,
              qPrintable(QString("timestamp bytes 8-15 read %1 µs, not the send time").arg(ts)));
-    QCOMPARE(in.mid(video + 24, 2), QByteArray::fromHex("ffd8"));  // the JPEG starts right after the header
+    QCOMPARE(in.mid(video + 24, 2), QByteArray::fromHex("ffd8")); // the JPEG starts right after the header
 
     const QByteArray control = "{\"keyframe\":true}";
     QByteArray header = QByteArray::fromHex("4c554d4e 00000000 0000000000000000 0000 0000 04 01 00 00");
     header[4] = char(control.size());
     raw.write(header + control);
     QVERIFY(raw.waitForBytesWritten(5000));
-    QTRY_VERIFY2_WITH_TIMEOUT(sim.saw("CONTROL received: {\"keyframe\":true}"), "the simulator did not take a hand-written CONTROL frame", 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(sim.saw("CONTROL received: {\"keyframe\":true}"),
+                              "the simulator did not take a hand-written CONTROL frame", 5000);
 }
 
 void TestPhoneSim::replaySendsTheRecordingInOrderAndLoops_data()
@@ -554,9 +566,9 @@ void TestPhoneSim::replaySendsTheRecordingInOrderAndLoops_data()
     QTest::addColumn<int>("format");
     QTest::newRow("MJPEG") << "rec.mjpeg" << QStringList{"-c:v", "mjpeg", "-q:v", "3", "-f", "mjpeg"}
                            << int(lu::FrameFormat::Mjpeg);
-    QTest::newRow("H.264") << "rec.h264"
-                           << QStringList{"-c:v", "libx264", "-bf", "0", "-g", "5", "-x264-params", "aud=1",
-                                          "-bsf:v", "h264_mp4toannexb", "-f", "h264"}
+    QTest::newRow("H.264") << "rec.h264" << QStringList{"-c:v", "libx264",      "-bf",   "0",      "-g",
+                                                        "5",    "-x264-params", "aud=1", "-bsf:v", "h264_mp4toannexb",
+                                                        "-f",   "h264"}
                            << int(lu::FrameFormat::H264);
 }
 
@@ -571,7 +583,8 @@ void TestPhoneSim::replaySendsTheRecordingInOrderAndLoops()
     const QString path = dir.filePath(file);
     QProcess ff;
     ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=336x208:rate=30",
-                                   "-frames:v", "10", "-pix_fmt", "yuvj420p"} + encoder + QStringList{path});
+                                   "-frames:v", "10", "-pix_fmt", "yuvj420p"} +
+                           encoder + QStringList{path});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -604,7 +617,8 @@ void TestPhoneSim::cameraLikeIsNoisyAndOneSlicePerPicture()
     auto firstJpegSize = [](const QStringList& extra, qsizetype* bytes, int* index) {
         Sim sim;
         QString why;
-        QVERIFY2(sim.start(QStringList{"--width", "640", "--height", "480", "--fps", "60"} + extra, &why), qPrintable(why));
+        QVERIFY2(sim.start(QStringList{"--width", "640", "--height", "480", "--fps", "60"} + extra, &why),
+                 qPrintable(why));
         StreamReceiver rx;
         QSignalSpy frames(&rx, &StreamReceiver::frameReceived);
         rx.connectToHost("127.0.0.1", sim.port);
@@ -617,7 +631,8 @@ void TestPhoneSim::cameraLikeIsNoisyAndOneSlicePerPicture()
     int cleanIndex = -1, noisyIndex = -1;
     firstJpegSize({}, &clean, &cleanIndex);
     firstJpegSize({"--camera-like"}, &noisy, &noisyIndex);
-    QVERIFY2(noisy > 4 * clean, qPrintable(QString("camera-like JPEG %1 bytes against %2 clean").arg(noisy).arg(clean)));
+    QVERIFY2(noisy > 4 * clean,
+             qPrintable(QString("camera-like JPEG %1 bytes against %2 clean").arg(noisy).arg(clean)));
     QCOMPARE(noisyIndex, 2); // the frame number still reads through the noise
 
     Sim sim;
@@ -631,16 +646,18 @@ void TestPhoneSim::cameraLikeIsNoisyAndOneSlicePerPicture()
     rx.sendControl(QJsonObject{{"codecs", QJsonArray{"mjpeg", "h264"}}});
     QList<QByteArray> aus;
     QTRY_VERIFY_WITH_TIMEOUT(([&] {
-        aus.clear();
-        for (const auto& args : frames)
-            if (args.at(0).value<FrameData>().format == lu::FrameFormat::H264)
-                aus.append(args.at(0).value<FrameData>().data);
-        return aus.size() >= 5;
-    }()), 10000);
+                                 aus.clear();
+                                 for (const auto& args : frames)
+                                     if (args.at(0).value<FrameData>().format == lu::FrameFormat::H264)
+                                         aus.append(args.at(0).value<FrameData>().data);
+                                 return aus.size() >= 5;
+                             }()),
+                             10000);
     for (int i = 0; i < aus.size(); ++i) {
         const QList<int> types = nalTypes(aus[i]);
         const auto slices = std::count_if(types.begin(), types.end(), [](int t) { return t == 1 || t == 5; });
-        QVERIFY2(slices == 1, qPrintable(QString("H.264 picture %1 has %2 slices, a phone sends one").arg(i).arg(slices)));
+        QVERIFY2(slices == 1,
+                 qPrintable(QString("H.264 picture %1 has %2 slices, a phone sends one").arg(i).arg(slices)));
     }
 }
 

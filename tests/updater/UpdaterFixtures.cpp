@@ -48,10 +48,9 @@ bool TestCertificate::generate(const QString& dir, const QString& name, const QS
     certPath = dir + QLatin1Char('/') + name + QStringLiteral("-cert.pem");
     keyPath = dir + QLatin1Char('/') + name + QStringLiteral("-key.pem");
     const QString cn = subjectAltName.section(QLatin1Char(':'), 1);
-    return run(QStringLiteral("openssl"),
-               {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-                keyPath, "-out", certPath, "-days", "2", "-subj", "/CN=" + cn, "-addext",
-                "subjectAltName=" + subjectAltName}) == 0;
+    return run(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                           "-nodes", "-keyout", keyPath, "-out", certPath, "-days", "2", "-subj",
+                                           "/CN=" + cn, "-addext", "subjectAltName=" + subjectAltName}) == 0;
 }
 
 bool SigningKey::generate(const QString& dir, const QString& name)
@@ -60,8 +59,8 @@ bool SigningKey::generate(const QString& dir, const QString& name)
     if (run(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed25519", "-out", privatePath}) != 0)
         return false;
     QByteArray der;
-    if (run(QStringLiteral("openssl"), {"pkey", "-in", privatePath, "-pubout", "-outform", "DER", "-out",
-                                        privatePath + ".pub.der"}) != 0)
+    if (run(QStringLiteral("openssl"),
+            {"pkey", "-in", privatePath, "-pubout", "-outform", "DER", "-out", privatePath + ".pub.der"}) != 0)
         return false;
     QFile f(privatePath + ".pub.der");
     if (!f.open(QIODevice::ReadOnly))
@@ -73,7 +72,8 @@ bool SigningKey::generate(const QString& dir, const QString& name)
 QByteArray SigningKey::sign(const QString& file) const
 {
     const QString out = file + QStringLiteral(".sig");
-    if (run(QStringLiteral("openssl"), {"pkeyutl", "-sign", "-inkey", privatePath, "-rawin", "-in", file, "-out", out}) != 0)
+    if (run(QStringLiteral("openssl"),
+            {"pkeyutl", "-sign", "-inkey", privatePath, "-rawin", "-in", file, "-out", out}) != 0)
         return {};
     QFile f(out);
     if (!f.open(QIODevice::ReadOnly))
@@ -135,10 +135,12 @@ QString enterPrivateMountNamespace()
     const gid_t gid = ::getegid();
     if (uid == 0) {
         if (::unshare(CLONE_NEWNS) != 0)
-            return g_mountsUnavailable = QStringLiteral("unshare(mount namespace): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return g_mountsUnavailable =
+                       QStringLiteral("unshare(mount namespace): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     } else {
         if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return g_mountsUnavailable = QStringLiteral("unshare(user+mount namespace): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return g_mountsUnavailable = QStringLiteral("unshare(user+mount namespace): %1")
+                                             .arg(QString::fromLocal8Bit(std::strerror(errno)));
         writeProc("/proc/self/setgroups", "deny");
         if (!writeProc("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1") ||
             !writeProc("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
@@ -146,12 +148,16 @@ QString enterPrivateMountNamespace()
     }
     // Nothing mounted here may reach the machine's own mount table.
     if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return g_mountsUnavailable = QStringLiteral("cannot make / private (is / a mount point?): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return g_mountsUnavailable = QStringLiteral("cannot make / private (is / a mount point?): %1")
+                                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
     g_mountsUnavailable.clear();
     return {};
 }
 
-QString privateMountsUnavailable() { return g_mountsUnavailable; }
+QString privateMountsUnavailable()
+{
+    return g_mountsUnavailable;
+}
 
 bool mountTmpfs(const QString& dir, const QString& options, QString* why)
 {
@@ -208,7 +214,10 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-Nginx::~Nginx() { stop(); }
+Nginx::~Nginx()
+{
+    stop();
+}
 
 bool Nginx::start(const QString& workDir, const QString& docRoot, const TestCertificate& cert)
 {
@@ -223,20 +232,21 @@ bool Nginx::start(const QString& workDir, const QString& docRoot, const TestCert
         const passwd* pw = ::getpwuid(::geteuid());
         const group* gr = ::getgrgid(::getegid());
         if (pw && gr)
-            user = QStringLiteral("user %1 %2;\n").arg(QString::fromLocal8Bit(pw->pw_name), QString::fromLocal8Bit(gr->gr_name));
+            user = QStringLiteral("user %1 %2;\n")
+                       .arg(QString::fromLocal8Bit(pw->pw_name), QString::fromLocal8Bit(gr->gr_name));
     }
-    const QString conf = user + QStringLiteral(
-                             "daemon off;\nmaster_process off;\nworker_processes 1;\npid %1/nginx.pid;\n"
-                             "error_log %1/logs/error.log warn;\nevents { worker_connections 64; }\n"
-                             "http {\n  access_log %1/logs/access.log;\n  client_body_temp_path %1/tmp-body;\n"
-                             "  proxy_temp_path %1/tmp-proxy;\n  fastcgi_temp_path %1/tmp-fcgi;\n"
-                             "  uwsgi_temp_path %1/tmp-uwsgi;\n  scgi_temp_path %1/tmp-scgi;\n"
-                             "  default_type application/octet-stream;\n"
-                             "  server {\n    listen 127.0.0.1:%2 ssl;\n    ssl_certificate %3;\n"
-                             "    ssl_certificate_key %4;\n    root %5;\n  }\n}\n")
-                             .arg(workDir)
-                             .arg(m_port)
-                             .arg(cert.certPath, cert.keyPath, docRoot);
+    const QString conf =
+        user + QStringLiteral("daemon off;\nmaster_process off;\nworker_processes 1;\npid %1/nginx.pid;\n"
+                              "error_log %1/logs/error.log warn;\nevents { worker_connections 64; }\n"
+                              "http {\n  access_log %1/logs/access.log;\n  client_body_temp_path %1/tmp-body;\n"
+                              "  proxy_temp_path %1/tmp-proxy;\n  fastcgi_temp_path %1/tmp-fcgi;\n"
+                              "  uwsgi_temp_path %1/tmp-uwsgi;\n  scgi_temp_path %1/tmp-scgi;\n"
+                              "  default_type application/octet-stream;\n"
+                              "  server {\n    listen 127.0.0.1:%2 ssl;\n    ssl_certificate %3;\n"
+                              "    ssl_certificate_key %4;\n    root %5;\n  }\n}\n")
+                   .arg(workDir)
+                   .arg(m_port)
+                   .arg(cert.certPath, cert.keyPath, docRoot);
     QFile f(workDir + QStringLiteral("/nginx.conf"));
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -288,8 +298,14 @@ ScriptedHttpsServer::ScriptedHttpsServer(const TestCertificate& cert, QObject* p
 
 ScriptedHttpsServer::~ScriptedHttpsServer() = default;
 
-bool ScriptedHttpsServer::listen() { return m_server->listen(QHostAddress::LocalHost, 0); }
-quint16 ScriptedHttpsServer::port() const { return m_server->serverPort(); }
+bool ScriptedHttpsServer::listen()
+{
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+quint16 ScriptedHttpsServer::port() const
+{
+    return m_server->serverPort();
+}
 
 void ScriptedHttpsServer::serve(QSslSocket* socket)
 {

@@ -20,8 +20,7 @@ class QSslSocket;
 namespace uptest {
 
 // Runs a program to completion (30 s at most); returns its exit code, -1 when it could not run.
-int run(const QString& program, const QStringList& args, QByteArray* output = nullptr,
-        const QString& workDir = {});
+int run(const QString& program, const QStringList& args, QByteArray* output = nullptr, const QString& workDir = {});
 
 // A self-signed certificate made with the openssl command line, for 127.0.0.1 unless told otherwise.
 struct TestCertificate {

@@ -1,7 +1,7 @@
 // The install tree's paths, the atomic version switch, the start-up repair and archive extraction.
 
-#include "InstallLayout.h"
 #include "UpdaterFixtures.h"
+#include "updater/InstallLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +38,8 @@ private:
 private slots:
     void init()
     {
-        m_root = m_tmp.path() + "/" + QTest::currentTestFunction() + "/t" + QString(QTest::currentDataTag()).replace(' ', '_') + "/Lumenor";
+        m_root = m_tmp.path() + "/" + QTest::currentTestFunction() + "/t" +
+                 QString(QTest::currentDataTag()).replace(' ', '_') + "/Lumenor";
         QDir().mkpath(m_root);
     }
 
@@ -81,10 +82,14 @@ private slots:
         QTest::addColumn<QString>("exeRel");
         QTest::addColumn<bool>("repaired");
         QTest::addColumn<QString>("finalLink");
-        QTest::newRow("dangling, running from 1.3.0") << "versions/1.2.0" << "versions/1.3.0/Lumenor" << true << "versions/1.3.0";
-        QTest::newRow("valid current") << "versions/1.3.0" << "versions/1.3.0/Lumenor" << false << "versions/1.3.0";
-        QTest::newRow("exe outside versions") << "versions/1.2.0" << "../elsewhere/Lumenor" << false << "versions/1.2.0";
-        QTest::newRow("exe in missing version") << "versions/1.2.0" << "versions/4.0/Lumenor" << false << "versions/1.2.0";
+        QTest::newRow("dangling, running from 1.3.0") << "versions/1.2.0"
+                                                      << "versions/1.3.0/Lumenor" << true << "versions/1.3.0";
+        QTest::newRow("valid current") << "versions/1.3.0"
+                                       << "versions/1.3.0/Lumenor" << false << "versions/1.3.0";
+        QTest::newRow("exe outside versions") << "versions/1.2.0"
+                                              << "../elsewhere/Lumenor" << false << "versions/1.2.0";
+        QTest::newRow("exe in missing version") << "versions/1.2.0"
+                                                << "versions/4.0/Lumenor" << false << "versions/1.2.0";
     }
     void repairDanglingCurrent()
     {
@@ -93,7 +98,8 @@ private slots:
         QFETCH(bool, repaired);
         QFETCH(QString, finalLink);
         makeVersion("1.3.0");
-        QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(lumn::currentLink(m_root)).constData()) == 0);
+        QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(),
+                          QFile::encodeName(lumn::currentLink(m_root)).constData()) == 0);
         QCOMPARE(lumn::repairCurrentSymlinkIfDangling(m_root, m_root + "/" + exeRel), repaired);
         QCOMPARE(linkText(lumn::currentLink(m_root)), finalLink);
         QVERIFY(!lumn::repairCurrentSymlinkIfDangling(QString(), m_root + "/" + exeRel));
@@ -123,7 +129,7 @@ private slots:
     void extractZip_data()
     {
         QTest::addColumn<QList<ZipEntry>>("entries");
-        QTest::addColumn<QString>("error");    // empty: success
+        QTest::addColumn<QString>("error");     // empty: success
         QTest::addColumn<QStringList>("files"); // relative paths that must exist afterwards
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("climb out") << QList<ZipEntry>{{"first.txt", "1"}, {"../evil", "x"}, {"after.txt", "2"}}
@@ -181,8 +187,11 @@ private slots:
     void extractSetsModesOnlyOnLaunchers()
     {
         const QString zip = m_tmp.path() + "/modes.zip";
-        QVERIFY(uptest::writeZip(zip, {{"Lumenor", "elf"}, {"lib/tool.sh", "#!/bin/sh"}, {"lu-updater", "elf"},
-                                       {"Lumenor.bak", "old"}, {"lib/libexample.so", "so"}}));
+        QVERIFY(uptest::writeZip(zip, {{"Lumenor", "elf"},
+                                       {"lib/tool.sh", "#!/bin/sh"},
+                                       {"lu-updater", "elf"},
+                                       {"Lumenor.bak", "old"},
+                                       {"lib/libexample.so", "so"}}));
         const QString dest = m_root + "/x";
         QString err;
         QVERIFY2(lumn::extractZip(zip, dest, &err), qPrintable(err));

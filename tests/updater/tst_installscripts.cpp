@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,9 +96,10 @@ private slots:
             QVERIFY(QFile::copy(pkg + "/" + s, m_src + "/" + s));
         QVERIFY(QFile::copy(pkg + "/icons/lumenor.svg", m_src + "/lumenor.svg"));
         // A stand-in program that reports how the launcher started it (also into $LU_LAUNCH_LOG).
-        writeFile(m_src + "/Lumenor", "#!/bin/bash\n[ -z \"$LU_LAUNCH_LOG\" ] || printf '%s\\n' \"$0\" \"$@\" > \"$LU_LAUNCH_LOG\"\n"
-                                      "printf '%s|' \"$@\"; echo; echo \"LD=$LD_LIBRARY_PATH\"; "
-                                      "echo \"PLUGINS=$QT_PLUGIN_PATH\"; echo \"QML=$QML_IMPORT_PATH\"\n");
+        writeFile(m_src + "/Lumenor",
+                  "#!/bin/bash\n[ -z \"$LU_LAUNCH_LOG\" ] || printf '%s\\n' \"$0\" \"$@\" > \"$LU_LAUNCH_LOG\"\n"
+                  "printf '%s|' \"$@\"; echo; echo \"LD=$LD_LIBRARY_PATH\"; "
+                  "echo \"PLUGINS=$QT_PLUGIN_PATH\"; echo \"QML=$QML_IMPORT_PATH\"\n");
         writeFile(m_src + "/icons/hicolor/48x48/apps/" + kId + ".png", "png");
         writeFile(m_src + "/lu-updater", "helper");
         writeFile(m_src + "/lumenor.rcc", "rcc");
@@ -215,7 +216,8 @@ private slots:
         g.setStandardOutputFile(QProcess::nullDevice());
         g.start("gio", {"launch", entry});
         QVERIFY(g.waitForFinished(10000));
-        QVERIFY2(g.exitCode() == 0, qPrintable("gio refused the entry: " + QString::fromUtf8(g.readAllStandardError())));
+        QVERIFY2(g.exitCode() == 0,
+                 qPrintable("gio refused the entry: " + QString::fromUtf8(g.readAllStandardError())));
         // Generous: the machine may be loaded.
         QTRY_VERIFY_WITH_TIMEOUT(!readFile(log).isEmpty(), 30000);
         QCOMPARE(QString::fromUtf8(readFile(log)), m_root + "/current/Lumenor\n");
@@ -226,15 +228,22 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("versionFile"); // "-": none
         QTest::addColumn<QString>("error");
-        QTest::newRow("slash") << QStringList{"--version=1/2"} << QByteArray("1.2.1") << "invalid version string: '1/2'";
+        QTest::newRow("slash") << QStringList{"--version=1/2"} << QByteArray("1.2.1")
+                               << "invalid version string: '1/2'";
         QTest::newRow("dot") << QStringList{"--version=."} << QByteArray("1.2.1") << "invalid version string: '.'";
-        QTest::newRow("dot dot") << QStringList{"--version", ".."} << QByteArray("1.2.1") << "invalid version string: '..'";
-        QTest::newRow("dots in VERSION file") << QStringList{} << QByteArray(" ... \n") << "invalid version string: '...'";
-        QTest::newRow("blank inside the version") << QStringList{} << QByteArray("1. 3.0\n") << "invalid version string: '1. 3.0'";
+        QTest::newRow("dot dot") << QStringList{"--version", ".."} << QByteArray("1.2.1")
+                                 << "invalid version string: '..'";
+        QTest::newRow("dots in VERSION file")
+            << QStringList{} << QByteArray(" ... \n") << "invalid version string: '...'";
+        QTest::newRow("blank inside the version")
+            << QStringList{} << QByteArray("1. 3.0\n") << "invalid version string: '1. 3.0'";
         QTest::newRow("blank line first") << QStringList{} << QByteArray("\n1.3.0\n") << "no version: pass --version";
-        QTest::newRow("argument with blank") << QStringList{"--version", "1.3 .0"} << QByteArray("1.2.1") << "invalid version string: '1.3 .0'";
-        QTest::newRow("no version") << QStringList{} << QByteArray("-") << "no version: pass --version X.Y.Z or ship a VERSION file in the zip";
-        QTest::newRow("unknown argument") << QStringList{"--force"} << QByteArray("1.2.1") << "unknown argument: --force";
+        QTest::newRow("argument with blank")
+            << QStringList{"--version", "1.3 .0"} << QByteArray("1.2.1") << "invalid version string: '1.3 .0'";
+        QTest::newRow("no version") << QStringList{} << QByteArray("-")
+                                    << "no version: pass --version X.Y.Z or ship a VERSION file in the zip";
+        QTest::newRow("unknown argument")
+            << QStringList{"--force"} << QByteArray("1.2.1") << "unknown argument: --force";
     }
     void refusals()
     {
@@ -260,7 +269,8 @@ private slots:
         QFile::remove(m_src + "/lumenor.rcc");
         const Result r = install();
         QCOMPARE(r.code, 1);
-        QVERIFY(r.err.contains("missing 'lumenor.rcc' in '" + m_src + "' — run this from an extracted Lumenor release zip"));
+        QVERIFY(r.err.contains("missing 'lumenor.rcc' in '" + m_src +
+                               "' — run this from an extracted Lumenor release zip"));
         QVERIFY(!QFileInfo::exists(m_root));
     }
 
@@ -272,7 +282,8 @@ private slots:
                             ".\nRun it from the root of an extracted Lumenor release .zip.\n");
         r = runScript(m_src + "/uninstall.sh", {"-h"});
         QCOMPARE(r.code, 0);
-        QVERIFY(r.out.startsWith("Usage: uninstall.sh [--purge] [--yes]\n  (default)  remove the .desktop launcher and icons only.\n"));
+        QVERIFY(r.out.startsWith(
+            "Usage: uninstall.sh [--purge] [--yes]\n  (default)  remove the .desktop launcher and icons only.\n"));
         r = runScript(m_src + "/uninstall.sh", {"--bogus"});
         QCOMPARE(r.code, 1);
         QVERIFY(r.err.contains("unknown argument: --bogus"));
@@ -347,11 +358,13 @@ private slots:
             p.waitForFinished();
             const QString cur = QFileInfo(m_root + "/current").canonicalFilePath();
             bool complete = !cur.isEmpty();
-            for (const char* f : {"Lumenor", "lumenor.sh", "lu-updater", "lumenor.rcc", "lib/part0.so", "lib/part299.so"})
+            for (const char* f :
+                 {"Lumenor", "lumenor.sh", "lu-updater", "lumenor.rcc", "lib/part0.so", "lib/part299.so"})
                 complete = complete && QFileInfo::exists(cur + "/" + f);
             if (!complete) {
                 ++broken;
-                faults << QString("kill at %1 ms: current -> '%2'").arg(runMs * k / 40).arg(linkText(m_root + "/current"));
+                faults
+                    << QString("kill at %1 ms: current -> '%2'").arg(runMs * k / 40).arg(linkText(m_root + "/current"));
             }
         }
         qInfo("re-install killed %d times over a %lld ms run: %d left current incomplete", kills, runMs, broken);
@@ -370,12 +383,18 @@ private slots:
         QTest::newRow("plain") << QStringList{} << QByteArray("1.2.1\n") << "";
         QTest::newRow("rollout 0.25") << QStringList{"--rollout", "0.25"} << QByteArray("1.2.1\n") << "";
         QTest::newRow("two-line VERSION") << QStringList{} << QByteArray("1.2.1\n1.3.0\n") << "";
-        QTest::newRow("rollout injection") << QStringList{"--rollout", "0.5, \"version\": \"9.9.9\""} << QByteArray("1.2.1") << "--rollout must be a number from 0 to 1";
-        QTest::newRow("rollout abc") << QStringList{"--rollout", "abc"} << QByteArray("1.2.1") << "--rollout must be a number from 0 to 1";
-        QTest::newRow("rollout 2") << QStringList{"--rollout", "2"} << QByteArray("1.2.1") << "--rollout must be a number from 0 to 1";
-        QTest::newRow("blank inside VERSION") << QStringList{} << QByteArray("1. 3.0\n") << "archive VERSION is not a plain version: '1. 3.0'";
-        QTest::newRow("min-version injection") << QStringList{"--min-version", "1.0\", \"x\": \"y"} << QByteArray("1.2.1") << "--min-version is not a plain version";
-        QTest::newRow("http notes") << QStringList{"--notes-url", "http://example.invalid/n"} << QByteArray("1.2.1") << "--notes-url must be an https:// address";
+        QTest::newRow("rollout injection") << QStringList{"--rollout", "0.5, \"version\": \"9.9.9\""}
+                                           << QByteArray("1.2.1") << "--rollout must be a number from 0 to 1";
+        QTest::newRow("rollout abc") << QStringList{"--rollout", "abc"} << QByteArray("1.2.1")
+                                     << "--rollout must be a number from 0 to 1";
+        QTest::newRow("rollout 2") << QStringList{"--rollout", "2"} << QByteArray("1.2.1")
+                                   << "--rollout must be a number from 0 to 1";
+        QTest::newRow("blank inside VERSION")
+            << QStringList{} << QByteArray("1. 3.0\n") << "archive VERSION is not a plain version: '1. 3.0'";
+        QTest::newRow("min-version injection") << QStringList{"--min-version", "1.0\", \"x\": \"y"}
+                                               << QByteArray("1.2.1") << "--min-version is not a plain version";
+        QTest::newRow("http notes") << QStringList{"--notes-url", "http://example.invalid/n"} << QByteArray("1.2.1")
+                                    << "--notes-url must be an https:// address";
         QTest::newRow("option without value") << QStringList{"-o"} << QByteArray("1.2.1") << "-o needs a value";
     }
     void signRelease()
@@ -395,7 +414,8 @@ private slots:
         QVERIFY(p.waitForFinished(10000) && p.exitCode() == 0);
         const QString out = dir + "/manifest.json";
         p.start("bash", QStringList{lutest::sourceDir() + "/scripts/sign-release.sh", dir + "/a.zip", dir + "/key.pem",
-                                    "https://127.0.0.1:47443/lumenor/stable/a.zip"} + (args.value(0) == "-o" ? args : QStringList{"-o", out} + args));
+                                    "https://127.0.0.1:47443/lumenor/stable/a.zip"} +
+                            (args.value(0) == "-o" ? args : QStringList{"-o", out} + args));
         QVERIFY(p.waitForFinished(20000));
         const QString err = QString::fromUtf8(p.readAllStandardError());
         if (!error.isEmpty()) {
@@ -441,7 +461,8 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(autostart).absolutePath()));
         QFile entry(autostart);
         QVERIFY(entry.open(QIODevice::WriteOnly));
-        entry.write("[Desktop Entry]\nType=Application\nName=Lumenor\nExec=\"" + m_root.toUtf8() + "/current/lumenor.sh\" --background\n");
+        entry.write("[Desktop Entry]\nType=Application\nName=Lumenor\nExec=\"" + m_root.toUtf8() +
+                    "/current/lumenor.sh\" --background\n");
         entry.close();
         const Result r = runScript(m_src + "/uninstall.sh", args, answer);
         QCOMPARE(r.code, 0);

@@ -1,9 +1,9 @@
 // lu-updater as a real process against a temporary install tree whose "versions" are small
 // launcher scripts that clear the sentinel (a good start) or leave it (a start that never happens).
 
-#include "InstallLayout.h"
 #include "TestSupport.h"
 #include "UpdaterFixtures.h"
+#include "updater/InstallLayout.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,13 +32,16 @@ private:
     {
         const QString dir = lumn::versionDir(m_root, ver);
         QDir().mkpath(dir);
-        writeFile(dir + "/Lumenor", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/exe-args\"\n"
-                                    "rm -f \"$(dirname \"$0\")/.pending-verify\"\n", true);
+        writeFile(dir + "/Lumenor",
+                  "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/exe-args\"\n"
+                  "rm -f \"$(dirname \"$0\")/.pending-verify\"\n",
+                  true);
         if (boot == Boot::NoLauncher)
             return;
         QByteArray script = "#!/bin/bash\ncd \"$(dirname \"$0\")\"\necho \"$@\" >> launches\n";
         if (boot == Boot::Clears)
-            script += "sleep " + QByteArray::number(clearAfterMs / 1000.0) + "\nrm -f .pending-verify .launch-attempts\n";
+            script +=
+                "sleep " + QByteArray::number(clearAfterMs / 1000.0) + "\nrm -f .pending-verify .launch-attempts\n";
         writeFile(dir + "/lumenor.sh", script, true);
     }
     // A version started through the product's own launcher; its program either comes up (and, as
@@ -49,8 +52,11 @@ private:
         QDir().mkpath(dir);
         QFile::remove(dir + "/lumenor.sh");
         QVERIFY(QFile::copy(lutest::sourceDir() + "/packaging/lumenor.sh", dir + "/lumenor.sh"));
-        writeFile(dir + "/Lumenor", boots ? QByteArray("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/.pending-verify\" \"$d/.launch-attempts\"\n")
-                                          : QByteArray("#!/bin/sh\nexit 1\n"), true);
+        writeFile(
+            dir + "/Lumenor",
+            boots ? QByteArray("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/.pending-verify\" \"$d/.launch-attempts\"\n")
+                  : QByteArray("#!/bin/sh\nexit 1\n"),
+            true);
     }
     static void writeFile(const QString& path, const QByteArray& data, bool exec = false)
     {
@@ -112,7 +118,11 @@ private slots:
         uptest::unmount(vdir("1.4.0"));
         uptest::unmount(m_root);
     }
-    static quint64 qrand64() { static quint64 n = 0; return ++n; }
+    static quint64 qrand64()
+    {
+        static quint64 n = 0;
+        return ++n;
+    }
 
     void usageError()
     {
@@ -253,7 +263,7 @@ private slots:
             makeVersion(v, Boot::Clears);
         makeVersion("1.3.0", Boot::Clears, 100);
         QVERIFY(QFile::link(outside, vdir("dev")));
-        QVERIFY(QFile::link(outside, vdir("0.9.0")));  // looks like a version, and an old one
+        QVERIFY(QFile::link(outside, vdir("0.9.0")));          // looks like a version, and an old one
         QVERIFY(QFile::link(outside, vdir("1.0.1") + "/lib")); // inside a version that is pruned
         QVERIFY(lumn::activateVersion(m_root, "1.0.0"));
         QCOMPARE(runUpdater({vdir("1.0.0"), vdir("1.3.0"), m_root, "0", ""}, 3000), 0);
@@ -324,7 +334,9 @@ private slots:
         makeVersion("1.4.0", Boot::Never);
         if (!fullBefore)
             writeFile(vdir("1.4.0") + "/lumenor.sh",
-                      "#!/bin/bash\ncd \"$(dirname \"$0\")\"\nhead -c 64M /dev/zero > ../../disk-filler 2>/dev/null\nexit 1\n", true);
+                      "#!/bin/bash\ncd \"$(dirname \"$0\")\"\nhead -c 64M /dev/zero > ../../disk-filler "
+                      "2>/dev/null\nexit 1\n",
+                      true);
         QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
         if (fullBefore)
             uptest::fillFileSystem(m_root);
@@ -379,7 +391,8 @@ private slots:
             if (killed)
                 ++points;
             // The user starts Lumenor from the desktop entry, again and again while it does not come up.
-            for (int start = 0; start < 6 && QFileInfo::exists(lumn::resolveCurrent(m_root) + "/.pending-verify"); ++start) {
+            for (int start = 0; start < 6 && QFileInfo::exists(lumn::resolveCurrent(m_root) + "/.pending-verify");
+                 ++start) {
                 QProcess user;
                 user.start(lumn::currentLink(m_root) + "/lumenor.sh", {});
                 QVERIFY(user.waitForFinished(10000));
@@ -389,7 +402,9 @@ private slots:
             const bool switched = log().contains("activated current -> 1.4.0");
             const QString marker = readFile(m_root + "/.failed-launch");
             const QString where = QString("%1 at step %2: current %3, marker '%4'")
-                                      .arg(killed ? "killed" : "completed").arg(k).arg(QFileInfo(cur).fileName(), marker);
+                                      .arg(killed ? "killed" : "completed")
+                                      .arg(k)
+                                      .arg(QFileInfo(cur).fileName(), marker);
             if (unconfirmed || !QFileInfo::exists(cur + "/Lumenor"))
                 faults << where + " — stranded on an unverified version";
             else if (newBoots && cur != vdir("1.4.0") && switched)

@@ -2,8 +2,8 @@
 // the update server, offers nothing, and says where updates come from instead.
 
 #include "TestSupport.h"
-#include "UpdateChecker.h"
 #include "UpdaterFixtures.h"
+#include "updater/UpdateChecker.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -26,7 +26,9 @@ private slots:
         QVERIFY(cert.generate(tmp.path()));
         uptest::ScriptedHttpsServer server(cert);
         QVERIFY(server.listen());
-        server.setHandler([](const uptest::HttpRequest&) { return uptest::HttpResponse{200, "{\"version\": \"9.0.0\"}"}; });
+        server.setHandler([](const uptest::HttpRequest&) {
+            return uptest::HttpResponse{200, "{\"version\": \"9.0.0\"}"};
+        });
 
         UpdateChecker c(nullptr);
         c.setBaseUrl(server.baseUrl());

@@ -161,8 +161,12 @@ private slots:
         for (const char* v : {"1.3.0", "1.4.0"}) {
             QByteArray out;
             const QString zip = www + QString("/Lumenor-%1-linux-x86_64.zip").arg(v);
-            QVERIFY2(uptest::run(sign, {zip, key.privatePath, nginx.baseUrl() + "/lumenor/stable/" + QFileInfo(zip).fileName(),
-                                        "-o", www + QString("/manifest-%1.json").arg(v)}, &out) == 0, out.constData());
+            QVERIFY2(
+                uptest::run(sign,
+                            {zip, key.privatePath, nginx.baseUrl() + "/lumenor/stable/" + QFileInfo(zip).fileName(),
+                             "-o", www + QString("/manifest-%1.json").arg(v)},
+                            &out) == 0,
+                out.constData());
         }
         // The signing script refuses to announce a version the archive does not carry.
         QVERIFY(uptest::run(sign, {www + "/Lumenor-1.3.0-linux-x86_64.zip", key.privatePath, "https://127.0.0.1/x",
@@ -189,19 +193,26 @@ private slots:
         m_started << app.processId();
 
         // Once 1.3.0 is being fetched, the server moves on to 1.4.0 for the next check.
-        if (!waitFor([&] { return QFileInfo::exists(m_root + "/staging/1.3.0.part") ||
-                                  QFileInfo::exists(m_root + "/staging/1.3.0"); }, 30000)) {
+        if (!waitFor(
+                [&] {
+                    return QFileInfo::exists(m_root + "/staging/1.3.0.part") ||
+                           QFileInfo::exists(m_root + "/staging/1.3.0");
+                },
+                30000)) {
             qInfo().noquote() << stacks(app.processId());
             QFAIL("1.2.1 never started downloading 1.3.0");
         }
         const QString manifest = www + "/manifest.json";
         QFile::remove(manifest + ".new");
         QVERIFY(QFile::copy(www + "/manifest-1.4.0.json", manifest + ".new"));
-        QVERIFY(::rename(QFile::encodeName(manifest + ".new").constData(), QFile::encodeName(manifest).constData()) == 0);
+        QVERIFY(::rename(QFile::encodeName(manifest + ".new").constData(), QFile::encodeName(manifest).constData()) ==
+                0);
 
         QVERIFY2(app.waitForFinished(30000), "1.2.1 did not quit after handing over");
-        QVERIFY2(waitFor([&] { return readFile(m_root + "/update.log").contains("=== apply complete: now on 1.3.0 ==="); }, 30000),
-                 qPrintable(readFile(m_root + "/update.log") + readFile(m_appLog)));
+        QVERIFY2(
+            waitFor([&] { return readFile(m_root + "/update.log").contains("=== apply complete: now on 1.3.0 ==="); },
+                    30000),
+            qPrintable(readFile(m_root + "/update.log") + readFile(m_appLog)));
         QString log = readFile(m_root + "/update.log");
         QVERIFY(log.contains("relaunched " + m_root + "/versions/1.3.0/lumenor.sh (pid "));
         QVERIFY(log.contains("new version booted OK (sentinel cleared in "));
@@ -209,25 +220,30 @@ private slots:
         QVERIFY(readFile(m_appLog).contains("size+SHA-256+Ed25519 all OK"));
 
         // 1.3.0 now finds 1.4.0, installs it, and the helper rolls it back after three launches.
-        if (!waitFor([&] { return readFile(m_root + "/update.log").contains("ROLLED BACK current -> 1.3.0"); }, 60000)) {
+        if (!waitFor([&] { return readFile(m_root + "/update.log").contains("ROLLED BACK current -> 1.3.0"); },
+                     60000)) {
             qInfo().noquote() << stacksOfStarted();
             QFAIL("1.3.0 never rolled back 1.4.0");
         }
         log = readFile(m_root + "/update.log");
         QCOMPARE(log.count("attempt 1: sentinel still set") + log.count("attempt 2: sentinel still set") +
-                     log.count("attempt 3: sentinel still set"), 3);
+                     log.count("attempt 3: sentinel still set"),
+                 3);
         // The marker is the helper's file, not its log line: wait for the file itself.
         QVERIFY2(waitFor([&] { return readFile(m_root + "/.failed-launch") == "1.4.0"; }, 30000),
                  qPrintable("no .failed-launch naming 1.4.0 after the rollback:\n" + readFile(m_root + "/update.log")));
-        QVERIFY2(waitFor([&] { return QFileInfo(m_root + "/current").symLinkTarget() == m_root + "/versions/1.3.0"; }, 30000),
+        QVERIFY2(waitFor([&] { return QFileInfo(m_root + "/current").symLinkTarget() == m_root + "/versions/1.3.0"; },
+                         30000),
                  "current is not back on 1.3.0");
 
         // The restarted 1.3.0 checks again and leaves 1.4.0 to a manual install.
-        if (!waitFor([&] { return readFile(m_appLog).contains("Update status: Update 1.4.0 needs a manual install"); }, 30000)) {
+        if (!waitFor([&] { return readFile(m_appLog).contains("Update status: Update 1.4.0 needs a manual install"); },
+                     30000)) {
             qInfo().noquote() << stacksOfStarted();
             QFAIL("the restarted 1.3.0 never checked again");
         }
-        QVERIFY(readFile(m_appLog).contains("Skipping auto-update to 1.4.0 — it failed to relaunch on a prior attempt (loop guard)"));
+        QVERIFY(readFile(m_appLog).contains(
+            "Skipping auto-update to 1.4.0 — it failed to relaunch on a prior attempt (loop guard)"));
         QCOMPARE(QDir(m_root + "/versions").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({"1.2.1", "1.3.0", "1.4.0"}));
     }

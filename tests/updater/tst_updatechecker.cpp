@@ -1,10 +1,10 @@
 // UpdateChecker against real HTTPS servers on 127.0.0.1 (nginx, and a scripted server for faults),
 // with real Ed25519 keys from openssl and real zip archives, in a temporary install tree.
 
-#include "InstallLayout.h"
 #include "TestSupport.h"
-#include "UpdateChecker.h"
 #include "UpdaterFixtures.h"
+#include "updater/InstallLayout.h"
+#include "updater/UpdateChecker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,11 +13,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QResource>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QResource>
 #include <QTest>
 #include <QTranslator>
 
@@ -61,7 +61,7 @@ private:
     static QList<uptest::ZipEntry> appEntries(const QByteArray& version)
     {
         return {{"Lumenor", "#!/bin/sh\n"}, {"lumenor.sh", "#!/bin/sh\n"}, {"lu-updater", "#!/bin/sh\n"},
-                {"lumenor.rcc", "rcc"}, {"VERSION", version + "\n"}, {"lib/", {}, true}};
+                {"lumenor.rcc", "rcc"},     {"VERSION", version + "\n"},   {"lib/", {}, true}};
     }
 
     static QByteArray manifest(const QString& version, const QJsonObject& entry, const QJsonObject& extra = {})
@@ -75,7 +75,9 @@ private:
     }
     static QJsonObject entry(const QString& url, const Release& r)
     {
-        return QJsonObject{{"url", url}, {"sha256", r.sha}, {"size", double(r.bytes.size())},
+        return QJsonObject{{"url", url},
+                           {"sha256", r.sha},
+                           {"size", double(r.bytes.size())},
                            {"signature", QString::fromLatin1(r.sig.toBase64())}};
     }
 
@@ -126,7 +128,8 @@ private:
         uptest::ScriptedHttpsServer server;
         QByteArray manifestBody;
         QByteArray archive;
-        explicit Site(const uptest::TestCertificate& cert) : server(cert)
+        explicit Site(const uptest::TestCertificate& cert)
+            : server(cert)
         {
             server.listen();
             server.setHandler([this](const HttpRequest& r) {
@@ -184,44 +187,85 @@ private slots:
         QTest::addColumn<QString>("logText");
         const QString url = "https://127.0.0.1:9/a.zip";
         const QJsonObject good = entry(url, m_r130);
-        auto with = [&](const char* k, const QJsonValue& v) { QJsonObject e = good; e[k] = v; return e; };
-        auto without = [&](const char* k) { QJsonObject e = good; e.remove(k); return e; };
+        auto with = [&](const char* k, const QJsonValue& v) {
+            QJsonObject e = good;
+            e[k] = v;
+            return e;
+        };
+        auto without = [&](const char* k) {
+            QJsonObject e = good;
+            e.remove(k);
+            return e;
+        };
         const QString visit = "Update 1.3.0 available — visit quillon.software";
         const QString bad = "Could not check for updates — bad manifest";
         const QString upToDate = "Lumenor is up to date";
-        QTest::newRow("same version") << manifest("1.2.1", good) << int(State::UpToDate) << upToDate << "Up to date (local=1.2.1, remote=1.2.1)";
+        QTest::newRow("same version") << manifest("1.2.1", good) << int(State::UpToDate) << upToDate
+                                      << "Up to date (local=1.2.1, remote=1.2.1)";
         QTest::newRow("older version") << manifest("1.2.0", good) << int(State::UpToDate) << upToDate << "remote=1.2.0";
         QTest::newRow("min_version above current")
             << manifest("1.2.1", good, {{"min_version", "1.3.0"}}) << int(State::UpToDate) << upToDate
             << "Current version 1.2.1 is below manifest min_version 1.3.0 — update required";
-        QTest::newRow("rollout 0") << manifest("1.3.0", good, {{"rollout", 0}}) << int(State::UpToDate) << upToDate << "Rollout gate: 1.3.0 held back";
-        QTest::newRow("rollout negative") << manifest("1.3.0", good, {{"rollout", -1}}) << int(State::UpToDate) << upToDate << "rollout=0.0000";
-        QTest::newRow("rollout 1") << manifest("1.3.0", good, {{"rollout", 1}}) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "Update available: 1.2.1 -> 1.3.0 (linux-x86_64";
-        QTest::newRow("rollout 2") << manifest("1.3.0", good, {{"rollout", 2}}) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "";
-        QTest::newRow("rollout text") << manifest("1.3.0", good, {{"rollout", "half"}}) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "";
-        QTest::newRow("upper-case hash") << manifest("1.3.0", with("sha256", m_r130.sha.toUpper())) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "";
-        QTest::newRow("size as text") << manifest("1.3.0", with("size", QString::number(m_r130.bytes.size()))) << int(State::UpdateAvailable) << "Update 1.3.0 is available" << "";
-        QTest::newRow("63-byte signature") << manifest("1.3.0", with("signature", QString::fromLatin1(m_r130.sig.left(63).toBase64())))
-                                           << int(State::Error) << visit << QString("incomplete platform entry (url=set sha=set size=%1 sigLen=63)").arg(m_r130.bytes.size());
-        QTest::newRow("65-byte signature") << manifest("1.3.0", with("signature", QString::fromLatin1((m_r130.sig + "x").toBase64())))
-                                           << int(State::Error) << visit << "sigLen=65)";
-        QTest::newRow("size 0") << manifest("1.3.0", with("size", 0)) << int(State::Error) << visit << "(url=set sha=set size=0 sigLen=64)";
-        QTest::newRow("no sha256") << manifest("1.3.0", without("sha256")) << int(State::Error) << visit << "(url=set sha=∅ size=";
+        QTest::newRow("rollout 0") << manifest("1.3.0", good, {{"rollout", 0}}) << int(State::UpToDate) << upToDate
+                                   << "Rollout gate: 1.3.0 held back";
+        QTest::newRow("rollout negative")
+            << manifest("1.3.0", good, {{"rollout", -1}}) << int(State::UpToDate) << upToDate << "rollout=0.0000";
+        QTest::newRow("rollout 1") << manifest("1.3.0", good, {{"rollout", 1}}) << int(State::UpdateAvailable)
+                                   << "Update 1.3.0 is available"
+                                   << "Update available: 1.2.1 -> 1.3.0 (linux-x86_64";
+        QTest::newRow("rollout 2") << manifest("1.3.0", good, {{"rollout", 2}}) << int(State::UpdateAvailable)
+                                   << "Update 1.3.0 is available"
+                                   << "";
+        QTest::newRow("rollout text") << manifest("1.3.0", good, {{"rollout", "half"}}) << int(State::UpdateAvailable)
+                                      << "Update 1.3.0 is available"
+                                      << "";
+        QTest::newRow("upper-case hash") << manifest("1.3.0", with("sha256", m_r130.sha.toUpper()))
+                                         << int(State::UpdateAvailable) << "Update 1.3.0 is available"
+                                         << "";
+        QTest::newRow("size as text") << manifest("1.3.0", with("size", QString::number(m_r130.bytes.size())))
+                                      << int(State::UpdateAvailable) << "Update 1.3.0 is available"
+                                      << "";
+        QTest::newRow("63-byte signature")
+            << manifest("1.3.0", with("signature", QString::fromLatin1(m_r130.sig.left(63).toBase64())))
+            << int(State::Error) << visit
+            << QString("incomplete platform entry (url=set sha=set size=%1 sigLen=63)").arg(m_r130.bytes.size());
+        QTest::newRow("65-byte signature")
+            << manifest("1.3.0", with("signature", QString::fromLatin1((m_r130.sig + "x").toBase64())))
+            << int(State::Error) << visit << "sigLen=65)";
+        QTest::newRow("size 0") << manifest("1.3.0", with("size", 0)) << int(State::Error) << visit
+                                << "(url=set sha=set size=0 sigLen=64)";
+        QTest::newRow("no sha256") << manifest("1.3.0", without("sha256")) << int(State::Error) << visit
+                                   << "(url=set sha=∅ size=";
         QTest::newRow("no url") << manifest("1.3.0", without("url")) << int(State::Error) << visit << "(url=∅ sha=set";
-        QTest::newRow("size true") << manifest("1.3.0", with("size", true)) << int(State::Error) << visit << "(url=set sha=set size=0 sigLen=64)";
-        QTest::newRow("size 1.5") << manifest("1.3.0", with("size", 1.5)) << int(State::Error) << visit << "size=0 sigLen=64)";
-        QTest::newRow("size \"1.5\"") << manifest("1.3.0", with("size", "1.5")) << int(State::Error) << visit << "size=0 sigLen=64)";
-        QTest::newRow("size -5") << manifest("1.3.0", with("size", -5)) << int(State::Error) << visit << "size=0 sigLen=64)";
-        QTest::newRow("http archive") << manifest("1.3.0", with("url", "http://127.0.0.1:9/a.zip")) << int(State::Error) << visit << "archive URL is not https: http://127.0.0.1:9/a.zip";
-        QTest::newRow("file archive") << manifest("1.3.0", with("url", "file:///etc/passwd")) << int(State::Error) << visit << "archive URL is not https: file:///etc/passwd";
-        QTest::newRow("data archive") << manifest("1.3.0", with("url", "data:application/zip;base64,UEsFBgAAAAAAAAAAAAAAAAAAAAAAAA==")) << int(State::Error) << visit << "archive URL is not https: data:";
-        QTest::newRow("manifest over 1 MiB") << manifest("1.3.0", good, {{"padding", QString(1100 * 1024, 'p')}}) << int(State::Error) << bad << "manifest is larger than 1048576 bytes";
-        QTest::newRow("no platform entry") << manifest("1.3.0", {}) << int(State::Error) << visit << "no platform entry for linux-x86_64";
-        QTest::newRow("not json") << QByteArray("<html>") << int(State::Error) << bad << "manifest is not a JSON object";
-        QTest::newRow("no version") << manifest("", good) << int(State::Error) << bad << "manifest missing version field";
-        QTest::newRow("version with slash") << manifest("9.0/../../x", good) << int(State::Error) << bad << "not a plain file name";
+        QTest::newRow("size true") << manifest("1.3.0", with("size", true)) << int(State::Error) << visit
+                                   << "(url=set sha=set size=0 sigLen=64)";
+        QTest::newRow("size 1.5") << manifest("1.3.0", with("size", 1.5)) << int(State::Error) << visit
+                                  << "size=0 sigLen=64)";
+        QTest::newRow("size \"1.5\"") << manifest("1.3.0", with("size", "1.5")) << int(State::Error) << visit
+                                      << "size=0 sigLen=64)";
+        QTest::newRow("size -5") << manifest("1.3.0", with("size", -5)) << int(State::Error) << visit
+                                 << "size=0 sigLen=64)";
+        QTest::newRow("http archive") << manifest("1.3.0", with("url", "http://127.0.0.1:9/a.zip")) << int(State::Error)
+                                      << visit << "archive URL is not https: http://127.0.0.1:9/a.zip";
+        QTest::newRow("file archive") << manifest("1.3.0", with("url", "file:///etc/passwd")) << int(State::Error)
+                                      << visit << "archive URL is not https: file:///etc/passwd";
+        QTest::newRow("data archive") << manifest("1.3.0",
+                                                  with("url",
+                                                       "data:application/zip;base64,UEsFBgAAAAAAAAAAAAAAAAAAAAAAAA=="))
+                                      << int(State::Error) << visit << "archive URL is not https: data:";
+        QTest::newRow("manifest over 1 MiB") << manifest("1.3.0", good, {{"padding", QString(1100 * 1024, 'p')}})
+                                             << int(State::Error) << bad << "manifest is larger than 1048576 bytes";
+        QTest::newRow("no platform entry")
+            << manifest("1.3.0", {}) << int(State::Error) << visit << "no platform entry for linux-x86_64";
+        QTest::newRow("not json") << QByteArray("<html>") << int(State::Error) << bad
+                                  << "manifest is not a JSON object";
+        QTest::newRow("no version") << manifest("", good) << int(State::Error) << bad
+                                    << "manifest missing version field";
+        QTest::newRow("version with slash")
+            << manifest("9.0/../../x", good) << int(State::Error) << bad << "not a plain file name";
         QTest::newRow("version ..") << manifest("..", good) << int(State::Error) << bad << "not a plain file name";
-        QTest::newRow("version dots only") << manifest("...", good) << int(State::Error) << bad << "not a plain file name";
+        QTest::newRow("version dots only")
+            << manifest("...", good) << int(State::Error) << bad << "not a plain file name";
     }
     void manifestRules()
     {
@@ -234,8 +278,9 @@ private slots:
         auto c = makeChecker(site.url("/lumenor"));
         c->start();
         QVERIFY(waitFor([&] { return settled(*c); }));
-        QVERIFY2(c->state() == State(state), qPrintable(QString("ended in %1 (%2), want %3")
-                                                            .arg(name(c->state()), c->statusText(), name(State(state)))));
+        QVERIFY2(c->state() == State(state),
+                 qPrintable(
+                     QString("ended in %1 (%2), want %3").arg(name(c->state()), c->statusText(), name(State(state)))));
         QCOMPARE(c->statusText(), status);
         if (!logText.isEmpty())
             QVERIFY2(m_log->contains(logText), qPrintable("log lacks: " + logText + "\n" + m_log->lines().join('\n')));
@@ -316,7 +361,8 @@ private slots:
         QVERIFY(waitFor([&] { return settled(*c); }));
         QCOMPARE(c->state(), State::UpdateAvailable);
         QCOMPARE(c->statusText(), QString("Update 1.3.0 needs a manual install"));
-        QVERIFY(m_log->contains("Skipping auto-update to 1.3.0 — it failed to relaunch on a prior attempt (loop guard); install manually from quillon.software"));
+        QVERIFY(m_log->contains("Skipping auto-update to 1.3.0 — it failed to relaunch on a prior attempt (loop "
+                                "guard); install manually from quillon.software"));
         QCOMPARE(site.count("/a.zip"), 0);
 
         // A marker naming another version is dropped and the update proceeds.
@@ -328,10 +374,13 @@ private slots:
 
         // A marker left empty by a full disk still guards: the log says which version failed, and
         // when nothing says, the offered version is not installed automatically either.
-        for (const QByteArray& logged : {QByteArray("new version 1.3.0 failed to start after 3 attempts\n"), QByteArray()}) {
+        for (const QByteArray& logged :
+             {QByteArray("new version 1.3.0 failed to start after 3 attempts\n"), QByteArray()}) {
             writeFile(m_root + "/.failed-launch", "");
-            writeFile(m_root + "/update.log", "2026-01-01T00:00:00Z  [lu-updater] new version 1.2.9 failed to start after 3 attempts\n"
-                                              "2026-01-02T00:00:00Z  [lu-updater] " + logged);
+            writeFile(m_root + "/update.log",
+                      "2026-01-01T00:00:00Z  [lu-updater] new version 1.2.9 failed to start after 3 attempts\n"
+                      "2026-01-02T00:00:00Z  [lu-updater] " +
+                          logged);
             if (logged.isEmpty())
                 writeFile(m_root + "/update.log", "");
             m_log->clear();
@@ -382,7 +431,8 @@ private slots:
         QVERIFY(plain.listen(QHostAddress::LocalHost, 0));
         Site site(m_cert);
         site.server.setHandler([&](const HttpRequest&) {
-            return HttpResponse{302, "", {{"Location", QString("http://127.0.0.1:%1/m.json").arg(plain.serverPort()).toLatin1()}}};
+            return HttpResponse{
+                302, "", {{"Location", QString("http://127.0.0.1:%1/m.json").arg(plain.serverPort()).toLatin1()}}};
         });
         auto c = makeChecker(site.url(""));
         c->start();
@@ -419,7 +469,8 @@ private slots:
             c->addTrustedCertificates(cert.certificates()); // trusted, but not for 127.0.0.1
         c->start();
         QVERIFY(waitFor([&] { return settled(*c); }));
-        QVERIFY2(c->state() == State::Error, qPrintable(QString("a %1 was accepted: %2").arg(QTest::currentDataTag(), c->statusText())));
+        QVERIFY2(c->state() == State::Error,
+                 qPrintable(QString("a %1 was accepted: %2").arg(QTest::currentDataTag(), c->statusText())));
         QCOMPARE(c->statusText(), QString("Could not check for updates — network error"));
         QVERIFY(m_log->contains("Update: manifest fetch failed: "));
         QCOMPARE(server.requests.size(), 0);
@@ -439,13 +490,17 @@ private slots:
         const QString more = QString("server sent more than the expected %1 bytes").arg(m_r130.bytes.size());
         QTest::newRow("endless archive") << "endless" << int(State::Error) << failed << more << 4;
         QTest::newRow("archive with 50 MB extra") << "oversized" << int(State::Error) << failed << more << 4;
-        QTest::newRow("206 carrying the whole archive") << "whole206" << int(State::ReadyToApply) << "Update 1.3.0 verified and ready" << more << 2;
-        QTest::newRow("dripping archive") << "drip" << int(State::Error) << failed << "download took longer than 1500 ms" << 4;
+        QTest::newRow("206 carrying the whole archive")
+            << "whole206" << int(State::ReadyToApply) << "Update 1.3.0 verified and ready" << more << 2;
+        QTest::newRow("dripping archive")
+            << "drip" << int(State::Error) << failed << "download took longer than 1500 ms" << 4;
         QTest::newRow("stalled archive") << "stall" << int(State::Error) << failed << "no data for 700 ms" << 4;
-        QTest::newRow("dripping manifest") << "dripmanifest" << int(State::Error) << "Could not check for updates — network error"
-                                           << "manifest fetch failed: manifest request took longer than 1000 ms" << 0;
-        QTest::newRow("endless manifest") << "endlessmanifest" << int(State::Error) << "Could not check for updates — bad manifest"
-                                          << "manifest is larger than 1048576 bytes" << 0;
+        QTest::newRow("dripping manifest")
+            << "dripmanifest" << int(State::Error) << "Could not check for updates — network error"
+            << "manifest fetch failed: manifest request took longer than 1000 ms" << 0;
+        QTest::newRow("endless manifest")
+            << "endlessmanifest" << int(State::Error) << "Could not check for updates — bad manifest"
+            << "manifest is larger than 1048576 bytes" << 0;
     }
     void hostileBodies()
     {
@@ -478,7 +533,8 @@ private slots:
                 a.dripMs = 600000;
             if (fault == "whole206" && r.headers.contains("range")) {
                 a.status = 206;
-                a.headers = {{"Content-Range", "bytes 400-" + QByteArray::number(m_r130.bytes.size() - 1) + "/" + QByteArray::number(m_r130.bytes.size())}};
+                a.headers = {{"Content-Range", "bytes 400-" + QByteArray::number(m_r130.bytes.size() - 1) + "/" +
+                                                   QByteArray::number(m_r130.bytes.size())}};
             }
             return a;
         });
@@ -496,7 +552,8 @@ private slots:
             c->download();
             QVERIFY2(waitFor([&] { return settled(*c); }, 30000), "the download never ended");
         }
-        QVERIFY2(c->state() == State(endState), qPrintable(QString("ended in %1 (%2)").arg(name(c->state()), c->statusText())));
+        QVERIFY2(c->state() == State(endState),
+                 qPrintable(QString("ended in %1 (%2)").arg(name(c->state()), c->statusText())));
         QCOMPARE(c->statusText(), status);
         QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
         QCOMPARE(site.count("/a.zip"), archiveRequests);
@@ -592,18 +649,20 @@ private slots:
         QCOMPARE(readFile(staging() + "/1.3.0"), m_r130.bytes);
         QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
         QVERIFY2(!progress.isEmpty() && progress.first() >= 40 && progress.last() == 100,
-                 qPrintable(QString("progress of a resumed download should start at 40%, went %1").arg(QString::number(progress.value(0)))));
+                 qPrintable(QString("progress of a resumed download should start at 40%, went %1")
+                                .arg(QString::number(progress.value(0)))));
         QVERIFY(readFile(m_tmp.path() + "/nginx-" + QString::number(m_case) + "/logs/access.log").contains("\" 206 "));
     }
 
     void rangeHandling_data()
     {
-        QTest::addColumn<int>("partSize");   // bytes already in the .part file
+        QTest::addColumn<int>("partSize"); // bytes already in the .part file
         QTest::addColumn<bool>("honourRange");
         QTest::addColumn<QByteArray>("rangeHeader");
         QTest::addColumn<QString>("logText");
         QTest::newRow("206 resume") << 400 << true << QByteArray("bytes=400-") << "";
-        QTest::newRow("200 to a range request") << 400 << false << QByteArray("bytes=400-") << "server ignored Range (HTTP 200); restarting download clean";
+        QTest::newRow("200 to a range request")
+            << 400 << false << QByteArray("bytes=400-") << "server ignored Range (HTTP 200); restarting download clean";
         QTest::newRow("oversized part") << 100000 << true << QByteArray() << "resumeFrom=0)";
     }
     void rangeHandling()
@@ -620,11 +679,16 @@ private slots:
             const QByteArray range = r.headers.value("range");
             if (honourRange && range.startsWith("bytes=")) {
                 const qint64 from = range.mid(6).chopped(1).toLongLong();
-                return HttpResponse{206, m_r130.bytes.mid(from), {{"Content-Range", "bytes " + QByteArray::number(from) + "-" + QByteArray::number(m_r130.bytes.size() - 1) + "/" + QByteArray::number(m_r130.bytes.size())}}};
+                return HttpResponse{206,
+                                    m_r130.bytes.mid(from),
+                                    {{"Content-Range", "bytes " + QByteArray::number(from) + "-" +
+                                                           QByteArray::number(m_r130.bytes.size() - 1) + "/" +
+                                                           QByteArray::number(m_r130.bytes.size())}}};
             }
             return HttpResponse{200, m_r130.bytes};
         });
-        writeFile(staging() + "/1.3.0.part", partSize > m_r130.bytes.size() ? QByteArray(partSize, 'z') : m_r130.bytes.left(partSize));
+        writeFile(staging() + "/1.3.0.part",
+                  partSize > m_r130.bytes.size() ? QByteArray(partSize, 'z') : m_r130.bytes.left(partSize));
         auto c = makeChecker(site.url(""));
         c->start();
         QVERIFY(waitFor([&] { return settled(*c); }));
@@ -690,9 +754,12 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("status");
-        QTest::newRow("wrong hash") << "hash" << "Update verification failed — checksum mismatch";
-        QTest::newRow("signed with another key") << "key" << "Update verification failed — invalid signature";
-        QTest::newRow("build key not 32 bytes") << "pubkey" << "Update verification failed — bad signing key";
+        QTest::newRow("wrong hash") << "hash"
+                                    << "Update verification failed — checksum mismatch";
+        QTest::newRow("signed with another key") << "key"
+                                                 << "Update verification failed — invalid signature";
+        QTest::newRow("build key not 32 bytes") << "pubkey"
+                                                << "Update verification failed — bad signing key";
     }
     void verification()
     {
@@ -730,7 +797,8 @@ private slots:
         c->download();
         QCOMPARE(c->state(), State::ReadyToApply);
         QCOMPARE(site.count("/a.zip"), 0);
-        QVERIFY(m_log->contains(QString("Artifact already staged (%1 bytes) — skipping download").arg(m_r130.bytes.size())));
+        QVERIFY(m_log->contains(
+            QString("Artifact already staged (%1 bytes) — skipping download").arg(m_r130.bytes.size())));
         c->download(); // not UpdateAvailable any more
         QVERIFY(m_log->contains("download() called in state 5 — ignoring"));
     }
@@ -743,17 +811,33 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("logText");
         QTest::addColumn<bool>("archiveKept"); // a refused package leaves staging/, one that may work later stays
-        QTest::newRow("genuine 1.3.0") << "genuine" << "Installing update 1.3.0…" << "Launching lu-updater: " << true;
-        QTest::newRow("signed 1.2.0 offered as 1.3.0") << "older" << "Install failed — update package is malformed"
-                                                       << "archive VERSION '1.2.0' does not match offered version '1.3.0'" << false;
-        QTest::newRow("VERSION of two lines") << "twolines" << "Install failed — update package is malformed"
-                                              << "archive VERSION '1.2.0' does not match offered version '1.3.0'" << false;
-        QTest::newRow("VERSION with inner blank") << "blank" << "Install failed — update package is malformed"
-                                                  << "archive VERSION '' does not match offered version '1.3.0'" << false;
-        QTest::newRow("no VERSION file") << "noversion" << "Install failed — update package is malformed" << "extracted archive has no VERSION file" << false;
-        QTest::newRow("folder at the top") << "folder" << "Install failed — update package is malformed" << "extracted archive has no Lumenor" << false;
-        QTest::newRow("escaping entry") << "evil" << "Install failed — could not unpack update" << "extraction failed: zip entry escapes dest: ../x" << true;
-        QTest::newRow("no helper at the root") << "nohelper" << "Install failed — updater helper not found" << "lu-updater helper missing at " << true;
+        QTest::newRow("genuine 1.3.0") << "genuine"
+                                       << "Installing update 1.3.0…"
+                                       << "Launching lu-updater: " << true;
+        QTest::newRow("signed 1.2.0 offered as 1.3.0")
+            << "older"
+            << "Install failed — update package is malformed"
+            << "archive VERSION '1.2.0' does not match offered version '1.3.0'" << false;
+        QTest::newRow("VERSION of two lines")
+            << "twolines"
+            << "Install failed — update package is malformed"
+            << "archive VERSION '1.2.0' does not match offered version '1.3.0'" << false;
+        QTest::newRow("VERSION with inner blank")
+            << "blank"
+            << "Install failed — update package is malformed"
+            << "archive VERSION '' does not match offered version '1.3.0'" << false;
+        QTest::newRow("no VERSION file") << "noversion"
+                                         << "Install failed — update package is malformed"
+                                         << "extracted archive has no VERSION file" << false;
+        QTest::newRow("folder at the top") << "folder"
+                                           << "Install failed — update package is malformed"
+                                           << "extracted archive has no Lumenor" << false;
+        QTest::newRow("escaping entry") << "evil"
+                                        << "Install failed — could not unpack update"
+                                        << "extraction failed: zip entry escapes dest: ../x" << true;
+        QTest::newRow("no helper at the root") << "nohelper"
+                                               << "Install failed — updater helper not found"
+                                               << "lu-updater helper missing at " << true;
     }
     void apply()
     {
@@ -776,8 +860,11 @@ private slots:
             r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"../x", "x"}}, m_key);
         // A stand-in helper that records the hand-over's arguments.
         if (archive != "nohelper")
-            writeFile(m_root + "/lu-updater", "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > \"$d/helper-args.tmp\" && mv \"$d/helper-args.tmp\" \"$d/helper-args\"\n");
-        QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            writeFile(m_root + "/lu-updater",
+                      "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > \"$d/helper-args.tmp\" && mv "
+                      "\"$d/helper-args.tmp\" \"$d/helper-args\"\n");
+        QFile::setPermissions(m_root + "/lu-updater",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         Site site(m_cert);
         site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), r));
@@ -802,8 +889,8 @@ private slots:
             QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION"), QByteArray("1.3.0\n"));
             QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 15000));
             const QStringList args = QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n');
-            QCOMPARE(args.mid(0, 5), QStringList({lumn::versionDir(m_root, "1.2.1"), lumn::versionDir(m_root, "1.3.0"), m_root,
-                                                  QString::number(QCoreApplication::applicationPid()),
+            QCOMPARE(args.mid(0, 5), QStringList({lumn::versionDir(m_root, "1.2.1"), lumn::versionDir(m_root, "1.3.0"),
+                                                  m_root, QString::number(QCoreApplication::applicationPid()),
                                                   lumn::versionDir(m_root, "1.3.0") + "/Lumenor"}));
         } else if (archive != "nohelper") {
             QCOMPARE(c->state(), State::Error);
@@ -814,7 +901,8 @@ private slots:
 
     void applyReusesMatchingVersionDirectory()
     {
-        writeFile(m_root + "/lu-updater", "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > \"$d/helper-args.tmp\" && mv \"$d/helper-args.tmp\" \"$d/helper-args\"\n");
+        writeFile(m_root + "/lu-updater", "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > "
+                                          "\"$d/helper-args.tmp\" && mv \"$d/helper-args.tmp\" \"$d/helper-args\"\n");
         QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         writeFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor", "kept");
         writeFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION", "1.3.0");
@@ -856,7 +944,8 @@ private slots:
         QVERIFY(m_log->contains("applyPendingOnQuit: applying staged update 1.3.0 on shutdown"));
         QCOMPARE(c->state(), State::Error);
         QCOMPARE(c->statusText(), QString("Update 1.3.0 is available — install it from quillon.software"));
-        QVERIFY(m_log->contains("Self-update not possible (running outside the per-user install root); deferring to installer"));
+        QVERIFY(m_log->contains(
+            "Self-update not possible (running outside the per-user install root); deferring to installer"));
         QVERIFY(QFileInfo::exists(staging() + "/1.3.0"));
         c->cancelInstallOnQuit();
         QVERIFY(!c->isApplyPendingOnQuit());
@@ -868,14 +957,23 @@ private slots:
         QTest::addColumn<bool>("cleared");
         QTest::addColumn<QString>("logText");
         QTest::addColumn<QString>("exe"); // where the program runs from: "current", "version" or elsewhere
-        QTest::newRow("with version") << QStringList{"Lumenor", "--just-updated", "1.3.0"} << true << "Started with --just-updated 1.3.0 — clearing post-update sentinel" << "";
-        QTest::newRow("flag last") << QStringList{"Lumenor", "--just-updated"} << true << "Started with --just-updated  — clearing" << "";
-        QTest::newRow("no flag, elsewhere") << QStringList{"Lumenor", "1.3.0"} << false << "" << "";
+        QTest::newRow("with version") << QStringList{"Lumenor", "--just-updated", "1.3.0"} << true
+                                      << "Started with --just-updated 1.3.0 — clearing post-update sentinel"
+                                      << "";
+        QTest::newRow("flag last") << QStringList{"Lumenor", "--just-updated"} << true
+                                   << "Started with --just-updated  — clearing"
+                                   << "";
+        QTest::newRow("no flag, elsewhere") << QStringList{"Lumenor", "1.3.0"} << false << ""
+                                            << "";
         // A start by the user after the helper was stopped: the active version came up, which is
         // the proof of life the sentinel waits for.
-        QTest::newRow("no flag, through current") << QStringList{"Lumenor"} << true << "Started 1.2.1 with an unconfirmed update switch — confirming it" << "current";
-        QTest::newRow("no flag, in the version folder") << QStringList{"Lumenor"} << true << "confirming it" << "version";
-        QTest::newRow("no flag, another version") << QStringList{"Lumenor"} << false << "" << "other";
+        QTest::newRow("no flag, through current")
+            << QStringList{"Lumenor"} << true << "Started 1.2.1 with an unconfirmed update switch — confirming it"
+            << "current";
+        QTest::newRow("no flag, in the version folder") << QStringList{"Lumenor"} << true << "confirming it"
+                                                        << "version";
+        QTest::newRow("no flag, another version") << QStringList{"Lumenor"} << false << ""
+                                                  << "other";
     }
     void clearPendingVerify()
     {
@@ -886,10 +984,10 @@ private slots:
         const QString dir = lumn::versionDir(m_root, "1.2.1");
         writeFile(dir + "/.pending-verify", "1");
         writeFile(dir + "/.launch-attempts", "1");
-        const QString runningExe = exe == "current" ? m_root + "/current/Lumenor"
-                                 : exe == "version" ? dir + "/Lumenor"
-                                 : exe == "other"   ? lumn::versionDir(m_root, "1.1.0") + "/Lumenor"
-                                                    : m_tmp.path() + "/unpacked/Lumenor";
+        const QString runningExe = exe == "current"   ? m_root + "/current/Lumenor"
+                                   : exe == "version" ? dir + "/Lumenor"
+                                   : exe == "other"   ? lumn::versionDir(m_root, "1.1.0") + "/Lumenor"
+                                                      : m_tmp.path() + "/unpacked/Lumenor";
         UpdateChecker::clearPendingVerifyIfJustUpdated(args, runningExe);
         QCOMPARE(QFileInfo::exists(dir + "/.pending-verify"), !cleared);
         QCOMPARE(QFileInfo::exists(dir + "/.launch-attempts"), !cleared);

@@ -3,28 +3,31 @@
 // a TCP server on loopback. The lifecycle timers are driven directly where wall-clock waits would only
 // slow the suite down.
 
-#include "AppController.h"
-#include "AudioViewModel.h"
-#include "CameraControlViewModel.h"
-#include "ConnectionViewModel.h"
-#include "CudaBackend.h"
-#include "DeviceListModel.h"
-#include "FrameHeader.h"
-#include "FramePipeline.h"
-#include "FrameSource.h"
-#include "Logger.h"
-#include "SettingsViewModel.h"
-#include "StreamReceiver.h"
 #include "TestSupport.h"
+#include "base/Logger.h"
+#include "gpu/CudaBackend.h"
+#include "network/FrameHeader.h"
+#include "network/StreamReceiver.h"
+#include "video/pipeline/FramePipeline.h"
+#include "viewmodels/AppController.h"
+#include "viewmodels/AudioViewModel.h"
+#include "viewmodels/CameraControlViewModel.h"
+#include "viewmodels/ConnectionViewModel.h"
+#include "viewmodels/DeviceListModel.h"
+#include "viewmodels/FrameSource.h"
+#include "viewmodels/SettingsViewModel.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -32,10 +35,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QImage>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include <QtEndian>
 #include <atomic>
 
 namespace {
@@ -138,7 +138,7 @@ private slots:
     void cleanupTestCase()
     {
         dropPhone();
-        delete engine;  // deletes the controller, stopping both worker threads
+        delete engine; // deletes the controller, stopping both worker threads
         QVERIFY(!AppController::instance());
         QVERIFY(log->contains("AppController destroyed"));
     }
@@ -275,7 +275,7 @@ private slots:
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x)
                 picture.setPixel(x, y, qRgb(x * 4, y * 5, 128));
-        emit c->pipeline->previewReady(picture);  // as the pipeline publishes a picture
+        emit c->pipeline->previewReady(picture); // as the pipeline publishes a picture
         QTRY_VERIFY_WITH_TIMEOUT(!c->lastFrame.isNull(), 5000);
         QSignalSpy saved(c, &AppController::snapshotSaved);
         // The pipeline's thread is busy (as while it opens the device through pkexec, for up to 30 s):
@@ -283,10 +283,13 @@ private slots:
         // fails the test instead of hanging it.
         QSemaphore started, gate;
         std::atomic<bool> gateTimedOut{false};
-        QMetaObject::invokeMethod(c->pipeline, [&] {
-            started.release();
-            gateTimedOut = !gate.tryAcquire(1, 30000);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            c->pipeline,
+            [&] {
+                started.release();
+                gateTimedOut = !gate.tryAcquire(1, 30000);
+            },
+            Qt::QueuedConnection);
         QVERIFY(started.tryAcquire(1, 30000));
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         const QString path = c->saveSnapshot();
@@ -305,7 +308,7 @@ private slots:
                  qPrintable("snapshot named " + m.captured(1) + ", not the time it was taken"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.read(8), QByteArray::fromHex("89504e470d0a1a0a"));  // PNG signature
+        QCOMPARE(f.read(8), QByteArray::fromHex("89504e470d0a1a0a")); // PNG signature
         f.close();
         QImage back(path);
         QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
@@ -338,7 +341,7 @@ private slots:
         QCOMPARE(c->connection->deviceName(), QStringLiteral("Phone B"));
         QCOMPARE(c->connection->deviceId(), QStringLiteral("phone-b2"));
         QCOMPARE(c->connection->port(), int(second.serverPort()));
-        QCOMPARE(controlsReceived(1).size(), 1);  // the HELLO answer went to the new phone
+        QCOMPARE(controlsReceived(1).size(), 1); // the HELLO answer went to the new phone
         // The old connection's close was handled before the new one came up; it is not a drop.
         QCOMPARE(state(), ConnectionViewModel::Connected);
         QVERIFY(!c->reconnectTimer->isActive());
@@ -361,7 +364,7 @@ private slots:
 
     void watchdogDropsASilentPhone()
     {
-        c->dataWatchdog->setInterval(300);  // the real 5000 ms is checked below as the configured constant
+        c->dataWatchdog->setInterval(300); // the real 5000 ms is checked below as the configured constant
         connectPhone();
         QTRY_VERIFY_WITH_TIMEOUT(log->contains("[warning] No data from phone for 5000ms — forcing disconnect"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
@@ -418,7 +421,7 @@ private slots:
     {
         connectPhone();
         sendHello();
-        dropPhone();  // the receiver sees an error and then the close
+        dropPhone(); // the receiver sees an error and then the close
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
         QTest::qWait(100);
         QCOMPARE(c->reconnectAttempts, 1);
@@ -459,7 +462,7 @@ private slots:
         QVERIFY(phoneServer.waitForNewConnection(5000));
         phone = phoneServer.nextPendingConnection();
         QVERIFY(log->contains(QString("Auto-reconnect attempt 1 to 127.0.0.1:%1").arg(phoneServer.serverPort())));
-        c->connectManual(QStringLiteral("   "));  // nothing left after trimming: no attempt
+        c->connectManual(QStringLiteral("   ")); // nothing left after trimming: no attempt
         QCOMPARE(log->count("Connecting to "), 1);
     }
 
@@ -504,8 +507,8 @@ private slots:
         QTest::qWait(200);
         QTimer* connectTimer = c->receiver->findChild<QTimer*>();
         QVERIFY(connectTimer);
-        QMetaObject::invokeMethod(connectTimer, [connectTimer] { connectTimer->setInterval(300); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            connectTimer, [connectTimer] { connectTimer->setInterval(300); }, Qt::BlockingQueuedConnection);
         c->connectToDevice(QStringLiteral("Slow"), QStringLiteral("127.0.0.1"), hanging.serverPort(),
                            QStringLiteral("slow"));
         QCOMPARE(state(), ConnectionViewModel::Connecting);
@@ -513,9 +516,9 @@ private slots:
         QCOMPARE(c->connection->errorText(),
                  QStringLiteral("Could not connect to 127.0.0.1:%1 — no answer in time").arg(hanging.serverPort()));
         QVERIFY(c->reconnectTimer->isActive());
-        QMetaObject::invokeMethod(connectTimer,
-                                  [connectTimer] { connectTimer->setInterval(StreamReceiver::CONNECT_TIMEOUT_MS); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            connectTimer, [connectTimer] { connectTimer->setInterval(StreamReceiver::CONNECT_TIMEOUT_MS); },
+            Qt::BlockingQueuedConnection);
         qDeleteAll(fillers);
     }
 };

@@ -3,15 +3,15 @@
 // control state asks for (clamped), as PCM otherwise, and a failed encoder open is retried only after
 // the next control-state message. The phone's microphone reaches its node past a busy GUI thread.
 
-#include "AppController.h"
 #include "AudioTestServer.h"
-#include "VirtualMicSink.h"
-#include "AudioViewModel.h"
-#include "FrameHeader.h"
-#include "Logger.h"
-#include "SettingsViewModel.h"
-#include "SystemAudioCapture.h"
 #include "TestSupport.h"
+#include "audio/SystemAudioCapture.h"
+#include "audio/VirtualMicSink.h"
+#include "base/Logger.h"
+#include "network/FrameHeader.h"
+#include "viewmodels/AppController.h"
+#include "viewmodels/AudioViewModel.h"
+#include "viewmodels/SettingsViewModel.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -54,7 +54,7 @@ class TestAppController : public QObject {
     QTcpServer phoneServer;
     QTcpSocket* phone = nullptr;
     QByteArray fromDesktop;
-    QList<QJsonObject> controls;  // CONTROL objects the phone received, in order
+    QList<QJsonObject> controls; // CONTROL objects the phone received, in order
 
     // True once the phone has received a CONTROL object equal to `want`.
     bool phoneGot(const QJsonObject& want)
@@ -143,7 +143,7 @@ class TestAppController : public QObject {
         log->clear();
         sendControls(QJsonObject{{"speakerCodec", "opus"}, {"speakerBitrate", 32000}});
         const int opened = nextEncoderOpen();
-        QVERIFY(opened == 32 || opened == -1);  // -1: it already ran at 32 kbit/s
+        QVERIFY(opened == 32 || opened == -1); // -1: it already ran at 32 kbit/s
         QTRY_VERIFY_WITH_TIMEOUT(audioFramesDuring(100).value(6) > 0, 3000);
         log->clear();
     }
@@ -183,7 +183,7 @@ private slots:
 
     void bitRateFromTheControlState_data()
     {
-        QTest::addColumn<QByteArray>("bitrate");  // JSON text of the value
+        QTest::addColumn<QByteArray>("bitrate"); // JSON text of the value
         QTest::addColumn<int>("kbps");
         QTest::newRow("1000 is raised to 6000") << QByteArray("1000") << 6;
         QTest::newRow("-5 is raised to 6000") << QByteArray("-5") << 6;
@@ -212,7 +212,7 @@ private slots:
     {
         resetToOpus32();
         sendControls(QJsonObject{{"speakerCodec", "opus"}, {"torch", true}});
-        QCOMPARE(nextEncoderOpen(400), -1);  // still 32 kbit/s: no reopen
+        QCOMPARE(nextEncoderOpen(400), -1); // still 32 kbit/s: no reopen
         QVERIFY(audioFramesDuring(200).value(6) > 0);
     }
 
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QString, codec);
         resetToOpus32();
         sendControls(QJsonObject{{"speakerCodec", codec}});
-        QTest::qWait(100);  // the chunk in flight may still be Opus
+        QTest::qWait(100); // the chunk in flight may still be Opus
         const QMap<int, int> sent = audioFramesDuring(300);
         QVERIFY2(sent.value(5) > 0 && sent.value(6) == 0, "desktop audio still goes out as Opus");
     }
@@ -243,7 +243,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(log->count(failed), 1, 3000);
         QMap<int, int> sent = audioFramesDuring(400);
         QVERIFY2(sent.value(5) > 10 && sent.value(6) == 0, "after the failed open the audio did not go out as PCM");
-        QCOMPARE(log->count(failed), 1);  // no retry per chunk
+        QCOMPARE(log->count(failed), 1); // no retry per chunk
 
         // Any control-state message, even one without audio keys, allows exactly one more try.
         sendControls(QJsonObject{{"torch", false}});
@@ -279,7 +279,8 @@ private slots:
             QThread::msleep(5);
         QVERIFY2(c->micSink->queue().pendingBytes() == 5 * 1920,
                  qPrintable(QStringLiteral("%1 of 9600 bytes of microphone audio reached the node while the GUI "
-                                           "thread was busy").arg(c->micSink->queue().pendingBytes())));
+                                           "thread was busy")
+                                .arg(c->micSink->queue().pendingBytes())));
     }
 
     void audioSwitchesWhileConnected()
@@ -292,28 +293,33 @@ private slots:
         // Microphone off: the phone is told, the meter drops to zero, the virtual microphone closes.
         controls.clear();
         a->setMicEnabled(false);
-        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"micEnabled", false}}), "the phone was not told micEnabled false", 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"micEnabled", false}}),
+                                  "the phone was not told micEnabled false", 3000);
         QCOMPARE(a->micLevel(), 0.0);
         QVERIFY2(!c->micSink->isOpen(), "the virtual microphone stayed open with the microphone off");
         QVERIFY(!a->virtualMicReady());
         a->setMicEnabled(true);
-        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"micEnabled", true}}), "the phone was not told micEnabled true", 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"micEnabled", true}}), "the phone was not told micEnabled true",
+                                  3000);
         QTRY_VERIFY_WITH_TIMEOUT(c->micSink->isOpen(), 5000);
 
         // Speaker off and on: the phone is told each time, and desktop-audio capture follows.
         QVERIFY(c->systemAudio->isRunning());
         a->setSpeakerEnabled(false);
-        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"speakerEnabled", false}}), "the phone was not told speakerEnabled false", 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"speakerEnabled", false}}),
+                                  "the phone was not told speakerEnabled false", 3000);
         QTRY_VERIFY_WITH_TIMEOUT(!c->systemAudio->isRunning() && !a->speakerCaptureRunning(), 5000);
         a->setSpeakerEnabled(true);
-        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"speakerEnabled", true}}), "the phone was not told speakerEnabled true", 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"speakerEnabled", true}}),
+                                  "the phone was not told speakerEnabled true", 3000);
         QTRY_VERIFY_WITH_TIMEOUT(c->systemAudio->isRunning() && a->speakerCaptureRunning(), 5000);
         QVERIFY(!c->systemAudio->isExclusive());
 
         // Local playback off: capture restarts in the exclusive mode, and back.
         log->clear();
         c->settingsModel()->setLocalPlayback(false);
-        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] System audio capture started (48000 Hz, 2 ch, exclusive)"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] System audio capture started (48000 Hz, 2 ch, exclusive)"),
+                                 5000);
         QVERIFY(c->systemAudio->isRunning() && c->systemAudio->isExclusive());
         log->clear();
         c->settingsModel()->setLocalPlayback(true);

@@ -1,6 +1,6 @@
 // The audio state: persisted microphone switch, phone echo of the audio controls, and the level meter.
-#include "AudioViewModel.h"
-#include "Settings.h"
+#include "viewmodels/AudioViewModel.h"
+#include "viewmodels/Settings.h"
 
 #include "TestSupport.h"
 
@@ -174,11 +174,13 @@ void TstAudioViewModel::levelFallsAndReachesZero()
         m_vm->reportMicChunk(chunk(0));
         expected *= 0.82;
         QVERIFY2(qFuzzyCompare(m_vm->micLevel(), expected),
-                 qPrintable(QStringLiteral("silent chunk %1: meter %2, want %3").arg(i).arg(m_vm->micLevel()).arg(expected)));
+                 qPrintable(
+                     QStringLiteral("silent chunk %1: meter %2, want %3").arg(i).arg(m_vm->micLevel()).arg(expected)));
     }
     QVERIFY(m_vm->micLevel() > 0.004);
     m_vm->reportMicChunk(chunk(0));
-    QVERIFY2(m_vm->micLevel() == 0.0, qPrintable(QStringLiteral("28th silent chunk left the meter at %1").arg(m_vm->micLevel())));
+    QVERIFY2(m_vm->micLevel() == 0.0,
+             qPrintable(QStringLiteral("28th silent chunk left the meter at %1").arg(m_vm->micLevel())));
 
     // A quieter chunk during the fall does not pull the meter down faster than the fall.
     m_vm->reportMicChunk(chunk(32767));
@@ -232,10 +234,13 @@ void TstAudioViewModel::controlEcho_data()
     QTest::addColumn<bool>("micActive");
     QTest::addColumn<bool>("speakerActive");
     QTest::addColumn<bool>("micPermission");
-    QTest::newRow("all on") << QByteArray(R"({"mic": true, "speaker": true, "micPermission": true})") << true << true << true;
+    QTest::newRow("all on") << QByteArray(R"({"mic": true, "speaker": true, "micPermission": true})") << true << true
+                            << true;
     QTest::newRow("no permission") << QByteArray(R"({"micPermission": false})") << false << false << false;
-    QTest::newRow("permission as text counts as granted") << QByteArray(R"({"micPermission": "no"})") << false << false << true;
-    QTest::newRow("mic as number counts as off") << QByteArray(R"({"mic": 1, "speaker": "yes"})") << false << false << true;
+    QTest::newRow("permission as text counts as granted")
+        << QByteArray(R"({"micPermission": "no"})") << false << false << true;
+    QTest::newRow("mic as number counts as off")
+        << QByteArray(R"({"mic": 1, "speaker": "yes"})") << false << false << true;
     QTest::newRow("absent keys change nothing") << QByteArray(R"({"torch": true})") << false << false << true;
 }
 

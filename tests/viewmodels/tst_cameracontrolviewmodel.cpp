@@ -1,5 +1,5 @@
 // Camera controls: the patches user actions send, the zoom debounce, and the phone's reports taken back in.
-#include "CameraControlViewModel.h"
+#include "viewmodels/CameraControlViewModel.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -75,7 +75,8 @@ void TstCameraControlViewModel::userActionsSendPatches_data()
     QTest::addColumn<QByteArray>("property");
     QTest::newRow("torch") << "torch" << QByteArray(R"({"torch": true})") << QByteArray("torch");
     QTest::newRow("focus lock") << "focusLock" << QByteArray(R"({"focusLock": true})") << QByteArray("focusLock");
-    QTest::newRow("exposure lock") << "exposureLock" << QByteArray(R"({"exposureLock": false})") << QByteArray("exposureLock");
+    QTest::newRow("exposure lock") << "exposureLock" << QByteArray(R"({"exposureLock": false})")
+                                   << QByteArray("exposureLock");
     QTest::newRow("hdr") << "hdr" << QByteArray(R"({"hdr": false})") << QByteArray("hdr");
     QTest::newRow("resolution") << "resolution" << QByteArray(R"({"resWidth": 640, "resHeight": 480})")
                                 << QByteArray("resolutionIndex");
@@ -149,11 +150,12 @@ void TstCameraControlViewModel::zoomBurstSendsOnePatch()
     const qint64 burstEnd = clock.elapsed();
     QCOMPARE(zoomChanged.count(), 10);
     QVERIFY(qFuzzyCompare(vm.zoom(), std::pow(1.1, 10)));
-    QCOMPARE(patches.count(), 0);  // nothing yet: the burst is still going on as far as the model knows
+    QCOMPARE(patches.count(), 0); // nothing yet: the burst is still going on as far as the model knows
 
     QVERIFY(patches.wait(1000));
     const qint64 sentAfter = clock.elapsed() - burstEnd;
-    QVERIFY2(sentAfter >= 65, qPrintable(QStringLiteral("zoom patch sent %1 ms after the last step, want 70").arg(sentAfter)));
+    QVERIFY2(sentAfter >= 65,
+             qPrintable(QStringLiteral("zoom patch sent %1 ms after the last step, want 70").arg(sentAfter)));
     QCOMPARE(patches.count(), 1);
     QVERIFY(qFuzzyCompare(patchAt(patches, 0).value(QStringLiteral("zoom")).toDouble(), std::pow(1.1, 10)));
     QCOMPARE(patchAt(patches, 0).size(), 1);
@@ -184,7 +186,7 @@ void TstCameraControlViewModel::zoomIgnoresNonPositiveFactors()
     vm.zoomBy(0);
     vm.zoomBy(-2);
     vm.zoomBy(std::nan(""));
-    vm.zoomBy(0.5);  // already at the floor
+    vm.zoomBy(0.5); // already at the floor
     QTest::qWait(120);
     QCOMPARE(zoomChanged.count(), 0);
     QCOMPARE(patches.count(), 0);
@@ -198,7 +200,7 @@ void TstCameraControlViewModel::resetZoomSendsAtOnce()
     vm.resetZoom();
     QCOMPARE(patches.count(), 0);
     vm.zoomBy(2);
-    vm.resetZoom();  // before the debounce fires: the pending 2.0 must never reach the phone
+    vm.resetZoom(); // before the debounce fires: the pending 2.0 must never reach the phone
     QCOMPARE(patches.count(), 1);
     QCOMPARE(patchAt(patches, 0), json(R"({"zoom": 1})"));
     QTest::qWait(150);
@@ -212,12 +214,12 @@ void TstCameraControlViewModel::phoneZoomIgnoredWhileUserZoomPending()
     vm.zoomBy(1.5);
     vm.applyControls(json(R"({"zoom": 2.0, "torch": true})"));
     QCOMPARE(vm.zoom(), 1.5);
-    QVERIFY(vm.torch());  // the rest of the report still counts
+    QVERIFY(vm.torch()); // the rest of the report still counts
     QVERIFY(patches.wait(1000));
     QCOMPARE(patchAt(patches, 0).value(QStringLiteral("zoom")).toDouble(), 1.5);
     vm.applyControls(json(R"({"zoom": 2.0})"));
     QCOMPARE(vm.zoom(), 2.0);
-    QCOMPARE(patches.count(), 1);  // a phone report never produces a patch
+    QCOMPARE(patches.count(), 1); // a phone report never produces a patch
 }
 
 void TstCameraControlViewModel::applyControls_data()
@@ -227,25 +229,31 @@ void TstCameraControlViewModel::applyControls_data()
     QTest::addColumn<QVariant>("expected");
     QTest::addColumn<int>("changes");
     QTest::newRow("torch") << QByteArray(R"({"torch": true})") << QByteArray("torch") << QVariant(true) << 1;
-    QTest::newRow("torch not a boolean") << QByteArray(R"({"torch": "yes"})") << QByteArray("torch") << QVariant(false) << 0;
-    QTest::newRow("exposure lock as number") << QByteArray(R"({"exposureLock": 1})") << QByteArray("exposureLock")
-                                             << QVariant(false) << 1;
+    QTest::newRow("torch not a boolean") << QByteArray(R"({"torch": "yes"})") << QByteArray("torch") << QVariant(false)
+                                         << 0;
+    QTest::newRow("exposure lock as number")
+        << QByteArray(R"({"exposureLock": 1})") << QByteArray("exposureLock") << QVariant(false) << 1;
     QTest::newRow("hdr unsupported") << QByteArray(R"({"hdrSupported": false})") << QByteArray("hdrSupported")
                                      << QVariant(false) << 1;
     QTest::newRow("no flash") << QByteArray(R"({"torchAvailable": false})") << QByteArray("torchAvailable")
                               << QVariant(false) << 1;
     QTest::newRow("front lens") << QByteArray(R"({"lens": "front"})") << QByteArray("lensFront") << QVariant(true) << 1;
-    QTest::newRow("FRONT in capitals") << QByteArray(R"({"lens": "FRONT"})") << QByteArray("lensFront") << QVariant(false) << 0;
-    QTest::newRow("aspect") << QByteArray(R"({"aspect": "1:1"})") << QByteArray("aspectRatio") << QVariant(QStringLiteral("1:1")) << 1;
-    QTest::newRow("empty aspect ignored") << QByteArray(R"({"aspect": ""})") << QByteArray("aspectRatio")
-                                          << QVariant(QStringLiteral("full")) << 0;
-    QTest::newRow("zoomMax below 1 ignored") << QByteArray(R"({"zoomMax": 0.5})") << QByteArray("zoomMax") << QVariant(4.0) << 0;
-    QTest::newRow("zoomMax not a number") << QByteArray(R"({"zoomMax": "8"})") << QByteArray("zoomMax") << QVariant(4.0) << 0;
+    QTest::newRow("FRONT in capitals") << QByteArray(R"({"lens": "FRONT"})") << QByteArray("lensFront")
+                                       << QVariant(false) << 0;
+    QTest::newRow("aspect") << QByteArray(R"({"aspect": "1:1"})") << QByteArray("aspectRatio")
+                            << QVariant(QStringLiteral("1:1")) << 1;
+    QTest::newRow("empty aspect ignored")
+        << QByteArray(R"({"aspect": ""})") << QByteArray("aspectRatio") << QVariant(QStringLiteral("full")) << 0;
+    QTest::newRow("zoomMax below 1 ignored")
+        << QByteArray(R"({"zoomMax": 0.5})") << QByteArray("zoomMax") << QVariant(4.0) << 0;
+    QTest::newRow("zoomMax not a number")
+        << QByteArray(R"({"zoomMax": "8"})") << QByteArray("zoomMax") << QVariant(4.0) << 0;
     QTest::newRow("zoom below 1 ignored") << QByteArray(R"({"zoom": 0.9})") << QByteArray("zoom") << QVariant(1.0) << 0;
     QTest::newRow("zoom above max taken") << QByteArray(R"({"zoom": 6})") << QByteArray("zoom") << QVariant(6.0) << 1;
-    QTest::newRow("same zoom, fuzzily") << QByteArray(R"({"zoom": 1.0000000000001})") << QByteArray("zoom") << QVariant(1.0) << 0;
-    QTest::newRow("resolution not taken") << QByteArray(R"({"resWidth": 1920, "resHeight": 1080})")
-                                          << QByteArray("resolutionIndex") << QVariant(1) << 0;
+    QTest::newRow("same zoom, fuzzily") << QByteArray(R"({"zoom": 1.0000000000001})") << QByteArray("zoom")
+                                        << QVariant(1.0) << 0;
+    QTest::newRow("resolution not taken")
+        << QByteArray(R"({"resWidth": 1920, "resHeight": 1080})") << QByteArray("resolutionIndex") << QVariant(1) << 0;
 }
 
 void TstCameraControlViewModel::applyControls()
@@ -298,11 +306,11 @@ void TstCameraControlViewModel::resetRestoresInitialValues()
     QCOMPARE(vm.resolutionIndex(), 1);
     QCOMPARE(vm.zoom(), 1.0);
     QCOMPARE(vm.zoomMax(), 4.0);
-    QCOMPARE(focus.count(), 0);  // it never changed
+    QCOMPARE(focus.count(), 0); // it never changed
     QCOMPARE(hdr.count(), 1);
     QCOMPARE(zoom.count(), 1);
     QTest::qWait(150);
-    QCOMPARE(patches.count(), 0);  // the pending zoom died with the session
+    QCOMPARE(patches.count(), 0); // the pending zoom died with the session
 }
 
 QTEST_GUILESS_MAIN(TstCameraControlViewModel)

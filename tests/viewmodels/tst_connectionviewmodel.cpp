@@ -1,5 +1,5 @@
 // Connection state, identity and the one-second link statistics, fed with frames on real timers.
-#include "ConnectionViewModel.h"
+#include "viewmodels/ConnectionViewModel.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -103,7 +103,7 @@ void TstConnectionViewModel::connectingAndHelloFillIdentity()
     vm.markConnected();
     QVERIFY(vm.connected());
     QCOMPARE(state.count(), 2);
-    QCOMPARE(vm.linkQualityLabel(), QStringLiteral("Strong"));  // nothing measured yet
+    QCOMPARE(vm.linkQualityLabel(), QStringLiteral("Strong")); // nothing measured yet
     vm.markConnected();
     QCOMPARE(state.count(), 2);
 
@@ -170,7 +170,7 @@ void TstConnectionViewModel::sizeFollowsRotationAndCodecFollowsFormat()
     QVERIFY(stats.count() >= 1);
     stats.clear();
     vm.onFrame(frame(lu::FrameFormat::H264, 500, 1920, 1080, 270));
-    QCOMPARE(stats.count(), 0);  // nothing changed
+    QCOMPARE(stats.count(), 0); // nothing changed
     vm.onFrame(frame(lu::FrameFormat::Mjpeg, 500, 1920, 1080, 180));
     QCOMPARE(vm.frameWidth(), 1920);
     QCOMPARE(vm.frameHeight(), 1080);
@@ -212,7 +212,8 @@ void TstConnectionViewModel::frameGapsGiveLinkQuality()
         QVERIFY2(qAbs(vm.frameIntervalMs() - r.gapMs) < r.gapMs * 0.15,
                  qPrintable(where + QStringLiteral("mean gap %1 ms").arg(vm.frameIntervalMs())));
         const int expectedFps = 1000 / r.gapMs + 1;
-        QVERIFY2(qAbs(vm.fps() - expectedFps) <= 2, qPrintable(where + QStringLiteral("%1 fps, want about %2").arg(vm.fps()).arg(expectedFps)));
+        QVERIFY2(qAbs(vm.fps() - expectedFps) <= 2,
+                 qPrintable(where + QStringLiteral("%1 fps, want about %2").arg(vm.fps()).arg(expectedFps)));
         QCOMPARE(vm.bitrateMbps(), vm.fps() * kPayload * 8 / 1e6);
         QVERIFY2(vm.linkQuality() == r.quality && vm.linkQualityLabel() == QLatin1String(r.label),
                  qPrintable(where + QStringLiteral("quality %1 \"%2\", want %3 \"%4\"")
@@ -261,13 +262,13 @@ void TstConnectionViewModel::gapSpanningWindowCountsWhereItEnds()
     vm.markConnected();
     QCOMPARE(uptime.count(), 1);
     QCOMPARE(vm.uptimeText(), QStringLiteral("00:00:00"));
-    vm.onFrame(frame());  // the first frame has no gap
+    vm.onFrame(frame()); // the first frame has no gap
     QTest::qWait(600);
-    vm.onFrame(frame());  // a 600 ms gap, inside the first window
-    QTest::qWait(700);    // the first window closes meanwhile
+    vm.onFrame(frame()); // a 600 ms gap, inside the first window
+    QTest::qWait(700);   // the first window closes meanwhile
     QCOMPARE(vm.fps(), 2);
     QVERIFY2(qAbs(vm.frameIntervalMs() - 600) < 60, qPrintable(QString::number(vm.frameIntervalMs())));
-    vm.onFrame(frame());  // its 700 ms gap began in the first window and ends in the second
+    vm.onFrame(frame()); // its 700 ms gap began in the first window and ends in the second
     QTRY_COMPARE_WITH_TIMEOUT(vm.fps(), 1, 1500);
     QVERIFY2(qAbs(vm.frameIntervalMs() - 700) < 70,
              qPrintable(QStringLiteral("spanning gap gave %1 ms, want about 700").arg(vm.frameIntervalMs())));
@@ -338,11 +339,14 @@ void TstConnectionViewModel::socketErrorsNameAddressAndReason_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("refused") << "192.168.1.45" << false << "Connection refused"
                              << "Could not connect to 192.168.1.45:8080 — connection refused";
-    QTest::newRow("not found") << "pixel.local" << false << "Host not found" << "Could not connect to pixel.local:8080 — host not found";
-    QTest::newRow("IPv6 timed out") << "::1" << false << "Connection timed out" << "Could not connect to [::1]:8080 — no answer in time";
+    QTest::newRow("not found") << "pixel.local" << false << "Host not found"
+                               << "Could not connect to pixel.local:8080 — host not found";
+    QTest::newRow("IPv6 timed out") << "::1" << false << "Connection timed out"
+                                    << "Could not connect to [::1]:8080 — no answer in time";
     QTest::newRow("closed while live") << "10.0.0.2" << true << "The remote host closed the connection"
                                        << "Lost connection to 10.0.0.2:8080 — the phone closed the connection";
-    QTest::newRow("unknown text") << "10.0.0.2" << false << "Something odd" << "Could not connect to 10.0.0.2:8080 — network error";
+    QTest::newRow("unknown text") << "10.0.0.2" << false << "Something odd"
+                                  << "Could not connect to 10.0.0.2:8080 — network error";
 }
 
 void TstConnectionViewModel::socketErrorsNameAddressAndReason()

@@ -1,8 +1,8 @@
 // The device list: rows keyed by device id, refresh in place, ageing out after 5 s, address lookup.
 
-#include "DeviceListModel.h"
-#include "Logger.h"
 #include "TestSupport.h"
+#include "base/Logger.h"
+#include "viewmodels/DeviceListModel.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -72,9 +72,9 @@ private slots:
         m->addOrUpdate("b", "B", "h", 2);
         m->addOrUpdate("c", "C", "h", 3);
         clock += 5000;
-        m->addOrUpdate("b", "B", "h", 2);  // refreshed now
+        m->addOrUpdate("b", "B", "h", 2); // refreshed now
         m->prune();
-        QCOMPARE(m->count(), 3);  // exactly 5000 ms old survives
+        QCOMPARE(m->count(), 3); // exactly 5000 ms old survives
         clock += 1;
         QSignalSpy count(m.get(), &DeviceListModel::countChanged);
         QSignalSpy removed(m.get(), &DeviceListModel::rowsRemoved);
@@ -124,7 +124,7 @@ private slots:
             ++clock;
             m->addOrUpdate(QString("fake-%1").arg(i), "Fake", "192.168.1.66", 8080);
             if (i % 10 == 0)
-                m->addOrUpdate("real", "Real phone", "192.168.1.7", 8080);  // still beaconing
+                m->addOrUpdate("real", "Real phone", "192.168.1.7", 8080); // still beaconing
             QVERIFY(m->count() <= DeviceListModel::MAX_DEVICES);
         }
         QCOMPARE(m->count(), DeviceListModel::MAX_DEVICES);
@@ -147,7 +147,7 @@ private slots:
 
     void prunesOnItsOwnTimer()
     {
-        DeviceListModel m;  // real clock and real timer
+        DeviceListModel m; // real clock and real timer
         m.addOrUpdate("id", "P", "h", 5);
         QTest::qWait(100);
         QCOMPARE(m.count(), 1);

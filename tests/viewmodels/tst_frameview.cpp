@@ -1,6 +1,6 @@
 // The preview item in a real window: letterbox, mirroring and emptying, checked on the grabbed pixels.
-#include "FrameSource.h"
-#include "FrameView.h"
+#include "viewmodels/FrameSource.h"
+#include "viewmodels/FrameView.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -167,19 +167,20 @@ void TstFrameView::nullPictureRemovesPreview()
     emit m_source->frameReady(halves(1280, 720));
     QVERIFY(near(at(grab(), 250, 500), kLeft));
     QSignalSpy has(m_view, &FrameView::hasFrameChanged);
-    emit m_source->frameReady(QImage());  // the pipeline's stream reset
+    emit m_source->frameReady(QImage()); // the pipeline's stream reset
     QVERIFY(!m_view->hasFrame());
     QCOMPARE(has.count(), 1);
     const QImage g = grab();
     for (const QPointF& p : {QPointF(250, 500), QPointF(750, 500), QPointF(500, 300)})
-        QVERIFY2(near(at(g, p.x(), p.y()), kBackground), qPrintable("the old picture is still drawn at " + name(at(g, p.x(), p.y()))));
+        QVERIFY2(near(at(g, p.x(), p.y()), kBackground),
+                 qPrintable("the old picture is still drawn at " + name(at(g, p.x(), p.y()))));
 }
 
 void TstFrameView::clearEmptiesAndNewPictureReturns()
 {
     QSignalSpy has(m_view, &FrameView::hasFrameChanged);
     m_view->clear();
-    QCOMPARE(has.count(), 0);  // nothing to clear yet
+    QCOMPARE(has.count(), 0); // nothing to clear yet
     emit m_source->frameReady(halves(640, 480));
     emit m_source->frameReady(halves(640, 480));
     QCOMPARE(has.count(), 1);
@@ -208,7 +209,7 @@ void TstFrameView::sameSourceTwiceConnectsOnce()
     view.clear();
     view.setSource(&b);
     QCOMPARE(changed.count(), 2);
-    emit a.frameReady(halves(64, 64));  // the old source no longer reaches the item
+    emit a.frameReady(halves(64, 64)); // the old source no longer reaches the item
     QVERIFY(!view.hasFrame());
     emit b.frameReady(halves(64, 64));
     QVERIFY(view.hasFrame());
@@ -220,7 +221,7 @@ void TstFrameView::resizeRefitsWithoutNewPicture()
 {
     emit m_source->frameReady(halves(1280, 720));
     grab();
-    m_view->setSize(QSizeF(500, 1000));  // now 500x281.25 at (0, 359.375)
+    m_view->setSize(QSizeF(500, 1000)); // now 500x281.25 at (0, 359.375)
     const QImage g = grab();
     QVERIFY2(near(at(g, 250, 330), kBackground), qPrintable(name(at(g, 250, 330))));
     QVERIFY(near(at(g, 100, 500), kLeft));
@@ -251,7 +252,8 @@ void TstFrameView::registeredInQmlModule()
         QVERIFY(qobject_cast<FrameView*>(object.get()));
     } else {
         QVERIFY2(!object, qPrintable(type + " could be created from QML"));
-        QVERIFY2(component.errorString().contains(QLatin1String("Owned by AppController")), qPrintable(component.errorString()));
+        QVERIFY2(component.errorString().contains(QLatin1String("Owned by AppController")),
+                 qPrintable(component.errorString()));
     }
 }
 

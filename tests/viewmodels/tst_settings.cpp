@@ -1,7 +1,7 @@
 // The settings store, the preference properties and the launch-at-login entry, against a private profile.
-#include "Settings.h"
-#include "SettingsViewModel.h"
 #include "TestSupport.h"
+#include "viewmodels/Settings.h"
+#include "viewmodels/SettingsViewModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,12 +45,23 @@ QStringList parseExecValue(const QString& value)
         if (++i == value.size())
             return {};
         switch (value[i].unicode()) {
-        case 's': unescaped += QLatin1Char(' '); break;
-        case 'n': unescaped += QLatin1Char('\n'); break;
-        case 't': unescaped += QLatin1Char('\t'); break;
-        case 'r': unescaped += QLatin1Char('\r'); break;
-        case '\\': unescaped += QLatin1Char('\\'); break;
-        default: return {};
+        case 's':
+            unescaped += QLatin1Char(' ');
+            break;
+        case 'n':
+            unescaped += QLatin1Char('\n');
+            break;
+        case 't':
+            unescaped += QLatin1Char('\t');
+            break;
+        case 'r':
+            unescaped += QLatin1Char('\r');
+            break;
+        case '\\':
+            unescaped += QLatin1Char('\\');
+            break;
+        default:
+            return {};
         }
     }
     static const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#`");
@@ -66,15 +77,15 @@ QStringList parseExecValue(const QString& value)
             inArg = false;
         } else if (c == QLatin1Char('"')) {
             if (inArg)
-                return {};  // quotes must enclose a whole argument
+                return {}; // quotes must enclose a whole argument
             for (++i;; ++i) {
                 if (i == unescaped.size())
                     return {};
                 const QChar q = unescaped[i];
                 if (q == QLatin1Char('"'))
                     break;
-                if (q == QLatin1Char('\\') && i + 1 < unescaped.size()
-                    && QStringLiteral("\"`$\\").contains(unescaped[i + 1])) {
+                if (q == QLatin1Char('\\') && i + 1 < unescaped.size() &&
+                    QStringLiteral("\"`$\\").contains(unescaped[i + 1])) {
                     cur += unescaped[++i];
                     continue;
                 }
@@ -88,7 +99,7 @@ QStringList parseExecValue(const QString& value)
                 return {};
         } else {
             if (kReserved.contains(c))
-                return {};  // a reserved character outside quotes
+                return {}; // a reserved character outside quotes
             cur += c;
             inArg = true;
         }
@@ -104,7 +115,7 @@ QStringList parseExecValue(const QString& value)
                     ++i;
                     continue;
                 }
-                return {};  // a field code where a literal path was meant
+                return {}; // a field code where a literal path was meant
             }
             expanded += a[i];
         }
@@ -259,13 +270,17 @@ void TstSettings::changeIsStoredAndSignalledOnce_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QByteArray>("group");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("bool") << "darkTheme" << QVariant(false) << QByteArray("[appearance]") << QByteArray("darkTheme=false");
-    QTest::newRow("bool true") << "lowLightBoost" << QVariant(true) << QByteArray("[optimize]") << QByteArray("lowLightBoost=true");
+    QTest::newRow("bool") << "darkTheme" << QVariant(false) << QByteArray("[appearance]")
+                          << QByteArray("darkTheme=false");
+    QTest::newRow("bool true") << "lowLightBoost" << QVariant(true) << QByteArray("[optimize]")
+                               << QByteArray("lowLightBoost=true");
     QTest::newRow("int") << "streamProtocol" << QVariant(2) << QByteArray("[engine]") << QByteArray("protocol=2");
-    QTest::newRow("listen port") << "listenPort" << QVariant(9090) << QByteArray("[connection]") << QByteArray("port=9090");
+    QTest::newRow("listen port") << "listenPort" << QVariant(9090) << QByteArray("[connection]")
+                                 << QByteArray("port=9090");
     QTest::newRow("string") << "accentColor" << QVariant(QStringLiteral("#5DE0A0")) << QByteArray("[appearance]")
                             << QByteArray("accent=#5DE0A0");
-    QTest::newRow("update key") << "autoUpdate" << QVariant(false) << QByteArray("[updates]") << QByteArray("autoDownload=false");
+    QTest::newRow("update key") << "autoUpdate" << QVariant(false) << QByteArray("[updates]")
+                                << QByteArray("autoDownload=false");
 }
 
 void TstSettings::changeIsStoredAndSignalledOnce()
@@ -281,7 +296,7 @@ void TstSettings::changeIsStoredAndSignalledOnce()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(m_vm->property(property.toLatin1()), value);
     m_vm.reset();
-    m_store.reset();  // the toolkit flushes when the handle goes
+    m_store.reset(); // the toolkit flushes when the handle goes
     const QByteArray file = readFile(settingsFilePath());
     const qsizetype g = file.indexOf(group + '\n');
     QVERIFY2(g >= 0, file.constData());
@@ -351,11 +366,11 @@ void TstSettings::launchAtLoginWritesKeepsAndRemovesEntry()
     const QByteArray expected = "[Desktop Entry]\n"
                                 "Type=Application\n"
                                 "Name=Lumenor\n"
-                                "Exec="
-        + lutest::binDir().toUtf8() + "/tst_settings --background"
-        + "\n"
-          "StartupNotify=false\n"
-          "Hidden=false\n";
+                                "Exec=" +
+                                lutest::binDir().toUtf8() + "/tst_settings --background" +
+                                "\n"
+                                "StartupNotify=false\n"
+                                "Hidden=false\n";
     QCOMPARE(readFile(entry), expected);
 
     // Enabling again changes nothing, so the entry is not touched (a removed file stays removed).
@@ -380,17 +395,28 @@ void TstSettings::execValueQuotesReservedCharacters_data()
     QTest::addColumn<QString>("exec");
     QTest::newRow("plain path stays unquoted") << "/home/ada/.local/share/lumenor/current/Lumenor"
                                                << "/home/ada/.local/share/lumenor/current/Lumenor";
-    QTest::newRow("space") << "/home/ada/My Apps/Lumenor" << "\"/home/ada/My Apps/Lumenor\"";
-    QTest::newRow("double quote") << "/opt/a\"b/Lumenor" << "\"/opt/a\\\\\"b/Lumenor\"";
-    QTest::newRow("single quote") << "/home/o'neil/Lumenor" << "\"/home/o'neil/Lumenor\"";
-    QTest::newRow("backslash") << "/opt/a\\b/Lumenor" << "\"/opt/a\\\\\\\\b/Lumenor\"";
-    QTest::newRow("dollar") << "/opt/$HOME/Lumenor" << "\"/opt/\\\\$HOME/Lumenor\"";
-    QTest::newRow("backtick") << "/opt/`id`/Lumenor" << "\"/opt/\\\\`id\\\\`/Lumenor\"";
-    QTest::newRow("percent") << "/opt/100%/Lumenor" << "/opt/100%%/Lumenor";
-    QTest::newRow("percent and space") << "/opt/100 %f/Lumenor" << "\"/opt/100 %%f/Lumenor\"";
-    QTest::newRow("tab") << "/opt/a\tb/Lumenor" << "\"/opt/a\\tb/Lumenor\"";
-    QTest::newRow("newline") << "/opt/a\nb/Lumenor" << "\"/opt/a\\nb/Lumenor\"";
-    QTest::newRow("shell characters") << "/opt/a&b;c|d<e>f*?#~/Lumenor" << "\"/opt/a&b;c|d<e>f*?#~/Lumenor\"";
+    QTest::newRow("space") << "/home/ada/My Apps/Lumenor"
+                           << "\"/home/ada/My Apps/Lumenor\"";
+    QTest::newRow("double quote") << "/opt/a\"b/Lumenor"
+                                  << "\"/opt/a\\\\\"b/Lumenor\"";
+    QTest::newRow("single quote") << "/home/o'neil/Lumenor"
+                                  << "\"/home/o'neil/Lumenor\"";
+    QTest::newRow("backslash") << "/opt/a\\b/Lumenor"
+                               << "\"/opt/a\\\\\\\\b/Lumenor\"";
+    QTest::newRow("dollar") << "/opt/$HOME/Lumenor"
+                            << "\"/opt/\\\\$HOME/Lumenor\"";
+    QTest::newRow("backtick") << "/opt/`id`/Lumenor"
+                              << "\"/opt/\\\\`id\\\\`/Lumenor\"";
+    QTest::newRow("percent") << "/opt/100%/Lumenor"
+                             << "/opt/100%%/Lumenor";
+    QTest::newRow("percent and space") << "/opt/100 %f/Lumenor"
+                                       << "\"/opt/100 %%f/Lumenor\"";
+    QTest::newRow("tab") << "/opt/a\tb/Lumenor"
+                         << "\"/opt/a\\tb/Lumenor\"";
+    QTest::newRow("newline") << "/opt/a\nb/Lumenor"
+                             << "\"/opt/a\\nb/Lumenor\"";
+    QTest::newRow("shell characters") << "/opt/a&b;c|d<e>f*?#~/Lumenor"
+                                      << "\"/opt/a&b;c|d<e>f*?#~/Lumenor\"";
     QTest::newRow("non-ASCII") << QStringLiteral("/home/zoë/Lumenor") << QStringLiteral("/home/zoë/Lumenor");
 }
 
@@ -403,7 +429,8 @@ void TstSettings::execValueQuotesReservedCharacters()
     QVERIFY2(!value.contains(QLatin1Char('\n')), "the Exec value would break the entry's line");
     const QStringList args = parseExecValue(value);
     QVERIFY2(args == QStringList{program},
-             qPrintable(QStringLiteral("a launcher would start %1 instead of %2").arg(args.join(QLatin1Char('|')), program)));
+             qPrintable(
+                 QStringLiteral("a launcher would start %1 instead of %2").arg(args.join(QLatin1Char('|')), program)));
 }
 
 void TstSettings::autostartEntryStartsProgramFromAwkwardPath()
@@ -472,9 +499,12 @@ void TstSettings::installedTreeStartsTheLauncherThroughCurrent()
     const QString version = install + QStringLiteral("/versions/1.4.0");
     QVERIFY(QDir().mkpath(version));
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), version + QStringLiteral("/Lumenor")));
-    QVERIFY(QFile::setPermissions(version + QStringLiteral("/Lumenor"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(QFile::copy(lutest::sourceDir() + QStringLiteral("/packaging/lumenor.sh"), version + QStringLiteral("/lumenor.sh")));
-    QVERIFY(QFile::setPermissions(version + QStringLiteral("/lumenor.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(version + QStringLiteral("/Lumenor"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::copy(lutest::sourceDir() + QStringLiteral("/packaging/lumenor.sh"),
+                        version + QStringLiteral("/lumenor.sh")));
+    QVERIFY(QFile::setPermissions(version + QStringLiteral("/lumenor.sh"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QFile::link(QStringLiteral("versions/1.4.0"), install + QStringLiteral("/current")));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -486,7 +516,8 @@ void TstSettings::installedTreeStartsTheLauncherThroughCurrent()
         QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/autostart")));
         QFile old(entry);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("[Desktop Entry]\nType=Application\nName=Lumenor\nExec=\"" + install.toUtf8() + "/versions/1.0.0/Lumenor\"\n");
+        old.write("[Desktop Entry]\nType=Application\nName=Lumenor\nExec=\"" + install.toUtf8() +
+                  "/versions/1.0.0/Lumenor\"\n");
         old.close();
         QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/Quillon Software")));
         QFile conf(home + QStringLiteral("/.config/Quillon Software/Lumenor.conf"));
@@ -501,7 +532,8 @@ void TstSettings::installedTreeStartsTheLauncherThroughCurrent()
     QVERIFY(enable.waitForFinished(20000));
     QCOMPARE(enable.exitCode(), 0);
     // Desktop Entry rules: the path holds a quote, so it is double-quoted (a single quote needs no escape).
-    QCOMPARE(execLine(readFile(entry)), QStringLiteral("\"") + install + QStringLiteral("/current/lumenor.sh\" --background"));
+    QCOMPARE(execLine(readFile(entry)),
+             QStringLiteral("\"") + install + QStringLiteral("/current/lumenor.sh\" --background"));
 
     // Started the way a session starts it: through the launcher (its library paths) and in the background.
     const QString probe = root.path() + QStringLiteral("/started");
@@ -560,7 +592,8 @@ int main(int argc, char** argv)
             return 1;
         // Who was started, with which options, and through which launcher (it sets the QML path).
         out.write(QCoreApplication::applicationFilePath().toUtf8() + '\n' +
-                  QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toUtf8() + '\n' + qgetenv("QML_IMPORT_PATH"));
+                  QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toUtf8() + '\n' +
+                  qgetenv("QML_IMPORT_PATH"));
         out.close();
         return out.rename(qEnvironmentVariable("LU_AUTOSTART_PROBE")) ? 0 : 1;
     }

@@ -1,18 +1,18 @@
 // The window's "Check set-up": the report arrives from a worker thread, names the camera's problem in
 // one line, takes the user's settings into account and goes to the clipboard.
-#include "SetupCheckViewModel.h"
+#include "viewmodels/SetupCheckViewModel.h"
 
-#include "Settings.h"
-#include "SettingsViewModel.h"
 #include "TestSupport.h"
+#include "viewmodels/Settings.h"
+#include "viewmodels/SettingsViewModel.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QResource>
 #include <QTest>
 #include <QTranslator>
 
@@ -56,7 +56,7 @@ void TstSetupCheckViewModel::reportArrivesFromAWorkerThread()
     QSignalSpy running(&vm, &SetupCheckViewModel::runningChanged);
     vm.run();
     QVERIFY(vm.running());
-    vm.run();  // already running: the same run answers
+    vm.run(); // already running: the same run answers
     QVERIFY2(report.wait(15000), "no report within 15 s");
     QVERIFY(!vm.running());
     // Started once, ended once: the second call did not start another run.
@@ -67,7 +67,8 @@ void TstSetupCheckViewModel::reportArrivesFromAWorkerThread()
     for (const QVariant& v : checks) {
         const QVariantMap c = v.toMap();
         QCOMPARE(c.keys(), (QStringList{"fix", "found", "id", "status"}));
-        QVERIFY2(QStringList({"ok", "warn", "fail"}).contains(c.value("status").toString()), qPrintable(c.value("id").toString()));
+        QVERIFY2(QStringList({"ok", "warn", "fail"}).contains(c.value("status").toString()),
+                 qPrintable(c.value("id").toString()));
     }
     QCOMPARE(vm.reportText().count('\n'), checks.size());
 }

@@ -1,5 +1,5 @@
 // Virtual camera availability and the user's feed switch.
-#include "VirtualCamViewModel.h"
+#include "viewmodels/VirtualCamViewModel.h"
 
 #include "TestSupport.h"
 
@@ -27,8 +27,10 @@ void TstVirtualCamViewModel::unavailableDeviceForcesFeedOff()
 {
     VirtualCamViewModel vm;
     QStringList order;
-    connect(&vm, &VirtualCamViewModel::enabledChanged, this, [&] { order << QStringLiteral("enabled=%1").arg(vm.enabled()); });
-    connect(&vm, &VirtualCamViewModel::availableChanged, this, [&] { order << QStringLiteral("available=%1").arg(vm.available()); });
+    connect(&vm, &VirtualCamViewModel::enabledChanged, this,
+            [&] { order << QStringLiteral("enabled=%1").arg(vm.enabled()); });
+    connect(&vm, &VirtualCamViewModel::availableChanged, this,
+            [&] { order << QStringLiteral("available=%1").arg(vm.available()); });
 
     vm.setAvailable(true, QStringLiteral("/dev/video10"));
     QCOMPARE(order, QStringList{QStringLiteral("available=1")});

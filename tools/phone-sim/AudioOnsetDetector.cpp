@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-bool AudioOnsetDetector::feed(const int16_t* samples, int frames, int channels, int rate, int64_t arrivalUs,
-                              Onset* out)
+bool AudioOnsetDetector::feed(const int16_t* samples, int frames, int channels, int rate, int64_t arrivalUs, Onset* out)
 {
     bool done = false;
     const int64_t quietNeeded = int64_t(rate) * QUIET_MS / 1000;

@@ -1,6 +1,6 @@
 #include "BeaconSender.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 #include <QTimer>
 #include <QUdpSocket>

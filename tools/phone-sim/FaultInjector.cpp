@@ -1,15 +1,14 @@
 #include "FaultInjector.h"
 
-#include "FrameHeader.h"
-#include "Logger.h"
+#include "base/Logger.h"
+#include "network/FrameHeader.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
 
 FaultInjector::FaultInjector(const SimOptions& options)
     : opts(options)
-{
-}
+{}
 
 QByteArray FaultInjector::garbage(int size)
 {

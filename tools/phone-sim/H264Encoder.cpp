@@ -1,6 +1,6 @@
 #include "H264Encoder.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 #include <QImage>
 
@@ -83,8 +83,8 @@ bool H264Encoder::open(int width, int height, double fps, int gopFrames, int bit
         return false;
     }
     packet = av_packet_alloc();
-    sws = sws_getContext(width, height, AV_PIX_FMT_RGB32, width, height, AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR,
-                         nullptr, nullptr, nullptr);
+    sws = sws_getContext(width, height, AV_PIX_FMT_RGB32, width, height, AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr,
+                         nullptr, nullptr);
     if (!sws) {
         *error = QStringLiteral("no RGB32 to yuv420p converter");
         close();

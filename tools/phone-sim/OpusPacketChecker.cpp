@@ -91,8 +91,7 @@ bool OpusPacketChecker::open(int sampleRate, int channels, QString* error)
     return true;
 }
 
-int OpusPacketChecker::decode(const QByteArray& packet, int sampleRate, int channels, QString* error,
-                              QByteArray* pcm)
+int OpusPacketChecker::decode(const QByteArray& packet, int sampleRate, int channels, QString* error, QByteArray* pcm)
 {
     // Opus decodes only at these rates and at most two channels without a mapping table.
     static constexpr int kRates[] = {8000, 12000, 16000, 24000, 48000};

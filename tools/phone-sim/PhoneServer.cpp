@@ -1,7 +1,7 @@
 #include "PhoneServer.h"
 
-#include "Logger.h"
 #include "PhoneSession.h"
+#include "base/Logger.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -72,7 +72,7 @@ void PhoneServer::shutdown()
     stopping = true;
     server->close();
     if (session)
-        session->finish();  // finished follows once the socket has closed
+        session->finish(); // finished follows once the socket has closed
     else
         emit finished();
 }

@@ -2,7 +2,7 @@
 
 #include "RecordedStream.h"
 
-#include "Logger.h"
+#include "base/Logger.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -52,8 +52,7 @@ bool containsH264NoCase(const QJsonArray& codecs)
 
 } // namespace
 
-PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, const RecordedStream* replay,
-                           QObject* parent)
+PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, const RecordedStream* replay, QObject* parent)
     : QObject(parent)
     , opts(options)
     , replay(replay)
@@ -121,7 +120,7 @@ void PhoneSession::finish()
     heartbeatTimer->stop();
     statusTimer->stop();
     LU_INFO("closing the connection to {}", peerText);
-    socket->disconnectFromHost();  // flushes what is queued first
+    socket->disconnectFromHost(); // flushes what is queued first
     // A desktop that stops reading would hold the close forever.
     QTimer::singleShot(3000, this, [this] {
         if (!endedOnce) {
@@ -232,7 +231,7 @@ void PhoneSession::applyControl(const QJsonObject& patch)
         lens = newLens;
     boolKey("torch", torch);
     if (lens == QLatin1String("front"))
-        torch = false;  // the front lens has no flash unit
+        torch = false; // the front lens has no flash unit
 
     const QString newAspect = patch.value(QLatin1String("aspect")).toString();
     if (!newAspect.isEmpty())
@@ -319,9 +318,10 @@ bool PhoneSession::sendFrame(lu::FrameFormat format, const QByteArray& payload, 
 void PhoneSession::sendHello()
 {
     QJsonObject hello{
-        {"name", opts.name},       {"os", opts.os},       {"maxW", opts.maxWidth}, {"maxH", opts.maxHeight},
-        {"charging", opts.charging}, {"lens", lens},        {"audio", opts.audio},
-        {"codecs", QJsonArray::fromStringList(opts.codecs)},
+        {"name", opts.name},         {"os", opts.os},
+        {"maxW", opts.maxWidth},     {"maxH", opts.maxHeight},
+        {"charging", opts.charging}, {"lens", lens},
+        {"audio", opts.audio},       {"codecs", QJsonArray::fromStringList(opts.codecs)},
     };
     if (opts.battery >= 0)
         hello.insert("battery", opts.battery);
@@ -388,7 +388,7 @@ void PhoneSession::micTick()
             tone.lastOnset() >= 0)
             LU_INFO("microphone tone onset sent at {} us", wallClockUs());
     }
-    micChunksSent = std::max(micChunksSent, due);  // more than 200 ms behind: drop, as a phone would
+    micChunksSent = std::max(micChunksSent, due); // more than 200 ms behind: drop, as a phone would
 }
 
 void PhoneSession::scheduleVideo()
@@ -397,7 +397,7 @@ void PhoneSession::scheduleVideo()
     const double periodMs = 1000.0 / opts.fps;
     const int64_t now = videoClock.elapsed();
     if (double(framesDue) * periodMs < double(now) - periodMs)
-        framesDue = int64_t(double(now) / periodMs);  // fell behind: skip, do not burst
+        framesDue = int64_t(double(now) / periodMs); // fell behind: skip, do not burst
     const int64_t dueAt = int64_t(std::ceil(double(framesDue) * periodMs));
     videoTimer->start(int(std::max<int64_t>(0, dueAt - now)));
 }
@@ -451,8 +451,8 @@ bool PhoneSession::sendVideoFrame()
     if (useH264()) {
         if (!h264.isOpen() || h264.width() != captureWidth || h264.height() != captureHeight) {
             QString error;
-            if (!h264.open(captureWidth, captureHeight, opts.fps, opts.keyframeInterval, opts.h264BitrateKbps,
-                           &error, opts.cameraLike)) {
+            if (!h264.open(captureWidth, captureHeight, opts.fps, opts.keyframeInterval, opts.h264BitrateKbps, &error,
+                           opts.cameraLike)) {
                 LU_ERROR("H.264 unavailable ({}); staying on MJPEG", error);
                 desktopWantsH264 = false;
                 return false;
@@ -502,7 +502,7 @@ void PhoneSession::setSilent(bool on)
         QTimer::singleShot(opts.silentForMs, this, [this] { setSilent(false); });
     } else {
         LU_INFO("fault: silence over");
-        keyframeRequested = true;  // a decoder that lost its place gets a fresh start
+        keyframeRequested = true; // a decoder that lost its place gets a fresh start
     }
 }
 

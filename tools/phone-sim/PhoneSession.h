@@ -3,13 +3,13 @@
 
 #include "AudioOnsetDetector.h"
 #include "FaultInjector.h"
-#include "FrameFormat.h"
-#include "FrameHeader.h"
 #include "H264Encoder.h"
 #include "OpusPacketChecker.h"
 #include "SimOptions.h"
 #include "TestPattern.h"
 #include "ToneSource.h"
+#include "network/FrameFormat.h"
+#include "network/FrameHeader.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Lives on the main thread; owned by PhoneServer (shared by its sessions), read-only once loaded.
 #pragma once
 
-#include "FrameFormat.h"
+#include "network/FrameFormat.h"
 
 #include <QByteArray>
 #include <QList>

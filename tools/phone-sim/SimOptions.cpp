@@ -17,7 +17,9 @@ namespace {
 
 class Options {
 public:
-    explicit Options(QCommandLineParser& p) : parser(p) {}
+    explicit Options(QCommandLineParser& p)
+        : parser(p)
+    {}
 
     void flag(const QString& name, const QString& help) { parser.addOption(QCommandLineOption(name, help)); }
 
@@ -35,7 +37,10 @@ public:
         const qlonglong v = parser.value(name).toLongLong(&ok);
         if (!ok || v < lo || v > hi)
             fail(QStringLiteral("--%1 wants a whole number from %2 to %3, got \"%4\"")
-                     .arg(name).arg(lo).arg(hi).arg(parser.value(name)));
+                     .arg(name)
+                     .arg(lo)
+                     .arg(hi)
+                     .arg(parser.value(name)));
         return v;
     }
 
@@ -45,7 +50,10 @@ public:
         const double v = parser.value(name).toDouble(&ok);
         if (!ok || v < lo || v > hi)
             fail(QStringLiteral("--%1 wants a number from %2 to %3, got \"%4\"")
-                     .arg(name).arg(lo).arg(hi).arg(parser.value(name)));
+                     .arg(name)
+                     .arg(lo)
+                     .arg(hi)
+                     .arg(parser.value(name)));
         return v;
     }
 
@@ -108,10 +116,14 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
               QString::number(o.keyframeInterval));
     opt.value("h264-bitrate", "kbit/s", "H.264 bit rate", QString::number(o.h264BitrateKbps));
     opt.value("zoom-max", "x", "Largest zoom factor", QString::number(o.zoomMax));
-    opt.flag("camera-like", "Load like a phone camera: sensor noise on every picture, JPEG quality 92, H.264 in one slice per picture at "
-                            "8/16/40 Mbit/s for 720p/1080p/2160p (unless --h264-bitrate is given).");
-    opt.value("replay", "file", "Send this recorded stream at --fps, looping: MJPEG, or H.264 (.h264) recorded with "
-                                "access-unit delimiters (-x264-params aud=1)", "");
+    opt.flag(
+        "camera-like",
+        "Load like a phone camera: sensor noise on every picture, JPEG quality 92, H.264 in one slice per picture at "
+        "8/16/40 Mbit/s for 720p/1080p/2160p (unless --h264-bitrate is given).");
+    opt.value("replay", "file",
+              "Send this recorded stream at --fps, looping: MJPEG, or H.264 (.h264) recorded with "
+              "access-unit delimiters (-x264-params aud=1)",
+              "");
     // Other traffic.
     opt.value("heartbeat-ms", "ms", "Time between heartbeats", QString::number(o.heartbeatMs));
     opt.value("status-ms", "ms", "Time between periodic STATUS messages; 0: only after CONTROL",
@@ -123,15 +135,18 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
     opt.flag("audio-onset", "Log the arrival time and pitch of each sound that follows silence in the desktop audio.");
     opt.flag("no-mic-permission", "Report microphone permission denied (no microphone audio).");
     opt.value("speaker-codec", "opus|pcm", "Speaker codec the phone asks for", o.speakerCodec);
-    opt.value("speaker-bitrate", "bit/s", "Speaker Opus bit rate the phone asks for", QString::number(o.speakerBitrate));
+    opt.value("speaker-bitrate", "bit/s", "Speaker Opus bit rate the phone asks for",
+              QString::number(o.speakerBitrate));
     // Stopping.
     opt.value("frames", "n", "Close and exit after this many video frames; 0: no limit", "0");
     opt.value("duration", "ms", "Exit after this long; 0: no limit", "0");
     // Faults.
     opt.value("garbage-every", "n", "Garbage bytes before every nth video frame; 0: off", "0");
-    opt.value("garbage-bytes", "n", "Size of each garbage burst (never holds an \"L\")", QString::number(o.garbageBytes));
+    opt.value("garbage-bytes", "n", "Size of each garbage burst (never holds an \"L\")",
+              QString::number(o.garbageBytes));
     opt.value("garbage-times", "n", "Number of garbage bursts; 0: no limit", "0");
-    opt.value("overcap-every", "n", "A header with a payloadLen above the cap before every nth video frame; 0: off", "0");
+    opt.value("overcap-every", "n", "A header with a payloadLen above the cap before every nth video frame; 0: off",
+              "0");
     opt.value("overcap-times", "n", "Number of bogus headers; 1: once; 0: no limit", "0");
     opt.value("overcap-len", "bytes", "payloadLen of the bogus header", QString::number(o.overcapLen));
     opt.value("silent-after", "ms", "Go silent this long after a connection starts; 0: off", "0");
@@ -159,9 +174,10 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
     if (o.name.contains('|'))
         fail(QStringLiteral("--name must not contain \"|\""));
     o.deviceId = opt.isSet("device-id")
-        ? opt.text("device-id")
-        : QStringLiteral("sim-") +
-            QString::fromLatin1(QCryptographicHash::hash(o.name.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+                     ? opt.text("device-id")
+                     : QStringLiteral("sim-") +
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(o.name.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
     if (o.deviceId.isEmpty() || o.deviceId.contains('|'))
         fail(QStringLiteral("--device-id must be non-empty and must not contain \"|\""));
 

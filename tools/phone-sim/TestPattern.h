@@ -28,7 +28,7 @@ private:
     void addNoise(int64_t index, int firstRow);
 
     QImage image;
-    QList<uint32_t> barRow;  // two bar periods side by side, scrolled by picking an offset
+    QList<uint32_t> barRow; // two bar periods side by side, scrolled by picking an offset
     QList<uint32_t> rampRow;
     int noise = 0;
 };

@@ -8,8 +8,7 @@ ToneSource::ToneSource(double frequencyHz, double amplitude, int burstMs)
     : step(2.0 * std::numbers::pi * frequencyHz / SAMPLE_RATE)
     , amplitude(amplitude)
     , burstSamples(qint64(burstMs) * SAMPLE_RATE / 1000)
-{
-}
+{}
 
 QByteArray ToneSource::nextChunk()
 {

@@ -9,7 +9,7 @@ class ToneSource {
 public:
     static constexpr int SAMPLE_RATE = 48000;
     static constexpr int CHANNELS = 1;
-    static constexpr int CHUNK_SAMPLES = 960;  // 20 ms
+    static constexpr int CHUNK_SAMPLES = 960; // 20 ms
     static constexpr int CHUNK_MS = 20;
 
     // burstMs > 0: the tone sounds for burstMs, then silence for burstMs, and so on; each burst starts
@@ -26,6 +26,6 @@ private:
     double amplitude;
     double phase = 0.0;
     qint64 burstSamples;
-    qint64 position = 0;  // samples produced so far
+    qint64 position = 0; // samples produced so far
     int onset = -1;
 };

@@ -1,11 +1,11 @@
 // lumenor-phone-sim: a command-line phone for trying Lumenor without a phone and for end-to-end tests.
 
 #include "BeaconSender.h"
-#include "Logger.h"
-#include "LumenorConfig.h"
 #include "PhoneServer.h"
 #include "RecordedStream.h"
 #include "SimOptions.h"
+#include "app/LumenorConfig.h"
+#include "base/Logger.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMENOR_VERSION_STRING));
     const SimOptions opts = SimOptions::fromCommandLine(app);
     Logger::init(static_cast<Logger::Level>(opts.logLevel));
-    av_log_set_level(AV_LOG_WARNING);  // keep x264's banner and statistics off the console
+    av_log_set_level(AV_LOG_WARNING); // keep x264's banner and statistics off the console
 
     QString error;
     RecordedStream recording;

@@ -25,22 +25,22 @@ namespace {
 struct Options {
     std::string mountpoint;
     std::string card = "Lumenor Stand-in";
-    bool captureOnly = false;   // report a capture device without V4L2_CAP_VIDEO_OUTPUT
-    int lockW = 0, lockH = 0;   // a consumer holds this format: S_FMT fails with EBUSY
-    uint32_t fourcc = 0;        // pixel format the driver answers with (0: the requested one)
-    uint32_t pad = 0;           // driver image size = packed + pad
-    bool gfmtFail = false;      // VIDIOC_G_FMT fails with EINVAL
-    int sfmtErrno = 0;          // VIDIOC_S_FMT fails with this error
-    std::string recordDir;      // frames and frames.log go here
-    unsigned keep = 0;          // keep only the newest N frame files (0: all); frames.log lists every frame
+    bool captureOnly = false; // report a capture device without V4L2_CAP_VIDEO_OUTPUT
+    int lockW = 0, lockH = 0; // a consumer holds this format: S_FMT fails with EBUSY
+    uint32_t fourcc = 0;      // pixel format the driver answers with (0: the requested one)
+    uint32_t pad = 0;         // driver image size = packed + pad
+    bool gfmtFail = false;    // VIDIOC_G_FMT fails with EINVAL
+    int sfmtErrno = 0;        // VIDIOC_S_FMT fails with this error
+    std::string recordDir;    // frames and frames.log go here
+    unsigned keep = 0;        // keep only the newest N frame files (0: all); frames.log lists every frame
     bool create = false;
     bool foreground = false;
 };
 
 struct State {
     Options opt;
-    v4l2_pix_format pix{};      // the current format, zero until set
-    std::vector<char> frame;    // the frame being reassembled
+    v4l2_pix_format pix{};   // the current format, zero until set
+    std::vector<char> frame; // the frame being reassembled
     size_t frameBytes = 0;
     bool inFrame = false;
     unsigned frames = 0;
@@ -151,8 +151,8 @@ void doRelease(fuse_req_t req, fuse_ino_t, fuse_file_info*)
     fuse_reply_err(req, 0);
 }
 
-void doIoctl(fuse_req_t req, fuse_ino_t, unsigned int cmd, void*, fuse_file_info*, unsigned flags,
-             const void* in, size_t inSize, size_t)
+void doIoctl(fuse_req_t req, fuse_ino_t, unsigned int cmd, void*, fuse_file_info*, unsigned flags, const void* in,
+             size_t inSize, size_t)
 {
     if (flags & FUSE_IOCTL_COMPAT) {
         fuse_reply_err(req, ENOSYS);
@@ -218,19 +218,18 @@ void doIoctl(fuse_req_t req, fuse_ino_t, unsigned int cmd, void*, fuse_file_info
 
 [[noreturn]] void usage()
 {
-    fprintf(stderr,
-            "usage: v4l2-standin [options] FILE\n"
-            "  --card NAME        card name reported by VIDIOC_QUERYCAP\n"
-            "  --capture-only     report a capture device (no video output capability)\n"
-            "  --lock WxH         a consumer holds WxH: S_FMT fails with EBUSY, G_FMT returns WxH\n"
-            "  --fourcc CODE      answer S_FMT/G_FMT with this pixel format (4 characters or 0xHEX)\n"
-            "  --pad N            driver image size = packed YUYV size + N bytes\n"
-            "  --gfmt-fail        VIDIOC_G_FMT fails with EINVAL\n"
-            "  --sfmt-errno N     VIDIOC_S_FMT fails with errno N\n"
-            "  --record DIR       keep each frame as DIR/frame-NNNNNN.yuyv and list them in DIR/frames.log\n"
-            "  --keep N           with --record: keep only the newest N frame files\n"
-            "  --create           create FILE (an empty regular file) when it does not exist\n"
-            "  --foreground       stay in the foreground (default: detach once mounted)\n");
+    fprintf(stderr, "usage: v4l2-standin [options] FILE\n"
+                    "  --card NAME        card name reported by VIDIOC_QUERYCAP\n"
+                    "  --capture-only     report a capture device (no video output capability)\n"
+                    "  --lock WxH         a consumer holds WxH: S_FMT fails with EBUSY, G_FMT returns WxH\n"
+                    "  --fourcc CODE      answer S_FMT/G_FMT with this pixel format (4 characters or 0xHEX)\n"
+                    "  --pad N            driver image size = packed YUYV size + N bytes\n"
+                    "  --gfmt-fail        VIDIOC_G_FMT fails with EINVAL\n"
+                    "  --sfmt-errno N     VIDIOC_S_FMT fails with errno N\n"
+                    "  --record DIR       keep each frame as DIR/frame-NNNNNN.yuyv and list them in DIR/frames.log\n"
+                    "  --keep N           with --record: keep only the newest N frame files\n"
+                    "  --create           create FILE (an empty regular file) when it does not exist\n"
+                    "  --foreground       stay in the foreground (default: detach once mounted)\n");
     exit(2);
 }
 
@@ -250,21 +249,40 @@ int main(int argc, char** argv)
     Options& o = g.opt;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto next = [&]() -> const char* { if (i + 1 >= argc) usage(); return argv[++i]; };
-        if (a == "--card") o.card = next();
-        else if (a == "--capture-only") o.captureOnly = true;
-        else if (a == "--lock") { if (sscanf(next(), "%dx%d", &o.lockW, &o.lockH) != 2 || o.lockW <= 0 || o.lockH <= 0) usage(); }
-        else if (a == "--fourcc") o.fourcc = parseFourcc(next());
-        else if (a == "--pad") o.pad = uint32_t(strtoul(next(), nullptr, 10));
-        else if (a == "--gfmt-fail") o.gfmtFail = true;
-        else if (a == "--sfmt-errno") o.sfmtErrno = atoi(next());
-        else if (a == "--record") o.recordDir = next();
-        else if (a == "--keep") o.keep = unsigned(strtoul(next(), nullptr, 10));
-        else if (a == "--create") o.create = true;
-        else if (a == "--foreground") o.foreground = true;
-        else if (a.size() > 1 && a[0] == '-') usage();
-        else if (o.mountpoint.empty()) o.mountpoint = a;
-        else usage();
+        auto next = [&]() -> const char* {
+            if (i + 1 >= argc)
+                usage();
+            return argv[++i];
+        };
+        if (a == "--card")
+            o.card = next();
+        else if (a == "--capture-only")
+            o.captureOnly = true;
+        else if (a == "--lock") {
+            if (sscanf(next(), "%dx%d", &o.lockW, &o.lockH) != 2 || o.lockW <= 0 || o.lockH <= 0)
+                usage();
+        } else if (a == "--fourcc")
+            o.fourcc = parseFourcc(next());
+        else if (a == "--pad")
+            o.pad = uint32_t(strtoul(next(), nullptr, 10));
+        else if (a == "--gfmt-fail")
+            o.gfmtFail = true;
+        else if (a == "--sfmt-errno")
+            o.sfmtErrno = atoi(next());
+        else if (a == "--record")
+            o.recordDir = next();
+        else if (a == "--keep")
+            o.keep = unsigned(strtoul(next(), nullptr, 10));
+        else if (a == "--create")
+            o.create = true;
+        else if (a == "--foreground")
+            o.foreground = true;
+        else if (a.size() > 1 && a[0] == '-')
+            usage();
+        else if (o.mountpoint.empty())
+            o.mountpoint = a;
+        else
+            usage();
     }
     if (o.mountpoint.empty())
         usage();

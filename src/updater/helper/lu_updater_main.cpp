@@ -1,7 +1,7 @@
 // lu-updater: finishes an update after Lumenor has handed over and quit. Single-threaded, no event
 // loop; it talks to the application only through files in the install tree and the parent's pid.
 
-#include "InstallLayout.h"
+#include "updater/InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,8 +15,8 @@
 #include <QVersionNumber>
 
 #include <algorithm>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <sys/types.h>
 
@@ -42,8 +42,8 @@ const int g_settleMs = envMs("LU_UPDATER_TEST_SETTLE_MS", kSettleMs);
 
 void logLine(const QString& msg)
 {
-    const QString line = QStringLiteral("%1  [lu-updater] %2\n")
-                             .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate), msg);
+    const QString line =
+        QStringLiteral("%1  [lu-updater] %2\n").arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate), msg);
     if (!g_logPath.isEmpty()) {
         QFile log(g_logPath);
         if (log.open(QIODevice::Append | QIODevice::Text)) {
@@ -173,7 +173,8 @@ void pruneVersions(const QString& root, const QString& active, const QString& ro
     const QString versionsCanon = QFileInfo(versions.absolutePath()).canonicalFilePath();
     const QString rootCanon = QFileInfo(root).canonicalFilePath();
     if (versionsCanon.isEmpty() || rootCanon.isEmpty() || !versionsCanon.startsWith(rootCanon + QLatin1Char('/'))) {
-        logLine(QStringLiteral("versions folder %1 is not inside the install root — not pruning").arg(versions.absolutePath()));
+        logLine(QStringLiteral("versions folder %1 is not inside the install root — not pruning")
+                    .arg(versions.absolutePath()));
         return;
     }
     QStringList names = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
@@ -227,7 +228,8 @@ int main(int argc, char* argv[])
         parentPid = 0;
     g_logPath = lumn::updateLogPath(root);
 
-    logLine(QStringLiteral("=== apply: old=%1 new=%2 root=%3 pid=%4 ===").arg(oldVersionDir, newVersionDir, root, pidText));
+    logLine(
+        QStringLiteral("=== apply: old=%1 new=%2 root=%3 pid=%4 ===").arg(oldVersionDir, newVersionDir, root, pidText));
     if (!QFileInfo::exists(QDir(newVersionDir).filePath(lumn::appExeName()))) {
         logLine(QStringLiteral("FATAL: new version has no app exe: %1").arg(newVersionDir));
         return 1;
@@ -237,7 +239,8 @@ int main(int argc, char* argv[])
     const QString newVer = lastComponent(newVersionDir);
     const QString pendingMarker = QDir(root).filePath(lumn::failedPendingName());
     const QString marker = QDir(root).filePath(lumn::failedVersionName());
-    const bool canRollBack = !oldVersionDir.isEmpty() && QFileInfo::exists(QDir(oldVersionDir).filePath(lumn::appExeName()));
+    const bool canRollBack =
+        !oldVersionDir.isEmpty() && QFileInfo::exists(QDir(oldVersionDir).filePath(lumn::appExeName()));
 
     // The switch is recorded before it is made, so that whatever stops this helper (a kill, a full
     // disk) the next start of the new version finds an unconfirmed switch, counts it, and can go
@@ -254,7 +257,8 @@ int main(int argc, char* argv[])
     if (recorded)
         recorded = writeSentinel(newVersionDir);
     if (!recorded) {
-        logLine(QStringLiteral("cannot record the switch to %1 — its start could not be verified; staying on the current version")
+        logLine(QStringLiteral(
+                    "cannot record the switch to %1 — its start could not be verified; staying on the current version")
                     .arg(newVer));
         removeFile(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
         removeFile(pendingMarker);
@@ -286,7 +290,8 @@ int main(int argc, char* argv[])
         ++attempt;
         if (!writeAttempts(newVersionDir, attempt) ||
             (!sentinelPresent(newVersionDir) && !writeSentinel(newVersionDir))) {
-            logLine(QStringLiteral("attempt %1: cannot record the launch — its start could not be verified").arg(attempt));
+            logLine(
+                QStringLiteral("attempt %1: cannot record the launch — its start could not be verified").arg(attempt));
             break;
         }
         logLine(QStringLiteral("launch attempt %1/%2").arg(attempt).arg(kMaxLaunchTries));

@@ -1,0 +1,396 @@
+// Entry point of Lumenor: brings the process up in a fixed order and tears it down in reverse.
+
+#include "app/AppInfo.h"
+#include "app/HeapSettings.h"
+#include "app/QmlDevMode.h"
+#include "app/SceneGraphChoice.h"
+#include "app/SingleInstance.h"
+#include "app/WindowPresenter.h"
+#include "base/Logger.h"
+#include "doctor/Doctor.h"
+#include "updater/InstallLayout.h"
+#include "updater/UpdateChecker.h"
+#include "viewmodels/AppController.h"
+#include "viewmodels/Settings.h"
+#include "viewmodels/SettingsViewModel.h"
+#include "viewmodels/SetupCheckViewModel.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QRegularExpression>
+#include <QResource>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+#include <memory>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// Registers the native types of "Lumenor.Studio" before main runs.
+void qml_register_types_Lumenor_Studio();
+static const bool s_qmlTypesRegistered = (qml_register_types_Lumenor_Studio(), true);
+
+namespace {
+
+// What the command line asks for. It is read before any application object exists: --help,
+// --version, --doctor and a wrong option need no display, and without one a QGuiApplication aborts.
+struct CommandLine {
+    enum class Action { Window, Help, Version, Doctor, Usage };
+    Action action = Action::Window;
+    bool json = false;       // --doctor --json
+    bool background = false; // --background: start without raising the window
+    bool verbose = false;    // --verbose: debug lines too
+    QString connect;         // --connect HOST[:PORT]
+    QString error;           // Usage: what was wrong
+    QString usage;
+};
+
+// Qt's own options, which QGuiApplication takes off the command line, and whether each takes a value.
+const struct {
+    const char* name;
+    bool takesValue;
+} kQtOptions[] = {{"platform", true},      {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+                  {"qmljsdebugger", true}, {"qwindowgeometry", true},    {"qwindowtitle", true},  {"qwindowicon", true},
+                  {"display", true},       {"geometry", true},           {"session", true},       {"reverse", false}};
+
+QStringList withoutQtOptions(const QStringList& args)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        bool qt = false;
+        for (const auto& o : kQtOptions) {
+            const QString name = QLatin1String(o.name);
+            if (a == QLatin1Char('-') + name || a == QStringLiteral("--") + name) {
+                qt = true;
+                i += o.takesValue ? 1 : 0;
+                break;
+            }
+            if (o.takesValue && (a.startsWith(QLatin1Char('-') + name + QLatin1Char('=')) ||
+                                 a.startsWith(QStringLiteral("--") + name + QLatin1Char('=')))) {
+                qt = true;
+                break;
+            }
+        }
+        if (!qt)
+            out.append(a);
+    }
+    return out;
+}
+
+// Also reads the command line a second start hands over.
+CommandLine parseCommandLine(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        AppInfo::displayNameText() + QStringLiteral(": ") +
+        QStringLiteral("your phone as this computer's webcam, microphone and loudspeaker."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
+    const QCommandLineOption doctor(QStringLiteral("doctor"),
+                                    QStringLiteral("Check what the camera, the microphone and discovery need on this "
+                                                   "machine, print the fixes and exit (1 when a check failed)."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --doctor: print the report as JSON."));
+    const QCommandLineOption connect(
+        QStringLiteral("connect"),
+        QStringLiteral("Connect to the phone at HOST[:PORT] at start-up (IPv6 in brackets)."),
+        QStringLiteral("HOST[:PORT]"));
+    const QCommandLineOption background(QStringLiteral("background"),
+                                        QStringLiteral("Start without raising the window."));
+    const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log debug lines too."));
+    // Given by lu-updater to the version it has just switched to.
+    QCommandLineOption justUpdated(QStringLiteral("just-updated"), QStringLiteral("Started by lu-updater."),
+                                   QStringLiteral("VERSION"));
+    justUpdated.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, doctor, json, connect, background, verbose, justUpdated});
+
+    CommandLine cli;
+    // Without an application object the parser cannot know the program's name.
+    cli.usage = parser.helpText().replace(QStringLiteral("<executable_name>"), AppInfo::nameText());
+    if (!parser.parse(withoutQtOptions(args))) {
+        cli.action = CommandLine::Action::Usage;
+        cli.error = parser.errorText();
+        return cli;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        cli.action = CommandLine::Action::Usage;
+        cli.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return cli;
+    }
+    if (parser.isSet(json) && !parser.isSet(doctor)) {
+        cli.action = CommandLine::Action::Usage;
+        cli.error = QStringLiteral("--json goes with --doctor.");
+        return cli;
+    }
+    if (parser.isSet(help))
+        cli.action = CommandLine::Action::Help;
+    else if (parser.isSet(version))
+        cli.action = CommandLine::Action::Version;
+    else if (parser.isSet(doctor))
+        cli.action = CommandLine::Action::Doctor;
+    cli.json = parser.isSet(json);
+    cli.background = parser.isSet(background);
+    cli.verbose = parser.isSet(verbose);
+    cli.connect = parser.value(connect);
+    return cli;
+}
+
+CommandLine parseCommandLine(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return parseCommandLine(args);
+}
+
+bool registerResourceBundle()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/lumenor.rcc");
+    if (!QResource::registerResource(path)) {
+        LU_CRITICAL("Missing or unreadable resource bundle: {}", path);
+        LU_CRITICAL("Lumenor cannot start without lumenor.rcc next to the binary.");
+        return false;
+    }
+    LU_INFO("Registered resource bundle: {}", path);
+    return true;
+}
+
+void loadFonts()
+{
+    static const char* const kFonts[] = {"Geist-Regular.ttf", "Geist-Medium.ttf",      "Geist-SemiBold.ttf",
+                                         "Geist-Bold.ttf",    "GeistMono-Regular.ttf", "GeistMono-Medium.ttf"};
+    for (const char* file : kFonts) {
+        const QString path = QStringLiteral(":/qt/qml/Lumenor/Studio/resources/fonts/") + QLatin1String(file);
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            LU_WARN("Failed to load font {}", path);
+    }
+}
+
+void loadTranslation(QCoreApplication& app, QTranslator& translator, const QString& language)
+{
+    QCoreApplication::removeTranslator(&translator);
+    const QString resolved = language.isEmpty() ? QLocale::system().name() : language;
+    const QString dir = QStringLiteral(":/i18n");
+    bool loaded = translator.load(QStringLiteral("lumenor_") + resolved, dir);
+    if (!loaded) {
+        const QString shortName = resolved.size() > 2 ? resolved.left(2) : resolved;
+        loaded = translator.load(QStringLiteral("lumenor_") + shortName, dir);
+    }
+    if (loaded) {
+        app.installTranslator(&translator);
+        LU_INFO("Loaded translation for locale: {}", resolved);
+    } else {
+        LU_INFO("No translation for locale {}, using source strings", resolved);
+    }
+}
+
+// "--connect HOST[:PORT]" connects at start-up as a manual connection would; the port defaults to the
+// listen-port setting. "[v6-address]:PORT" takes an IPv6 address with a port.
+void connectFromCommandLine(AppController* controller, const QString& value)
+{
+    if (value.isNull())
+        return;
+    controller->connectManual(value);
+}
+
+// `Lumenor --doctor`: the set-up report on standard output, without a display or a window. Exit 0 when
+// nothing failed, 1 otherwise. Texts come in the user's language when the resource bundle is there.
+int runDoctor(int argc, char* argv[], bool json)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(AppInfo::nameText());
+    QCoreApplication::setApplicationVersion(AppInfo::versionText());
+    QCoreApplication::setOrganizationName(AppInfo::organizationText());
+    QCoreApplication::setOrganizationDomain(AppInfo::domainText());
+    QResource::registerResource(QCoreApplication::applicationDirPath() + QStringLiteral("/lumenor.rcc"));
+    QTranslator translator;
+    loadTranslation(app, translator, QSettings().value(QStringLiteral("appearance/language")).toString());
+
+    Settings settings(nullptr);
+    SettingsViewModel settingsModel(&settings, nullptr);
+    const DoctorReport report = Doctor(SetupCheckViewModel::environmentFor(&settings, &settingsModel)).run();
+    const QByteArray out = json ? report.toJson() : report.toText().toUtf8();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+    return report.exitCode();
+}
+
+// SIGTERM (log-out, system shutdown, `kill`), SIGHUP and SIGINT end the event loop normally, so that teardown
+// runs: the virtual camera is closed and audio routing is restored instead of being left for the next
+// start to repair. The handler only writes a byte; the notifier quits on the GUI thread.
+int s_signalPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(s_signalPipe[1], &byte, 1);
+}
+
+void quitOnTerminationSignals(QCoreApplication* app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [notifier] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(s_signalPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        LU_INFO("Termination signal received, shutting down");
+        QCoreApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+    // The terminal or session went away: same orderly teardown.
+    ::sigaction(SIGHUP, &sa, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    HeapSettings::apply();
+    const CommandLine cli = parseCommandLine(argc, argv);
+    switch (cli.action) {
+    case CommandLine::Action::Help:
+        std::fputs(cli.usage.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("%s %s\n", AppInfo::displayNameText().toLocal8Bit().constData(),
+                    AppInfo::versionText().toLocal8Bit().constData());
+        return 0;
+    case CommandLine::Action::Usage:
+        std::fprintf(stderr, "Lumenor: %s\n\n%s", cli.error.toLocal8Bit().constData(),
+                     cli.usage.toLocal8Bit().constData());
+        return 2;
+    case CommandLine::Action::Doctor:
+        return runDoctor(argc, argv, cli.json);
+    case CommandLine::Action::Window:
+        break;
+    }
+
+    // Debug lines only when asked for: a desktop session sends standard output to the journal. The
+    // variable reaches a Lumenor that lu-updater restarts, too.
+    const bool verbose = cli.verbose || qEnvironmentVariableIntValue("LUMENOR_VERBOSE") > 0;
+    Logger::init(verbose ? Logger::Debug : Logger::Info);
+
+    // QApplication rather than QGuiApplication: the tray icon of a start at login is a widget.
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(AppInfo::nameText());
+    QGuiApplication::setApplicationDisplayName(AppInfo::displayNameText());
+    QCoreApplication::setApplicationVersion(AppInfo::versionText());
+    QCoreApplication::setOrganizationName(AppInfo::organizationText());
+    QCoreApplication::setOrganizationDomain(AppInfo::domainText());
+    // The desktop entry's id: Wayland compositors match the window to its launcher and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("software.quillon.Lumenor"));
+
+    auto instance = std::make_unique<SingleInstance>();
+    if (!instance->claim()) {
+        const bool passed = instance->handOver(QCoreApplication::arguments());
+        std::puts(passed ? "Lumenor is already running: its window was brought to the front"
+                         : "Lumenor is already running but did not answer");
+        instance.reset();
+        app.reset();
+        Logger::shutdown();
+        return passed ? 0 : 1;
+    }
+    // Logged by the running instance only: a start that hands over says one line and ends.
+    LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
+    quitOnTerminationSignals(app.get());
+
+    // Early, before anything slow: lu-updater takes the sentinel's disappearance as a good start.
+    UpdateChecker::clearPendingVerifyIfJustUpdated(QCoreApplication::arguments());
+    const QString installRoot = lumn::installRoot();
+    if (lumn::repairCurrentSymlinkIfDangling(installRoot, QCoreApplication::applicationFilePath()))
+        LU_INFO("Repaired dangling 'current' symlink to the running version");
+
+    SceneGraphChoice::apply();
+
+    if (!registerResourceBundle()) {
+        app.reset();
+        Logger::shutdown();
+        return 2;
+    }
+
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Lumenor/Studio/resources/images/Logo.svg")));
+    loadFonts();
+    QFont font(QStringLiteral("Geist"));
+    font.setPixelSize(15);
+    QGuiApplication::setFont(font);
+
+    auto translator = std::make_unique<QTranslator>();
+    loadTranslation(*app, *translator, QSettings().value(QStringLiteral("appearance/language")).toString());
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    QObject::connect(
+        engine.get(), &QQmlApplicationEngine::objectCreationFailed, app.get(),
+        [] {
+            LU_CRITICAL("QML root object failed to load");
+            QCoreApplication::exit(1);
+        },
+        Qt::QueuedConnection);
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+
+    AppController* controller = AppController::create(engine.get(), engine.get());
+    QObject::connect(controller->settingsModel(), &SettingsViewModel::languageChanged, app.get(),
+                     [&app, &translator, &engine, controller] {
+                         loadTranslation(*app, *translator, controller->settingsModel()->language());
+                         engine->retranslate();
+                     });
+    connectFromCommandLine(controller, cli.connect);
+
+    auto devMode = std::make_unique<QmlDevMode>();
+    if (QmlDevMode::active())
+        devMode->install(engine.get());
+
+    UpdateChecker* updateChecker = UpdateChecker::instance();
+    QTimer::singleShot(0, updateChecker, &UpdateChecker::start);
+    QObject::connect(app.get(), &QCoreApplication::aboutToQuit, updateChecker, &UpdateChecker::applyPendingOnQuit);
+
+    // "--background": the start at login, without raising the window.
+    auto presenter = std::make_unique<WindowPresenter>(engine.get(), cli.background);
+    presenter->prepare();
+    QObject::connect(instance.get(), &SingleInstance::activationRequested, controller,
+                     [&presenter, controller](const QStringList& args) {
+                         // A login start while already running changes nothing on screen.
+                         if (!args.contains(QStringLiteral("--background")))
+                             presenter->raise();
+                         connectFromCommandLine(controller, parseCommandLine(args).connect);
+                     });
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    engine->loadFromModule("Lumenor.Studio", "Main");
+#else
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Lumenor/Studio/Main.qml")));
+#endif
+    presenter->attach();
+
+    LU_INFO("Event loop starting");
+    const int result = QGuiApplication::exec();
+    LU_INFO("Exiting with code {}", result);
+
+    presenter.reset();
+    devMode.reset();
+    engine.reset();
+    translator.reset();
+    instance.reset();
+    app.reset();
+    Logger::shutdown();
+    return result;
+}

@@ -1,0 +1,75 @@
+// Lives on "lu-pipeline"; owned by FramePipeline (its Qt child). decodeH264() alone may run on the
+// pipeline's DecodeStage thread, while "lu-pipeline" emits an earlier picture (emitH264).
+#pragma once
+
+#include "network/FrameData.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <memory>
+
+class H264Decoder;
+class JpegDecoder;
+struct AVFrame;
+
+// Turns one received video frame into an upright picture and decides when to ask for a key frame.
+class FrameDecoder : public QObject {
+    Q_OBJECT
+public:
+    // Minimum spacing of the decoder's own key-frame requests.
+    static constexpr qint64 KEYFRAME_REQUEST_INTERVAL_MS = 500;
+
+    explicit FrameDecoder(QObject* parent);
+    ~FrameDecoder() override;
+
+    // Applies the frame's rotation and mirror flag and emits imageReady.
+    void emitUpright(QImage image, const FrameData& frame);
+
+    // Frames that could not be decoded (damaged, or refused as too large) since creation.
+    quint64 damagedFrames() const { return m_damaged; }
+
+    // Asks the phone for a key frame unless one was asked for within KEYFRAME_REQUEST_INTERVAL_MS. The
+    // spacing holds across resetDecoder(): one stream source, one throttle.
+    void requestKeyframe();
+
+    // The decoded YUV planes behind `image` when it is the last H.264 picture emitted, unchanged (no
+    // rotation, mirror or other edit since); null otherwise. See H264Decoder::planesOf.
+    const AVFrame* planesOf(const QImage& image) const;
+
+    // The two halves of decode() for an H.264 frame, for a caller that overlaps them (FramePipeline):
+    // - decodeH264: libavcodec only; emits nothing and shares no state with emitH264. Returns how many
+    //   pictures came out (h264Picture(i), oldest first, valid until the next decodeH264);
+    // - noteH264Result: on this thread with no decode running, after each decodeH264: asks for a key
+    //   frame when the stream is damaged;
+    // - emitH264: converts a decoded picture for the preview and emits imageReady.
+    // On backlog frame threads with nothing queued (live again), noteH264Result asks for a key frame, at
+    // which the decoder goes back to one thread; with a backlog on the live threading, for the key frame
+    // at which it goes to frame threads.
+    int decodeH264(const QByteArray& data, int queuedBehind);
+    AVFrame* h264Picture(int index) const;
+    void noteH264Result(int pictures);
+    void emitH264(AVFrame* planes, const FrameData& frame);
+    // Frame threads hold pictures of units already decoded; flushH264 takes them out (as h264Picture)
+    // for a stream that stopped, and asks for the key frame the reopened decoder needs.
+    bool h264HoldsPictures() const;
+    int flushH264();
+
+public slots:
+    void decode(const FrameData& frame);
+    // A new stream (a new connection): decoder state and the key-frame throttle start afresh.
+    void resetStream();
+    // The same stream after frames were dropped: decoder state goes, the key-frame throttle stays.
+    void resetDecoder();
+
+signals:
+    void imageReady(const QImage& image);
+    void keyframeNeeded();
+
+private:
+    std::unique_ptr<H264Decoder> m_h264;
+    std::unique_ptr<JpegDecoder> m_jpeg;
+    QElapsedTimer m_keyframeTimer;
+    quint64 m_damaged = 0;
+    int m_queuedBehind = 0;
+};

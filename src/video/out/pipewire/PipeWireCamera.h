@@ -1,0 +1,130 @@
+// Lives on "lu-pipeline" (stream and registry events run on the "lumenor-camera" PipeWire loop); owned by
+// AppController.
+#pragma once
+
+#include "video/FrameSink.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+struct pw_thread_loop;
+struct pw_context;
+struct pw_core;
+struct pw_registry;
+struct pw_stream;
+struct SwsContext;
+
+// Publishes the published pictures as a PipeWire camera: a Video/Source node that drives its graph at
+// the phone's pace (one buffer per picture), which browsers reach through the Camera portal and
+// GStreamer/OBS through pipewiresrc. No kernel module needed.
+class PipeWireCamera : public QObject, public FrameSink {
+    Q_OBJECT
+
+public:
+    static constexpr const char* NODE_NAME = "lumenor_camera";
+    // Connecting, the first round trip and the node's registration each wait at most this long.
+    static constexpr int CONNECT_TIMEOUT_MS = 3000;
+    // Buffers shared with the consumers (a quarter second of slack at 30 fps); a picture that finds
+    // none free is dropped, never waited for.
+    static constexpr int BUFFER_COUNT = 8;
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+    // The nominal rate offered; the real pace is one buffer per picture.
+    static constexpr int NOMINAL_FPS = 30;
+    // Largest side offered to consumers (a 8192x8192 YUY2 buffer is 128 MiB).
+    static constexpr int MAX_SIDE = 8192;
+
+    // Formats in the order they are offered (the first is the default a consumer gets).
+    enum class Format { None, I420, Yuy2, Nv12 };
+
+    explicit PipeWireCamera(QObject* parent);
+    ~PipeWireCamera() override;
+
+    // Connects to the PipeWire server and publishes the node, then emits opened(ok). Called from
+    // another thread it posts itself to its own thread and returns false.
+    bool open();
+    void close();
+    bool isOpen() const { return m_open; }
+
+    // Links from the node to consumers, as the server's registry shows them.
+    int consumers() const { return m_consumers.load(); }
+    uint32_t nodeId() const { return m_nodeId.load(); }
+    // Pictures written into a consumer's buffer, and pictures passed by without any work because no
+    // consumer was streaming (or its format did not match the picture yet).
+    uint64_t framesWritten() const { return m_written.load(); }
+    uint64_t framesSkipped() const { return m_skipped.load(); }
+    Format negotiatedFormat() const;
+    static const char* formatName(Format f);
+
+    // Pipeline thread: converts the picture straight into the next free buffer and sends it on.
+    void consumeFrame(const QImage& image, const AVFrame* planes) override;
+
+signals:
+    void opened(bool ok);
+    void consumersChanged(int count);
+    // The server went away (a crash, a restart): the camera has closed itself; open() again once the
+    // server answers.
+    void lost();
+
+private:
+    struct Hooks;
+    struct Negotiated {
+        Format format = Format::None;
+        QSize size;
+    };
+
+    bool connectServer(QString& why);
+    void offerSize(QSize size);
+    bool convertInto(uint8_t* dst, const Negotiated& n, const QImage& image, const AVFrame* planes);
+    void updateConsumers();
+    void onServerLost(int connection);
+
+    // Loop-thread callbacks.
+    static void onStateChanged(void* data, int oldState, int state, const char* error);
+    static void onParamChanged(void* data, uint32_t id, const struct spa_pod* param);
+    static void onCoreInfo(void* data, const struct pw_core_info* info);
+    static void onCoreDone(void* data, uint32_t id, int seq);
+    static void onCoreError(void* data, uint32_t id, int seq, int res, const char* message);
+    static void onGlobal(void* data, uint32_t id, uint32_t permissions, const char* type, uint32_t version,
+                         const struct spa_dict* props);
+    static void onGlobalRemove(void* data, uint32_t id);
+
+    std::atomic<bool> m_open{false}; // written on the camera's thread, read on the loop thread too
+    // Counts connections, so that news from a connection already replaced is ignored.
+    std::atomic<int> m_connection{0};
+    pw_thread_loop* m_loop = nullptr;
+    pw_context* m_context = nullptr;
+    pw_core* m_core = nullptr;
+    pw_registry* m_registry = nullptr;
+    pw_stream* m_stream = nullptr;
+    std::unique_ptr<Hooks> m_hooks;
+
+    // Written on the loop thread, read anywhere.
+    std::atomic<int> m_state{0};
+    std::atomic<int> m_consumers{0};
+    std::atomic<uint32_t> m_nodeId{UINT32_MAX};
+    std::atomic<uint64_t> m_written{0};
+    std::atomic<uint64_t> m_skipped{0};
+    mutable QMutex m_negotiatedMutex;
+    Negotiated m_negotiated;
+    // Loop thread only: link id -> the node it leaves from; the server's version and round-trip state.
+    std::map<uint32_t, uint32_t> m_links;
+    QString m_serverVersion;
+    int m_syncSeq = -1;
+    bool m_syncDone = false;
+    QString m_coreError;
+
+    // Pipeline thread only.
+    QSize m_offered;
+    uint64_t m_sequence = 0;
+    SwsContext* m_converter = nullptr;
+    int m_convSrcFormat = -1, m_convSrcRange = -1, m_convDstFormat = -1;
+    QSize m_convSize;
+    int m_route = -1;
+};

@@ -1,0 +1,740 @@
+// FramePipeline with its real decoder and writer; the virtual camera is the FUSE stand-in
+// (ctest runs this binary through tools/v4l2-standin/standin-ns.sh).
+#include "StandInDevice.h"
+#include "TestSupport.h"
+#include "video/FrameSink.h"
+#include "video/decode/FrameDecoder.h"
+#include "video/decode/H264Decoder.h"
+#include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
+#include "video/pipeline/FramePipeline.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+QByteArray jpegOf(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPEG", 90);
+    return out;
+}
+
+FrameData frameOf(lu::FrameFormat format, const QByteArray& payload)
+{
+    FrameData f;
+    f.data = payload;
+    f.format = format;
+    return f;
+}
+
+// Every pixel tells where it came from: x and y in the low bytes, their high bits in blue.
+QImage coordinatePicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = qRgb(x & 0xff, y & 0xff, ((x >> 8) << 4) | (y >> 8));
+    }
+    return img;
+}
+
+QPoint originOf(const QImage& img)
+{
+    const QRgb p = img.pixel(0, 0);
+    return {qRed(p) | ((qBlue(p) >> 4) << 8), qGreen(p) | ((qBlue(p) & 0xf) << 8)};
+}
+
+QImage lastPreview(const QSignalSpy& spy)
+{
+    return spy.isEmpty() ? QImage() : spy.last().at(0).value<QImage>();
+}
+
+} // namespace
+
+class TestFramePipeline : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void h264OverflowResetsAndAsksOnce();
+    void overflowThenDamagedFramesAskOnce_data();
+    void overflowThenDamagedFramesAskOnce();
+    void newestJpegWins();
+    void h264GoesBeforeJpeg();
+    void h264PicturesKeepTheirOrder_data();
+    void h264PicturesKeepTheirOrder();
+    void shapesPictures_data();
+    void shapesPictures();
+    void delayBufferHoldsPictures();
+    void negativeDelayCountsAsNone();
+    void shorterDelayKeepsAtMostTwiceTheNewCount();
+    void resetStreamClearsThePreview();
+    void feedsTheVirtualCameraWhenEnabled();
+    void sinksTakeThePublishedPictureWhileSwitchedOn();
+    void reportsAFailedOpen();
+    void worksFromOtherThreads();
+    void deviceGetsThePreviewPictureAsYuyv_data();
+    void deviceGetsThePreviewPictureAsYuyv();
+
+private:
+    // Feeds a picture to the pipeline as its decoder would, without lossy coding in between.
+    static void decoded(FramePipeline& p, const QImage& img) { emit p.findChild<FrameDecoder*>()->imageReady(img); }
+
+    std::shared_ptr<lutest::LogCapture> m_log;
+    QList<QByteArray> m_aus;
+    QByteArray m_path;
+};
+
+void TestFramePipeline::initTestCase()
+{
+    m_log = lutest::captureLog();
+    m_path = qgetenv("PATH");
+    QTemporaryDir dir;
+    const QString out = dir.filePath("s.h264");
+    QProcess ff;
+    ff.start("ffmpeg", {"-loglevel",
+                        "error",
+                        "-y",
+                        "-f",
+                        "lavfi",
+                        "-i",
+                        "testsrc2=size=320x240:rate=30",
+                        "-t",
+                        "0.6",
+                        "-c:v",
+                        "libx264",
+                        "-tune",
+                        "zerolatency",
+                        "-x264-params",
+                        "aud=1",
+                        "-bsf:v",
+                        "h264_mp4toannexb",
+                        "-f",
+                        "h264",
+                        out});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile f(out);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray s = f.readAll();
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 4 < s.size(); ++i)
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
+            starts.append(i);
+    for (int k = 0; k < starts.size(); ++k)
+        m_aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
+    // More units than the backlog's frame threads hold.
+    QVERIFY(m_aus.size() > H264Decoder::backlogFrameThreads());
+}
+
+void TestFramePipeline::init()
+{
+    m_log->clear();
+    qputenv("PATH", m_path);
+}
+
+void TestFramePipeline::h264OverflowResetsAndAsksOnce()
+{
+    // The pipeline lives on this thread, so its drain cannot run until the test yields.
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    const int cap = FramePipeline::H264_QUEUE_MAX_FRAMES;
+    for (int i = 0; i < cap + 1; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
+    QTest::qWait(50);
+    const QString warning = "[warning] H264 pipeline overflow — resetting decoder, requesting keyframe";
+    QCOMPARE(m_log->count(warning), 1);
+    QCOMPARE(requests.count(), 1);
+    QVERIFY2(previews.isEmpty(), "an overflowed queue must be dropped, not decoded");
+
+    for (int i = 0; i < cap + 1; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[1]));
+    QTest::qWait(50);
+    QCOMPARE(m_log->count(warning), 2);
+    QVERIFY2(requests.count() == 1, "a second overflow within 500 ms must not ask the phone again");
+
+    // A full queue is not an overflow: its frames are all decoded, in order.
+    for (int i = 0; i < cap; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[i % 3 == 0 ? 0 : 1]));
+    QTest::qWait(50);
+    QCOMPARE(m_log->count(warning), 2);
+}
+
+void TestFramePipeline::overflowThenDamagedFramesAskOnce_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<qint64>("stepUs");
+    // 31 frames without timestamps overflow by count; 16 frames 33.4 ms apart span more than 0.5 s.
+    QTest::newRow("by count") << FramePipeline::H264_QUEUE_MAX_FRAMES + 1 << qint64(0);
+    QTest::newRow("by span") << 16 << qint64(33400);
+}
+
+void TestFramePipeline::overflowThenDamagedFramesAskOnce()
+{
+    // After an overflow the frames keep failing until the key frame arrives. Those failures must not ask
+    // again within the 500 ms throttle (they used to: the overflow's reset cleared it).
+    QFETCH(int, frames);
+    QFETCH(qint64, stepUs);
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < frames; ++i) {
+        FrameData f = frameOf(lu::FrameFormat::H264, m_aus[1]);
+        f.timestampUs = i * stepUs;
+        pipeline.submitFrame(f);
+    }
+    // Cut-off key frames: the decoder conceals them, flags the damage and wants a key frame.
+    for (int i = 0; i < 5; ++i)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0].left(m_aus[0].size() / 2)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0]));
+    // The key frame's picture shows that the damaged frames before it were all handled.
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 10000);
+    QCOMPARE(m_log->count("H264 pipeline overflow"), 1);
+    // One request per overflow; a machine slow enough to pass the throttle's 500 ms may ask once more each time.
+    const qint64 allowed = 1 + clock.elapsed() / FrameDecoder::KEYFRAME_REQUEST_INTERVAL_MS;
+    QVERIFY2(
+        requests.count() <= allowed,
+        qPrintable(QString("%1 key-frame requests for one overflow (allowed %2)").arg(requests.count()).arg(allowed)));
+    QVERIFY(requests.count() >= 1);
+}
+
+void TestFramePipeline::newestJpegWins()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(320, 240)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(330, 240)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(340, 240)));
+    QTRY_COMPARE(previews.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(previews.count(), 1);
+    QCOMPARE(lastPreview(previews).size(), QSize(340, 240));
+}
+
+void TestFramePipeline::h264GoesBeforeJpeg()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(100, 100)));
+    pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0]));
+    QTRY_COMPARE(previews.count(), 2);
+    QCOMPARE(previews[0][0].value<QImage>().size(), QSize(320, 240));
+    QCOMPARE(previews[1][0].value<QImage>().size(), QSize(100, 100));
+}
+
+void TestFramePipeline::h264PicturesKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("backlog"); // all units at once, or each after the previous one's picture
+    QTest::addColumn<int>("delay");
+    QTest::newRow("live") << false << 0;
+    QTest::newRow("backlog") << true << 0;
+    QTest::newRow("backlog, two frames' delay") << true << 2;
+}
+
+// Live, each unit's picture comes out before the next unit arrives (nothing held back). A backlog decodes
+// ahead on the decode stage and on frame threads: the same pictures in the same order, the delay buffer
+// as before, and the pictures the threads hold when the stream pauses come out by a flush (which asks
+// for the key frame the reopened decoder needs).
+void TestFramePipeline::h264PicturesKeepTheirOrder()
+{
+    QFETCH(bool, backlog);
+    QFETCH(int, delay);
+    QList<QImage> reference;
+    {
+        H264Decoder one;
+        for (const QByteArray& au : std::as_const(m_aus)) {
+            QImage out;
+            QVERIFY(one.decode(au, out));
+            reference.append(out.copy());
+        }
+    }
+    FramePipeline pipeline(nullptr, nullptr);
+    pipeline.setBufferedFrames(delay);
+    QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
+    QList<QImage> previews;
+    connect(&pipeline, &FramePipeline::previewReady, this, [&](const QImage& img) { previews.append(img.copy()); });
+    const int units = int(m_aus.size());
+    for (int i = 0; i < units; ++i) {
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[i]));
+        if (!backlog)
+            QTRY_COMPARE_WITH_TIMEOUT(previews.size(), i + 1, 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(previews.size(), units - delay, 10000);
+    for (int k = 0; k < previews.size(); ++k)
+        QVERIFY2(previews[k] == reference[k], qPrintable(QString("preview %1 is not picture %1 of the stream").arg(k)));
+    const int threads = H264Decoder::backlogFrameThreads();
+    const QString onThreads = QString("h264: decoding on %1 threads").arg(threads);
+    QCOMPARE(m_log->count(onThreads), backlog ? 1 : 0);
+    QCOMPARE(m_log->count("held pictures flushed"), backlog ? 1 : 0);
+    QCOMPARE(requests.count(), backlog ? 1 : 0);
+}
+
+void TestFramePipeline::shapesPictures_data()
+{
+    QTest::addColumn<QString>("aspect");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("input");
+    QTest::addColumn<QSize>("output");
+    QTest::addColumn<QPoint>("origin");
+    QTest::newRow("9:16 of 1280x720") << "9:16" << 1 << QSize(1280, 720) << QSize(404, 720) << QPoint(438, 0);
+    QTest::newRow("1:1 of 1280x720") << "1:1" << 1 << QSize(1280, 720) << QSize(720, 720) << QPoint(280, 0);
+    QTest::newRow("16:9 of 1080x1920") << "16:9" << 2 << QSize(1080, 1920) << QSize(1080, 606) << QPoint(0, 657);
+    QTest::newRow("16:9 of 1920x1080 is within 0.01")
+        << "16:9" << 1 << QSize(1920, 1080) << QSize(1920, 1080) << QPoint(0, 0);
+    QTest::newRow("full") << "full" << 1 << QSize(640, 480) << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("empty") << "" << 1 << QSize(640, 480) << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("no colon") << "16" << 1 << QSize(640, 480) << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("not numbers") << "a:b" << 1 << QSize(640, 480) << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("divisor below 1 counts as 1") << "2:0.5" << 1 << QSize(640, 480) << QSize(640, 320) << QPoint(0, 80);
+    QTest::newRow("cap 720p scales 1080p") << "full" << 0 << QSize(1920, 1080) << QSize(1280, 720) << QPoint(0, 0);
+    QTest::newRow("cap 720p keeps 404x720") << "full" << 0 << QSize(404, 720) << QSize(404, 720) << QPoint(0, 0);
+    QTest::newRow("index 5 acts as 4K") << "full" << 5 << QSize(3840, 2160) << QSize(3840, 2160) << QPoint(0, 0);
+    QTest::newRow("index -1 acts as 720p") << "full" << -1 << QSize(1920, 1080) << QSize(1280, 720) << QPoint(0, 0);
+    QTest::newRow("crop then cap") << "1:1" << 0 << QSize(1920, 1080) << QSize(720, 720) << QPoint(-1, -1);
+}
+
+void TestFramePipeline::shapesPictures()
+{
+    QFETCH(QString, aspect);
+    QFETCH(int, index);
+    QFETCH(QSize, input);
+    QFETCH(QSize, output);
+    QFETCH(QPoint, origin);
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setAspectRatio(aspect);
+    pipeline.setMaxResolutionIndex(index);
+    decoded(pipeline, coordinatePicture(input.width(), input.height()));
+    QCOMPARE(previews.count(), 1);
+    const QImage out = lastPreview(previews);
+    QCOMPARE(out.size(), output);
+    if (origin.x() >= 0)
+        QVERIFY2(originOf(out) == origin, qPrintable(QString("cut at (%1, %2), want (%3, %4)")
+                                                         .arg(originOf(out).x())
+                                                         .arg(originOf(out).y())
+                                                         .arg(origin.x())
+                                                         .arg(origin.y())));
+}
+
+void TestFramePipeline::delayBufferHoldsPictures()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setBufferedFrames(3);
+    for (int i = 0; i < 3; ++i)
+        decoded(pipeline, coordinatePicture(100 + i, 10));
+    QVERIFY2(previews.isEmpty(), "the first three pictures must be held");
+    decoded(pipeline, coordinatePicture(103, 10));
+    QCOMPARE(previews.count(), 1);
+    QCOMPARE(lastPreview(previews).width(), 100);
+
+    pipeline.setBufferedFrames(0);
+    decoded(pipeline, coordinatePicture(104, 10));
+    QList<int> widths;
+    for (const auto& args : previews)
+        widths.append(args[0].value<QImage>().width());
+    QCOMPARE(widths, (QList<int>{100, 101, 102, 103, 104}));
+}
+
+void TestFramePipeline::negativeDelayCountsAsNone()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setBufferedFrames(-4);
+    decoded(pipeline, coordinatePicture(100, 10));
+    QCOMPARE(previews.count(), 1);
+}
+
+// Lowering the delay from 10 to 3 with ten pictures held: the buffer is cut to 2 x 3, dropping the
+// oldest unseen, so the picture shown jumps forward instead of replaying ten stale ones.
+void TestFramePipeline::shorterDelayKeepsAtMostTwiceTheNewCount()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setBufferedFrames(10);
+    for (int i = 0; i < 10; ++i)
+        decoded(pipeline, coordinatePicture(100 + i, 10));
+    QVERIFY(previews.isEmpty());
+    pipeline.setBufferedFrames(3);
+    for (int i = 10; i < 13; ++i)
+        decoded(pipeline, coordinatePicture(100 + i, 10));
+    QList<int> widths;
+    for (const auto& args : previews)
+        widths.append(args[0].value<QImage>().width());
+    // 110 arrives: 11 held, cut to the newest 6 (105..110), the oldest of them shown; then one per picture.
+    QCOMPARE(widths, (QList<int>{105, 106, 107}));
+}
+
+void TestFramePipeline::resetStreamClearsThePreview()
+{
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.setBufferedFrames(2);
+    decoded(pipeline, coordinatePicture(64, 48));
+    decoded(pipeline, coordinatePicture(64, 48));
+    const QString first = "[info] First video frame decoded: 64x48 -> preview + virtual camera";
+    QCOMPARE(m_log->count(first), 1);
+    pipeline.resetStream();
+    QCOMPARE(previews.count(), 1);
+    QVERIFY2(lastPreview(previews).isNull(), "resetStream must clear the preview with a null picture");
+    pipeline.setBufferedFrames(0);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QVERIFY2(previews.count() == 2, "held pictures of the old stream must not be published after a reset");
+    QCOMPARE(m_log->count(first), 2);
+}
+
+void TestFramePipeline::feedsTheVirtualCameraWhenEnabled()
+{
+    if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
+        QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
+    StandIn dev(4, {});
+    QVERIFY(dev.ok());
+    V4L2LoopbackWriter writer(nullptr);
+    FramePipeline pipeline(&writer, nullptr);
+    QSignalSpy opened(&pipeline, &FramePipeline::virtualCameraOpened);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.openVirtualCamera();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened[0][0].toBool(), true);
+    QCOMPARE(opened[0][1].toString(), QString("/dev/video4"));
+
+    pipeline.setMirror(true);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(dev.frames().size(), 1);
+    QCOMPARE(originOf(lastPreview(previews)), QPoint(63, 0)); // mirrored for the preview too
+
+    pipeline.setVirtualCameraEnabled(false);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(previews.count(), 2);
+    QVERIFY2(dev.frames().size() == 1, "with the virtual camera switched off the device must receive nothing");
+}
+
+void TestFramePipeline::sinksTakeThePublishedPictureWhileSwitchedOn()
+{
+    struct Recorder : FrameSink {
+        QList<QImage> pictures;
+        void consumeFrame(const QImage& image, const AVFrame*) override { pictures << image; }
+    } first, second;
+    FramePipeline pipeline(nullptr, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.addSink(&first);
+    pipeline.addSink(&second);
+    pipeline.addSink(&first); // once is enough
+    pipeline.setMirror(true);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(first.pictures.size(), 1);
+    QCOMPARE(second.pictures.size(), 1);
+    // Every output gets the preview's picture: shaped and mirrored once, shared, not copied.
+    QCOMPARE(originOf(first.pictures.first()), QPoint(63, 0));
+    QVERIFY(first.pictures.first().constBits() == lastPreview(previews).constBits());
+
+    // The one "Virtual Camera" switch stops every output; the preview goes on.
+    pipeline.setVirtualCameraEnabled(false);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(previews.count(), 2);
+    QVERIFY2(first.pictures.size() == 1 && second.pictures.size() == 1,
+             "with the virtual camera switched off the outputs must receive nothing");
+    pipeline.setVirtualCameraEnabled(true);
+    decoded(pipeline, coordinatePicture(64, 48));
+    QCOMPARE(second.pictures.size(), 2);
+}
+
+void TestFramePipeline::reportsAFailedOpen()
+{
+    if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
+        QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
+    QTemporaryDir bin;
+    QFile modinfo(bin.filePath("modinfo"));
+    QVERIFY(modinfo.open(QIODevice::WriteOnly));
+    modinfo.write("#!/bin/sh\nexit 1\n");
+    modinfo.close();
+    modinfo.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("PATH", bin.path().toUtf8() + ":" + m_path);
+
+    V4L2LoopbackWriter writer(nullptr);
+    FramePipeline pipeline(&writer, nullptr);
+    QSignalSpy opened(&pipeline, &FramePipeline::virtualCameraOpened);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.openVirtualCamera();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened[0][0].toBool(), false);
+    QCOMPARE(opened[0][1].toString(), QString());
+    decoded(pipeline, coordinatePicture(64, 48));
+    QVERIFY2(previews.count() == 1, "without a virtual camera pictures must still reach the preview");
+}
+
+void TestFramePipeline::worksFromOtherThreads()
+{
+    QThread worker;
+    worker.setObjectName("lu-pipeline");
+    FramePipeline* pipeline = new FramePipeline(nullptr, nullptr);
+    pipeline->moveToThread(&worker);
+    worker.start();
+    QThread* decodedOn = nullptr;
+    connect(
+        pipeline, &FramePipeline::previewReady, pipeline, [&] { decodedOn = QThread::currentThread(); },
+        Qt::DirectConnection);
+    QSignalSpy previews(pipeline, &FramePipeline::previewReady);
+
+    pipeline->setAspectRatio("1:1");
+    pipeline->submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(320, 240)));
+    QTRY_COMPARE(previews.count(), 1);
+    QCOMPARE(lastPreview(previews).size(), QSize(240, 240));
+    QVERIFY2(decodedOn == &worker, "decoding and publishing must run on the pipeline thread");
+
+    pipeline->resetStream();
+    QTRY_COMPARE(previews.count(), 2);
+    QVERIFY(lastPreview(previews).isNull());
+    QMetaObject::invokeMethod(
+        pipeline, [pipeline] { delete pipeline; }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
+}
+
+void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv_data()
+{
+    QTest::addColumn<QStringList>("encoderArgs");
+    QTest::addColumn<QString>("cliRange");
+    QTest::addColumn<QString>("aspect");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<bool>("asDecoded");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("cap");     // resolution cap index; -1 leaves the default (1080p)
+    QTest::addColumn<QSize>("drawn"); // the window's preview size; empty: none given
+    const QStringList limited{"-color_range",     "tv",    "-colorspace", "bt709",
+                              "-color_primaries", "bt709", "-color_trc",  "bt709"};
+    const QStringList full{"-pix_fmt", "yuvj420p", "-color_range", "pc"};
+    // Pictures that leave the decoder unchanged go to the device straight from their YUV planes: the
+    // ffmpeg CLI's yuyv422 of the stream, read with the range the preview uses (a stream that leaves its
+    // range unsaid counts as full range). Shaped pictures keep the BGRA route, byte for byte.
+    const QString small = "640x360";
+    const QSize none;
+    QTest::newRow("unspecified range, as decoded") << QStringList{} << "full"
+                                                   << "full" << false << true << small << -1 << none;
+    QTest::newRow("limited range, as decoded") << limited << ""
+                                               << "full" << false << true << small << -1 << none;
+    QTest::newRow("full range, as decoded") << full << ""
+                                            << "full" << false << true << small << -1 << none;
+    QTest::newRow("mirrored") << QStringList{} << ""
+                              << "full" << true << false << small << -1 << none;
+    QTest::newRow("cropped 1:1") << limited << ""
+                                 << "1:1" << false << false << small << -1 << none;
+    // Above the cap the planes are scaled in YUV and the device gets YUYV from the scaled planes: the
+    // ffmpeg CLI's area-scaled yuyv422 of the stream.
+    QTest::newRow("capped, limited range") << limited << ""
+                                           << "full" << false << true << "1920x1080" << 0 << none;
+    QTest::newRow("capped, full range") << full << ""
+                                        << "full" << false << true << "1920x1080" << 0 << none;
+    // A window that draws the preview smaller gets it at its own size (in a box of another shape, the
+    // picture's aspect kept); the device still gets the whole picture from the planes, and a snapshot
+    // the full-size picture.
+    QTest::newRow("drawn smaller, limited range") << limited << ""
+                                                  << "full" << false << true << small << -1 << QSize(400, 180);
+    QTest::newRow("drawn smaller, unspecified range") << QStringList{} << "full"
+                                                      << "full" << false << true << small << -1 << QSize(320, 600);
+    QTest::newRow("drawn smaller, capped") << full << ""
+                                           << "full" << false << true << "1920x1080" << 0 << QSize(320, 180);
+    // Mirrored and cropped pictures are edited in BGRA: their previews stay full size.
+    QTest::newRow("drawn smaller, mirrored") << QStringList{} << ""
+                                             << "full" << true << false << small << -1 << QSize(320, 180);
+    QTest::newRow("drawn smaller, cropped 1:1") << limited << ""
+                                                << "1:1" << false << false << small << -1 << QSize(320, 180);
+}
+
+void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
+{
+    if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
+        QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
+    QFETCH(QStringList, encoderArgs);
+    QFETCH(QString, cliRange);
+    QFETCH(QString, aspect);
+    QFETCH(bool, mirror);
+    QFETCH(bool, asDecoded);
+    QFETCH(QString, size);
+    QFETCH(int, cap);
+    QFETCH(QSize, drawn);
+    const bool reduced = !drawn.isEmpty() && asDecoded;
+
+    QTemporaryDir dir;
+    const QString out = dir.filePath("s.h264");
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                   "testsrc2=size=" + size + ":rate=30,noise=alls=10:allf=t", "-frames:v", "6", "-c:v",
+                                   "libx264", "-tune", "zerolatency", "-x264-params", "aud=1"}
+                           << encoderArgs << QStringList{"-bsf:v", "h264_mp4toannexb", "-f", "h264", out});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray s = f.readAll();
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 4 < s.size(); ++i)
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
+            starts.append(i);
+    QCOMPARE(starts.size(), 6);
+
+    QStringList cliArgs{"-loglevel", "error", "-y", "-i", out};
+    QStringList scale;
+    if (cap == 0)
+        scale << "w=1280:h=720:flags=area"; // in 4:2:0 first, as a phone-size picture is scaled here
+    if (!cliRange.isEmpty())
+        scale << "in_range=" + cliRange;
+    if (!scale.isEmpty())
+        cliArgs << "-vf"
+                << "scale=" + scale.join(':') + (cap == 0 ? ",format=yuv420p" : "");
+    QProcess cli;
+    cli.start("ffmpeg", cliArgs << QStringList{"-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
+    QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
+    QFile cliFile(dir.filePath("cli.yuyv"));
+    QVERIFY(cliFile.open(QIODevice::ReadOnly));
+    const QByteArray cliBytes = cliFile.readAll();
+
+    // What a smaller preview should show: the CLI's area scale of the (capped) picture to 320x180, as
+    // BGRA; and a snapshot, the CLI's BGRA of the (capped) picture with the preview's conversion flags.
+    const QString outSize = cap == 0 ? "1280x720" : size;
+    auto cliBgra = [&](const QString& name, const QString& filter) -> QByteArray {
+        QProcess p;
+        QStringList args{"-loglevel", "error", "-y", "-i", out};
+        if (!filter.isEmpty())
+            args << "-vf" << filter;
+        p.start("ffmpeg", args << QStringList{"-f", "rawvideo", "-pix_fmt", "bgra", dir.filePath(name)});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return QByteArray();
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // BT.601 whatever the stream signals, as the preview converts.
+    const QString inRange = ":in_color_matrix=bt601" + (cliRange.isEmpty() ? QString() : ":in_range=" + cliRange);
+    const QString capFirst = cap == 0 ? "scale=w=1280:h=720:flags=area,format=yuv420p," : "";
+    QByteArray cliPreviews, cliSnapshots;
+    if (reduced) {
+        cliPreviews = cliBgra(
+            "preview.bgra",
+            capFirst + "scale=w=320:h=180:flags=area,format=yuv420p,scale=flags=bilinear+full_chroma_int+accurate_rnd" +
+                inRange);
+        cliSnapshots =
+            cliBgra("snapshot.bgra", capFirst + "scale=flags=bilinear+full_chroma_int+accurate_rnd" + inRange);
+        QVERIFY(!cliPreviews.isEmpty() && !cliSnapshots.isEmpty());
+    }
+
+    StandIn dev(6, {});
+    QVERIFY(dev.ok());
+    V4L2LoopbackWriter writer(nullptr);
+    FramePipeline pipeline(&writer, nullptr);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    pipeline.openVirtualCamera();
+    pipeline.setAspectRatio(aspect);
+    pipeline.setMirror(mirror);
+    if (cap >= 0)
+        pipeline.setMaxResolutionIndex(cap);
+    pipeline.setPreviewSize(drawn);
+    for (int k = 0; k < starts.size(); ++k)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264,
+                                     s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k])));
+    QTRY_COMPARE(previews.count(), 6);
+    const QList<QByteArray> frames = dev.frames();
+    QCOMPARE(frames.size(), 6);
+
+    auto compare = [](const QByteArray& a, const QByteArray& b, double& mean, int& worst) {
+        double sum = 0;
+        worst = 0;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const int d = qAbs(int(uint8_t(a[i])) - int(uint8_t(b[i])));
+            sum += d;
+            worst = qMax(worst, d);
+        }
+        mean = sum / double(a.size());
+    };
+    const QImage snapshot = pipeline.fullSizePicture();
+    const int outW = outSize.section('x', 0, 0).toInt(), outH = outSize.section('x', 1, 1).toInt();
+    if (reduced) {
+        double mean = 0;
+        int worst = 0;
+        for (int i = 0; i < 6; ++i) {
+            const QImage preview = previews[i][0].value<QImage>().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(preview.size(), QSize(320, 180));
+            QCOMPARE(frames[i].size(), qsizetype(outW) * outH * 2);
+            compare(frames[i], cliBytes.mid(i * frames[i].size(), frames[i].size()), mean, worst);
+            QVERIFY2(
+                mean < 0.5 && worst <= 3,
+                qPrintable(
+                    QString(
+                        "frame %1: YUYV differs from ffmpeg's yuyv422 by %2 on average, at most %3; want < 0.5, <= 3")
+                        .arg(i)
+                        .arg(mean)
+                        .arg(worst)));
+            const QByteArray shown(reinterpret_cast<const char*>(preview.constBits()), preview.sizeInBytes());
+            compare(shown, cliPreviews.mid(i * shown.size(), shown.size()), mean, worst);
+            // Alpha is 255 on both sides; the two-step scale of the planes and the CLI's stay close.
+            QVERIFY2(
+                mean < 1.0 && worst <= 8,
+                qPrintable(QString("preview %1 differs from ffmpeg's area-scaled BGRA by %2 on average, at most %3")
+                               .arg(i)
+                               .arg(mean)
+                               .arg(worst)));
+        }
+        QCOMPARE(snapshot.size(), QSize(outW, outH));
+        const QByteArray taken(reinterpret_cast<const char*>(snapshot.constBits()), snapshot.sizeInBytes());
+        compare(taken, cliSnapshots.mid(5 * taken.size(), taken.size()), mean, worst);
+        QVERIFY2(mean < 0.5 && worst <= 3,
+                 qPrintable(
+                     QString("the snapshot differs from ffmpeg's BGRA of the last picture by %1 on average, at most %2")
+                         .arg(mean)
+                         .arg(worst)));
+        return;
+    }
+    QVERIFY2(snapshot.isNull(), "a full-size preview is its own snapshot");
+    for (int i = 0; i < 6; ++i) {
+        // The BGRA route: the preview picture through a plain single-threaded SWS_POINT conversion.
+        const QImage picture = previews[i][0].value<QImage>();
+        const int w = picture.width(), h = picture.height();
+        QByteArray viaBgra(qsizetype(w) * h * 2, '\0');
+        SwsContext* sws =
+            sws_getContext(w, h, AV_PIX_FMT_BGRA, w, h, AV_PIX_FMT_YUYV422, SWS_POINT, nullptr, nullptr, nullptr);
+        const uint8_t* src[4] = {picture.constBits()};
+        const int srcStride[4] = {int(picture.bytesPerLine())};
+        uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(viaBgra.data())};
+        const int dstStride[4] = {w * 2};
+        sws_scale(sws, src, srcStride, 0, h, dst, dstStride);
+        sws_freeContext(sws);
+        QCOMPARE(frames[i].size(), viaBgra.size());
+        if (!asDecoded) {
+            QVERIFY2(frames[i] == viaBgra, qPrintable(QString("frame %1 differs from the BGRA route").arg(i)));
+            continue;
+        }
+        double mean = 0;
+        int worst = 0;
+        compare(frames[i], cliBytes.mid(i * viaBgra.size(), viaBgra.size()), mean, worst);
+        QVERIFY2(
+            mean < 0.5 && worst <= 3,
+            qPrintable(
+                QString("frame %1: YUYV differs from ffmpeg's yuyv422 by %2 on average, at most %3; want < 0.5, <= 3")
+                    .arg(i)
+                    .arg(mean)
+                    .arg(worst)));
+        // Through BGRA, noisy colours beyond the RGB cube are clipped first; the planes keep them.
+        compare(frames[i], viaBgra, mean, worst);
+        QVERIFY2(
+            mean < 4,
+            qPrintable(
+                QString("frame %1: YUYV differs from the BGRA route by %2 on average; want < 4").arg(i).arg(mean)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFramePipeline)
+#include "tst_framepipeline.moc"
