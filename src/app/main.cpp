@@ -316,8 +316,8 @@ int main(int argc, char* argv[])
 
     // Early, before anything slow: lu-updater takes the sentinel's disappearance as a good start.
     UpdateChecker::clearPendingVerifyIfJustUpdated(QCoreApplication::arguments());
-    const QString installRoot = lumn::installRoot();
-    if (lumn::repairCurrentSymlinkIfDangling(installRoot, QCoreApplication::applicationFilePath()))
+    const QString installRoot = lu::installRoot();
+    if (lu::repairCurrentSymlinkIfDangling(installRoot, QCoreApplication::applicationFilePath()))
         LU_INFO("Repaired dangling 'current' symlink to the running version");
 
     SceneGraphChoice::apply();

@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <zip.h>
 
-namespace lumn {
+namespace lu {
 
 QString appExeName()
 {
@@ -361,4 +361,4 @@ QString readVersionFile(const QString& path, bool* present)
     return isPlainVersion(first) ? first : QString();
 }
 
-} // namespace lumn
+} // namespace lu

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace lumn {
+namespace lu {
 
 // File names inside the tree, spelled once for both programs.
 QString appExeName();        // "Lumenor"
@@ -46,4 +46,4 @@ bool isPlainVersion(const QString& text);
 // A release's VERSION file: its first line, trimmed; empty when missing, unreadable or not plain.
 QString readVersionFile(const QString& path, bool* present = nullptr);
 
-} // namespace lumn
+} // namespace lu

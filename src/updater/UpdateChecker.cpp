@@ -109,7 +109,7 @@ qint64 positiveSize(const QJsonValue& v)
 // The last version the helper (or the launcher) reported as failed, from the tail of update.log.
 QString lastFailedVersionInLog(const QString& root)
 {
-    QFile log(lumn::updateLogPath(root));
+    QFile log(lu::updateLogPath(root));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     const qint64 tail = 64 * 1024;
@@ -288,7 +288,7 @@ bool UpdateChecker::installable() const
 {
     if (!selfUpdateEnabled())
         return false;
-    return lumn::isSelfUpdatable(lumn::installRoot(), runningExePath(), nullptr);
+    return lu::isSelfUpdatable(lu::installRoot(), runningExePath(), nullptr);
 }
 
 QString UpdateChecker::osArchKey()
@@ -586,7 +586,7 @@ void UpdateChecker::handleManifest(const QByteArray& body)
     setState(State::UpdateAvailable);
 
     // Loop guard: a version the helper rolled back from is never installed automatically again.
-    const QString marker = QDir(lumn::installRoot()).filePath(lumn::failedVersionName());
+    const QString marker = QDir(lu::installRoot()).filePath(lu::failedVersionName());
     QFile failed(marker);
     if (failed.exists()) {
         // An empty or unreadable marker (a full disk when it was written) still means "a version
@@ -597,7 +597,7 @@ void UpdateChecker::handleManifest(const QByteArray& body)
             failed.close();
         }
         if (failedVersion.isEmpty()) {
-            failedVersion = lastFailedVersionInLog(lumn::installRoot());
+            failedVersion = lastFailedVersionInLog(lu::installRoot());
             LU_WARN("Failed-launch marker is empty or unreadable; last failed version in the update log: '{}'",
                     failedVersion);
             if (failedVersion.isEmpty())
@@ -642,7 +642,7 @@ bool UpdateChecker::passesRolloutGate(const QString& version, const QJsonValue& 
 
 QString UpdateChecker::stagingDir() const
 {
-    const QString root = lumn::installRoot();
+    const QString root = lu::installRoot();
     if (root.isEmpty())
         return {};
     const QString dir = QDir(root).absoluteFilePath(QStringLiteral("staging"));
@@ -719,7 +719,7 @@ void appendBody(DownloadContext& ctx, QNetworkReply* reply, qint64 expectedSize)
         if (n <= 0) {
             const int code = n < 0 ? errno : ENOSPC;
             ctx.cut = DownloadContext::Cut::WriteFailed;
-            ctx.cutDetail = QStringLiteral("cannot write %1: %2").arg(ctx.part.fileName(), lumn::fileErrorText(code));
+            ctx.cutDetail = QStringLiteral("cannot write %1: %2").arg(ctx.part.fileName(), lu::fileErrorText(code));
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
             return;
         }
@@ -1005,7 +1005,7 @@ namespace {
 // by the same rule as the install and signing scripts: the trimmed first line, a plain version.
 QString archiveVersion(const QString& dir, bool* present)
 {
-    return lumn::readVersionFile(QDir(dir).filePath(QStringLiteral("VERSION")), present);
+    return lu::readVersionFile(QDir(dir).filePath(QStringLiteral("VERSION")), present);
 }
 } // namespace
 
@@ -1021,9 +1021,9 @@ void UpdateChecker::applyStaged()
             [] { return tr("Install failed — nothing staged"); }, false);
         return;
     }
-    const QString root = lumn::installRoot();
+    const QString root = lu::installRoot();
     QString reason;
-    if (!lumn::isSelfUpdatable(root, runningExePath(), &reason)) {
+    if (!lu::isSelfUpdatable(root, runningExePath(), &reason)) {
         LU_WARN("Self-update not possible ({}); deferring to installer", reason);
         setStatusText(
             [v = m_latestVersion] { return tr("Update %1 is available — install it from ").arg(v) + websiteHost(); });
@@ -1031,8 +1031,8 @@ void UpdateChecker::applyStaged()
         return;
     }
     const QString version = m_latestVersion;
-    const QString verDir = lumn::versionDir(root, version);
-    const QString exe = lumn::appExeName();
+    const QString verDir = lu::versionDir(root, version);
+    const QString exe = lu::appExeName();
     bool present = false;
     const bool reusable = QFileInfo::exists(QDir(verDir).filePath(exe)) && archiveVersion(verDir, &present) == version;
     if (reusable) {
@@ -1042,7 +1042,7 @@ void UpdateChecker::applyStaged()
         QDir(extractDir).removeRecursively();
         LU_INFO("Extracting {} -> {}", m_stagedPath, extractDir);
         QString error;
-        if (!lumn::extractZip(m_stagedPath, extractDir, &error)) {
+        if (!lu::extractZip(m_stagedPath, extractDir, &error)) {
             QDir(extractDir).removeRecursively();
             fail(
                 QStringLiteral("extraction failed: ") + error,
@@ -1068,7 +1068,7 @@ void UpdateChecker::applyStaged()
                 [] { return tr("Install failed — update package is malformed"); }, true);
             return;
         }
-        QDir().mkpath(lumn::versionsDir(root));
+        QDir().mkpath(lu::versionsDir(root));
         QDir(verDir).removeRecursively();
         if (!QDir().rename(extractDir, verDir)) {
             QDir(extractDir).removeRecursively();
@@ -1079,7 +1079,7 @@ void UpdateChecker::applyStaged()
         }
     }
 
-    const QString oldDir = lumn::resolveCurrent(root);
+    const QString oldDir = lu::resolveCurrent(root);
     const QString helper = QDir(root).absoluteFilePath(QStringLiteral("lu-updater"));
     if (!QFileInfo::exists(helper)) {
         fail(
@@ -1115,10 +1115,10 @@ void UpdateChecker::applyPendingOnQuit()
 
 void UpdateChecker::clearPendingVerifyIfJustUpdated(const QStringList& args, const QString& runningExe)
 {
-    const QString root = lumn::installRoot();
-    const QString link = lumn::currentLink(root);
-    const QString dir = lumn::resolveCurrent(root);
-    const QStringList names{lumn::pendingVerifyName(), lumn::attemptsName()};
+    const QString root = lu::installRoot();
+    const QString link = lu::currentLink(root);
+    const QString dir = lu::resolveCurrent(root);
+    const QStringList names{lu::pendingVerifyName(), lu::attemptsName()};
     const qsizetype at = args.indexOf(QStringLiteral("--just-updated"));
     if (at < 0) {
         // Started by the user while a switch is still unconfirmed (the helper was stopped before it
@@ -1127,7 +1127,7 @@ void UpdateChecker::clearPendingVerifyIfJustUpdated(const QStringList& args, con
             QDir::cleanPath(runningExe.isEmpty() ? QCoreApplication::applicationFilePath() : runningExe);
         const bool runsCurrent = !dir.isEmpty() && (exe.startsWith(QDir::cleanPath(link) + QLatin1Char('/')) ||
                                                     exe.startsWith(dir + QLatin1Char('/')));
-        if (!runsCurrent || !QFileInfo::exists(QDir(dir).filePath(lumn::pendingVerifyName())))
+        if (!runsCurrent || !QFileInfo::exists(QDir(dir).filePath(lu::pendingVerifyName())))
             return;
         LU_INFO("Started {} with an unconfirmed update switch — confirming it", QFileInfo(dir).fileName());
         for (const QString& n : names)

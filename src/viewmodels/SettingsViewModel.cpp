@@ -612,9 +612,9 @@ QString SettingsViewModel::desktopExecValue(const QString& program)
 QString SettingsViewModel::autostartProgram(const QString& runningExe, const QString& installRoot)
 {
     if (!installRoot.isEmpty()) {
-        const QString versions = QFileInfo(lumn::versionsDir(installRoot)).canonicalFilePath();
+        const QString versions = QFileInfo(lu::versionsDir(installRoot)).canonicalFilePath();
         const QString exe = QFileInfo(runningExe).canonicalFilePath();
-        const QString launcher = lumn::currentLink(installRoot) + QLatin1Char('/') + lumn::appLauncherName();
+        const QString launcher = lu::currentLink(installRoot) + QLatin1Char('/') + lu::appLauncherName();
         if (!versions.isEmpty() && exe.startsWith(versions + QLatin1Char('/')) && QFileInfo::exists(launcher))
             return launcher;
     }
@@ -645,7 +645,7 @@ void SettingsViewModel::applyLaunchAtLogin(bool enabled)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     file.write(
-        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lumn::installRoot())).toUtf8());
+        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lu::installRoot())).toUtf8());
 }
 
 void SettingsViewModel::refreshLaunchAtLogin()
@@ -653,7 +653,7 @@ void SettingsViewModel::refreshLaunchAtLogin()
     if (!launchAtLogin())
         return;
     const QString wanted =
-        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lumn::installRoot()));
+        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lu::installRoot()));
     // An entry the user removed through the desktop's own settings stays removed.
     QFile file(autostartEntryPath());
     if (!file.open(QIODevice::ReadOnly) || QString::fromUtf8(file.readAll()) == wanted)

@@ -38,7 +38,7 @@ public:
     {
         QObject::connect(&p, &QProcess::readyReadStandardOutput, [this] { out += p.readAllStandardOutput(); });
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(lutest::binDir() + "/lumenor-phone-sim", args);
+        p.start(lu::test::binDir() + "/lumenor-phone-sim", args);
         QDeadlineTimer deadline(10000);
         static const QRegularExpression re("listening on port (\\d+)");
         while (!deadline.hasExpired() && port == 0) {
@@ -92,7 +92,7 @@ Reading readFrames(const QList<Frame>& frames)
 class TestCameraConsumers : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     std::unique_ptr<QQmlApplicationEngine> engine;
     AppController* c = nullptr;
     std::unique_ptr<Sim> sim;
@@ -145,8 +145,8 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("LU_AUDIO_SERVER"))
             QSKIP("needs the test PipeWire server (run through ./test.sh)");
-        log = lutest::captureLog(Logger::Debug);
-        QVERIFY(QResource::registerResource(lutest::binDir() + "/lumenor.rcc"));
+        log = lu::test::captureLog(Logger::Debug);
+        QVERIFY(QResource::registerResource(lu::test::binDir() + "/lumenor.rcc"));
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath("qrc:/qt/qml");
         c = AppController::create(engine.get(), engine.get());
@@ -304,7 +304,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    lutest::isolateUserEnvironment();
+    lu::test::isolateUserEnvironment();
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qml_register_types_Lumenor_Studio();

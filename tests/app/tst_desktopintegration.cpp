@@ -110,7 +110,7 @@ private slots:
         QProcess lumenor;
         lumenor.setProcessEnvironment(e);
         lumenor.setProcessChannelMode(QProcess::MergedChannels);
-        lumenor.start(lutest::binDir() + QStringLiteral("/Lumenor"), args);
+        lumenor.start(lu::test::binDir() + QStringLiteral("/Lumenor"), args);
         QVERIFY(lumenor.waitForStarted(5000));
         QByteArray out;
         QVERIFY2(waitForLine(lumenor, out, "Event loop starting"), out.constData());
@@ -176,7 +176,7 @@ private slots:
         QProcess lumenor;
         lumenor.setProcessEnvironment(e);
         lumenor.setProcessChannelMode(QProcess::MergedChannels);
-        lumenor.start(lutest::binDir() + QStringLiteral("/Lumenor"), {QStringLiteral("--background")});
+        lumenor.start(lu::test::binDir() + QStringLiteral("/Lumenor"), {QStringLiteral("--background")});
         QVERIFY(lumenor.waitForStarted(5000));
         const auto stopLumenor = qScopeGuard([&] { stop(lumenor); });
         QByteArray out;
@@ -232,7 +232,7 @@ private slots:
         QProcess lumenor;
         lumenor.setProcessEnvironment(e);
         lumenor.setProcessChannelMode(QProcess::MergedChannels);
-        lumenor.start(lutest::binDir() + QStringLiteral("/Lumenor"), {});
+        lumenor.start(lu::test::binDir() + QStringLiteral("/Lumenor"), {});
         QVERIFY(lumenor.waitForStarted(5000));
         QByteArray out;
         const bool named = waitForLine(lumenor, out, "set_app_id(\"software.quillon.Lumenor\")");

@@ -45,7 +45,7 @@ public:
     {
         QObject::connect(&p, &QProcess::readyReadStandardOutput, [this] { out += p.readAllStandardOutput(); });
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(lutest::binDir() + "/lumenor-phone-sim", args);
+        p.start(lu::test::binDir() + "/lumenor-phone-sim", args);
         QDeadlineTimer deadline(10000);
         static const QRegularExpression re("listening on port (\\d+)");
         while (!deadline.hasExpired() && port == 0) {
@@ -151,7 +151,7 @@ QRgb yuyvPixel(const QByteArray& f, int w, int x, int y)
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     std::unique_ptr<StandIn> camera;
     std::unique_ptr<QQmlApplicationEngine> engine;
     AppController* c = nullptr;
@@ -254,10 +254,10 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("LU_STANDIN_NS"))
             QSKIP("needs the virtual-camera stand-in's namespace (run through ctest)");
-        log = lutest::captureLog(Logger::Debug);
+        log = lu::test::captureLog(Logger::Debug);
         camera = std::make_unique<StandIn>(10, QStringList{"--keep", "4"});
         QVERIFY(camera->ok());
-        QVERIFY(QResource::registerResource(lutest::binDir() + "/lumenor.rcc"));
+        QVERIFY(QResource::registerResource(lu::test::binDir() + "/lumenor.rcc"));
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath("qrc:/qt/qml");
         c = AppController::create(engine.get(), engine.get());
@@ -455,7 +455,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    lutest::isolateUserEnvironment();
+    lu::test::isolateUserEnvironment();
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qml_register_types_Lumenor_Studio();

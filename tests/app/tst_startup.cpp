@@ -68,7 +68,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString exe = dir.path() + "/Lumenor";
-        QVERIFY(QFile::copy(lutest::binDir() + "/Lumenor", exe));
+        QVERIFY(QFile::copy(lu::test::binDir() + "/Lumenor", exe));
         QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         int code = -1;
         const QString out = runUntil(exe, isolatedEnv(), QStringLiteral("<never>"), &code);
@@ -85,7 +85,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString exe = dir.path() + "/Lumenor";
-        QVERIFY(QFile::copy(lutest::binDir() + "/Lumenor", exe));
+        QVERIFY(QFile::copy(lu::test::binDir() + "/Lumenor", exe));
         QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().mkpath(dir.path() + "/src");
         QFile qml(dir.path() + "/src/Main.qml");
@@ -113,7 +113,7 @@ private slots:
         QProcess p;
         p.setProcessEnvironment(isolatedEnv());
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(lutest::binDir() + "/Lumenor", {});
+        p.start(lu::test::binDir() + "/Lumenor", {});
         QVERIFY(p.waitForStarted(5000));
         QByteArray out;
         QDeadlineTimer deadline(20000);
@@ -175,7 +175,7 @@ private slots:
         env.remove("QSG_RHI_BACKEND");
         if (!variable.isEmpty())
             env.insert(variable.section('=', 0, 0), variable.section('=', 1));
-        const QString out = runUntil(lutest::binDir() + "/Lumenor", env, QStringLiteral("Event loop starting"));
+        const QString out = runUntil(lu::test::binDir() + "/Lumenor", env, QStringLiteral("Event loop starting"));
         QVERIFY2(out.contains("Event loop starting"), qPrintable(out));
         QVERIFY2(out.contains("Drawing the window with Qt Quick's software renderer (no GPU render node)") == software,
                  qPrintable(out));
@@ -205,7 +205,7 @@ private slots:
         QProcessEnvironment env = isolatedEnv();
         env.insert("LC_ALL", systemLocale);
         env.insert("LANG", systemLocale);
-        const QString out = runUntil(lutest::binDir() + "/Lumenor", env, expected);
+        const QString out = runUntil(lu::test::binDir() + "/Lumenor", env, expected);
         QVERIFY2(out.contains(expected), qPrintable(out));
     }
 };

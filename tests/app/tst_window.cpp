@@ -153,7 +153,7 @@ private:
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A test killed by its time-out must not leave phones beaconing on the machine.
         p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        p.start(lutest::binDir() + QStringLiteral("/lumenor-phone-sim"),
+        p.start(lu::test::binDir() + QStringLiteral("/lumenor-phone-sim"),
                 QStringList{QStringLiteral("--port"), QString::number(port)} + extra);
         QVERIFY2(p.waitForStarted(), "the phone simulator did not start");
     }
@@ -214,7 +214,7 @@ private slots:
             qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
             QSKIP("no display: run under ./test.sh (Xvfb service)");
         qInstallMessageHandler(collectQmlWarnings);
-        QVERIFY2(QResource::registerResource(lutest::binDir() + QStringLiteral("/lumenor.rcc")),
+        QVERIFY2(QResource::registerResource(lu::test::binDir() + QStringLiteral("/lumenor.rcc")),
                  "lumenor.rcc is missing next to the programs");
         for (const char* f : {"Geist-Regular.ttf", "Geist-Medium.ttf", "Geist-SemiBold.ttf", "GeistMono-Regular.ttf",
                               "GeistMono-Medium.ttf"})
@@ -224,7 +224,7 @@ private slots:
         font.setPixelSize(15);
         QGuiApplication::setFont(font);
 
-        shotDir = QDir(lutest::binDir() + QStringLiteral("/../screenshots")).absolutePath();
+        shotDir = QDir(lu::test::binDir() + QStringLiteral("/../screenshots")).absolutePath();
         QDir().mkpath(shotDir);
 
         // Two phones on loopback: A is picked from the launcher, B stays "other" until the end.
@@ -1044,7 +1044,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    auto log = lutest::captureLog(2);
+    auto log = lu::test::captureLog(2);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lumenor"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quillon Software"));

@@ -22,7 +22,7 @@ bool serverAnswers()
 }
 QString script()
 {
-    QString root = lutest::sourceDir();
+    QString root = lu::test::sourceDir();
     if (root.isEmpty())
         root = QStringLiteral(LU_SOURCE_TREE); // run by hand, outside ctest
     return root + QStringLiteral("/scripts/services/pipewire.sh");

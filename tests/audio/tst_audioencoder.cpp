@@ -65,7 +65,7 @@ class TestAudioEncoder : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_log = lutest::captureLog(0); }
+    void initTestCase() { m_log = lu::test::captureLog(0); }
 
     void packetsDecodeBackToTheTone()
     {
@@ -166,7 +166,7 @@ private slots:
     }
 
 private:
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
 };
 
 QTEST_GUILESS_MAIN(TestAudioEncoder)

@@ -85,7 +85,7 @@ class TestAudioEndToEnd : public QObject {
     int startPhone(Child& phone, const QStringList& args)
     {
         QString why;
-        if (!phone.start(lutest::binDir() + QStringLiteral("/lumenor-phone-sim"),
+        if (!phone.start(lu::test::binDir() + QStringLiteral("/lumenor-phone-sim"),
                          QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--no-beacon"),
                                      QStringLiteral("--no-video")} +
                              args,
@@ -102,7 +102,7 @@ class TestAudioEndToEnd : public QObject {
         QStringList args;
         if (port > 0)
             args << QStringLiteral("--connect") << QStringLiteral("127.0.0.1:%1").arg(port);
-        return desktop.start(lutest::binDir() + QStringLiteral("/Lumenor"), args, env.isEmpty() ? desktopEnv() : env,
+        return desktop.start(lu::test::binDir() + QStringLiteral("/Lumenor"), args, env.isEmpty() ? desktopEnv() : env,
                              why);
     }
 
@@ -150,8 +150,8 @@ private slots:
     {
         LU_NEED_AUDIO_SERVER(server);
         QVERIFY(home.isValid());
-        QVERIFY(QFile::exists(lutest::binDir() + QStringLiteral("/Lumenor")));
-        QVERIFY(QFile::exists(lutest::binDir() + QStringLiteral("/lumenor.rcc")));
+        QVERIFY(QFile::exists(lu::test::binDir() + QStringLiteral("/Lumenor")));
+        QVERIFY(QFile::exists(lu::test::binDir() + QStringLiteral("/lumenor.rcc")));
         QDir().mkpath(home.path() + QStringLiteral("/bin"));
         for (const char* tool : {"modinfo", "pkexec"}) {
             QFile f(home.path() + QStringLiteral("/bin/") + QLatin1String(tool));
@@ -375,7 +375,7 @@ private slots:
 
         QProcess second;
         second.setProcessEnvironment(desktopEnv());
-        second.start(lutest::binDir() + QStringLiteral("/Lumenor"),
+        second.start(lu::test::binDir() + QStringLiteral("/Lumenor"),
                      {QStringLiteral("--connect"), QStringLiteral("127.0.0.1:%1").arg(otherPort)});
         QVERIFY(second.waitForStarted(5000));
         QVERIFY2(second.waitForFinished(15000), "the second start did not end");
@@ -411,7 +411,7 @@ private slots:
         writeSettings(QStringLiteral("micEnabled=false\ncaptureSystemAudio=true\nlocalPlayback=false\n"));
         const QString folder = home.path() + QStringLiteral("/config/Quillon Software");
         const QString file = folder + QStringLiteral("/Lumenor.conf");
-        QString program = lutest::binDir() + QStringLiteral("/Lumenor");
+        QString program = lu::test::binDir() + QStringLiteral("/Lumenor");
         QStringList args;
         QFile::Permissions before = QFile::permissions(folder);
         const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, before); });

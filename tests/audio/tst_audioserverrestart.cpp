@@ -92,7 +92,7 @@ private slots:
                        "]\n");
         speakers.close();
         LU_NEED_AUDIO_SERVER(server);
-        QVERIFY(QFile::exists(lutest::binDir() + QStringLiteral("/Lumenor")));
+        QVERIFY(QFile::exists(lu::test::binDir() + QStringLiteral("/Lumenor")));
         QTRY_COMPARE_WITH_TIMEOUT(pactl({QStringLiteral("get-default-sink")}), kUserSink, 10000);
 
         QDir().mkpath(home.path() + QStringLiteral("/bin"));
@@ -121,7 +121,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         Child phone;
         QString why;
-        QVERIFY2(phone.start(lutest::binDir() + QStringLiteral("/lumenor-phone-sim"),
+        QVERIFY2(phone.start(lu::test::binDir() + QStringLiteral("/lumenor-phone-sim"),
                              {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--no-beacon"),
                               QStringLiteral("--no-video"), QStringLiteral("--tone-hz"), QString::number(kPhoneToneHz)},
                              env, &why),
@@ -137,7 +137,7 @@ private slots:
         env.insert(QStringLiteral("PATH"), home.path() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
         env.remove(QStringLiteral("LUMENOR_MIC_TEST"));
         Child desktop;
-        QVERIFY2(desktop.start(lutest::binDir() + QStringLiteral("/Lumenor"),
+        QVERIFY2(desktop.start(lu::test::binDir() + QStringLiteral("/Lumenor"),
                                {QStringLiteral("--connect"), QStringLiteral("127.0.0.1:") + listening.captured(1)}, env,
                                &why),
                  qPrintable(why));

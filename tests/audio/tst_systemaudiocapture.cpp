@@ -94,7 +94,7 @@ private:
     QList<QByteArray> collectUntilTone(SystemAudioCapture& capture, int run, int timeoutMs, int* longestRun);
 
     AudioTestServer m_server;
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
     QTemporaryDir m_dir;
     QString m_userSinkModule;
     QString m_otherSinkModule;
@@ -103,7 +103,7 @@ private:
 
 void TestSystemAudioCapture::initTestCase()
 {
-    m_log = lutest::captureLog(0);
+    m_log = lu::test::captureLog(0);
     // A settings file of this test alone.
     qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
     QCoreApplication::setOrganizationName(QStringLiteral("Quillon Software"));

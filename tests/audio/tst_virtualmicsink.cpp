@@ -128,12 +128,12 @@ private slots:
 
 private:
     AudioTestServer m_server;
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
 };
 
 void TestVirtualMicSink::initTestCase()
 {
-    m_log = lutest::captureLog(0);
+    m_log = lu::test::captureLog(0);
 }
 
 void TestVirtualMicSink::queueSizesFollowTheFormat()

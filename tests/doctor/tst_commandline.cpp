@@ -45,7 +45,7 @@ class TestCommandLine : public QObject {
         p.setProcessEnvironment(env);
         QElapsedTimer clock;
         clock.start();
-        p.start(lutest::binDir() + "/Lumenor", args);
+        p.start(lu::test::binDir() + "/Lumenor", args);
         Run r;
         if (!p.waitForFinished(30000)) {
             p.kill();

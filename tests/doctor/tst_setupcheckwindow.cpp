@@ -66,7 +66,7 @@ class TestSetupCheckWindow : public QObject {
     // Screenshots for a reviewer, beside tst_window's.
     void shot(const QString& name)
     {
-        const QString dir = lutest::binDir() + "/../screenshots";
+        const QString dir = lu::test::binDir() + "/../screenshots";
         QDir().mkpath(dir);
         window->grabWindow().save(dir + "/" + name + ".png");
     }
@@ -85,7 +85,7 @@ class TestSetupCheckWindow : public QObject {
         probe.close();
         sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         sim.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        sim.start(lutest::binDir() + "/lumenor-phone-sim",
+        sim.start(lu::test::binDir() + "/lumenor-phone-sim",
                   {"--port", QString::number(port), "--no-beacon", "--device-id",
                    "doctor-" + QString::number(QCoreApplication::applicationPid())});
         QVERIFY2(sim.waitForStarted(), "the phone simulator did not start");
@@ -109,7 +109,7 @@ private slots:
             QSKIP("no display: run under ./test.sh (Xvfb service)");
         if (QFile::exists("/sys/module/v4l2loopback") || QFile::exists("/dev/video0") || QFile::exists("/dev/video10"))
             QSKIP("this machine has a video device or the module: the camera would not be unavailable");
-        QVERIFY2(QResource::registerResource(lutest::binDir() + "/lumenor.rcc"),
+        QVERIFY2(QResource::registerResource(lu::test::binDir() + "/lumenor.rcc"),
                  "lumenor.rcc is missing next to the programs");
         engine = new QQmlApplicationEngine;
         engine->addImportPath("qrc:/qt/qml");
@@ -195,8 +195,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    lutest::isolateUserEnvironment(); // private settings; modinfo finds nothing, pkexec refuses
-    auto log = lutest::captureLog(2);
+    lu::test::isolateUserEnvironment(); // private settings; modinfo finds nothing, pkexec refuses
+    auto log = lu::test::captureLog(2);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lumenor"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quillon Software"));

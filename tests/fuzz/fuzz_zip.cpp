@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     f.write(reinterpret_cast<const char*>(data), qint64(size));
     f.close();
-    lumn::extractZip(zip, dest);
+    lu::extractZip(zip, dest);
     // Only `dest` may exist beside it, and nothing below it may be a link.
     const QStringList beside =
         QDir(work.path() + "/out").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);

@@ -49,12 +49,12 @@ private slots:
     void noDynamicCudaLibraries();
 
 private:
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
 };
 
 void TstCudaBackend::initTestCase()
 {
-    m_log = lutest::captureLog(0);
+    m_log = lu::test::captureLog(0);
 }
 
 void TstCudaBackend::init()
@@ -208,7 +208,7 @@ void TstCudaBackend::selfTestCodeForEveryArchitecture()
 void TstCudaBackend::noDynamicCudaLibraries()
 {
     QStringList binaries{QCoreApplication::applicationFilePath()};
-    const QString lumenor = lutest::binDir() + "/Lumenor";
+    const QString lumenor = lu::test::binDir() + "/Lumenor";
     if (QFile::exists(lumenor))
         binaries << lumenor;
     for (const QString& bin : binaries) {

@@ -54,12 +54,12 @@ private slots:
     void noVulkanDriverChild();
 
 private:
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
 };
 
 void TstGpuBackendFactory::initTestCase()
 {
-    m_log = lutest::captureLog(0);
+    m_log = lu::test::captureLog(0);
 }
 
 void TstGpuBackendFactory::init()

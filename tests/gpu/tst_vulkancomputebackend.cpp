@@ -115,12 +115,12 @@ private slots:
     void prebuiltShaderMatchesSource();
 
 private:
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
 };
 
 void TstVulkanComputeBackend::initTestCase()
 {
-    m_log = lutest::captureLog(0);
+    m_log = lu::test::captureLog(0);
 }
 
 void TstVulkanComputeBackend::init()
@@ -282,7 +282,7 @@ void TstVulkanComputeBackend::notInitialisedFailsSelfTest()
 // Builds without glslangValidator use the checked-in SPIR-V: it must be the build of the current GLSL.
 void TstVulkanComputeBackend::prebuiltShaderMatchesSource()
 {
-    const QString prebuilt = lutest::sourceDir() + "/src/gpu/spv/ProofShaderSpv.h";
+    const QString prebuilt = lu::test::sourceDir() + "/src/gpu/spv/ProofShaderSpv.h";
     const QList<quint32> checkedIn = spirvWords(prebuilt);
     QVERIFY2(checkedIn.size() > 5, qPrintable("no SPIR-V words in " + prebuilt));
     QCOMPARE(checkedIn[0], 0x07230203u); // SPIR-V magic
@@ -296,7 +296,7 @@ void TstVulkanComputeBackend::prebuiltShaderMatchesSource()
     const QString out = dir.filePath("ProofShaderSpv.h");
     QProcess p;
     p.start(glslang, {"-V", "--target-env", "vulkan1.0", "--vn", "kProofCompSpv", "-o", out,
-                      lutest::sourceDir() + "/src/gpu/ProofShader.comp"});
+                      lu::test::sourceDir() + "/src/gpu/ProofShader.comp"});
     QVERIFY(p.waitForFinished(30000));
     QVERIFY2(p.exitCode() == 0, p.readAll().constData());
     QList<quint32> fresh = spirvWords(out);

@@ -13,7 +13,7 @@
 class TestDeviceDiscovery : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     DeviceDiscovery discovery;
     QUdpSocket phone;
 
@@ -25,7 +25,7 @@ class TestDeviceDiscovery : public QObject {
 private slots:
     void initTestCase()
     {
-        log = lutest::captureLog(Logger::Trace);
+        log = lu::test::captureLog(Logger::Trace);
         discovery.start();
         QVERIFY2(log->contains("[info] Discovery listening on UDP port 8081"), qPrintable(log->lines().join('\n')));
     }

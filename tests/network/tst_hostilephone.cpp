@@ -46,7 +46,7 @@ void writeBlocking(QTcpSocket* s, const QByteArray& bytes)
 class TestHostilePhone : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     QTcpServer server;
     QTcpSocket* phone = nullptr;
     std::unique_ptr<StreamReceiver> rx;
@@ -63,7 +63,7 @@ class TestHostilePhone : public QObject {
 private slots:
     void initTestCase()
     {
-        log = lutest::captureLog(Logger::Debug);
+        log = lu::test::captureLog(Logger::Debug);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     }
 

@@ -33,7 +33,7 @@ QByteArray frame(lu::FrameFormat fmt, const QByteArray& payload)
 class TestReconnectHijack : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     QQmlEngine* engine = nullptr;
     AppController* c = nullptr;
 
@@ -48,7 +48,7 @@ class TestReconnectHijack : public QObject {
 private slots:
     void initTestCase()
     {
-        log = lutest::captureLog(Logger::Debug);
+        log = lu::test::captureLog(Logger::Debug);
         engine = new QQmlEngine;
         c = AppController::create(engine, engine);
         QVERIFY(c);
@@ -101,7 +101,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    lutest::isolateUserEnvironment();
+    lu::test::isolateUserEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

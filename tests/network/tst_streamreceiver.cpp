@@ -44,7 +44,7 @@ QByteArray json(const char* text)
 class TestStreamReceiver : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     QTcpServer server;
     QTcpSocket* phone = nullptr; // the server side of the current connection
     std::unique_ptr<StreamReceiver> rx;
@@ -73,7 +73,7 @@ class TestStreamReceiver : public QObject {
 private slots:
     void initTestCase()
     {
-        log = lutest::captureLog(Logger::Trace);
+        log = lu::test::captureLog(Logger::Trace);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     }
 

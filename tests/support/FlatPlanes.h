@@ -9,7 +9,7 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-namespace lutest {
+namespace lu::test {
 
 using FramePtr = std::unique_ptr<AVFrame, void (*)(AVFrame*)>;
 
@@ -33,4 +33,4 @@ inline FramePtr flatPlanes(int w, int h, uint8_t luma)
     return f;
 }
 
-} // namespace lutest
+} // namespace lu::test

@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-namespace lutest {
+namespace lu::test {
 
 QStringList LogCapture::lines() const
 {
@@ -91,4 +91,4 @@ QString sourceDir()
     return qEnvironmentVariable("LU_SOURCE_DIR");
 }
 
-} // namespace lutest
+} // namespace lu::test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace lutest {
+namespace lu::test {
 
 // Collects formatted log lines ("[level] message") for assertions; thread-safe.
 class LogCapture : public spdlog::sinks::base_sink<std::mutex> {
@@ -46,4 +46,4 @@ QString binDir();
 // The source tree, from LU_SOURCE_DIR.
 QString sourceDir();
 
-} // namespace lutest
+} // namespace lu::test

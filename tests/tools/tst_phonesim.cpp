@@ -50,7 +50,7 @@ public:
     {
         QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] { out += proc.readAllStandardOutput(); });
         proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proc.start(lutest::binDir() + "/lumenor-phone-sim", QStringList{"--port", "0", "--no-beacon"} + extraArgs);
+        proc.start(lu::test::binDir() + "/lumenor-phone-sim", QStringList{"--port", "0", "--no-beacon"} + extraArgs);
         if (!proc.waitForStarted(5000)) {
             *why = "the phone simulator did not start: " + proc.errorString();
             return false;
@@ -201,14 +201,14 @@ private slots:
     void cameraLikeIsNoisyAndOneSlicePerPicture();
 
 private:
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
 };
 
 void TestPhoneSim::initTestCase()
 {
     qRegisterMetaType<QJsonObject>();
-    log = lutest::captureLog(0);
-    QVERIFY2(QFile::exists(lutest::binDir() + "/lumenor-phone-sim"),
+    log = lu::test::captureLog(0);
+    QVERIFY2(QFile::exists(lu::test::binDir() + "/lumenor-phone-sim"),
              "lumenor-phone-sim is not built next to the other programs (LU_BIN_DIR)");
 }
 

@@ -24,8 +24,8 @@ private:
 
     void makeVersion(const QString& ver)
     {
-        QDir().mkpath(lumn::versionDir(m_root, ver));
-        QFile f(lumn::versionDir(m_root, ver) + "/Lumenor");
+        QDir().mkpath(lu::versionDir(m_root, ver));
+        QFile f(lu::versionDir(m_root, ver) + "/Lumenor");
         f.open(QIODevice::WriteOnly);
     }
     QString linkText(const QString& path) const
@@ -47,33 +47,33 @@ private slots:
     {
         const QByteArray saved = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", m_tmp.path().toUtf8() + "/x/");
-        QCOMPARE(lumn::installRoot(), m_tmp.path() + "/x/Lumenor");
+        QCOMPARE(lu::installRoot(), m_tmp.path() + "/x/Lumenor");
         qunsetenv("XDG_DATA_HOME");
-        QCOMPARE(lumn::installRoot(), QDir::homePath() + "/.local/share/Lumenor");
+        QCOMPARE(lu::installRoot(), QDir::homePath() + "/.local/share/Lumenor");
         qputenv("XDG_DATA_HOME", saved);
     }
 
     void resolveCurrentSeesDanglingAndMissing()
     {
-        QCOMPARE(lumn::resolveCurrent(m_root), QString());
-        QVERIFY(::symlink("versions/1.2.0", QFile::encodeName(lumn::currentLink(m_root)).constData()) == 0);
-        QCOMPARE(lumn::resolveCurrent(m_root), QDir::cleanPath(m_root + "/versions/1.2.0"));
+        QCOMPARE(lu::resolveCurrent(m_root), QString());
+        QVERIFY(::symlink("versions/1.2.0", QFile::encodeName(lu::currentLink(m_root)).constData()) == 0);
+        QCOMPARE(lu::resolveCurrent(m_root), QDir::cleanPath(m_root + "/versions/1.2.0"));
     }
 
     void activateSwitchesAtomicallyWithRelativeLink()
     {
         makeVersion("1.3.0");
         // Leftover of an interrupted switch, pointing somewhere else.
-        QVERIFY(::symlink("versions/0.9", QFile::encodeName(lumn::currentLink(m_root) + ".new").constData()) == 0);
+        QVERIFY(::symlink("versions/0.9", QFile::encodeName(lu::currentLink(m_root) + ".new").constData()) == 0);
         QString err;
-        QVERIFY2(lumn::activateVersion(m_root, "1.3.0", &err), qPrintable(err));
-        QCOMPARE(linkText(lumn::currentLink(m_root)), QString("versions/1.3.0"));
-        QVERIFY(!QFileInfo(lumn::currentLink(m_root) + ".new").isSymLink());
-        QCOMPARE(lumn::resolveCurrent(m_root), lumn::versionDir(m_root, "1.3.0"));
+        QVERIFY2(lu::activateVersion(m_root, "1.3.0", &err), qPrintable(err));
+        QCOMPARE(linkText(lu::currentLink(m_root)), QString("versions/1.3.0"));
+        QVERIFY(!QFileInfo(lu::currentLink(m_root) + ".new").isSymLink());
+        QCOMPARE(lu::resolveCurrent(m_root), lu::versionDir(m_root, "1.3.0"));
 
-        QVERIFY(!lumn::activateVersion(m_root, "2.0.0", &err));
-        QCOMPARE(err, "version dir missing: " + lumn::versionDir(m_root, "2.0.0"));
-        QCOMPARE(linkText(lumn::currentLink(m_root)), QString("versions/1.3.0"));
+        QVERIFY(!lu::activateVersion(m_root, "2.0.0", &err));
+        QCOMPARE(err, "version dir missing: " + lu::versionDir(m_root, "2.0.0"));
+        QCOMPARE(linkText(lu::currentLink(m_root)), QString("versions/1.3.0"));
     }
 
     void repairDanglingCurrent_data()
@@ -99,30 +99,30 @@ private slots:
         QFETCH(QString, finalLink);
         makeVersion("1.3.0");
         QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(),
-                          QFile::encodeName(lumn::currentLink(m_root)).constData()) == 0);
-        QCOMPARE(lumn::repairCurrentSymlinkIfDangling(m_root, m_root + "/" + exeRel), repaired);
-        QCOMPARE(linkText(lumn::currentLink(m_root)), finalLink);
-        QVERIFY(!lumn::repairCurrentSymlinkIfDangling(QString(), m_root + "/" + exeRel));
+                          QFile::encodeName(lu::currentLink(m_root)).constData()) == 0);
+        QCOMPARE(lu::repairCurrentSymlinkIfDangling(m_root, m_root + "/" + exeRel), repaired);
+        QCOMPARE(linkText(lu::currentLink(m_root)), finalLink);
+        QVERIFY(!lu::repairCurrentSymlinkIfDangling(QString(), m_root + "/" + exeRel));
     }
 
     void selfUpdatable()
     {
         QString reason;
-        QVERIFY2(lumn::isSelfUpdatable(m_root, m_root + "/versions/1.2.1/Lumenor", &reason), qPrintable(reason));
+        QVERIFY2(lu::isSelfUpdatable(m_root, m_root + "/versions/1.2.1/Lumenor", &reason), qPrintable(reason));
         QVERIFY(!QFileInfo::exists(m_root + "/.write-probe"));
-        QVERIFY(lumn::isSelfUpdatable(m_root, QString(), &reason));
+        QVERIFY(lu::isSelfUpdatable(m_root, QString(), &reason));
 
-        QVERIFY(!lumn::isSelfUpdatable(m_root, m_tmp.path() + "/unpacked/Lumenor", &reason));
+        QVERIFY(!lu::isSelfUpdatable(m_root, m_tmp.path() + "/unpacked/Lumenor", &reason));
         QCOMPARE(reason, QString("running outside the per-user install root"));
         // Reached through a linked data directory: the test is textual, so it refuses as well.
         const QString linked = m_tmp.path() + "/linked-root";
         QVERIFY(QFile::link(m_root, linked));
-        QVERIFY(!lumn::isSelfUpdatable(m_root, linked + "/versions/1.2.1/Lumenor", &reason));
+        QVERIFY(!lu::isSelfUpdatable(m_root, linked + "/versions/1.2.1/Lumenor", &reason));
         QCOMPARE(reason, QString("running outside the per-user install root"));
 
-        QVERIFY(!lumn::isSelfUpdatable(m_root + "-missing", QString(), &reason));
+        QVERIFY(!lu::isSelfUpdatable(m_root + "-missing", QString(), &reason));
         QCOMPARE(reason, QString("install root does not exist (fresh/packaged install)"));
-        QVERIFY(!lumn::isSelfUpdatable(QString(), QString(), &reason));
+        QVERIFY(!lu::isSelfUpdatable(QString(), QString(), &reason));
         QCOMPARE(reason, QString("install root could not be resolved"));
     }
 
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(uptest::writeZip(zip, entries));
         const QString dest = m_root + "/staging/_extract-x";
         QString err;
-        const bool ok = lumn::extractZip(zip, dest, &err);
+        const bool ok = lu::extractZip(zip, dest, &err);
         QCOMPARE(err, error);
         QCOMPARE(ok, error.isEmpty());
         for (const QString& f : files)
@@ -179,7 +179,7 @@ private slots:
         const QString zip = m_tmp.path() + "/through.zip";
         QVERIFY(uptest::writeZip(zip, {{"lib/libevil.so", "x"}}));
         QString err;
-        QVERIFY(!lumn::extractZip(zip, dest, &err));
+        QVERIFY(!lu::extractZip(zip, dest, &err));
         QCOMPARE(err, QString("zip entry escapes dest: lib/libevil.so"));
         QVERIFY(QDir(outside).isEmpty());
     }
@@ -194,7 +194,7 @@ private slots:
                                        {"lib/libexample.so", "so"}}));
         const QString dest = m_root + "/x";
         QString err;
-        QVERIFY2(lumn::extractZip(zip, dest, &err), qPrintable(err));
+        QVERIFY2(lu::extractZip(zip, dest, &err), qPrintable(err));
         const auto exec = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
         for (const char* f : {"Lumenor", "lib/tool.sh", "lu-updater"})
             QVERIFY2((QFile::permissions(dest + "/" + f) & exec) == exec, f);
@@ -214,11 +214,11 @@ private slots:
         f.close();
         const QString dest = m_root + "/empty";
         QString err;
-        QVERIFY2(lumn::extractZip(zip, dest, &err), qPrintable(err));
+        QVERIFY2(lu::extractZip(zip, dest, &err), qPrintable(err));
         QVERIFY(QDir(dest).exists());
         QVERIFY(QDir(dest).isEmpty());
 
-        QVERIFY(!lumn::extractZip(m_tmp.path() + "/nope.zip", dest, &err));
+        QVERIFY(!lu::extractZip(m_tmp.path() + "/nope.zip", dest, &err));
         QCOMPARE(err, "cannot open zip: " + m_tmp.path() + "/nope.zip");
     }
 
@@ -250,7 +250,7 @@ private slots:
         f.write(file);
         f.close();
         bool present = false;
-        QCOMPARE(lumn::readVersionFile(path, &present), version);
+        QCOMPARE(lu::readVersionFile(path, &present), version);
         QVERIFY(present);
     }
 
@@ -258,16 +258,16 @@ private slots:
     void atomicWriteKeepsOldContentOnFailure()
     {
         const QString path = m_tmp.path() + "/record";
-        QVERIFY(lumn::writeFileAtomically(path, "1.3.0"));
+        QVERIFY(lu::writeFileAtomically(path, "1.3.0"));
         QString err;
-        QVERIFY(!lumn::writeFileAtomically(m_tmp.path() + "/no-such-dir/record", "x", &err));
+        QVERIFY(!lu::writeFileAtomically(m_tmp.path() + "/no-such-dir/record", "x", &err));
         QVERIFY2(err.startsWith("cannot create " + m_tmp.path() + "/no-such-dir/record: "), qPrintable(err));
         if (uptest::privateMountsUnavailable().isEmpty()) {
             const QString small = m_tmp.path() + "/small";
             QVERIFY(uptest::mountTmpfs(small, "size=64k"));
-            QVERIFY(lumn::writeFileAtomically(small + "/record", "1.3.0"));
+            QVERIFY(lu::writeFileAtomically(small + "/record", "1.3.0"));
             uptest::fillFileSystem(small);
-            QVERIFY(!lumn::writeFileAtomically(small + "/record", "1.4.0", &err));
+            QVERIFY(!lu::writeFileAtomically(small + "/record", "1.4.0", &err));
             QFile f(small + "/record");
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray kept = f.readAll();

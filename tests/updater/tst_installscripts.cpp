@@ -90,7 +90,7 @@ private slots:
         m_src = base + "/unpacked";
         m_data = base + "/data";
         m_root = m_data + "/Lumenor";
-        const QString pkg = lutest::sourceDir() + "/packaging";
+        const QString pkg = lu::test::sourceDir() + "/packaging";
         QVERIFY(QDir().mkpath(m_src));
         for (const char* s : {"install.sh", "uninstall.sh", "lumenor.sh", "lumenor-run.sh"})
             QVERIFY(QFile::copy(pkg + "/" + s, m_src + "/" + s));
@@ -413,8 +413,8 @@ private slots:
         p.start("openssl", {"genpkey", "-algorithm", "ed25519", "-out", dir + "/key.pem"});
         QVERIFY(p.waitForFinished(10000) && p.exitCode() == 0);
         const QString out = dir + "/manifest.json";
-        p.start("bash", QStringList{lutest::sourceDir() + "/scripts/sign-release.sh", dir + "/a.zip", dir + "/key.pem",
-                                    "https://127.0.0.1:47443/lumenor/stable/a.zip"} +
+        p.start("bash", QStringList{lu::test::sourceDir() + "/scripts/sign-release.sh", dir + "/a.zip",
+                                    dir + "/key.pem", "https://127.0.0.1:47443/lumenor/stable/a.zip"} +
                             (args.value(0) == "-o" ? args : QStringList{"-o", out} + args));
         QVERIFY(p.waitForFinished(20000));
         const QString err = QString::fromUtf8(p.readAllStandardError());

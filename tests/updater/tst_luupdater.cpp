@@ -30,7 +30,7 @@ private:
     // the sentinel after `clearAfterMs`.
     void makeVersion(const QString& ver, Boot boot, int clearAfterMs = 0)
     {
-        const QString dir = lumn::versionDir(m_root, ver);
+        const QString dir = lu::versionDir(m_root, ver);
         QDir().mkpath(dir);
         writeFile(dir + "/Lumenor",
                   "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/exe-args\"\n"
@@ -48,10 +48,10 @@ private:
     // Lumenor does at start-up, clears the sentinel) or fails at once.
     void makeLaunchedVersion(const QString& ver, bool boots)
     {
-        const QString dir = lumn::versionDir(m_root, ver);
+        const QString dir = lu::versionDir(m_root, ver);
         QDir().mkpath(dir);
         QFile::remove(dir + "/lumenor.sh");
-        QVERIFY(QFile::copy(lutest::sourceDir() + "/packaging/lumenor.sh", dir + "/lumenor.sh"));
+        QVERIFY(QFile::copy(lu::test::sourceDir() + "/packaging/lumenor.sh", dir + "/lumenor.sh"));
         writeFile(
             dir + "/Lumenor",
             boots ? QByteArray("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/.pending-verify\" \"$d/.launch-attempts\"\n")
@@ -73,7 +73,7 @@ private:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
-    QString updater() const { return lutest::binDir() + "/lu-updater"; }
+    QString updater() const { return lu::test::binDir() + "/lu-updater"; }
     QProcessEnvironment env(int settleMs = 600) const
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -90,9 +90,9 @@ private:
             return -100;
         return p.exitCode();
     }
-    QString log() const { return readFile(lumn::updateLogPath(m_root)); }
-    QString current() const { return QFileInfo(lumn::currentLink(m_root)).symLinkTarget(); }
-    QString vdir(const QString& v) const { return lumn::versionDir(m_root, v); }
+    QString log() const { return readFile(lu::updateLogPath(m_root)); }
+    QString current() const { return QFileInfo(lu::currentLink(m_root)).symLinkTarget(); }
+    QString vdir(const QString& v) const { return lu::versionDir(m_root, v); }
     // Launchers run detached; give a just-started one time to write its record.
     static bool waitFor(const std::function<bool()>& cond, int ms = 3000)
     {
@@ -137,7 +137,7 @@ private slots:
     void missingExecutableChangesNothing()
     {
         makeVersion("1.2.1", Boot::Clears);
-        QVERIFY(lumn::activateVersion(m_root, "1.2.1"));
+        QVERIFY(lu::activateVersion(m_root, "1.2.1"));
         QDir().mkpath(vdir("1.3.0"));
         QCOMPARE(runUpdater({vdir("1.2.1"), vdir("1.3.0"), m_root, "0", vdir("1.3.0") + "/Lumenor"}), 1);
         QVERIFY(log().contains("FATAL: new version has no app exe: " + vdir("1.3.0")));
@@ -151,7 +151,7 @@ private slots:
             makeVersion(v, Boot::Clears);
         makeVersion("1.3.0", Boot::Clears, 300);
         QDir().mkpath(m_root + "/versions/.stage-1.4.0.123"); // a hidden leftover is never taken for a version
-        QVERIFY(lumn::activateVersion(m_root, "1.0.0"));
+        QVERIFY(lu::activateVersion(m_root, "1.0.0"));
         QCOMPARE(runUpdater({vdir("1.0.0"), vdir("1.3.0"), m_root, "notanumber", ""}, 3000), 0);
         const QString text = log();
         QVERIFY2(!text.contains("parent "), "a pid that does not parse must not be waited for");
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(text.contains("pruned old version 1.1.0"));
         QCOMPARE(current(), vdir("1.3.0"));
         QCOMPARE(readFile(m_root + "/.previous"), vdir("1.0.0"));
-        QCOMPARE(QDir(lumn::versionsDir(m_root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(lu::versionsDir(m_root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({"1.0.0", "1.2.0", "1.3.0"}));
         QVERIFY(QDir(m_root + "/versions/.stage-1.4.0.123").exists());
         QCOMPARE(readFile(vdir("1.3.0") + "/launches").trimmed(), QString("--just-updated 1.3.0"));
@@ -180,10 +180,10 @@ private slots:
     {
         for (const char* v : {"1.9.0", "1.10.0", "1.8.0", "1.7.0"})
             makeVersion(v, Boot::Clears);
-        QVERIFY(lumn::activateVersion(m_root, "1.7.0"));
+        QVERIFY(lu::activateVersion(m_root, "1.7.0"));
         QCOMPARE(runUpdater({QString(), vdir("1.8.0"), m_root, "0", ""}, 3000), 0);
         // Kept: the two newest (1.10.0, 1.9.0) and the one activated (1.8.0); 1.7.0 is not the rollback.
-        QCOMPARE(QDir(lumn::versionsDir(m_root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(lu::versionsDir(m_root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({"1.10.0", "1.8.0", "1.9.0"}));
         QVERIFY(!QFileInfo::exists(m_root + "/.previous"));
     }
@@ -192,7 +192,7 @@ private slots:
     {
         makeVersion("1.3.0", Boot::Clears);
         makeVersion("1.4.0", Boot::Never);
-        QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
+        QVERIFY(lu::activateVersion(m_root, "1.3.0"));
         // A real parent to wait for: it ends after 300 ms. The test keeps running its event loop
         // meanwhile, so the parent is reaped at once (a zombie would still answer kill(pid, 0)).
         QProcess parent;
@@ -225,7 +225,7 @@ private slots:
     {
         makeVersion("1.3.0", Boot::Clears);
         makeVersion("1.4.0", Boot::Clears);
-        QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
+        QVERIFY(lu::activateVersion(m_root, "1.3.0"));
         writeFile(vdir("1.4.0") + "/.launch-attempts", "3");
         QCOMPARE(runUpdater({vdir("1.3.0"), vdir("1.4.0"), m_root, "0", ""}), 1);
         QVERIFY(!log().contains("launch attempt"));
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(QFile::link(outside, vdir("dev")));
         QVERIFY(QFile::link(outside, vdir("0.9.0")));          // looks like a version, and an old one
         QVERIFY(QFile::link(outside, vdir("1.0.1") + "/lib")); // inside a version that is pruned
-        QVERIFY(lumn::activateVersion(m_root, "1.0.0"));
+        QVERIFY(lu::activateVersion(m_root, "1.0.0"));
         QCOMPARE(runUpdater({vdir("1.0.0"), vdir("1.3.0"), m_root, "0", ""}, 3000), 0);
         QVERIFY2(log().contains("pruned old version 1.0.1"), qPrintable(log()));
         QVERIFY(log().contains("pruned old version 1.1.0"));
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(readFile(outside + "/sub/more.txt"), QString("and me"));
         QVERIFY2(QFileInfo(vdir("dev")).isSymLink() && QFileInfo(vdir("0.9.0")).isSymLink(),
                  "a link under versions/ is not a version: it is left alone");
-        QCOMPARE(QDir(lumn::versionsDir(m_root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks),
+        QCOMPARE(QDir(lu::versionsDir(m_root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks),
                  QStringList({"1.0.0", "1.2.0", "1.3.0"}));
     }
 
@@ -295,8 +295,8 @@ private slots:
             QVERIFY2(uptest::mountTmpfs(m_root, "size=4m,nr_inodes=48", &why), qPrintable(why));
         makeVersion("1.3.0", Boot::Clears);
         makeVersion("1.4.0", Boot::Never);
-        QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
-        writeFile(lumn::updateLogPath(m_root), "");
+        QVERIFY(lu::activateVersion(m_root, "1.3.0"));
+        writeFile(lu::updateLogPath(m_root), "");
         if (fault == "readonly")
             QVERIFY2(uptest::bindReadOnly(vdir("1.4.0"), &why), qPrintable(why));
         else
@@ -337,7 +337,7 @@ private slots:
                       "#!/bin/bash\ncd \"$(dirname \"$0\")\"\nhead -c 64M /dev/zero > ../../disk-filler "
                       "2>/dev/null\nexit 1\n",
                       true);
-        QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
+        QVERIFY(lu::activateVersion(m_root, "1.3.0"));
         if (fullBefore)
             uptest::fillFileSystem(m_root);
         const int code = runUpdater({vdir("1.3.0"), vdir("1.4.0"), m_root, "0", ""});
@@ -380,7 +380,7 @@ private slots:
             for (const char* v : {"1.1.0", "1.2.0", "1.3.0"})
                 makeLaunchedVersion(v, true);
             makeLaunchedVersion("1.4.0", newBoots);
-            QVERIFY(lumn::activateVersion(m_root, "1.3.0"));
+            QVERIFY(lu::activateVersion(m_root, "1.3.0"));
             QProcess p;
             QProcessEnvironment e = env(200);
             e.insert("LU_UPDATER_TEST_KILL_AT_STEP", QString::number(k));
@@ -391,13 +391,13 @@ private slots:
             if (killed)
                 ++points;
             // The user starts Lumenor from the desktop entry, again and again while it does not come up.
-            for (int start = 0; start < 6 && QFileInfo::exists(lumn::resolveCurrent(m_root) + "/.pending-verify");
+            for (int start = 0; start < 6 && QFileInfo::exists(lu::resolveCurrent(m_root) + "/.pending-verify");
                  ++start) {
                 QProcess user;
-                user.start(lumn::currentLink(m_root) + "/lumenor.sh", {});
+                user.start(lu::currentLink(m_root) + "/lumenor.sh", {});
                 QVERIFY(user.waitForFinished(10000));
             }
-            const QString cur = lumn::resolveCurrent(m_root);
+            const QString cur = lu::resolveCurrent(m_root);
             const bool unconfirmed = QFileInfo::exists(cur + "/.pending-verify");
             const bool switched = log().contains("activated current -> 1.4.0");
             const QString marker = readFile(m_root + "/.failed-launch");

@@ -21,7 +21,7 @@ private slots:
         QCoreApplication::setApplicationName("tst_noselfupdate");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path() + "/config"));
         qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.path() + "/data"));
-        auto log = lutest::captureLog();
+        auto log = lu::test::captureLog();
         uptest::TestCertificate cert;
         QVERIFY(cert.generate(tmp.path()));
         uptest::ScriptedHttpsServer server(cert);

@@ -56,8 +56,8 @@ private:
     // An unpacked release: the built programs, the launcher and scripts, and its VERSION.
     void stageRelease(const QString& dir, const QByteArray& version, bool bootsFine)
     {
-        const QString bin = lutest::binDir();
-        const QString pkg = lutest::sourceDir() + "/packaging";
+        const QString bin = lu::test::binDir();
+        const QString pkg = lu::test::sourceDir() + "/packaging";
         QDir().mkpath(dir);
         for (const char* f : {"Lumenor", "lu-updater", "lumenor.rcc"})
             QVERIFY2(QFile::copy(bin + "/" + f, dir + "/" + f), f);
@@ -125,7 +125,7 @@ private slots:
 
     void handOverAndRollback()
     {
-        if (!QFileInfo::exists(lutest::binDir() + "/Lumenor"))
+        if (!QFileInfo::exists(lu::test::binDir() + "/Lumenor"))
             QFAIL("Lumenor is not built");
         const QString t = m_tmp.path();
         const QString data = t + "/data";
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(zipRelease(t + "/rel-1.4.0", www + "/Lumenor-1.4.0-linux-x86_64.zip"), QString());
         uptest::Nginx nginx;
         QVERIFY2(nginx.start(t + "/nginx", t + "/www", cert), "nginx did not start on loopback");
-        const QString sign = lutest::sourceDir() + "/scripts/sign-release.sh";
+        const QString sign = lu::test::sourceDir() + "/scripts/sign-release.sh";
         for (const char* v : {"1.3.0", "1.4.0"}) {
             QByteArray out;
             const QString zip = www + QString("/Lumenor-%1-linux-x86_64.zip").arg(v);

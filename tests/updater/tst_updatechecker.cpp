@@ -30,7 +30,7 @@ class TestUpdateChecker : public QObject {
 
 private:
     QTemporaryDir m_tmp;
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
     uptest::TestCertificate m_cert;
     uptest::SigningKey m_key;
     uptest::SigningKey m_otherKey;
@@ -87,7 +87,7 @@ private:
         c->setBaseUrl(base);
         c->setSigningPublicKeyHex(m_key.publicHex());
         c->addTrustedCertificates(m_cert.certificates());
-        c->setExecutablePath(lumn::versionDir(m_root, "1.2.1") + "/Lumenor");
+        c->setExecutablePath(lu::versionDir(m_root, "1.2.1") + "/Lumenor");
         c->setRetryTimeScale(0.05);
         c->setAutoDownload(false);
         return c;
@@ -156,7 +156,7 @@ private slots:
         QCoreApplication::setOrganizationName("LumenorUpdateTest");
         QCoreApplication::setApplicationName("tst_updatechecker");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.path() + "/config"));
-        m_log = lutest::captureLog();
+        m_log = lu::test::captureLog();
         QVERIFY(m_cert.generate(m_tmp.path()));
         QVERIFY(m_key.generate(m_tmp.path(), "publisher"));
         QVERIFY(m_otherKey.generate(m_tmp.path(), "stranger"));
@@ -172,10 +172,10 @@ private slots:
         const QString data = m_tmp.path() + "/data-" + QString::number(++m_case);
         qputenv("XDG_DATA_HOME", QFile::encodeName(data));
         m_root = data + "/Lumenor";
-        QDir().mkpath(lumn::versionDir(m_root, "1.2.1"));
-        writeFile(lumn::versionDir(m_root, "1.2.1") + "/Lumenor", "#!/bin/sh\n");
-        writeFile(lumn::versionDir(m_root, "1.2.1") + "/VERSION", "1.2.1\n");
-        QVERIFY(lumn::activateVersion(m_root, "1.2.1"));
+        QDir().mkpath(lu::versionDir(m_root, "1.2.1"));
+        writeFile(lu::versionDir(m_root, "1.2.1") + "/Lumenor", "#!/bin/sh\n");
+        writeFile(lu::versionDir(m_root, "1.2.1") + "/VERSION", "1.2.1\n");
+        QVERIFY(lu::activateVersion(m_root, "1.2.1"));
         m_log->clear();
     }
 
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(waitFor([&] { return settled(*c); }));
         QCOMPARE(c->statusText(), QStringLiteral("Update 1.3.0 available — visit quillon.software"));
         QSignalSpy changed(c.get(), &UpdateChecker::statusTextChanged);
-        QVERIFY2(QResource::registerResource(lutest::binDir() + QStringLiteral("/lumenor.rcc")),
+        QVERIFY2(QResource::registerResource(lu::test::binDir() + QStringLiteral("/lumenor.rcc")),
                  "lumenor.rcc is missing next to the programs");
         QTranslator german;
         QVERIFY(german.load(QStringLiteral("lumenor_de"), QStringLiteral(":/i18n")));
@@ -883,18 +883,18 @@ private slots:
         QVERIFY(!QFileInfo::exists(staging() + "/_extract-1.3.0"));
         QVERIFY2(QFileInfo::exists(staging() + "/1.3.0") == archiveKept,
                  archiveKept ? "the staged archive must be kept" : "a refused archive must leave staging/");
-        QCOMPARE(lumn::resolveCurrent(m_root), lumn::versionDir(m_root, "1.2.1"));
+        QCOMPARE(lu::resolveCurrent(m_root), lu::versionDir(m_root, "1.2.1"));
         if (archive == "genuine") {
             QCOMPARE(c->state(), State::Applying);
-            QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION"), QByteArray("1.3.0\n"));
+            QCOMPARE(readFile(lu::versionDir(m_root, "1.3.0") + "/VERSION"), QByteArray("1.3.0\n"));
             QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 15000));
             const QStringList args = QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n');
-            QCOMPARE(args.mid(0, 5), QStringList({lumn::versionDir(m_root, "1.2.1"), lumn::versionDir(m_root, "1.3.0"),
+            QCOMPARE(args.mid(0, 5), QStringList({lu::versionDir(m_root, "1.2.1"), lu::versionDir(m_root, "1.3.0"),
                                                   m_root, QString::number(QCoreApplication::applicationPid()),
-                                                  lumn::versionDir(m_root, "1.3.0") + "/Lumenor"}));
+                                                  lu::versionDir(m_root, "1.3.0") + "/Lumenor"}));
         } else if (archive != "nohelper") {
             QCOMPARE(c->state(), State::Error);
-            QCOMPARE(QDir(lumn::versionsDir(m_root)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QCOMPARE(QDir(lu::versionsDir(m_root)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                      QStringList{"1.2.1"});
         }
     }
@@ -904,9 +904,9 @@ private slots:
         writeFile(m_root + "/lu-updater", "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > "
                                           "\"$d/helper-args.tmp\" && mv \"$d/helper-args.tmp\" \"$d/helper-args\"\n");
         QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        writeFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor", "kept");
-        writeFile(lumn::versionDir(m_root, "1.3.0") + "/VERSION", "1.3.0");
-        QFile::remove(lumn::currentLink(m_root)); // no current: no rollback possible later
+        writeFile(lu::versionDir(m_root, "1.3.0") + "/Lumenor", "kept");
+        writeFile(lu::versionDir(m_root, "1.3.0") + "/VERSION", "1.3.0");
+        QFile::remove(lu::currentLink(m_root)); // no current: no rollback possible later
         Site site(m_cert);
         site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
         site.archive = m_r130.bytes;
@@ -918,7 +918,7 @@ private slots:
         c->apply();
         QCOMPARE(c->state(), State::Applying);
         QVERIFY(m_log->contains("Version 1.3.0 already extracted — reusing"));
-        QCOMPARE(readFile(lumn::versionDir(m_root, "1.3.0") + "/Lumenor"), QByteArray("kept"));
+        QCOMPARE(readFile(lu::versionDir(m_root, "1.3.0") + "/Lumenor"), QByteArray("kept"));
         QVERIFY(waitFor([&] { return QFileInfo::exists(m_root + "/helper-args"); }, 15000));
         QCOMPARE(QString::fromUtf8(readFile(m_root + "/helper-args")).split('\n').value(0), QString());
     }
@@ -981,12 +981,12 @@ private slots:
         QFETCH(bool, cleared);
         QFETCH(QString, logText);
         QFETCH(QString, exe);
-        const QString dir = lumn::versionDir(m_root, "1.2.1");
+        const QString dir = lu::versionDir(m_root, "1.2.1");
         writeFile(dir + "/.pending-verify", "1");
         writeFile(dir + "/.launch-attempts", "1");
         const QString runningExe = exe == "current"   ? m_root + "/current/Lumenor"
                                    : exe == "version" ? dir + "/Lumenor"
-                                   : exe == "other"   ? lumn::versionDir(m_root, "1.1.0") + "/Lumenor"
+                                   : exe == "other"   ? lu::versionDir(m_root, "1.1.0") + "/Lumenor"
                                                       : m_tmp.path() + "/unpacked/Lumenor";
         UpdateChecker::clearPendingVerifyIfJustUpdated(args, runningExe);
         QCOMPARE(QFileInfo::exists(dir + "/.pending-verify"), !cleared);

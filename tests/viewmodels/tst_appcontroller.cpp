@@ -68,7 +68,7 @@ QList<QJsonObject> readControls(QByteArray& buffer)
 class TestAppController : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     QQmlEngine* engine = nullptr;
     AppController* c = nullptr;
     QTcpServer phoneServer;
@@ -126,7 +126,7 @@ class TestAppController : public QObject {
 private slots:
     void initTestCase()
     {
-        log = lutest::captureLog(Logger::Debug);
+        log = lu::test::captureLog(Logger::Debug);
         QVERIFY(phoneServer.listen(QHostAddress::LocalHost, 0));
         engine = new QQmlEngine;
         c = AppController::create(engine, engine);
@@ -525,7 +525,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    lutest::isolateUserEnvironment();
+    lu::test::isolateUserEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

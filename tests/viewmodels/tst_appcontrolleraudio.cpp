@@ -48,7 +48,7 @@ class TestAppController : public QObject {
     Q_OBJECT
 
     audiotest::AudioTestServer server;
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     QQmlEngine* engine = nullptr;
     AppController* c = nullptr;
     QTcpServer phoneServer;
@@ -151,7 +151,7 @@ class TestAppController : public QObject {
 private slots:
     void initTestCase()
     {
-        log = lutest::captureLog(Logger::Debug);
+        log = lu::test::captureLog(Logger::Debug);
         LU_NEED_AUDIO_SERVER(server);
         // A private server may have pointed XDG_CONFIG_HOME at its own directory: settings stay ours.
         qputenv("XDG_CONFIG_HOME", (g_home + "/config").toUtf8());
@@ -337,7 +337,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    g_home = lutest::isolateUserEnvironment();
+    g_home = lu::test::isolateUserEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

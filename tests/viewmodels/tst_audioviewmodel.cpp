@@ -84,7 +84,7 @@ void TstAudioViewModel::initialValues()
 
 void TstAudioViewModel::micSwitchIsPersistedAndLogged()
 {
-    auto log = lutest::captureLog(1);
+    auto log = lu::test::captureLog(1);
     QSignalSpy spy(m_vm.get(), &AudioViewModel::micEnabledChanged);
     m_vm->setMicEnabled(false);
     QCOMPARE(spy.count(), 0);
@@ -107,7 +107,7 @@ void TstAudioViewModel::micSwitchIsPersistedAndLogged()
 
 void TstAudioViewModel::speakerSwitchIsNotPersisted()
 {
-    auto log = lutest::captureLog(1);
+    auto log = lu::test::captureLog(1);
     QSignalSpy spy(m_vm.get(), &AudioViewModel::speakerEnabledChanged);
     m_vm->setSpeakerEnabled(false);
     QCOMPARE(spy.count(), 0);

@@ -11,7 +11,7 @@
 class TestDeviceListModel : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
     qint64 clock = 1'000'000;
 
     std::unique_ptr<DeviceListModel> makeModel()
@@ -22,7 +22,7 @@ class TestDeviceListModel : public QObject {
     }
 
 private slots:
-    void initTestCase() { log = lutest::captureLog(Logger::Debug); }
+    void initTestCase() { log = lu::test::captureLog(Logger::Debug); }
     void init() { log->clear(); }
 
     void rolesAndRows()

@@ -367,7 +367,7 @@ void TstSettings::launchAtLoginWritesKeepsAndRemovesEntry()
                                 "Type=Application\n"
                                 "Name=Lumenor\n"
                                 "Exec=" +
-                                lutest::binDir().toUtf8() + "/tst_settings --background" +
+                                lu::test::binDir().toUtf8() + "/tst_settings --background" +
                                 "\n"
                                 "StartupNotify=false\n"
                                 "Hidden=false\n";
@@ -501,7 +501,7 @@ void TstSettings::installedTreeStartsTheLauncherThroughCurrent()
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), version + QStringLiteral("/Lumenor")));
     QVERIFY(QFile::setPermissions(version + QStringLiteral("/Lumenor"),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(QFile::copy(lutest::sourceDir() + QStringLiteral("/packaging/lumenor.sh"),
+    QVERIFY(QFile::copy(lu::test::sourceDir() + QStringLiteral("/packaging/lumenor.sh"),
                         version + QStringLiteral("/lumenor.sh")));
     QVERIFY(QFile::setPermissions(version + QStringLiteral("/lumenor.sh"),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -552,7 +552,7 @@ void TstSettings::installedTreeStartsTheLauncherThroughCurrent()
 
 void TstSettings::unwritableSettingsAreReportedOnce()
 {
-    const auto log = lutest::captureLog(0);
+    const auto log = lu::test::captureLog(0);
     QCOMPARE(m_vm->saveError(), QString());
     QSignalSpy failed(m_store.get(), &Settings::saveFailed);
     QSignalSpy changed(m_vm.get(), &SettingsViewModel::saveErrorChanged);

@@ -37,7 +37,7 @@ class TstSetupCheckViewModel : public QObject {
 private slots:
     void initTestCase()
     {
-        lutest::isolateUserEnvironment();
+        lu::test::isolateUserEnvironment();
         fakeTools();
     }
     void reportArrivesFromAWorkerThread();
@@ -122,7 +122,7 @@ void TstSetupCheckViewModel::languageChangeWritesTheReportAgain()
 {
     if (QFile::exists("/sys/module/v4l2loopback"))
         QSKIP("this machine has the module loaded");
-    QVERIFY2(QResource::registerResource(lutest::binDir() + QStringLiteral("/lumenor.rcc")),
+    QVERIFY2(QResource::registerResource(lu::test::binDir() + QStringLiteral("/lumenor.rcc")),
              "lumenor.rcc is missing next to the programs");
     Settings store(nullptr);
     SettingsViewModel settings(&store, nullptr);

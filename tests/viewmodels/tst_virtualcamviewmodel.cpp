@@ -52,7 +52,7 @@ void TstVirtualCamViewModel::unavailableDeviceForcesFeedOff()
 
 void TstVirtualCamViewModel::enableLogsOnlyOnChange()
 {
-    auto log = lutest::captureLog(1);
+    auto log = lu::test::captureLog(1);
     VirtualCamViewModel vm;
     QSignalSpy spy(&vm, &VirtualCamViewModel::enabledChanged);
     vm.setEnabled(true);

@@ -90,7 +90,7 @@ bool writeRecord(const QString& path, const QByteArray& content)
 {
     step();
     QString err;
-    if (lumn::writeFileAtomically(path, content, &err))
+    if (lu::writeFileAtomically(path, content, &err))
         return true;
     logLine(QStringLiteral("write failed: %1").arg(err));
     return false;
@@ -98,7 +98,7 @@ bool writeRecord(const QString& path, const QByteArray& content)
 
 int readAttempts(const QString& dir)
 {
-    QFile f(QDir(dir).filePath(lumn::attemptsName()));
+    QFile f(QDir(dir).filePath(lu::attemptsName()));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     bool ok = false;
@@ -108,19 +108,19 @@ int readAttempts(const QString& dir)
 
 bool writeAttempts(const QString& dir, int n)
 {
-    return writeRecord(QDir(dir).filePath(lumn::attemptsName()), QByteArray::number(n));
+    return writeRecord(QDir(dir).filePath(lu::attemptsName()), QByteArray::number(n));
 }
 
 bool sentinelPresent(const QString& dir)
 {
-    return QFileInfo::exists(QDir(dir).filePath(lumn::pendingVerifyName()));
+    return QFileInfo::exists(QDir(dir).filePath(lu::pendingVerifyName()));
 }
 
 // A sentinel that cannot be written would look like a start that cleared it: the caller must not
 // launch (and so never confirm) when this fails.
 bool writeSentinel(const QString& dir)
 {
-    return writeRecord(QDir(dir).filePath(lumn::pendingVerifyName()),
+    return writeRecord(QDir(dir).filePath(lu::pendingVerifyName()),
                        QByteArray::number(QDateTime::currentSecsSinceEpoch()));
 }
 
@@ -138,14 +138,14 @@ bool removeFile(const QString& path)
 bool switchTo(const QString& root, const QString& ver, QString* err)
 {
     step();
-    return lumn::activateVersion(root, ver, err);
+    return lu::activateVersion(root, ver, err);
 }
 
 bool launchApp(const QString& versionDir, const QString& ver)
 {
     step();
-    const QString launcher = QDir(versionDir).filePath(lumn::appLauncherName());
-    const QString target = QFileInfo::exists(launcher) ? launcher : QDir(versionDir).filePath(lumn::appExeName());
+    const QString launcher = QDir(versionDir).filePath(lu::appLauncherName());
+    const QString target = QFileInfo::exists(launcher) ? launcher : QDir(versionDir).filePath(lu::appExeName());
     if (!QFileInfo::exists(target)) {
         logLine(QStringLiteral("relaunch target missing: %1").arg(target));
         return false;
@@ -169,7 +169,7 @@ QString lastComponent(const QString& path)
 // leaves the install root is removed.
 void pruneVersions(const QString& root, const QString& active, const QString& rollback)
 {
-    const QDir versions(lumn::versionsDir(root));
+    const QDir versions(lu::versionsDir(root));
     const QString versionsCanon = QFileInfo(versions.absolutePath()).canonicalFilePath();
     const QString rootCanon = QFileInfo(root).canonicalFilePath();
     if (versionsCanon.isEmpty() || rootCanon.isEmpty() || !versionsCanon.startsWith(rootCanon + QLatin1Char('/'))) {
@@ -226,28 +226,28 @@ int main(int argc, char* argv[])
     qint64 parentPid = pidText.toLongLong(&pidOk);
     if (!pidOk)
         parentPid = 0;
-    g_logPath = lumn::updateLogPath(root);
+    g_logPath = lu::updateLogPath(root);
 
     logLine(
         QStringLiteral("=== apply: old=%1 new=%2 root=%3 pid=%4 ===").arg(oldVersionDir, newVersionDir, root, pidText));
-    if (!QFileInfo::exists(QDir(newVersionDir).filePath(lumn::appExeName()))) {
+    if (!QFileInfo::exists(QDir(newVersionDir).filePath(lu::appExeName()))) {
         logLine(QStringLiteral("FATAL: new version has no app exe: %1").arg(newVersionDir));
         return 1;
     }
     waitForParent(parentPid);
 
     const QString newVer = lastComponent(newVersionDir);
-    const QString pendingMarker = QDir(root).filePath(lumn::failedPendingName());
-    const QString marker = QDir(root).filePath(lumn::failedVersionName());
+    const QString pendingMarker = QDir(root).filePath(lu::failedPendingName());
+    const QString marker = QDir(root).filePath(lu::failedVersionName());
     const bool canRollBack =
-        !oldVersionDir.isEmpty() && QFileInfo::exists(QDir(oldVersionDir).filePath(lumn::appExeName()));
+        !oldVersionDir.isEmpty() && QFileInfo::exists(QDir(oldVersionDir).filePath(lu::appExeName()));
 
     // The switch is recorded before it is made, so that whatever stops this helper (a kill, a full
     // disk) the next start of the new version finds an unconfirmed switch, counts it, and can go
     // back (the launcher does that when no helper is left). If the record cannot be written the
     // start could never be verified: stay on the old version.
     bool recorded = true;
-    const QString previous = QDir(root).filePath(lumn::previousLinkName());
+    const QString previous = QDir(root).filePath(lu::previousLinkName());
     if (!oldVersionDir.isEmpty())
         recorded = writeRecord(previous, oldVersionDir.toUtf8());
     else
@@ -260,7 +260,7 @@ int main(int argc, char* argv[])
         logLine(QStringLiteral(
                     "cannot record the switch to %1 — its start could not be verified; staying on the current version")
                     .arg(newVer));
-        removeFile(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
+        removeFile(QDir(newVersionDir).filePath(lu::pendingVerifyName()));
         removeFile(pendingMarker);
         // The loop guard must still learn of it; an empty marker takes no space and says "not again".
         if (!writeRecord(marker, newVer.toUtf8())) {
@@ -276,7 +276,7 @@ int main(int argc, char* argv[])
     QString actErr;
     if (!switchTo(root, newVer, &actErr)) {
         logLine(QStringLiteral("activation failed: %1 — aborting, no swap").arg(actErr));
-        removeFile(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
+        removeFile(QDir(newVersionDir).filePath(lu::pendingVerifyName()));
         removeFile(pendingMarker);
         if (canRollBack)
             launchApp(oldVersionDir, lastComponent(oldVersionDir));
@@ -326,16 +326,16 @@ int main(int argc, char* argv[])
         // sentinel and a full attempt count, which its next start completes into this rollback.
         step();
         if (::rename(QFile::encodeName(pendingMarker).constData(), QFile::encodeName(marker).constData()) != 0) {
-            logLine(QStringLiteral("could not mark %1 as failed: %2").arg(newVer, lumn::fileErrorText(errno)));
+            logLine(QStringLiteral("could not mark %1 as failed: %2").arg(newVer, lu::fileErrorText(errno)));
             writeRecord(marker, newVer.toUtf8());
         }
         writeAttempts(newVersionDir, kMaxLaunchTries);
         QString rbErr;
         if (switchTo(root, oldVer, &rbErr)) {
             logLine(QStringLiteral("ROLLED BACK current -> %1").arg(oldVer));
-            removeFile(QDir(newVersionDir).filePath(lumn::pendingVerifyName()));
+            removeFile(QDir(newVersionDir).filePath(lu::pendingVerifyName()));
             if (!writeAttempts(newVersionDir, 0))
-                removeFile(QDir(newVersionDir).filePath(lumn::attemptsName()));
+                removeFile(QDir(newVersionDir).filePath(lu::attemptsName()));
             launchApp(oldVersionDir, oldVer);
         } else {
             logLine(QStringLiteral("rollback activation FAILED: %1").arg(rbErr));

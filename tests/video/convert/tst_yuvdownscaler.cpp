@@ -33,9 +33,9 @@ private slots:
 void TestYuvDownscaler::heldPlanesAreNotWrittenOver()
 {
     YuvDownscaler scaler;
-    const lutest::FramePtr dark = lutest::flatPlanes(128, 96, 40), light = lutest::flatPlanes(128, 96, 210);
+    const lu::test::FramePtr dark = lu::test::flatPlanes(128, 96, 40), light = lu::test::flatPlanes(128, 96, 210);
     QVERIFY(dark && light);
-    lutest::FramePtr held(av_frame_alloc(), [](AVFrame* p) { av_frame_free(&p); });
+    lu::test::FramePtr held(av_frame_alloc(), [](AVFrame* p) { av_frame_free(&p); });
     for (int round = 0; round < 3; ++round) {
         const AVFrame* first = scaler.scalePlanes(dark.get(), 64, 48);
         QVERIFY(first);

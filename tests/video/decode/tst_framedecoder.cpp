@@ -133,14 +133,14 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
     QList<QByteArray> m_aus; // 320x240, IDR at 0, 10, 20
 };
 
 void TestFrameDecoder::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_log = lutest::captureLog();
+    m_log = lu::test::captureLog();
     m_aus = splitAccessUnits(encodeH264(m_dir.path(), "plain", "320x240", {}));
     QCOMPARE(m_aus.size(), 30);
 }

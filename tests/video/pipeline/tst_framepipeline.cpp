@@ -94,14 +94,14 @@ private:
     // Feeds a picture to the pipeline as its decoder would, without lossy coding in between.
     static void decoded(FramePipeline& p, const QImage& img) { emit p.findChild<FrameDecoder*>()->imageReady(img); }
 
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
     QList<QByteArray> m_aus;
     QByteArray m_path;
 };
 
 void TestFramePipeline::initTestCase()
 {
-    m_log = lutest::captureLog();
+    m_log = lu::test::captureLog();
     m_path = qgetenv("PATH");
     QTemporaryDir dir;
     const QString out = dir.filePath("s.h264");

@@ -15,10 +15,10 @@
 class TstPipeWireCamera : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<lutest::LogCapture> log;
+    std::shared_ptr<lu::test::LogCapture> log;
 
 private slots:
-    void initTestCase() { log = lutest::captureLog(Logger::Debug); }
+    void initTestCase() { log = lu::test::captureLog(Logger::Debug); }
     void unavailableWithoutServerInOneLine();
     void noConsumerNoWork();
     void linkedConsumerGetsEveryPictureFromTheNext();

@@ -57,7 +57,7 @@ private slots:
     void plainOutputGetsTheDeviceBytesAtEachFramesSize();
 
 private:
-    std::shared_ptr<lutest::LogCapture> m_log;
+    std::shared_ptr<lu::test::LogCapture> m_log;
     QTemporaryDir m_tools;
     QByteArray m_path;
 };
@@ -67,7 +67,7 @@ void TestV4L2LoopbackWriter::initTestCase()
     if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
         QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
     QVERIFY(QFile::exists(qEnvironmentVariable("LU_V4L2_STANDIN")));
-    m_log = lutest::captureLog();
+    m_log = lu::test::captureLog();
     m_path = qgetenv("PATH");
     // Anything another node left behind would change what detection finds.
     for (int n = 0; n < 64; ++n)
@@ -326,7 +326,7 @@ void TestV4L2LoopbackWriter::lockedFormatIsLetterboxed()
     QVERIFY(dev.ok());
     V4L2LoopbackWriter writer(nullptr);
     QVERIFY(writer.open(dev.path().toStdString()));
-    const auto white = lutest::flatPlanes(picture.width(), picture.height(), 235);
+    const auto white = lu::test::flatPlanes(picture.width(), picture.height(), 235);
     QVERIFY(white);
     for (int i = 0; i < 2; ++i) {
         if (asPlanes)
