@@ -42,10 +42,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$tmp/display")"
+  DISPLAY=":$(cat "$tmp/display")"
+  export DISPLAY
   "$build/bin/Lumenor" "${lumenor_args[@]}" &
   app=$!
-  pids+=($app)
+  pids+=("$app")
   sleep "${LU_SCREENSHOT_DELAY:-6}"
   shot="$root/out/lumenor-screenshot.png"
   mkdir -p "$root/out"

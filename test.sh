@@ -38,8 +38,9 @@ rt="$(mktemp -d /tmp/lu-test.XXXXXX)"
 chmod 700 "$rt"
 mkdir -p "$rt/env"
 services=("$root"/scripts/services/*.sh)
+# shellcheck disable=SC2317 # run by the EXIT trap; shellcheck 0.9 takes a trap's function for dead code
 stop_services() {
-  for s in "${services[@]}"; do [ -x "$s" ] && "$s" stop "$rt" || true; done
+  for s in "${services[@]}"; do if [ -x "$s" ]; then "$s" stop "$rt" || true; fi; done
   rm -rf "$rt"
 }
 trap stop_services EXIT
@@ -50,6 +51,7 @@ for s in "${services[@]}"; do
 done
 # Each service leaves KEY=VALUE lines for the tests in $rt/env/<name>.env.
 set -a
+# shellcheck source=/dev/null # written by the services just started; not there to follow beforehand
 for e in "$rt"/env/*.env; do [ -f "$e" ] && . "$e"; done
 set +a
 export LU_TEST_RUNTIME="$rt"
@@ -140,4 +142,4 @@ if [ ${#skipped[@]} -gt 0 ]; then
   done
   for why in "${reasons[@]}"; do echo "test.sh: ${by_reason[$why]}: $why"; done
 fi
-exit $status
+exit "$status"

@@ -108,7 +108,7 @@ if [ "$realapp" = 1 ]; then
     for mode in default opengl two-cores; do
       rec="$(mktemp -d /tmp/lu-realapp-rec.XXXXXX)"
       extra=(--backend "$mode")
-      [ "$mode" = two-cores ] && extra=(--backend default --cores 0,1)
+      [ "$mode" = two-cores ] && extra=(--backend default --cores "0,1")
       "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node "10:--record,$rec,--keep,1" -- \
         python3 "$root/bench/realapp.py" --lumenor "$build/bin/Lumenor" --sim "$build/bin/lumenor-phone-sim" \
         --stream "$input" --frames-log "$rec/frames.log" --seconds "$seconds" --cap "$cap" \
@@ -125,7 +125,10 @@ if [ ${#pipewire[@]} -gt 0 ]; then
   chmod 700 "$rt"
   trap '"$root/scripts/services/pipewire.sh" stop "$rt" || true; rm -rf "$rt"' EXIT
   "$root/scripts/services/pipewire.sh" start "$rt"
-  set -a; . "$rt/env/pipewire.env"; set +a
+  set -a
+  # shellcheck source=/dev/null # written by the service just started; not there to follow beforehand
+  . "$rt/env/pipewire.env"
+  set +a
 fi
 "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node 10 -- \
   "$build/bin/bench_videopath" --device /dev/video10 "${repeat[@]}" "${soak[@]}" "${preview[@]}" "${pipewire[@]}" "${inputs[@]}"

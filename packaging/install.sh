@@ -110,10 +110,12 @@ if [ -d "$SRC_DIR/icons/hicolor" ]; then
   # Every size rendered at build time (16 to 512 and scalable), named after the application id.
   for icon in "$SRC_DIR"/icons/hicolor/*/apps/"$DESKTOP_ID".*; do
     size="$(basename "$(dirname "$(dirname "$icon")")")"
-    mkdir -p "$ICONS_DIR/$size/apps" && cp "$icon" "$ICONS_DIR/$size/apps/" && icon_done=1 || true
+    if mkdir -p "$ICONS_DIR/$size/apps" && cp "$icon" "$ICONS_DIR/$size/apps/"; then icon_done=1; fi
   done
 elif [ -f "$SRC_DIR/lumenor.svg" ]; then
-  mkdir -p "$ICONS_DIR/scalable/apps" && cp "$SRC_DIR/lumenor.svg" "$ICONS_DIR/scalable/apps/$DESKTOP_ID.svg" && icon_done=1 || true
+  if mkdir -p "$ICONS_DIR/scalable/apps" && cp "$SRC_DIR/lumenor.svg" "$ICONS_DIR/scalable/apps/$DESKTOP_ID.svg"; then
+    icon_done=1
+  fi
 fi
 if [ "$icon_done" = 1 ]; then ok "Installed app icon"; else info "No icon shipped in zip — skipping"; fi
 

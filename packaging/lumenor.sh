@@ -39,8 +39,9 @@ settle_unconfirmed_switch() {
   if [ "$(head -c 256 "$root/.failed-launch.pending" 2>/dev/null || true)" = "$ver" ]; then
     mv -f "$root/.failed-launch.pending" "$root/.failed-launch" || true
   else
-    printf '%s' "$ver" > "$root/.failed-launch.tmp.$$" && mv -f "$root/.failed-launch.tmp.$$" "$root/.failed-launch" ||
-      { rm -f "$root/.failed-launch.tmp.$$"; : > "$root/.failed-launch" || true; }
+    if ! { printf '%s' "$ver" > "$root/.failed-launch.tmp.$$" && mv -f "$root/.failed-launch.tmp.$$" "$root/.failed-launch"; }; then
+      rm -f "$root/.failed-launch.tmp.$$"; : > "$root/.failed-launch" || true
+    fi
   fi
   rm -f "$root/current.new.$$"
   if ! { ln -s "versions/$prevver" "$root/current.new.$$" && mv -fT "$root/current.new.$$" "$root/current"; }; then

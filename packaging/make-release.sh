@@ -72,9 +72,9 @@ fi
 while IFS= read -r -d '' f; do
   case "$(head -c 4 "$f" | od -An -c | tr -d ' ')" in *ELF*) ;; *) continue ;; esac
   rel="$(realpath --relative-to="$(dirname "$f")" "$stage/lib")"
-  [ "$rel" = . ] && rp='$ORIGIN' || rp="\$ORIGIN/$rel"
+  if [ "$rel" = . ]; then rp="\$ORIGIN"; else rp="\$ORIGIN/$rel"; fi
   # The install script copies lu-updater to the install root, beside current/.
-  [ "$(basename "$f")" = lu-updater ] && rp='$ORIGIN/lib:$ORIGIN/current/lib'
+  [ "$(basename "$f")" = lu-updater ] && rp="\$ORIGIN/lib:\$ORIGIN/current/lib"
   patchelf --set-rpath "$rp" "$f"
 done < <(find "$stage" -type f \( -name '*.so*' -o -name Lumenor -o -name lu-updater \) -print0)
 

@@ -70,6 +70,7 @@ fi
 if [ -z "${LU_MINROOT_INSIDE:-}" ]; then
   # The rest runs in private mount and network namespaces: the mounts vanish with it whatever way
   # it ends, and its X display, discovery port and loopback connections meet no other test's.
+  # shellcheck disable=SC2016 # "$0" "$@" are for the inner bash, which gets them as its arguments
   exec env LU_MINROOT_INSIDE=1 unshare --mount --propagation private --net \
     bash -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
 fi
@@ -134,7 +135,7 @@ cleanup() {
   done
   # Anything else still running inside this run's root (only ours: the root is private to this run).
   for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/root" 2>/dev/null)" = "$R" ] && kill "${p#/proc/}" 2>/dev/null || true
+    if [ "$(readlink "$p/root" 2>/dev/null)" = "$R" ]; then kill "${p#/proc/}" 2>/dev/null || true; fi
   done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   mkdir -p "$release_out/minroot"
@@ -155,6 +156,7 @@ missing="$(chroot "$R" sh -c "find '$home/Downloads/Lumenor' -type f \( -name '*
 [ -z "$missing" ] || fail "libraries missing on a plain Debian 12 desktop:
 $missing"
 
+# shellcheck disable=SC2016 # $HOME is the user's, so the user's shell expands it
 "${as_user[@]}" bash -c 'cd "$HOME/Downloads/Lumenor" && ./install.sh' > "$run/install.log" 2>&1 ||
   fail "install.sh failed as a normal user: $(cat "$run/install.log")"
 entry="$R$home/.local/share/applications/software.quillon.Lumenor.desktop"

@@ -91,6 +91,7 @@ if [ "$fake_sys_module" = 1 ]; then
   mount -t tmpfs lu-standin-sysmod /sys/module
 fi
 
+# shellcheck disable=SC2317 # run by the EXIT trap; shellcheck 0.9 takes a trap's function for dead code
 cleanup() {
   # The stand-ins end when their mount goes away; the namespace dies with the last of them.
   awk '$3 ~ /^fuse/ && $2 ~ "^/dev/video" {print $2}' /proc/self/mounts | while read -r m; do
