@@ -1,6 +1,7 @@
 // Entry point of Lumenor: brings the process up in a fixed order and tears it down in reverse.
 
 #include "app/AppInfo.h"
+#include "app/CommandLine.h"
 #include "app/HeapSettings.h"
 #include "app/QmlDevMode.h"
 #include "app/SceneGraphChoice.h"
@@ -16,7 +17,6 @@
 #include "viewmodels/SetupCheckViewModel.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -24,7 +24,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QRegularExpression>
 #include <QResource>
 #include <QSettings>
 #include <QSocketNotifier>
@@ -40,121 +39,10 @@
 
 // Registers the native types of "Lumenor.Studio" before main runs.
 void qml_register_types_Lumenor_Studio();
-static const bool s_qmlTypesRegistered = (qml_register_types_Lumenor_Studio(), true);
 
 namespace {
 
-// What the command line asks for. It is read before any application object exists: --help,
-// --version, --doctor and a wrong option need no display, and without one a QGuiApplication aborts.
-struct CommandLine {
-    enum class Action { Window, Help, Version, Doctor, Usage };
-    Action action = Action::Window;
-    bool json = false;       // --doctor --json
-    bool background = false; // --background: start without raising the window
-    bool verbose = false;    // --verbose: debug lines too
-    QString connect;         // --connect HOST[:PORT]
-    QString error;           // Usage: what was wrong
-    QString usage;
-};
-
-// Qt's own options, which QGuiApplication takes off the command line, and whether each takes a value.
-const struct {
-    const char* name;
-    bool takesValue;
-} kQtOptions[] = {{"platform", true},      {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-                  {"qmljsdebugger", true}, {"qwindowgeometry", true},    {"qwindowtitle", true},  {"qwindowicon", true},
-                  {"display", true},       {"geometry", true},           {"session", true},       {"reverse", false}};
-
-QStringList withoutQtOptions(const QStringList& args)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args.at(i);
-        bool qt = false;
-        for (const auto& o : kQtOptions) {
-            const QString name = QLatin1String(o.name);
-            if (a == QLatin1Char('-') + name || a == QStringLiteral("--") + name) {
-                qt = true;
-                i += o.takesValue ? 1 : 0;
-                break;
-            }
-            if (o.takesValue && (a.startsWith(QLatin1Char('-') + name + QLatin1Char('=')) ||
-                                 a.startsWith(QStringLiteral("--") + name + QLatin1Char('=')))) {
-                qt = true;
-                break;
-            }
-        }
-        if (!qt)
-            out.append(a);
-    }
-    return out;
-}
-
-// Also reads the command line a second start hands over.
-CommandLine parseCommandLine(const QStringList& args)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        AppInfo::displayNameText() + QStringLiteral(": ") +
-        QStringLiteral("your phone as this computer's webcam, microphone and loudspeaker."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
-    const QCommandLineOption doctor(QStringLiteral("doctor"),
-                                    QStringLiteral("Check what the camera, the microphone and discovery need on this "
-                                                   "machine, print the fixes and exit (1 when a check failed)."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --doctor: print the report as JSON."));
-    const QCommandLineOption connect(
-        QStringLiteral("connect"),
-        QStringLiteral("Connect to the phone at HOST[:PORT] at start-up (IPv6 in brackets)."),
-        QStringLiteral("HOST[:PORT]"));
-    const QCommandLineOption background(QStringLiteral("background"),
-                                        QStringLiteral("Start without raising the window."));
-    const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log debug lines too."));
-    // Given by lu-updater to the version it has just switched to.
-    QCommandLineOption justUpdated(QStringLiteral("just-updated"), QStringLiteral("Started by lu-updater."),
-                                   QStringLiteral("VERSION"));
-    justUpdated.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, doctor, json, connect, background, verbose, justUpdated});
-
-    CommandLine cli;
-    // Without an application object the parser cannot know the program's name.
-    cli.usage = parser.helpText().replace(QStringLiteral("<executable_name>"), AppInfo::nameText());
-    if (!parser.parse(withoutQtOptions(args))) {
-        cli.action = CommandLine::Action::Usage;
-        cli.error = parser.errorText();
-        return cli;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        cli.action = CommandLine::Action::Usage;
-        cli.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-        return cli;
-    }
-    if (parser.isSet(json) && !parser.isSet(doctor)) {
-        cli.action = CommandLine::Action::Usage;
-        cli.error = QStringLiteral("--json goes with --doctor.");
-        return cli;
-    }
-    if (parser.isSet(help))
-        cli.action = CommandLine::Action::Help;
-    else if (parser.isSet(version))
-        cli.action = CommandLine::Action::Version;
-    else if (parser.isSet(doctor))
-        cli.action = CommandLine::Action::Doctor;
-    cli.json = parser.isSet(json);
-    cli.background = parser.isSet(background);
-    cli.verbose = parser.isSet(verbose);
-    cli.connect = parser.value(connect);
-    return cli;
-}
-
-CommandLine parseCommandLine(int argc, char* argv[])
-{
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    return parseCommandLine(args);
-}
+const bool s_qmlTypesRegistered = (qml_register_types_Lumenor_Studio(), true);
 
 bool registerResourceBundle()
 {
@@ -266,28 +154,21 @@ void quitOnTerminationSignals(QCoreApplication* app)
 int main(int argc, char* argv[])
 {
     HeapSettings::apply();
-    const CommandLine cli = parseCommandLine(argc, argv);
-    switch (cli.action) {
+    const CommandLine cli = CommandLine::parse(argc, argv);
+    switch (cli.action()) {
     case CommandLine::Action::Help:
-        std::fputs(cli.usage.toLocal8Bit().constData(), stdout);
-        return 0;
     case CommandLine::Action::Version:
-        std::printf("%s %s\n", AppInfo::displayNameText().toLocal8Bit().constData(),
-                    AppInfo::versionText().toLocal8Bit().constData());
-        return 0;
     case CommandLine::Action::Usage:
-        std::fprintf(stderr, "Lumenor: %s\n\n%s", cli.error.toLocal8Bit().constData(),
-                     cli.usage.toLocal8Bit().constData());
-        return 2;
+        return cli.printAnswer();
     case CommandLine::Action::Doctor:
-        return runDoctor(argc, argv, cli.json);
+        return runDoctor(argc, argv, cli.json());
     case CommandLine::Action::Window:
         break;
     }
 
     // Debug lines only when asked for: a desktop session sends standard output to the journal. The
     // variable reaches a Lumenor that lu-updater restarts, too.
-    const bool verbose = cli.verbose || qEnvironmentVariableIntValue("LUMENOR_VERBOSE") > 0;
+    const bool verbose = cli.verbose() || qEnvironmentVariableIntValue("LUMENOR_VERBOSE") > 0;
     Logger::init(verbose ? Logger::Debug : Logger::Info);
 
     // QApplication rather than QGuiApplication: the tray icon of a start at login is a widget.
@@ -353,7 +234,7 @@ int main(int argc, char* argv[])
                          loadTranslation(*app, *translator, controller->settingsModel()->language());
                          engine->retranslate();
                      });
-    connectFromCommandLine(controller, cli.connect);
+    connectFromCommandLine(controller, cli.connect());
 
     auto devMode = std::make_unique<QmlDevMode>();
     if (QmlDevMode::active())
@@ -364,14 +245,14 @@ int main(int argc, char* argv[])
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, updateChecker, &UpdateChecker::applyPendingOnQuit);
 
     // "--background": the start at login, without raising the window.
-    auto presenter = std::make_unique<WindowPresenter>(engine.get(), cli.background);
+    auto presenter = std::make_unique<WindowPresenter>(engine.get(), cli.background());
     presenter->prepare();
     QObject::connect(instance.get(), &SingleInstance::activationRequested, controller,
                      [&presenter, controller](const QStringList& args) {
                          // A login start while already running changes nothing on screen.
                          if (!args.contains(QStringLiteral("--background")))
                              presenter->raise();
-                         connectFromCommandLine(controller, parseCommandLine(args).connect);
+                         connectFromCommandLine(controller, CommandLine::parse(args).connect());
                      });
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)

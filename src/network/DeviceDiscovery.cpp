@@ -8,9 +8,9 @@
 
 DeviceDiscovery::DeviceDiscovery(QObject* parent)
     : QObject(parent)
-    , socket(new QUdpSocket(this))
+    , m_socket(new QUdpSocket(this))
 {
-    connect(socket, &QUdpSocket::readyRead, this, &DeviceDiscovery::onReadyRead);
+    connect(m_socket, &QUdpSocket::readyRead, this, &DeviceDiscovery::onReadyRead);
 }
 
 DeviceDiscovery::~DeviceDiscovery()
@@ -20,10 +20,10 @@ DeviceDiscovery::~DeviceDiscovery()
 
 void DeviceDiscovery::start()
 {
-    if (socket->state() == QAbstractSocket::BoundState)
+    if (m_socket->state() == QAbstractSocket::BoundState)
         return;
-    if (!socket->bind(QHostAddress::AnyIPv4, DISCOVERY_PORT, QAbstractSocket::ShareAddress)) {
-        LU_ERROR("Failed to bind discovery socket on port {}: {}", DISCOVERY_PORT, socket->errorString());
+    if (!m_socket->bind(QHostAddress::AnyIPv4, DISCOVERY_PORT, QAbstractSocket::ShareAddress)) {
+        LU_ERROR("Failed to bind discovery socket on port {}: {}", DISCOVERY_PORT, m_socket->errorString());
         return;
     }
     LU_INFO("Discovery listening on UDP port {}", DISCOVERY_PORT);
@@ -31,7 +31,7 @@ void DeviceDiscovery::start()
 
 void DeviceDiscovery::stop()
 {
-    socket->close();
+    m_socket->close();
     LU_DEBUG("Discovery stopped");
 }
 
@@ -57,36 +57,36 @@ DeviceDiscovery::BeaconResult DeviceDiscovery::parseBeacon(const QByteArray& dat
 
 bool DeviceDiscovery::admit(const QString& host)
 {
-    if (!window.isValid() || window.elapsed() >= 1000) {
-        window.start();
-        perSource.clear();
-        inWindow = 0;
+    if (!m_window.isValid() || m_window.elapsed() >= 1000) {
+        m_window.start();
+        m_perSource.clear();
+        m_inWindow = 0;
     }
-    if (inWindow >= BEACONS_PER_SECOND)
+    if (m_inWindow >= BEACONS_PER_SECOND)
         return false;
-    int& n = perSource[host];
+    int& n = m_perSource[host];
     if (n >= BEACONS_PER_SOURCE_PER_SECOND)
         return false;
     ++n;
-    ++inWindow;
+    ++m_inWindow;
     return true;
 }
 
 void DeviceDiscovery::onReadyRead()
 {
-    while (socket->hasPendingDatagrams()) {
-        const QNetworkDatagram d = socket->receiveDatagram(MAX_DATAGRAM_BYTES + 1);
+    while (m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram d = m_socket->receiveDatagram(MAX_DATAGRAM_BYTES + 1);
         const QHostAddress sender = d.senderAddress();
         QString host = sender.toString();
         // An IPv4 sender seen through an IPv6 socket: report the plain dotted address.
         if (host.startsWith(QLatin1String("::ffff:")))
             host.remove(0, 7);
         if (!admit(host)) {
-            if (dropped++ == 0 || dropped % 10000 == 0)
-                LU_WARN("Beacon flood: {} beacons dropped so far (latest from {})", dropped, host);
+            if (m_dropped++ == 0 || m_dropped % 10000 == 0)
+                LU_WARN("Beacon flood: {} beacons dropped so far (latest from {})", m_dropped, host);
             continue;
         }
-        if (restrictSubnet && !subnets.contains(sender)) {
+        if (m_restrictSubnet && !m_subnets.contains(sender)) {
             LU_TRACE("Ignoring beacon from {} outside the local subnet", host);
             continue;
         }

@@ -29,10 +29,10 @@ public:
     void stop();
 
     // When on, beacons from outside the local interfaces' subnets are ignored.
-    void setRestrictToLocalSubnet(bool on) { restrictSubnet = on; }
-    LocalSubnets& localSubnets() { return subnets; }
+    void setRestrictToLocalSubnet(bool on) { m_restrictSubnet = on; }
+    LocalSubnets& localSubnets() { return m_subnets; }
     // Beacons dropped by the rate limits since start.
-    quint64 droppedBeacons() const { return dropped; }
+    quint64 droppedBeacons() const { return m_dropped; }
 
     struct Beacon {
         QString deviceId;
@@ -52,11 +52,11 @@ private slots:
 private:
     bool admit(const QString& host);
 
-    QUdpSocket* socket;
-    LocalSubnets subnets;
-    bool restrictSubnet = false;
-    QElapsedTimer window;
-    QHash<QString, int> perSource; // beacons in the current second, by sender
-    int inWindow = 0;
-    quint64 dropped = 0;
+    QUdpSocket* m_socket;
+    LocalSubnets m_subnets;
+    bool m_restrictSubnet = false;
+    QElapsedTimer m_window;
+    QHash<QString, int> m_perSource; // beacons in the current second, by sender
+    int m_inWindow = 0;
+    quint64 m_dropped = 0;
 };

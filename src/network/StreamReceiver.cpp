@@ -48,33 +48,33 @@ int64_t nowUs()
 
 StreamReceiver::StreamReceiver(QObject* parent)
     : QObject(parent)
-    , socket(new QTcpSocket(this))
-    , connectTimer(new QTimer(this))
-    , writeStallTimer(new QTimer(this))
+    , m_socket(new QTcpSocket(this))
+    , m_connectTimer(new QTimer(this))
+    , m_writeStallTimer(new QTimer(this))
 {
     qRegisterMetaType<FrameData>("FrameData");
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
 
-    connect(socket, &QTcpSocket::readyRead, this, &StreamReceiver::onReadyRead);
-    connect(socket, &QTcpSocket::connected, this, &StreamReceiver::onConnected);
-    connect(socket, &QTcpSocket::disconnected, this, &StreamReceiver::onDisconnected);
-    connect(socket, &QTcpSocket::errorOccurred, this, &StreamReceiver::onError);
+    connect(m_socket, &QTcpSocket::readyRead, this, &StreamReceiver::onReadyRead);
+    connect(m_socket, &QTcpSocket::connected, this, &StreamReceiver::onConnected);
+    connect(m_socket, &QTcpSocket::disconnected, this, &StreamReceiver::onDisconnected);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &StreamReceiver::onError);
 
-    connectTimer->setSingleShot(true);
-    connectTimer->setInterval(CONNECT_TIMEOUT_MS);
-    connect(connectTimer, &QTimer::timeout, this, &StreamReceiver::onConnectTimeout);
-    writeStallTimer->setSingleShot(true);
-    writeStallTimer->setInterval(WRITE_STALL_MS);
-    connect(writeStallTimer, &QTimer::timeout, this, &StreamReceiver::onWriteStalled);
-    connect(socket, &QTcpSocket::bytesWritten, this, &StreamReceiver::onBytesWritten);
+    m_connectTimer->setSingleShot(true);
+    m_connectTimer->setInterval(CONNECT_TIMEOUT_MS);
+    connect(m_connectTimer, &QTimer::timeout, this, &StreamReceiver::onConnectTimeout);
+    m_writeStallTimer->setSingleShot(true);
+    m_writeStallTimer->setInterval(WRITE_STALL_MS);
+    connect(m_writeStallTimer, &QTimer::timeout, this, &StreamReceiver::onWriteStalled);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &StreamReceiver::onBytesWritten);
     LU_DEBUG("StreamReceiver created");
 }
 
 StreamReceiver::~StreamReceiver()
 {
-    socket->blockSignals(true);
-    if (socket->state() != QAbstractSocket::UnconnectedState)
-        socket->abort();
+    m_socket->blockSignals(true);
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
 }
 
 void StreamReceiver::connectToHost(const QString& host, int port)
@@ -82,155 +82,156 @@ void StreamReceiver::connectToHost(const QString& host, int port)
     if (lu::handOff(this, [this, host, port] { connectToHost(host, port); }))
         return;
     LU_INFO("StreamReceiver connecting to {}:{}", host, port);
-    if (socket->state() != QAbstractSocket::UnconnectedState) {
+    if (m_socket->state() != QAbstractSocket::UnconnectedState) {
         LU_DEBUG("Aborting previous connection");
-        socket->abort();
+        m_socket->abort();
     }
-    readBuffer.clear();
-    writeStallTimer->stop();
-    socket->connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    connectTimer->start();
+    m_readBuffer.clear();
+    m_writeStallTimer->stop();
+    m_socket->connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    m_connectTimer->start();
 }
 
 void StreamReceiver::disconnect()
 {
     if (lu::handOff(this, [this] { disconnect(); }))
         return;
-    connectTimer->stop();
-    writeStallTimer->stop();
-    if (socket->state() != QAbstractSocket::UnconnectedState) {
+    m_connectTimer->stop();
+    m_writeStallTimer->stop();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState) {
         LU_DEBUG("Disconnecting socket");
-        socket->abort();
+        m_socket->abort();
     }
-    readBuffer.clear();
+    m_readBuffer.clear();
 }
 
 bool StreamReceiver::isConnected() const
 {
-    return socket->state() == QAbstractSocket::ConnectedState;
+    return m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 qint64 StreamReceiver::pendingWriteBytes() const
 {
-    return socket->bytesToWrite();
+    return m_socket->bytesToWrite();
 }
 
 void StreamReceiver::setRestrictToLocalSubnet(bool on)
 {
     if (lu::handOff(this, [this, on] { setRestrictToLocalSubnet(on); }))
         return;
-    restrictSubnet = on;
+    m_restrictSubnet = on;
 }
 
 void StreamReceiver::setWriteStallTimeout(int ms)
 {
-    writeStallTimer->setInterval(ms);
+    m_writeStallTimer->setInterval(ms);
 }
 
 void StreamReceiver::onBytesWritten()
 {
-    if (writeStallTimer->isActive() && socket->bytesToWrite() <= WRITE_CAP / 2)
-        writeStallTimer->stop();
+    if (m_writeStallTimer->isActive() && m_socket->bytesToWrite() <= WRITE_CAP / 2)
+        m_writeStallTimer->stop();
 }
 
 void StreamReceiver::onWriteStalled()
 {
     LU_WARN("Phone stopped reading: CONTROL refused for {}ms with {} bytes waiting — dropping the connection",
-            writeStallTimer->interval(), socket->bytesToWrite());
+            m_writeStallTimer->interval(), m_socket->bytesToWrite());
     emit errorOccurred(tr("The phone stopped reading from the connection"));
-    socket->abort();
+    m_socket->abort();
 }
 
 void StreamReceiver::onConnectTimeout()
 {
     LU_WARN("TCP connect timeout after {}ms — aborting", CONNECT_TIMEOUT_MS);
-    socket->abort();
+    m_socket->abort();
     emit connectTimedOut();
 }
 
 void StreamReceiver::onConnected()
 {
-    connectTimer->stop();
-    if (restrictSubnet && !subnets.contains(socket->peerAddress())) {
-        LU_WARN("Refusing {}: outside the local subnet", socket->peerAddress().toString());
+    m_connectTimer->stop();
+    if (m_restrictSubnet && !m_subnets.contains(m_socket->peerAddress())) {
+        LU_WARN("Refusing {}: outside the local subnet", m_socket->peerAddress().toString());
         emit errorOccurred(tr("The phone is outside the local subnet"));
-        socket->abort();
+        m_socket->abort();
         return;
     }
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
-    LU_INFO("TCP connection established to {}:{}", socket->peerAddress().toString(), socket->peerPort());
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    LU_INFO("TCP connection established to {}:{}", m_socket->peerAddress().toString(), m_socket->peerPort());
     emit connected();
 }
 
 void StreamReceiver::onDisconnected()
 {
     LU_INFO("TCP connection closed");
-    readBuffer.clear();
-    writeStallTimer->stop();
-    if (droppedAudio > 0 || droppedControls > 0)
-        LU_INFO("Unread by the phone: {} speaker audio and {} CONTROL frames dropped", droppedAudio, droppedControls);
-    droppedAudio = 0;
-    droppedControls = 0;
+    m_readBuffer.clear();
+    m_writeStallTimer->stop();
+    if (m_droppedAudio > 0 || m_droppedControls > 0)
+        LU_INFO("Unread by the phone: {} speaker audio and {} CONTROL frames dropped", m_droppedAudio,
+                m_droppedControls);
+    m_droppedAudio = 0;
+    m_droppedControls = 0;
     emit disconnected();
 }
 
 void StreamReceiver::onError(QAbstractSocket::SocketError code)
 {
-    LU_ERROR("Socket error ({}): {}", int(code), socket->errorString());
-    connectTimer->stop(); // a failed attempt is over: no late "timed out" may replace this error
-    emit errorOccurred(socket->errorString());
+    LU_ERROR("Socket error ({}): {}", int(code), m_socket->errorString());
+    m_connectTimer->stop(); // a failed attempt is over: no late "timed out" may replace this error
+    emit errorOccurred(m_socket->errorString());
 }
 
 void StreamReceiver::onReadyRead()
 {
-    consume(socket->readAll());
+    consume(m_socket->readAll());
 }
 
 void StreamReceiver::consume(const QByteArray& bytes)
 {
-    readBuffer.append(bytes);
+    m_readBuffer.append(bytes);
     while (parseOneFrame()) {
     }
 }
 
 bool StreamReceiver::parseOneFrame()
 {
-    if (readBuffer.size() < FrameHeader::SIZE)
+    if (m_readBuffer.size() < FrameHeader::SIZE)
         return false;
 
-    if (!FrameHeader::hasMagic(readBuffer.constData())) {
-        const qsizetype n = readBuffer.indexOf(QByteArrayView(FrameHeader::MAGIC, 4), 1);
+    if (!FrameHeader::hasMagic(m_readBuffer.constData())) {
+        const qsizetype n = m_readBuffer.indexOf(QByteArrayView(FrameHeader::MAGIC, 4), 1);
         if (n > 0) {
             LU_WARN("Lost sync, skipping {} bytes to resync", n);
-            readBuffer.remove(0, n);
+            m_readBuffer.remove(0, n);
             return true;
         }
         // A magic may be split across reads: keep a tail that could be its start.
         qsizetype keep = 0;
-        if (readBuffer.endsWith("LUM"))
+        if (m_readBuffer.endsWith("LUM"))
             keep = 3;
-        else if (readBuffer.endsWith("LU"))
+        else if (m_readBuffer.endsWith("LU"))
             keep = 2;
-        else if (readBuffer.endsWith("L"))
+        else if (m_readBuffer.endsWith("L"))
             keep = 1;
-        LU_WARN("Lost sync, no LUMN magic, discarding {} bytes (keeping {})", readBuffer.size() - keep, keep);
-        readBuffer.remove(0, readBuffer.size() - keep);
+        LU_WARN("Lost sync, no LUMN magic, discarding {} bytes (keeping {})", m_readBuffer.size() - keep, keep);
+        m_readBuffer.remove(0, m_readBuffer.size() - keep);
         return false;
     }
 
-    const FrameHeader h = FrameHeader::parse(readBuffer.constData());
+    const FrameHeader h = FrameHeader::parse(m_readBuffer.constData());
     if (h.payloadLen > FrameHeader::PAYLOAD_CAP) {
         LU_ERROR("payloadLen {} exceeds {} byte cap, resyncing", h.payloadLen, FrameHeader::PAYLOAD_CAP);
-        readBuffer.remove(0, 4);
+        m_readBuffer.remove(0, 4);
         return true;
     }
     const qsizetype total = qsizetype(FrameHeader::SIZE) + qsizetype(h.payloadLen);
-    if (readBuffer.size() < total)
+    if (m_readBuffer.size() < total)
         return false;
 
-    const QByteArray payload = readBuffer.mid(FrameHeader::SIZE, h.payloadLen);
-    readBuffer.remove(0, total);
+    const QByteArray payload = m_readBuffer.mid(FrameHeader::SIZE, h.payloadLen);
+    m_readBuffer.remove(0, total);
 
     switch (h.format) {
     case uint8_t(lu::FrameFormat::Mjpeg):
@@ -327,9 +328,9 @@ void StreamReceiver::decodeStatus(const QByteArray& payload)
 
 bool StreamReceiver::writeFrame(const QByteArray& header, const QByteArray& payload)
 {
-    if (socket->write(header) < FrameHeader::SIZE)
+    if (m_socket->write(header) < FrameHeader::SIZE)
         return false;
-    return socket->write(payload) >= payload.size();
+    return m_socket->write(payload) >= payload.size();
 }
 
 void StreamReceiver::sendControl(const QJsonObject& obj)
@@ -341,12 +342,12 @@ void StreamReceiver::sendControl(const QJsonObject& obj)
         return;
     }
     const QByteArray json = QJsonDocument(obj).toJson(QJsonDocument::Compact);
-    if (socket->bytesToWrite() + FrameHeader::SIZE + json.size() > WRITE_CAP) {
+    if (m_socket->bytesToWrite() + FrameHeader::SIZE + json.size() > WRITE_CAP) {
         // The phone is not reading; the stall timer decides when to give up on it.
-        if (droppedControls++ == 0)
-            LU_WARN("Phone is not reading: CONTROL dropped ({} bytes waiting)", socket->bytesToWrite());
-        if (!writeStallTimer->isActive())
-            writeStallTimer->start();
+        if (m_droppedControls++ == 0)
+            LU_WARN("Phone is not reading: CONTROL dropped ({} bytes waiting)", m_socket->bytesToWrite());
+        if (!m_writeStallTimer->isActive())
+            m_writeStallTimer->start();
         return;
     }
     FrameHeader h;
@@ -355,8 +356,8 @@ void StreamReceiver::sendControl(const QJsonObject& obj)
     h.format = uint8_t(lu::FrameFormat::Control);
     h.aux = 1;
     if (!writeFrame(h.toBytes(), json)) {
-        LU_ERROR("sendControl write failed: {}", socket->errorString());
-        emit errorOccurred(socket->errorString());
+        LU_ERROR("sendControl write failed: {}", m_socket->errorString());
+        emit errorOccurred(m_socket->errorString());
         return;
     }
     LU_INFO_LIMITED("CONTROL -> phone: {}", json);
@@ -369,10 +370,10 @@ void StreamReceiver::sendAudio(const QByteArray& data, int sampleRate, int chann
         return;
     if (!isConnected() || data.isEmpty())
         return;
-    if (socket->bytesToWrite() + FrameHeader::SIZE + data.size() > AUDIO_WRITE_CAP) {
+    if (m_socket->bytesToWrite() + FrameHeader::SIZE + data.size() > AUDIO_WRITE_CAP) {
         // Speaker audio that cannot leave now is stale by the time it could: drop it, keep CONTROL's room.
-        if (droppedAudio++ == 0)
-            LU_WARN("Phone is not reading: speaker audio dropped ({} bytes waiting)", socket->bytesToWrite());
+        if (m_droppedAudio++ == 0)
+            LU_WARN("Phone is not reading: speaker audio dropped ({} bytes waiting)", m_socket->bytesToWrite());
         return;
     }
     FrameHeader h;
@@ -383,7 +384,7 @@ void StreamReceiver::sendAudio(const QByteArray& data, int sampleRate, int chann
     h.format = uint8_t(format);
     h.aux = 2;
     if (!writeFrame(h.toBytes(), data)) {
-        LU_ERROR("sendAudio write failed: {}", socket->errorString());
-        emit errorOccurred(socket->errorString());
+        LU_ERROR("sendAudio write failed: {}", m_socket->errorString());
+        emit errorOccurred(m_socket->errorString());
     }
 }

@@ -50,7 +50,7 @@ public:
     // Bytes written but not yet taken by the socket.
     qint64 pendingWriteBytes() const;
     // The local subnets the restriction compares with (tests pin them).
-    LocalSubnets& localSubnets() { return subnets; }
+    LocalSubnets& localSubnets() { return m_subnets; }
     // Replaces WRITE_STALL_MS (tests).
     void setWriteStallTimeout(int ms);
 
@@ -90,12 +90,12 @@ private:
     void onBytesWritten();
     void onWriteStalled();
 
-    QTcpSocket* socket;
-    QByteArray readBuffer;
-    QTimer* connectTimer;
-    QTimer* writeStallTimer;
-    LocalSubnets subnets;
-    bool restrictSubnet = false;
-    quint64 droppedAudio = 0;
-    quint64 droppedControls = 0;
+    QTcpSocket* m_socket;
+    QByteArray m_readBuffer;
+    QTimer* m_connectTimer;
+    QTimer* m_writeStallTimer;
+    LocalSubnets m_subnets;
+    bool m_restrictSubnet = false;
+    quint64 m_droppedAudio = 0;
+    quint64 m_droppedControls = 0;
 };

@@ -16,37 +16,37 @@ bool AudioOnsetDetector::feed(const int16_t* samples, int frames, int channels, 
         // A sound's first audible samples may swing through silence (a codec's pre-echo oscillates):
         // only the silence before the first of them counts.
         if (std::abs(s) < QUIET_LEVEL) {
-            ++quietRun;
+            ++m_quietRun;
         } else {
-            if (quietRun >= quietNeeded) {
-                risen = true;
-                sinceRise = 0;
+            if (m_quietRun >= quietNeeded) {
+                m_risen = true;
+                m_sinceRise = 0;
             }
-            quietRun = 0;
+            m_quietRun = 0;
         }
-        if (risen && sinceRise > riseWindow)
-            risen = false;
-        if (measuring) {
-            if (previous < 0 && s >= 0)
-                ++crossings;
-            sumSquares += double(s) * s;
-            if (++measured >= measureFor) {
-                measuring = false;
-                pending.hz = double(crossings) * rate / double(measured);
-                pending.rms = std::sqrt(sumSquares / double(measured));
-                *out = pending;
+        if (m_risen && m_sinceRise > riseWindow)
+            m_risen = false;
+        if (m_measuring) {
+            if (m_previous < 0 && s >= 0)
+                ++m_crossings;
+            m_sumSquares += double(s) * s;
+            if (++m_measured >= measureFor) {
+                m_measuring = false;
+                m_pending.hz = double(m_crossings) * rate / double(m_measured);
+                m_pending.rms = std::sqrt(m_sumSquares / double(m_measured));
+                *out = m_pending;
                 done = true;
             }
-        } else if (std::abs(s) >= LOUD_LEVEL && risen) {
-            measuring = true;
-            risen = false;
-            pending = Onset{arrivalUs, 0, 0};
-            measured = 1;
-            crossings = 0;
-            sumSquares = double(s) * s;
+        } else if (std::abs(s) >= LOUD_LEVEL && m_risen) {
+            m_measuring = true;
+            m_risen = false;
+            m_pending = Onset{arrivalUs, 0, 0};
+            m_measured = 1;
+            m_crossings = 0;
+            m_sumSquares = double(s) * s;
         }
-        ++sinceRise;
-        previous = s;
+        ++m_sinceRise;
+        m_previous = s;
     }
     return done;
 }

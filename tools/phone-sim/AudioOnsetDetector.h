@@ -24,13 +24,13 @@ public:
     bool feed(const int16_t* samples, int frames, int channels, int rate, int64_t arrivalUs, Onset* out);
 
 private:
-    int64_t quietRun = 0;  // consecutive quiet samples
-    bool risen = false;    // the signal rose above quiet after a long enough silence ...
-    int64_t sinceRise = 0; // ... this many samples ago
-    bool measuring = false;
-    Onset pending;
-    int64_t measured = 0;  // samples gathered since the onset
-    int64_t crossings = 0; // upward zero crossings since the onset
-    double sumSquares = 0;
-    int previous = 0;
+    int64_t m_quietRun = 0;  // consecutive quiet samples
+    bool m_risen = false;    // the signal rose above quiet after a long enough silence ...
+    int64_t m_sinceRise = 0; // ... this many samples ago
+    bool m_measuring = false;
+    Onset m_pending;
+    int64_t m_measured = 0;  // samples gathered since the onset
+    int64_t m_crossings = 0; // upward zero crossings since the onset
+    double m_sumSquares = 0;
+    int m_previous = 0;
 };

@@ -7,13 +7,13 @@
 
 BeaconSender::BeaconSender(const QHostAddress& target, uint16_t targetPort, int intervalMs, QObject* parent)
     : QObject(parent)
-    , socket(new QUdpSocket(this))
-    , timer(new QTimer(this))
-    , target(target)
-    , targetPort(targetPort)
+    , m_socket(new QUdpSocket(this))
+    , m_timer(new QTimer(this))
+    , m_target(target)
+    , m_targetPort(targetPort)
 {
-    timer->setInterval(intervalMs);
-    connect(timer, &QTimer::timeout, this, &BeaconSender::sendOne);
+    m_timer->setInterval(intervalMs);
+    connect(m_timer, &QTimer::timeout, this, &BeaconSender::sendOne);
 }
 
 QByteArray BeaconSender::beaconText(const QString& name, uint16_t streamPort, const QString& deviceId)
@@ -23,19 +23,19 @@ QByteArray BeaconSender::beaconText(const QString& name, uint16_t streamPort, co
 
 void BeaconSender::start(const QString& name, uint16_t streamPort, const QString& deviceId)
 {
-    datagram = beaconText(name, streamPort, deviceId);
-    LU_INFO("beacon to {}:{} every {} ms: {}", target.toString(), targetPort, timer->interval(), datagram);
+    m_datagram = beaconText(name, streamPort, deviceId);
+    LU_INFO("beacon to {}:{} every {} ms: {}", m_target.toString(), m_targetPort, m_timer->interval(), m_datagram);
     sendOne();
-    timer->start();
+    m_timer->start();
 }
 
 void BeaconSender::stop()
 {
-    timer->stop();
+    m_timer->stop();
 }
 
 void BeaconSender::sendOne()
 {
-    if (socket->writeDatagram(datagram, target, targetPort) < 0)
-        LU_WARN("beacon to {}:{} failed: {}", target.toString(), targetPort, socket->errorString());
+    if (m_socket->writeDatagram(m_datagram, m_target, m_targetPort) < 0)
+        LU_WARN("beacon to {}:{} failed: {}", m_target.toString(), m_targetPort, m_socket->errorString());
 }

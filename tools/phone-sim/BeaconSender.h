@@ -24,9 +24,9 @@ public:
 private:
     void sendOne();
 
-    QUdpSocket* socket;
-    QTimer* timer;
-    QHostAddress target;
-    uint16_t targetPort;
-    QByteArray datagram;
+    QUdpSocket* m_socket;
+    QTimer* m_timer;
+    QHostAddress m_target;
+    uint16_t m_targetPort;
+    QByteArray m_datagram;
 };

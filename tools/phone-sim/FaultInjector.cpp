@@ -7,7 +7,7 @@
 #include <QRandomGenerator>
 
 FaultInjector::FaultInjector(const SimOptions& options)
-    : opts(options)
+    : m_opts(options)
 {}
 
 QByteArray FaultInjector::garbage(int size)
@@ -25,19 +25,19 @@ QByteArray FaultInjector::garbage(int size)
 QByteArray FaultInjector::beforeVideoFrame(int64_t n)
 {
     QByteArray out;
-    if (opts.garbageEvery > 0 && n % opts.garbageEvery == 0 &&
-        (opts.garbageTimes == 0 || garbageSent < opts.garbageTimes)) {
-        ++garbageSent;
-        LU_INFO("fault: {} garbage bytes before frame {}", opts.garbageBytes, n);
-        out += garbage(opts.garbageBytes);
+    if (m_opts.garbageEvery > 0 && n % m_opts.garbageEvery == 0 &&
+        (m_opts.garbageTimes == 0 || m_garbageSent < m_opts.garbageTimes)) {
+        ++m_garbageSent;
+        LU_INFO("fault: {} garbage bytes before frame {}", m_opts.garbageBytes, n);
+        out += garbage(m_opts.garbageBytes);
     }
-    if (opts.overcapEvery > 0 && n % opts.overcapEvery == 0 &&
-        (opts.overcapTimes == 0 || overcapSent < opts.overcapTimes)) {
-        ++overcapSent;
-        LU_INFO("fault: header with payloadLen {} before frame {}", opts.overcapLen, n);
+    if (m_opts.overcapEvery > 0 && n % m_opts.overcapEvery == 0 &&
+        (m_opts.overcapTimes == 0 || m_overcapSent < m_opts.overcapTimes)) {
+        ++m_overcapSent;
+        LU_INFO("fault: header with payloadLen {} before frame {}", m_opts.overcapLen, n);
         // A bare header: the receiver drops its magic and then has to skip the other 20 bytes.
         FrameHeader h;
-        h.payloadLen = opts.overcapLen;
+        h.payloadLen = m_opts.overcapLen;
         h.timestampUs = QDateTime::currentMSecsSinceEpoch() * 1000;
         h.format = uint8_t(lu::FrameFormat::Mjpeg);
         out += h.toBytes();
@@ -47,9 +47,9 @@ QByteArray FaultInjector::beforeVideoFrame(int64_t n)
 
 bool FaultInjector::damageH264(QByteArray& packet, int64_t n)
 {
-    if (opts.corruptH264Every <= 0 || n % opts.corruptH264Every != 0 || packet.size() < 64)
+    if (m_opts.corruptH264Every <= 0 || n % m_opts.corruptH264Every != 0 || packet.size() < 64)
         return false;
-    if (opts.corruptMode == QLatin1String("truncate")) {
+    if (m_opts.corruptMode == QLatin1String("truncate")) {
         packet.truncate(packet.size() * 3 / 5);
     } else {
         // Flip bytes past the slice headers, where the damage lands in picture data.
@@ -57,6 +57,6 @@ bool FaultInjector::damageH264(QByteArray& packet, int64_t n)
         for (qsizetype i = from; i < packet.size(); i += 7)
             packet[i] = char(packet[i] ^ 0x5a);
     }
-    LU_INFO("fault: H.264 packet {} damaged ({}, now {} bytes)", n, opts.corruptMode, packet.size());
+    LU_INFO("fault: H.264 packet {} damaged ({}, now {} bytes)", n, m_opts.corruptMode, packet.size());
     return true;
 }

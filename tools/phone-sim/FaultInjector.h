@@ -20,7 +20,7 @@ public:
     static QByteArray garbage(int size);
 
 private:
-    const SimOptions& opts;
-    int garbageSent = 0;
-    int overcapSent = 0;
+    const SimOptions& m_opts;
+    int m_garbageSent = 0;
+    int m_overcapSent = 0;
 };

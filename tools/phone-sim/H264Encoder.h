@@ -23,7 +23,7 @@ public:
     // zero-latency setting cuts every picture into a slice per thread.
     bool open(int width, int height, double fps, int gopFrames, int bitrateKbps, QString* error, bool oneSlice = false);
     void close();
-    bool isOpen() const { return ctx != nullptr; }
+    bool isOpen() const { return m_ctx != nullptr; }
     int width() const;
     int height() const;
 
@@ -32,9 +32,9 @@ public:
     QByteArray encode(const QImage& picture, bool forceKey, bool* isKey);
 
 private:
-    AVCodecContext* ctx = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    SwsContext* sws = nullptr;
-    int64_t pts = 0;
+    AVCodecContext* m_ctx = nullptr;
+    AVFrame* m_frame = nullptr;
+    AVPacket* m_packet = nullptr;
+    SwsContext* m_sws = nullptr;
+    int64_t m_pts = 0;
 };

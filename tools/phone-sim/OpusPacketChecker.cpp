@@ -59,10 +59,10 @@ OpusPacketChecker::~OpusPacketChecker()
 
 void OpusPacketChecker::close()
 {
-    av_packet_free(&pkt);
-    av_frame_free(&frame);
-    avcodec_free_context(&ctx);
-    openRate = openChannels = 0;
+    av_packet_free(&m_pkt);
+    av_frame_free(&m_frame);
+    avcodec_free_context(&m_ctx);
+    m_openRate = m_openChannels = 0;
 }
 
 bool OpusPacketChecker::open(int sampleRate, int channels, QString* error)
@@ -75,19 +75,19 @@ bool OpusPacketChecker::open(int sampleRate, int channels, QString* error)
         *error = QStringLiteral("no Opus decoder in this FFmpeg build");
         return false;
     }
-    ctx = avcodec_alloc_context3(codec);
-    ctx->sample_rate = sampleRate;
-    av_channel_layout_default(&ctx->ch_layout, channels);
-    const int rc = avcodec_open2(ctx, codec, nullptr);
+    m_ctx = avcodec_alloc_context3(codec);
+    m_ctx->sample_rate = sampleRate;
+    av_channel_layout_default(&m_ctx->ch_layout, channels);
+    const int rc = avcodec_open2(m_ctx, codec, nullptr);
     if (rc < 0) {
         *error = QStringLiteral("opening the Opus decoder failed: %1").arg(avError(rc));
         close();
         return false;
     }
-    frame = av_frame_alloc();
-    pkt = av_packet_alloc();
-    openRate = sampleRate;
-    openChannels = channels;
+    m_frame = av_frame_alloc();
+    m_pkt = av_packet_alloc();
+    m_openRate = sampleRate;
+    m_openChannels = channels;
     return true;
 }
 
@@ -100,23 +100,23 @@ int OpusPacketChecker::decode(const QByteArray& packet, int sampleRate, int chan
         *error = QStringLiteral("unusable Opus format %1 Hz x%2").arg(sampleRate).arg(channels);
         return -1;
     }
-    if ((!ctx || sampleRate != openRate || channels != openChannels) && !open(sampleRate, channels, error))
+    if ((!m_ctx || sampleRate != m_openRate || channels != m_openChannels) && !open(sampleRate, channels, error))
         return -1;
 
-    pkt->data = reinterpret_cast<uint8_t*>(const_cast<char*>(packet.constData()));
-    pkt->size = int(packet.size());
-    int rc = avcodec_send_packet(ctx, pkt);
-    av_packet_unref(pkt);
+    m_pkt->data = reinterpret_cast<uint8_t*>(const_cast<char*>(packet.constData()));
+    m_pkt->size = int(packet.size());
+    int rc = avcodec_send_packet(m_ctx, m_pkt);
+    av_packet_unref(m_pkt);
     if (rc < 0) {
         *error = avError(rc);
         return -1;
     }
     int samples = 0;
-    while ((rc = avcodec_receive_frame(ctx, frame)) == 0) {
-        samples += frame->nb_samples;
+    while ((rc = avcodec_receive_frame(m_ctx, m_frame)) == 0) {
+        samples += m_frame->nb_samples;
         if (pcm)
-            appendS16(frame, pcm);
-        av_frame_unref(frame);
+            appendS16(m_frame, pcm);
+        av_frame_unref(m_frame);
     }
     if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) {
         *error = avError(rc);

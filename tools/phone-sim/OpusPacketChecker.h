@@ -25,9 +25,9 @@ private:
     bool open(int sampleRate, int channels, QString* error);
     void close();
 
-    AVCodecContext* ctx = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* pkt = nullptr;
-    int openRate = 0;
-    int openChannels = 0;
+    AVCodecContext* m_ctx = nullptr;
+    AVFrame* m_frame = nullptr;
+    AVPacket* m_pkt = nullptr;
+    int m_openRate = 0;
+    int m_openChannels = 0;
 };

@@ -8,17 +8,17 @@
 
 PhoneServer::PhoneServer(const SimOptions& options, const RecordedStream* replay, QObject* parent)
     : QObject(parent)
-    , opts(options)
-    , replay(replay)
-    , server(new QTcpServer(this))
+    , m_opts(options)
+    , m_replay(replay)
+    , m_server(new QTcpServer(this))
 {
-    connect(server, &QTcpServer::newConnection, this, &PhoneServer::onNewConnection);
+    connect(m_server, &QTcpServer::newConnection, this, &PhoneServer::onNewConnection);
 }
 
 bool PhoneServer::listen(QString* error)
 {
-    if (!server->listen(QHostAddress(opts.listenHost), opts.port)) {
-        *error = server->errorString();
+    if (!m_server->listen(QHostAddress(m_opts.listenHost), m_opts.port)) {
+        *error = m_server->errorString();
         return false;
     }
     return true;
@@ -26,30 +26,30 @@ bool PhoneServer::listen(QString* error)
 
 uint16_t PhoneServer::port() const
 {
-    return server->serverPort();
+    return m_server->serverPort();
 }
 
 void PhoneServer::onNewConnection()
 {
-    while (QTcpSocket* socket = server->nextPendingConnection()) {
-        if (stopping) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        if (m_stopping) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        if (session) {
-            LU_INFO("new desktop connection replaces the one from {}", session->peer());
-            PhoneSession* old = session;
+        if (m_session) {
+            LU_INFO("new desktop connection replaces the one from {}", m_session->peer());
+            PhoneSession* old = m_session;
             old->blockSignals(true);
             old->finish();
             old->deleteLater();
         }
-        session = new PhoneSession(socket, opts, replay, this);
-        PhoneSession* s = session;
+        m_session = new PhoneSession(socket, m_opts, m_replay, this);
+        PhoneSession* s = m_session;
         connect(s, &PhoneSession::ended, this, [this, s] { onSessionEnded(s); });
         connect(s, &PhoneSession::frameLimitReached, this, &PhoneServer::shutdown);
-        if (opts.once)
-            server->close();
+        if (m_opts.once)
+            m_server->close();
         s->start();
     }
 }
@@ -57,22 +57,22 @@ void PhoneServer::onNewConnection()
 void PhoneServer::onSessionEnded(PhoneSession* s)
 {
     s->deleteLater();
-    if (session == s)
-        session = nullptr;
-    if (stopping || opts.once) {
-        stopping = true;
+    if (m_session == s)
+        m_session = nullptr;
+    if (m_stopping || m_opts.once) {
+        m_stopping = true;
         emit finished();
     }
 }
 
 void PhoneServer::shutdown()
 {
-    if (stopping)
+    if (m_stopping)
         return;
-    stopping = true;
-    server->close();
-    if (session)
-        session->finish(); // finished follows once the socket has closed
+    m_stopping = true;
+    m_server->close();
+    if (m_session)
+        m_session->finish(); // finished follows once the socket has closed
     else
         emit finished();
 }

@@ -31,9 +31,9 @@ private:
     void onNewConnection();
     void onSessionEnded(PhoneSession* session);
 
-    const SimOptions& opts;
-    const RecordedStream* replay;
-    QTcpServer* server;
-    QPointer<PhoneSession> session;
-    bool stopping = false;
+    const SimOptions& m_opts;
+    const RecordedStream* m_replay;
+    QTcpServer* m_server;
+    QPointer<PhoneSession> m_session;
+    bool m_stopping = false;
 };

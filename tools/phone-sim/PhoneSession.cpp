@@ -54,77 +54,77 @@ bool containsH264NoCase(const QJsonArray& codecs)
 
 PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, const RecordedStream* replay, QObject* parent)
     : QObject(parent)
-    , opts(options)
-    , replay(replay)
-    , socket(socket)
-    , faults(options)
-    , videoTimer(new QTimer(this))
-    , captureWidth(options.width)
-    , captureHeight(options.height)
-    , jpegQuality(options.jpegQuality)
-    , lens(options.lens)
-    , tone(options.toneHz, 0.25, options.toneBurstMs)
-    , micTimer(new QTimer(this))
-    , heartbeatTimer(new QTimer(this))
-    , statusTimer(new QTimer(this))
+    , m_opts(options)
+    , m_replay(replay)
+    , m_socket(socket)
+    , m_faults(options)
+    , m_videoTimer(new QTimer(this))
+    , m_captureWidth(options.width)
+    , m_captureHeight(options.height)
+    , m_jpegQuality(options.jpegQuality)
+    , m_lens(options.lens)
+    , m_tone(options.toneHz, 0.25, options.toneBurstMs)
+    , m_micTimer(new QTimer(this))
+    , m_heartbeatTimer(new QTimer(this))
+    , m_statusTimer(new QTimer(this))
 {
-    pattern.setNoise(options.cameraLike ? CAMERA_NOISE_LEVELS : 0);
-    socket->setParent(this);
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    peerText = QStringLiteral("%1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort());
-    connect(socket, &QTcpSocket::readyRead, this, &PhoneSession::onReadyRead);
-    connect(socket, &QTcpSocket::disconnected, this, &PhoneSession::onSocketGone);
+    m_pattern.setNoise(options.cameraLike ? CAMERA_NOISE_LEVELS : 0);
+    m_socket->setParent(this);
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_peerText = QStringLiteral("%1:%2").arg(m_socket->peerAddress().toString()).arg(m_socket->peerPort());
+    connect(m_socket, &QTcpSocket::readyRead, this, &PhoneSession::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &PhoneSession::onSocketGone);
 
-    videoTimer->setSingleShot(true);
-    videoTimer->setTimerType(Qt::PreciseTimer);
-    connect(videoTimer, &QTimer::timeout, this, &PhoneSession::videoTick);
-    micTimer->setTimerType(Qt::PreciseTimer);
-    micTimer->setInterval(ToneSource::CHUNK_MS);
-    connect(micTimer, &QTimer::timeout, this, &PhoneSession::micTick);
-    heartbeatTimer->setInterval(opts.heartbeatMs);
-    connect(heartbeatTimer, &QTimer::timeout, this, &PhoneSession::sendHeartbeat);
-    statusTimer->setInterval(opts.statusMs);
-    connect(statusTimer, &QTimer::timeout, this, &PhoneSession::sendStatus);
+    m_videoTimer->setSingleShot(true);
+    m_videoTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_videoTimer, &QTimer::timeout, this, &PhoneSession::videoTick);
+    m_micTimer->setTimerType(Qt::PreciseTimer);
+    m_micTimer->setInterval(ToneSource::CHUNK_MS);
+    connect(m_micTimer, &QTimer::timeout, this, &PhoneSession::micTick);
+    m_heartbeatTimer->setInterval(m_opts.heartbeatMs);
+    connect(m_heartbeatTimer, &QTimer::timeout, this, &PhoneSession::sendHeartbeat);
+    m_statusTimer->setInterval(m_opts.statusMs);
+    connect(m_statusTimer, &QTimer::timeout, this, &PhoneSession::sendStatus);
 }
 
 PhoneSession::~PhoneSession()
 {
-    socket->blockSignals(true);
+    m_socket->blockSignals(true);
 }
 
 void PhoneSession::start()
 {
-    LU_INFO("desktop connected from {}", peerText);
+    LU_INFO("desktop connected from {}", m_peerText);
     sendHello();
-    heartbeatTimer->start();
-    if (opts.statusMs > 0)
-        statusTimer->start();
-    if (opts.video) {
-        videoClock.start();
+    m_heartbeatTimer->start();
+    if (m_opts.statusMs > 0)
+        m_statusTimer->start();
+    if (m_opts.video) {
+        m_videoClock.start();
         scheduleVideo();
     }
-    if (opts.silentAfterMs > 0)
-        QTimer::singleShot(opts.silentAfterMs, this, [this] { setSilent(true); });
-    if (opts.closeAfterMs > 0)
-        QTimer::singleShot(opts.closeAfterMs, this,
-                           [this] { abruptClose(QStringLiteral("%1 ms").arg(opts.closeAfterMs)); });
+    if (m_opts.silentAfterMs > 0)
+        QTimer::singleShot(m_opts.silentAfterMs, this, [this] { setSilent(true); });
+    if (m_opts.closeAfterMs > 0)
+        QTimer::singleShot(m_opts.closeAfterMs, this,
+                           [this] { abruptClose(QStringLiteral("%1 ms").arg(m_opts.closeAfterMs)); });
 }
 
 void PhoneSession::finish()
 {
-    if (finishing || endedOnce)
+    if (m_finishing || m_endedOnce)
         return;
-    finishing = true;
-    videoTimer->stop();
-    micTimer->stop();
-    heartbeatTimer->stop();
-    statusTimer->stop();
-    LU_INFO("closing the connection to {}", peerText);
-    socket->disconnectFromHost(); // flushes what is queued first
+    m_finishing = true;
+    m_videoTimer->stop();
+    m_micTimer->stop();
+    m_heartbeatTimer->stop();
+    m_statusTimer->stop();
+    LU_INFO("closing the connection to {}", m_peerText);
+    m_socket->disconnectFromHost(); // flushes what is queued first
     // A desktop that stops reading would hold the close forever.
     QTimer::singleShot(3000, this, [this] {
-        if (!endedOnce) {
-            socket->abort();
+        if (!m_endedOnce) {
+            m_socket->abort();
             onSocketGone();
         }
     });
@@ -134,32 +134,32 @@ void PhoneSession::finish()
 
 void PhoneSession::onReadyRead()
 {
-    inBuffer += socket->readAll();
+    m_inBuffer += m_socket->readAll();
     while (parseOne()) {
     }
 }
 
 bool PhoneSession::parseOne()
 {
-    if (inBuffer.size() < FrameHeader::SIZE)
+    if (m_inBuffer.size() < FrameHeader::SIZE)
         return false;
-    if (!FrameHeader::hasMagic(inBuffer.constData())) {
-        const qsizetype at = inBuffer.indexOf(QByteArrayView(FrameHeader::MAGIC, 4), 1);
-        const qsizetype skip = at < 0 ? inBuffer.size() - 3 : at;
+    if (!FrameHeader::hasMagic(m_inBuffer.constData())) {
+        const qsizetype at = m_inBuffer.indexOf(QByteArrayView(FrameHeader::MAGIC, 4), 1);
+        const qsizetype skip = at < 0 ? m_inBuffer.size() - 3 : at;
         LU_WARN("desktop stream lost sync, skipping {} bytes", skip);
-        inBuffer.remove(0, skip);
+        m_inBuffer.remove(0, skip);
         return at >= 0;
     }
-    const FrameHeader h = FrameHeader::parse(inBuffer.constData());
+    const FrameHeader h = FrameHeader::parse(m_inBuffer.constData());
     if (h.payloadLen > FrameHeader::PAYLOAD_CAP) {
         LU_WARN("desktop frame of {} bytes is above the cap, resyncing", h.payloadLen);
-        inBuffer.remove(0, 4);
+        m_inBuffer.remove(0, 4);
         return true;
     }
-    if (inBuffer.size() < qsizetype(FrameHeader::SIZE + h.payloadLen))
+    if (m_inBuffer.size() < qsizetype(FrameHeader::SIZE + h.payloadLen))
         return false;
-    const QByteArray payload = inBuffer.mid(FrameHeader::SIZE, h.payloadLen);
-    inBuffer.remove(0, FrameHeader::SIZE + h.payloadLen);
+    const QByteArray payload = m_inBuffer.mid(FrameHeader::SIZE, h.payloadLen);
+    m_inBuffer.remove(0, FrameHeader::SIZE + h.payloadLen);
 
     switch (lu::FrameFormat(h.format)) {
     case lu::FrameFormat::Control:
@@ -196,7 +196,8 @@ void PhoneSession::handleAudio(const FrameHeader& h, const QByteArray& payload)
     QByteArray pcm;
     if (opus) {
         QString error;
-        const int samples = opusChecker.decode(payload, h.width, h.height, &error, opts.audioOnset ? &pcm : nullptr);
+        const int samples =
+            m_opusChecker.decode(payload, h.width, h.height, &error, m_opts.audioOnset ? &pcm : nullptr);
         check = samples > 0 ? QStringLiteral(", opus decode ok, %1 samples").arg(samples)
                             : QStringLiteral(", opus decode FAILED: %1").arg(error);
     } else if (h.height == 0 || payload.size() % (2 * h.height) != 0) {
@@ -206,10 +207,10 @@ void PhoneSession::handleAudio(const FrameHeader& h, const QByteArray& payload)
     }
     LU_INFO("AUDIO received: format={} rate={} channels={} bytes={}{}", h.format, h.width, h.height, payload.size(),
             check);
-    if (opts.audioOnset && h.height > 0 && h.width > 0 && !pcm.isEmpty()) {
+    if (m_opts.audioOnset && h.height > 0 && h.width > 0 && !pcm.isEmpty()) {
         AudioOnsetDetector::Onset onset;
-        if (onsetDetector.feed(reinterpret_cast<const int16_t*>(pcm.constData()), int(pcm.size() / (2 * h.height)),
-                               h.height, h.width, arrivalUs, &onset))
+        if (m_onsetDetector.feed(reinterpret_cast<const int16_t*>(pcm.constData()), int(pcm.size() / (2 * h.height)),
+                                 h.height, h.width, arrivalUs, &onset))
             LU_INFO("AUDIO onset: format={} at {} us, {} Hz, level {}", h.format, onset.arrivalUs,
                     int(std::lround(onset.hz)), int(std::lround(onset.rms)));
     }
@@ -222,60 +223,60 @@ void PhoneSession::applyControl(const QJsonObject& patch)
         if (v.isBool())
             target = v.toBool();
     };
-    boolKey("focusLock", focusLock);
-    boolKey("exposureLock", exposureLock);
-    boolKey("hdr", hdr);
+    boolKey("focusLock", m_focusLock);
+    boolKey("exposureLock", m_exposureLock);
+    boolKey("hdr", m_hdr);
 
     const QString newLens = patch.value(QLatin1String("lens")).toString();
     if (!newLens.isEmpty())
-        lens = newLens;
-    boolKey("torch", torch);
-    if (lens == QLatin1String("front"))
-        torch = false; // the front lens has no flash unit
+        m_lens = newLens;
+    boolKey("torch", m_torch);
+    if (m_lens == QLatin1String("front"))
+        m_torch = false; // the front lens has no flash unit
 
     const QString newAspect = patch.value(QLatin1String("aspect")).toString();
     if (!newAspect.isEmpty())
-        aspect = newAspect;
+        m_aspect = newAspect;
     if (patch.value(QLatin1String("zoom")).isDouble())
-        zoom = std::clamp(patch.value(QLatin1String("zoom")).toDouble(), 1.0, opts.zoomMax);
+        m_zoom = std::clamp(patch.value(QLatin1String("zoom")).toDouble(), 1.0, m_opts.zoomMax);
     if (patch.value(QLatin1String("focusTap")).toBool())
         LU_INFO("focus tap");
 
     const QJsonValue rw = patch.value(QLatin1String("resWidth")), rh = patch.value(QLatin1String("resHeight"));
     if (rw.isDouble() && rh.isDouble()) {
         const int w = rw.toInt(), h = rh.toInt();
-        const int longest = std::max(opts.maxWidth, opts.maxHeight);
+        const int longest = std::max(m_opts.maxWidth, m_opts.maxHeight);
         if (w >= 16 && h >= 16 && w <= longest && h <= longest) {
-            captureWidth = w & ~1;
-            captureHeight = h & ~1;
+            m_captureWidth = w & ~1;
+            m_captureHeight = h & ~1;
         } else {
-            LU_WARN("capture size {}x{} not offered (max {}x{}), kept {}x{}", w, h, opts.maxWidth, opts.maxHeight,
-                    captureWidth, captureHeight);
+            LU_WARN("capture size {}x{} not offered (max {}x{}), kept {}x{}", w, h, m_opts.maxWidth, m_opts.maxHeight,
+                    m_captureWidth, m_captureHeight);
         }
     }
     if (patch.value(QLatin1String("jpegQuality")).isDouble())
-        jpegQuality = std::clamp(patch.value(QLatin1String("jpegQuality")).toInt(), 1, 100);
+        m_jpegQuality = std::clamp(patch.value(QLatin1String("jpegQuality")).toInt(), 1, 100);
 
     if (patch.contains(QLatin1String("codecs"))) {
         const bool wanted = containsH264NoCase(patch.value(QLatin1String("codecs")).toArray());
         const bool before = useH264();
-        desktopWantsH264 = wanted;
+        m_desktopWantsH264 = wanted;
         if (useH264() != before)
             LU_INFO("video codec now {}", useH264() ? "h264" : "mjpeg");
     }
     if (patch.value(QLatin1String("keyframe")).toBool())
-        keyframeRequested = true;
+        m_keyframeRequested = true;
 
     const bool micBefore = micStreaming();
-    boolKey("micEnabled", micEnabled);
-    boolKey("speakerEnabled", speakerEnabled);
+    boolKey("micEnabled", m_micEnabled);
+    boolKey("speakerEnabled", m_speakerEnabled);
     if (micStreaming() != micBefore) {
         if (micStreaming()) {
-            micClock.start();
-            micChunksSent = 0;
-            micTimer->start();
+            m_micClock.start();
+            m_micChunksSent = 0;
+            m_micTimer->start();
         } else {
-            micTimer->stop();
+            m_micTimer->stop();
         }
         LU_INFO("microphone {}", micStreaming() ? "streaming" : "stopped");
     }
@@ -293,14 +294,14 @@ int64_t PhoneSession::nextTimestampUs()
 {
     const int64_t now = wallClockUs();
     // Strictly increasing even if the wall clock steps back.
-    lastTimestampUs = std::max(now, lastTimestampUs + 1);
-    return lastTimestampUs;
+    m_lastTimestampUs = std::max(now, m_lastTimestampUs + 1);
+    return m_lastTimestampUs;
 }
 
 bool PhoneSession::sendFrame(lu::FrameFormat format, const QByteArray& payload, uint16_t width, uint16_t height,
                              uint8_t flags)
 {
-    if (silent || finishing || socket->state() != QAbstractSocket::ConnectedState)
+    if (m_silent || m_finishing || m_socket->state() != QAbstractSocket::ConnectedState)
         return false;
     FrameHeader h;
     h.payloadLen = uint32_t(payload.size());
@@ -309,22 +310,22 @@ bool PhoneSession::sendFrame(lu::FrameFormat format, const QByteArray& payload, 
     h.height = height;
     h.format = uint8_t(format);
     h.flags = flags;
-    socket->write(h.toBytes());
+    m_socket->write(h.toBytes());
     if (!payload.isEmpty())
-        socket->write(payload);
+        m_socket->write(payload);
     return true;
 }
 
 void PhoneSession::sendHello()
 {
     QJsonObject hello{
-        {"name", opts.name},         {"os", opts.os},
-        {"maxW", opts.maxWidth},     {"maxH", opts.maxHeight},
-        {"charging", opts.charging}, {"lens", lens},
-        {"audio", opts.audio},       {"codecs", QJsonArray::fromStringList(opts.codecs)},
+        {"name", m_opts.name},         {"os", m_opts.os},
+        {"maxW", m_opts.maxWidth},     {"maxH", m_opts.maxHeight},
+        {"charging", m_opts.charging}, {"lens", m_lens},
+        {"audio", m_opts.audio},       {"codecs", QJsonArray::fromStringList(m_opts.codecs)},
     };
-    if (opts.battery >= 0)
-        hello.insert("battery", opts.battery);
+    if (m_opts.battery >= 0)
+        hello.insert("battery", m_opts.battery);
     LU_INFO("HELLO sent: {}", compact(hello));
     sendFrame(lu::FrameFormat::Hello, compact(hello));
 }
@@ -332,33 +333,33 @@ void PhoneSession::sendHello()
 QJsonObject PhoneSession::controlsState() const
 {
     return QJsonObject{
-        {"torch", torch},
-        {"torchAvailable", lens != QLatin1String("front")},
-        {"focusLock", focusLock},
-        {"exposureLock", exposureLock},
-        {"hdr", hdr},
+        {"torch", m_torch},
+        {"torchAvailable", m_lens != QLatin1String("front")},
+        {"focusLock", m_focusLock},
+        {"exposureLock", m_exposureLock},
+        {"hdr", m_hdr},
         {"hdrSupported", true},
-        {"lens", lens},
-        {"aspect", aspect},
-        {"zoom", zoom},
-        {"zoomMax", opts.zoomMax},
-        {"resWidth", captureWidth},
-        {"resHeight", captureHeight},
-        {"jpegQuality", jpegQuality},
+        {"lens", m_lens},
+        {"aspect", m_aspect},
+        {"zoom", m_zoom},
+        {"zoomMax", m_opts.zoomMax},
+        {"resWidth", m_captureWidth},
+        {"resHeight", m_captureHeight},
+        {"jpegQuality", m_jpegQuality},
         {"codec", useH264() ? "h264" : "mjpeg"},
         {"mic", micStreaming()},
-        {"speaker", speakerEnabled && opts.audio},
-        {"micPermission", opts.micPermission},
-        {"speakerCodec", opts.speakerCodec},
-        {"speakerBitrate", opts.speakerBitrate},
+        {"speaker", m_speakerEnabled && m_opts.audio},
+        {"micPermission", m_opts.micPermission},
+        {"speakerCodec", m_opts.speakerCodec},
+        {"speakerBitrate", m_opts.speakerBitrate},
     };
 }
 
 void PhoneSession::sendStatus()
 {
-    QJsonObject status{{"charging", opts.charging}, {"lens", lens}, {"controls", controlsState()}};
-    if (opts.battery >= 0)
-        status.insert("battery", opts.battery);
+    QJsonObject status{{"charging", m_opts.charging}, {"lens", m_lens}, {"controls", controlsState()}};
+    if (m_opts.battery >= 0)
+        status.insert("battery", m_opts.battery);
     sendFrame(lu::FrameFormat::Status, compact(status));
 }
 
@@ -369,123 +370,123 @@ void PhoneSession::sendHeartbeat()
 
 bool PhoneSession::micStreaming() const
 {
-    return micEnabled && opts.audio && opts.micPermission;
+    return m_micEnabled && m_opts.audio && m_opts.micPermission;
 }
 
 bool PhoneSession::useH264() const
 {
-    return desktopWantsH264 && opts.codecs.contains(QLatin1String("h264"));
+    return m_desktopWantsH264 && m_opts.codecs.contains(QLatin1String("h264"));
 }
 
 void PhoneSession::micTick()
 {
     // Chunks are paced by the clock, not by timer ticks, so a late tick sends what is due and the
     // stream keeps 48000 samples a second.
-    const int64_t due = micClock.elapsed() / ToneSource::CHUNK_MS + 1;
-    for (int n = 0; micChunksSent < due && n < 10; ++n, ++micChunksSent) {
-        const QByteArray chunk = tone.nextChunk();
+    const int64_t due = m_micClock.elapsed() / ToneSource::CHUNK_MS + 1;
+    for (int n = 0; m_micChunksSent < due && n < 10; ++n, ++m_micChunksSent) {
+        const QByteArray chunk = m_tone.nextChunk();
         if (sendFrame(lu::FrameFormat::AudioPcm, chunk, ToneSource::SAMPLE_RATE, ToneSource::CHANNELS) &&
-            tone.lastOnset() >= 0)
+            m_tone.lastOnset() >= 0)
             LU_INFO("microphone tone onset sent at {} us", wallClockUs());
     }
-    micChunksSent = std::max(micChunksSent, due); // more than 200 ms behind: drop, as a phone would
+    m_micChunksSent = std::max(m_micChunksSent, due); // more than 200 ms behind: drop, as a phone would
 }
 
 void PhoneSession::scheduleVideo()
 {
     // Frame n is due at n / fps seconds after the start; a late frame shortens the next wait.
-    const double periodMs = 1000.0 / opts.fps;
-    const int64_t now = videoClock.elapsed();
-    if (double(framesDue) * periodMs < double(now) - periodMs)
-        framesDue = int64_t(double(now) / periodMs); // fell behind: skip, do not burst
-    const int64_t dueAt = int64_t(std::ceil(double(framesDue) * periodMs));
-    videoTimer->start(int(std::max<int64_t>(0, dueAt - now)));
+    const double periodMs = 1000.0 / m_opts.fps;
+    const int64_t now = m_videoClock.elapsed();
+    if (double(m_framesDue) * periodMs < double(now) - periodMs)
+        m_framesDue = int64_t(double(now) / periodMs); // fell behind: skip, do not burst
+    const int64_t dueAt = int64_t(std::ceil(double(m_framesDue) * periodMs));
+    m_videoTimer->start(int(std::max<int64_t>(0, dueAt - now)));
 }
 
 void PhoneSession::videoTick()
 {
-    ++framesDue;
-    if (!silent && !finishing) {
-        if (socket->bytesToWrite() > kMaxQueuedBytes) {
-            if (skippedForBackpressure++ == 0)
+    ++m_framesDue;
+    if (!m_silent && !m_finishing) {
+        if (m_socket->bytesToWrite() > kMaxQueuedBytes) {
+            if (m_skippedForBackpressure++ == 0)
                 LU_WARN("desktop is not reading; dropping camera frames");
         } else if (sendVideoFrame()) {
-            skippedForBackpressure = 0;
-            if (opts.closeAfterFrames > 0 && framesSent == opts.closeAfterFrames) {
-                abruptClose(QStringLiteral("%1 frames").arg(framesSent));
+            m_skippedForBackpressure = 0;
+            if (m_opts.closeAfterFrames > 0 && m_framesSent == m_opts.closeAfterFrames) {
+                abruptClose(QStringLiteral("%1 frames").arg(m_framesSent));
                 return;
             }
-            if (opts.frames > 0 && framesSent == opts.frames) {
-                LU_INFO("sent {} frames", framesSent);
+            if (m_opts.frames > 0 && m_framesSent == m_opts.frames) {
+                LU_INFO("sent {} frames", m_framesSent);
                 emit frameLimitReached();
                 return;
             }
         }
     }
-    if (!finishing && !endedOnce)
+    if (!m_finishing && !m_endedOnce)
         scheduleVideo();
 }
 
 bool PhoneSession::sendVideoFrame()
 {
-    if (replay) {
+    if (m_replay) {
         // A recording has its own key frames; a request cannot be honoured, only noted.
-        if (keyframeRequested && !keyframeRequestIgnored) {
+        if (m_keyframeRequested && !m_keyframeRequestIgnored) {
             LU_INFO("replaying a recording: key-frame requests are not honoured");
-            keyframeRequestIgnored = true;
+            m_keyframeRequestIgnored = true;
         }
-        keyframeRequested = false;
-        const QByteArray& payload = replay->frame(framesSent);
-        const QSize size = replay->size();
-        if (!sendFrame(replay->format(), payload, uint16_t(size.width()), uint16_t(size.height()), 0))
+        m_keyframeRequested = false;
+        const QByteArray& payload = m_replay->frame(m_framesSent);
+        const QSize size = m_replay->size();
+        if (!sendFrame(m_replay->format(), payload, uint16_t(size.width()), uint16_t(size.height()), 0))
             return false;
-        ++framesSent;
+        ++m_framesSent;
         return true;
     }
-    pattern.setSize(captureWidth, captureHeight);
-    const QImage& picture = pattern.render(framesSent);
-    const int64_t n = framesSent + 1;
+    m_pattern.setSize(m_captureWidth, m_captureHeight);
+    const QImage& picture = m_pattern.render(m_framesSent);
+    const int64_t n = m_framesSent + 1;
     QByteArray payload;
     lu::FrameFormat format = lu::FrameFormat::Mjpeg;
 
     if (useH264()) {
-        if (!h264.isOpen() || h264.width() != captureWidth || h264.height() != captureHeight) {
+        if (!m_h264.isOpen() || m_h264.width() != m_captureWidth || m_h264.height() != m_captureHeight) {
             QString error;
-            if (!h264.open(captureWidth, captureHeight, opts.fps, opts.keyframeInterval, opts.h264BitrateKbps, &error,
-                           opts.cameraLike)) {
+            if (!m_h264.open(m_captureWidth, m_captureHeight, m_opts.fps, m_opts.keyframeInterval,
+                             m_opts.h264BitrateKbps, &error, m_opts.cameraLike)) {
                 LU_ERROR("H.264 unavailable ({}); staying on MJPEG", error);
-                desktopWantsH264 = false;
+                m_desktopWantsH264 = false;
                 return false;
             }
-            framesSinceKey = 0;
-            LU_INFO("H.264 encoder open at {}x{}", captureWidth, captureHeight);
+            m_framesSinceKey = 0;
+            LU_INFO("H.264 encoder open at {}x{}", m_captureWidth, m_captureHeight);
         }
-        const bool forceKey = keyframeRequested;
+        const bool forceKey = m_keyframeRequested;
         bool isKey = false;
-        payload = h264.encode(picture, forceKey, &isKey);
+        payload = m_h264.encode(picture, forceKey, &isKey);
         if (payload.isEmpty())
             return false;
-        keyframeRequested = false;
-        framesSinceKey = isKey ? 0 : framesSinceKey + 1;
+        m_keyframeRequested = false;
+        m_framesSinceKey = isKey ? 0 : m_framesSinceKey + 1;
         if (forceKey)
             LU_INFO("key frame sent on request (frame {}, {} bytes)", n, payload.size());
-        faults.damageH264(payload, ++h264Packets);
+        m_faults.damageH264(payload, ++m_h264Packets);
         format = lu::FrameFormat::H264;
     } else {
-        if (h264.isOpen())
-            h264.close();
-        payload = encodeJpeg(picture, jpegQuality);
+        if (m_h264.isOpen())
+            m_h264.close();
+        payload = encodeJpeg(picture, m_jpegQuality);
         if (payload.isEmpty())
             return false;
     }
 
-    const QByteArray prefix = faults.beforeVideoFrame(n);
-    if (!prefix.isEmpty() && !silent)
-        socket->write(prefix);
-    const uint8_t flags = uint8_t((opts.rotation / 90) & 3) | (opts.mirror ? 0x08 : 0);
-    if (!sendFrame(format, payload, uint16_t(captureWidth), uint16_t(captureHeight), flags))
+    const QByteArray prefix = m_faults.beforeVideoFrame(n);
+    if (!prefix.isEmpty() && !m_silent)
+        m_socket->write(prefix);
+    const uint8_t flags = uint8_t((m_opts.rotation / 90) & 3) | (m_opts.mirror ? 0x08 : 0);
+    if (!sendFrame(format, payload, uint16_t(m_captureWidth), uint16_t(m_captureHeight), flags))
         return false;
-    framesSent = n;
+    m_framesSent = n;
     LU_TRACE("video frame {} sent, {} bytes", n, payload.size());
     return true;
 }
@@ -494,40 +495,40 @@ bool PhoneSession::sendVideoFrame()
 
 void PhoneSession::setSilent(bool on)
 {
-    if (endedOnce)
+    if (m_endedOnce)
         return;
-    silent = on;
+    m_silent = on;
     if (on) {
-        LU_INFO("fault: silent for {} ms (socket stays open)", opts.silentForMs);
-        QTimer::singleShot(opts.silentForMs, this, [this] { setSilent(false); });
+        LU_INFO("fault: silent for {} ms (socket stays open)", m_opts.silentForMs);
+        QTimer::singleShot(m_opts.silentForMs, this, [this] { setSilent(false); });
     } else {
         LU_INFO("fault: silence over");
-        keyframeRequested = true; // a decoder that lost its place gets a fresh start
+        m_keyframeRequested = true; // a decoder that lost its place gets a fresh start
     }
 }
 
 void PhoneSession::abruptClose(const QString& why)
 {
-    if (endedOnce)
+    if (m_endedOnce)
         return;
     LU_INFO("fault: resetting the connection after {}", why);
-    socket->flush();
+    m_socket->flush();
     // Linger 0 turns the close into a reset, the way a phone that dies or loses its network looks.
     const linger lg{1, 0};
-    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
-    socket->abort();
+    ::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
+    m_socket->abort();
     onSocketGone();
 }
 
 void PhoneSession::onSocketGone()
 {
-    if (endedOnce)
+    if (m_endedOnce)
         return;
-    endedOnce = true;
-    videoTimer->stop();
-    micTimer->stop();
-    heartbeatTimer->stop();
-    statusTimer->stop();
-    LU_INFO("connection from {} ended after {} video frames", peerText, framesSent);
+    m_endedOnce = true;
+    m_videoTimer->stop();
+    m_micTimer->stop();
+    m_heartbeatTimer->stop();
+    m_statusTimer->stop();
+    LU_INFO("connection from {} ended after {} video frames", m_peerText, m_framesSent);
     emit ended();
 }

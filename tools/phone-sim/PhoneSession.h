@@ -34,7 +34,7 @@ public:
     void start();
     // Orderly end: what is already queued is still sent, then the connection closes.
     void finish();
-    QString peer() const { return peerText; }
+    QString peer() const { return m_peerText; }
 
 signals:
     void ended();
@@ -69,53 +69,53 @@ private:
     void abruptClose(const QString& why);
     void onSocketGone();
 
-    const SimOptions& opts;
-    const RecordedStream* replay;
-    QTcpSocket* socket;
-    QString peerText;
-    QByteArray inBuffer;
-    bool endedOnce = false;
-    bool silent = false;
-    bool finishing = false;
-    int64_t lastTimestampUs = 0;
+    const SimOptions& m_opts;
+    const RecordedStream* m_replay;
+    QTcpSocket* m_socket;
+    QString m_peerText;
+    QByteArray m_inBuffer;
+    bool m_endedOnce = false;
+    bool m_silent = false;
+    bool m_finishing = false;
+    int64_t m_lastTimestampUs = 0;
 
     // Camera.
-    TestPattern pattern;
-    H264Encoder h264;
-    FaultInjector faults;
-    QTimer* videoTimer;
-    QElapsedTimer videoClock;
-    int64_t framesSent = 0;
-    int64_t framesDue = 0;
-    int64_t h264Packets = 0;
-    int64_t framesSinceKey = 0;
-    bool keyframeRequested = false;
-    bool keyframeRequestIgnored = false;
-    bool desktopWantsH264 = false;
-    int captureWidth;
-    int captureHeight;
-    int jpegQuality;
-    int skippedForBackpressure = 0;
+    TestPattern m_pattern;
+    H264Encoder m_h264;
+    FaultInjector m_faults;
+    QTimer* m_videoTimer;
+    QElapsedTimer m_videoClock;
+    int64_t m_framesSent = 0;
+    int64_t m_framesDue = 0;
+    int64_t m_h264Packets = 0;
+    int64_t m_framesSinceKey = 0;
+    bool m_keyframeRequested = false;
+    bool m_keyframeRequestIgnored = false;
+    bool m_desktopWantsH264 = false;
+    int m_captureWidth;
+    int m_captureHeight;
+    int m_jpegQuality;
+    int m_skippedForBackpressure = 0;
 
     // Applied controls.
-    bool torch = false;
-    bool focusLock = false;
-    bool exposureLock = true;
-    bool hdr = true;
-    QString aspect = QStringLiteral("full");
-    QString lens;
-    double zoom = 1.0;
-    bool micEnabled = false;
-    bool speakerEnabled = false;
+    bool m_torch = false;
+    bool m_focusLock = false;
+    bool m_exposureLock = true;
+    bool m_hdr = true;
+    QString m_aspect = QStringLiteral("full");
+    QString m_lens;
+    double m_zoom = 1.0;
+    bool m_micEnabled = false;
+    bool m_speakerEnabled = false;
 
     // Microphone and other timers.
-    ToneSource tone;
-    QTimer* micTimer;
-    QElapsedTimer micClock;
-    int64_t micChunksSent = 0;
-    QTimer* heartbeatTimer;
-    QTimer* statusTimer;
+    ToneSource m_tone;
+    QTimer* m_micTimer;
+    QElapsedTimer m_micClock;
+    int64_t m_micChunksSent = 0;
+    QTimer* m_heartbeatTimer;
+    QTimer* m_statusTimer;
 
-    OpusPacketChecker opusChecker;
-    AudioOnsetDetector onsetDetector;
+    OpusPacketChecker m_opusChecker;
+    AudioOnsetDetector m_onsetDetector;
 };

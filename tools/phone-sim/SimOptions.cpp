@@ -18,55 +18,55 @@ namespace {
 class Options {
 public:
     explicit Options(QCommandLineParser& p)
-        : parser(p)
+        : m_parser(p)
     {}
 
-    void flag(const QString& name, const QString& help) { parser.addOption(QCommandLineOption(name, help)); }
+    void flag(const QString& name, const QString& help) { m_parser.addOption(QCommandLineOption(name, help)); }
 
     void value(const QString& name, const QString& valueName, const QString& help, const QString& def)
     {
-        parser.addOption(QCommandLineOption(name, QStringLiteral("%1 (default %2).").arg(help, def), valueName, def));
+        m_parser.addOption(QCommandLineOption(name, QStringLiteral("%1 (default %2).").arg(help, def), valueName, def));
     }
 
-    bool isSet(const QString& name) const { return parser.isSet(name); }
-    QString text(const QString& name) const { return parser.value(name); }
+    bool isSet(const QString& name) const { return m_parser.isSet(name); }
+    QString text(const QString& name) const { return m_parser.value(name); }
 
     int64_t integer(const QString& name, int64_t lo, int64_t hi) const
     {
         bool ok = false;
-        const qlonglong v = parser.value(name).toLongLong(&ok);
+        const qlonglong v = m_parser.value(name).toLongLong(&ok);
         if (!ok || v < lo || v > hi)
             fail(QStringLiteral("--%1 wants a whole number from %2 to %3, got \"%4\"")
                      .arg(name)
                      .arg(lo)
                      .arg(hi)
-                     .arg(parser.value(name)));
+                     .arg(m_parser.value(name)));
         return v;
     }
 
     double real(const QString& name, double lo, double hi) const
     {
         bool ok = false;
-        const double v = parser.value(name).toDouble(&ok);
+        const double v = m_parser.value(name).toDouble(&ok);
         if (!ok || v < lo || v > hi)
             fail(QStringLiteral("--%1 wants a number from %2 to %3, got \"%4\"")
                      .arg(name)
                      .arg(lo)
                      .arg(hi)
-                     .arg(parser.value(name)));
+                     .arg(m_parser.value(name)));
         return v;
     }
 
     QString address(const QString& name) const
     {
-        const QString v = parser.value(name);
+        const QString v = m_parser.value(name);
         if (QHostAddress(v).isNull())
             fail(QStringLiteral("--%1 wants an IP address, got \"%2\"").arg(name, v));
         return v;
     }
 
 private:
-    QCommandLineParser& parser;
+    QCommandLineParser& m_parser;
 };
 
 } // namespace

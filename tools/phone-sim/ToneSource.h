@@ -19,13 +19,13 @@ public:
     // The next 20 ms chunk (1920 bytes); the phase carries over, so chunks join without clicks.
     QByteArray nextChunk();
     // Sample index in the chunk last returned at which a burst started, or -1.
-    int lastOnset() const { return onset; }
+    int lastOnset() const { return m_onset; }
 
 private:
-    double step;
-    double amplitude;
-    double phase = 0.0;
-    qint64 burstSamples;
-    qint64 position = 0; // samples produced so far
-    int onset = -1;
+    double m_step;
+    double m_amplitude;
+    double m_phase = 0.0;
+    qint64 m_burstSamples;
+    qint64 m_position = 0; // samples produced so far
+    int m_onset = -1;
 };

@@ -1,0 +1,131 @@
+#include "app/CommandLine.h"
+
+#include "app/AppInfo.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+// Qt's own options, which QGuiApplication takes off the command line, and whether each takes a value.
+const struct {
+    const char* name;
+    bool takesValue;
+} kQtOptions[] = {{"platform", true},      {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+                  {"qmljsdebugger", true}, {"qwindowgeometry", true},    {"qwindowtitle", true},  {"qwindowicon", true},
+                  {"display", true},       {"geometry", true},           {"session", true},       {"reverse", false}};
+
+QStringList withoutQtOptions(const QStringList& args)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        bool qt = false;
+        for (const auto& o : kQtOptions) {
+            const QString name = QLatin1String(o.name);
+            if (a == QLatin1Char('-') + name || a == QStringLiteral("--") + name) {
+                qt = true;
+                i += o.takesValue ? 1 : 0;
+                break;
+            }
+            if (o.takesValue && (a.startsWith(QLatin1Char('-') + name + QLatin1Char('=')) ||
+                                 a.startsWith(QStringLiteral("--") + name + QLatin1Char('=')))) {
+                qt = true;
+                break;
+            }
+        }
+        if (!qt)
+            out.append(a);
+    }
+    return out;
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        AppInfo::displayNameText() + QStringLiteral(": ") +
+        QStringLiteral("your phone as this computer's webcam, microphone and loudspeaker."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
+    const QCommandLineOption doctor(QStringLiteral("doctor"),
+                                    QStringLiteral("Check what the camera, the microphone and discovery need on this "
+                                                   "machine, print the fixes and exit (1 when a check failed)."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --doctor: print the report as JSON."));
+    const QCommandLineOption connect(
+        QStringLiteral("connect"),
+        QStringLiteral("Connect to the phone at HOST[:PORT] at start-up (IPv6 in brackets)."),
+        QStringLiteral("HOST[:PORT]"));
+    const QCommandLineOption background(QStringLiteral("background"),
+                                        QStringLiteral("Start without raising the window."));
+    const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log debug lines too."));
+    // Given by lu-updater to the version it has just switched to.
+    QCommandLineOption justUpdated(QStringLiteral("just-updated"), QStringLiteral("Started by lu-updater."),
+                                   QStringLiteral("VERSION"));
+    justUpdated.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, doctor, json, connect, background, verbose, justUpdated});
+
+    CommandLine cli;
+    // Without an application object the parser cannot know the program's name.
+    cli.m_helpText = parser.helpText().replace(QStringLiteral("<executable_name>"), AppInfo::nameText());
+    if (!parser.parse(withoutQtOptions(args))) {
+        cli.m_action = Action::Usage;
+        cli.m_error = parser.errorText();
+        return cli;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        cli.m_action = Action::Usage;
+        cli.m_error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return cli;
+    }
+    if (parser.isSet(json) && !parser.isSet(doctor)) {
+        cli.m_action = Action::Usage;
+        cli.m_error = QStringLiteral("--json goes with --doctor.");
+        return cli;
+    }
+    if (parser.isSet(help))
+        cli.m_action = Action::Help;
+    else if (parser.isSet(version))
+        cli.m_action = Action::Version;
+    else if (parser.isSet(doctor))
+        cli.m_action = Action::Doctor;
+    cli.m_json = parser.isSet(json);
+    cli.m_background = parser.isSet(background);
+    cli.m_verbose = parser.isSet(verbose);
+    cli.m_connect = parser.value(connect);
+    return cli;
+}
+
+CommandLine CommandLine::parse(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return parse(args);
+}
+
+int CommandLine::printAnswer() const
+{
+    switch (m_action) {
+    case Action::Help:
+        std::fputs(m_helpText.toLocal8Bit().constData(), stdout);
+        return 0;
+    case Action::Version:
+        std::printf("%s %s\n", AppInfo::displayNameText().toLocal8Bit().constData(),
+                    AppInfo::versionText().toLocal8Bit().constData());
+        return 0;
+    case Action::Usage:
+        std::fprintf(stderr, "Lumenor: %s\n\n%s", m_error.toLocal8Bit().constData(),
+                     m_helpText.toLocal8Bit().constData());
+        return 2;
+    case Action::Window:
+    case Action::Doctor:
+        break;
+    }
+    return 0;
+}
