@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/JitterQueue.h"
+#include "audio/MicPipeSource.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -14,17 +15,12 @@ struct pw_thread_loop;
 struct pw_stream;
 
 // Publishes the phone's microphone as a capture source of the desktop audio server: a native PipeWire
-// node that plays from a JitterQueue when possible, otherwise the server's pipe source fed through a FIFO.
+// node that plays from a JitterQueue when possible, otherwise the server's pipe source (MicPipeSource).
 class VirtualMicSink : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int PIPE_CAPACITY_BYTES = 8192;
     static constexpr int NATIVE_START_TIMEOUT_MS = 2000;
-    static constexpr int PACTL_QUERY_TIMEOUT_MS = 3000;
-    // When the default input is looked at again after loading the pipe source.
-    static constexpr int DEFAULT_INPUT_RECHECK_MS[] = {250, 1000, 2500};
-    static constexpr int PACTL_TIMEOUT_MS = 5000;
 
     explicit VirtualMicSink(QObject* parent = nullptr);
     ~VirtualMicSink() override;
@@ -41,7 +37,7 @@ public:
     void unloadOurModules();
 
     const JitterQueue& queue() const { return m_queue; }
-    QString fifoPath() const { return m_fifoPath; }
+    QString fifoPath() const { return m_pipe.fifoPath(); }
 
     // Any thread: queues a chunk for the native node and returns true; returns false when no native
     // node is open (the pipe source is written by writeAudio, on this object's thread).
@@ -58,16 +54,7 @@ signals:
 private:
     bool openNative(int rate, int channels);
     void closeNative();
-    bool openPipeFallback(int rate, int channels);
-    bool loadModule(int rate, int channels);
-    // Gives the default input back to `previous` when the server made lumenor_mic the default, now and
-    // at DEFAULT_INPUT_RECHECK_MS after loading.
-    void keepDefaultInput(const QString& previous);
-    bool restoreDefaultInput(const QString& previous);
-    void writePipe(const QByteArray& pcm);
     void pushNative(const QByteArray& pcm);
-    // Whether `index` still names the pipe source we loaded (indices are reused by the server).
-    bool isOurModule(const QString& index);
     void reportLoss();
 
     // On the PipeWire data thread: compares the graph's clock with the audio handed over so far.
@@ -82,6 +69,7 @@ private:
     pw_thread_loop* m_loop = nullptr;
     pw_stream* m_stream = nullptr;
     JitterQueue m_queue;
+    MicPipeSource m_pipe;
     std::atomic<int> m_lastReportedUnderruns{0};
     // Set while the native node is open: pushFromAnyThread may queue.
     std::atomic<bool> m_nativeOpen{false};
@@ -94,7 +82,4 @@ private:
     uint64_t m_nextTicks = 0;
     // Set while an open sink should report that it stopped working; read on the PipeWire loop thread.
     std::atomic<bool> m_watchLoss{false};
-    QString m_fifoPath;
-    int m_fifoFd = -1;
-    QString m_moduleIndex;
 };

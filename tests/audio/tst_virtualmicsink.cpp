@@ -1,5 +1,6 @@
 #include "AudioTestServer.h"
 #include "TestSupport.h"
+#include "audio/MicPipeSource.h"
 #include "audio/VirtualMicSink.h"
 
 #include <QDeadlineTimer>
@@ -172,7 +173,7 @@ void TestVirtualMicSink::pipeFallbackCarriesTheToneAndKeepsDefaultInput()
     QVERIFY(m_log->contains(QStringLiteral("[info] Virtual microphone active: pipe source 'lumenor_mic' (module ")));
     // The session manager may move the default to the new source a while after loading; by the sink's
     // last look the user's default input must be back.
-    QTest::qWait(VirtualMicSink::DEFAULT_INPUT_RECHECK_MS[2] + 200);
+    QTest::qWait(MicPipeSource::DEFAULT_INPUT_RECHECK_MS[2] + 200);
     QVERIFY2(pactl({QStringLiteral("get-default-source")}) == defaultInput,
              "loading the pipe source changed the user's default input");
 
