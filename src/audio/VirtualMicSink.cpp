@@ -1,281 +1,25 @@
 #include "audio/VirtualMicSink.h"
 
-#include "base/ExternalCommand.h"
 #include "base/Logger.h"
 
-#include <QDir>
-#include <QFile>
-#include <QMutexLocker>
-#include <QTimer>
-#include <QtEndian>
-
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <cmath>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>
 
 namespace {
 
-const QString kNodeName = QStringLiteral("lumenor_mic");
 const char kLoopName[] = "lumenor-mic";
 const char kStreamName[] = "Lumenor Microphone";
 const char kDescription[] = "Lumenor Microphone";
-const QString kFifoName = QStringLiteral("/lumenor-mic.pipe");
-
-// The whole property list sits in single quotes: both PulseAudio and pipewire-pulse then hand it to
-// their property-list parser as one value, which honours the double quotes around the description.
-// Backslash-escaped spaces are read literally by pipewire-pulse.
-const QString kSourceProperties =
-    QStringLiteral("source_properties='device.description=\"Lumenor Microphone\" priority.session=0'");
-
-lu::CommandResult pactl(const QStringList& args, int timeoutMs)
-{
-    return lu::runCommand(QStringLiteral("pactl"), args, timeoutMs);
-}
-
-// `pactl list short modules` prints some modules' arguments over several lines. A module is one line
-// that starts with its numeric index plus the continuation lines after it.
-struct ModuleEntry {
-    QString index;
-    QString name;
-    QString text; // all of the entry's lines joined
-};
-
-QList<ModuleEntry> parseModuleList(const QString& listing)
-{
-    QList<ModuleEntry> modules;
-    const QStringList lines = listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const QString first = line.section(QLatin1Char('\t'), 0, 0).trimmed();
-        bool isIndex = false;
-        first.toULongLong(&isIndex);
-        if (isIndex && !line.startsWith(QLatin1Char(' '))) {
-            modules.append({first, line.section(QLatin1Char('\t'), 1, 1).trimmed(), line});
-        } else if (!modules.isEmpty()) {
-            modules.last().text += QLatin1Char('\n') + line;
-        }
-    }
-    return modules;
-}
 
 } // namespace
 
-// ---- PlaybackQueue ----
-
-void VirtualMicSink::PlaybackQueue::configure(int sampleRate, int channels)
-{
-    QMutexLocker lock(&m_mutex);
-    m_rate = sampleRate;
-    m_bytesPerFrame = 2 * channels;
-    m_limit = QUEUE_LIMIT_MS * (sampleRate * channels * 2 / 1000);
-    m_pending.clear();
-    // Room for the limit plus one large chunk, so appends rarely reallocate.
-    m_pending.reserve(m_limit * 2);
-    m_priming = true;
-    m_jitterHalves[0] = m_jitterHalves[1] = JitterHalf{};
-    m_jitterHalfStartNs = 0;
-    m_lastArrivalNs = 0;
-    m_lastChunkFrames = 0;
-    m_chunksSeen = 0;
-    m_correction = 0;
-    m_fraction = 0;
-    m_windowPlayed = 0;
-    m_lowWaterMs = LOW_WATER_START_MS;
-}
-
-void VirtualMicSink::PlaybackQueue::clear()
-{
-    QMutexLocker lock(&m_mutex);
-    m_pending.clear();
-}
-
-void VirtualMicSink::PlaybackQueue::push(const QByteArray& pcm)
-{
-    push(pcm, std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-                  .count());
-}
-
-void VirtualMicSink::PlaybackQueue::push(const QByteArray& pcm, qint64 arrivalNs)
-{
-    QMutexLocker lock(&m_mutex);
-    const int frames = int(pcm.size() / m_bytesPerFrame);
-    // The wait beyond the previous chunk's length is this chunk's jitter; a much longer wait is a
-    // pause (the phone paused, the event loop was held up opening the node), not jitter to wait for.
-    if (m_chunksSeen > 0) {
-        const qint64 waitedUs = (arrivalNs - m_lastArrivalNs) / 1000;
-        const qint64 extraUs = waitedUs - qint64(m_lastChunkFrames) * 1000000 / m_rate;
-        if (waitedUs <= qint64(JITTER_RESET_MS) * 1000 && extraUs > 0)
-            m_jitterHalves[0].jitterUs = std::max(m_jitterHalves[0].jitterUs, extraUs);
-    }
-    m_lastArrivalNs = arrivalNs;
-    m_lastChunkFrames = frames;
-    ++m_chunksSeen;
-    if (arrivalNs - m_jitterHalfStartNs >= qint64(JITTER_WINDOW_MS) * 1000000 / 2) {
-        m_jitterHalves[1] = m_jitterHalves[0];
-        m_jitterHalves[0] = JitterHalf{};
-        m_jitterHalfStartNs = arrivalNs;
-    }
-    m_jitterHalves[0].largestChunk = std::max(m_jitterHalves[0].largestChunk, frames);
-
-    // Copy the bytes rather than share the caller's buffer: the real-time side then never detaches.
-    m_pending.append(pcm.constData(), pcm.size());
-    if (m_pending.size() > m_limit)
-        m_pending.remove(0, m_pending.size() - m_limit);
-}
-
-int VirtualMicSink::PlaybackQueue::primingFramesLocked(int requestFrames) const
-{
-    qint64 jitterUs = 0;
-    int chunk = 0;
-    for (const JitterHalf& s : m_jitterHalves) {
-        jitterUs = std::max(jitterUs, s.jitterUs);
-        chunk = std::max(chunk, s.largestChunk);
-    }
-    const qint64 jitterFrames = jitterUs * m_rate / 1000000;
-    const qint64 frames = chunk + jitterFrames + requestFrames + qint64(m_lowWaterMs) * m_rate / 1000;
-    return int(
-        std::clamp<qint64>(frames, qint64(PRIMING_MIN_MS) * m_rate / 1000, qint64(PRIMING_MAX_MS) * m_rate / 1000));
-}
-
-int VirtualMicSink::PlaybackQueue::primingLevel(int requestBytes) const
-{
-    QMutexLocker lock(&m_mutex);
-    return primingFramesLocked(requestBytes / m_bytesPerFrame) * m_bytesPerFrame;
-}
-
-int VirtualMicSink::PlaybackQueue::pull(char* dst, int n)
-{
-    QMutexLocker lock(&m_mutex);
-    const int frames = n / m_bytesPerFrame;
-    if (m_priming) {
-        const qsizetype level = qsizetype(primingFramesLocked(frames)) * m_bytesPerFrame;
-        if (m_pending.size() < level) {
-            lock.unlock();
-            std::memset(dst, 0, size_t(n));
-            return 0;
-        }
-        // Nothing plays yet: audio older than the priming level would only be latency.
-        m_pending.remove(0, m_pending.size() - level);
-        m_priming = false;
-        m_fraction = 0;
-        m_windowPlayed = 0;
-    }
-    if (m_correction == 0 && m_fraction != 0) {
-        // Back at real time: to the nearest whole frame (a step of under half a sample), then plain copies.
-        if (m_fraction >= 0.5 && m_pending.size() >= 2 * m_bytesPerFrame)
-            m_pending.remove(0, m_bytesPerFrame);
-        m_fraction = 0;
-    }
-    int len = 0;
-    if (m_correction == 0) {
-        len = std::min<int>(n, int(m_pending.size()));
-        std::memcpy(dst, m_pending.constData(), size_t(len));
-        m_pending.remove(0, len);
-    } else {
-        len = resampleOut(dst, frames) * m_bytesPerFrame;
-    }
-    if (len < n) {
-        m_pending.clear();
-        m_fraction = 0;
-        m_priming = true;
-        m_underruns.fetch_add(1, std::memory_order_relaxed);
-        m_lowWaterMs = std::min(LOW_WATER_MAX_MS, m_lowWaterMs + LOW_WATER_STEP_UP_MS);
-        lock.unlock();
-        std::memset(dst + len, 0, size_t(n - len));
-        return len;
-    }
-    trackLowWater(frames, int(m_pending.size() / m_bytesPerFrame));
-    return len;
-}
-
-int VirtualMicSink::PlaybackQueue::resampleOut(char* dst, int frames)
-{
-    const int channels = m_bytesPerFrame / 2;
-    const int available = int(m_pending.size() / m_bytesPerFrame);
-    const char* src = m_pending.constData();
-    const double step = 1.0 + m_correction;
-    double pos = m_fraction;
-    int out = 0;
-    for (; out < frames; ++out) {
-        const int i = int(pos);
-        if (i + 1 >= available)
-            break;
-        const double f = pos - i;
-        for (int c = 0; c < channels; ++c) {
-            const double a = qFromLittleEndian<qint16>(src + (i * channels + c) * 2);
-            const double b = qFromLittleEndian<qint16>(src + ((i + 1) * channels + c) * 2);
-            qToLittleEndian<qint16>(qint16(std::lround(a + f * (b - a))), dst + (out * channels + c) * 2);
-        }
-        pos += step;
-    }
-    const int consumed = int(pos);
-    m_fraction = pos - consumed;
-    m_pending.remove(0, qsizetype(consumed) * m_bytesPerFrame);
-    return out;
-}
-
-void VirtualMicSink::PlaybackQueue::trackLowWater(int played, int left)
-{
-    m_windowLow = m_windowPlayed == 0 ? left : std::min(m_windowLow, left);
-    m_windowPlayed += played;
-    if (m_windowPlayed < qint64(LOW_WATER_WINDOW_MS) * m_rate / 1000)
-        return;
-    const double offMs = m_windowLow * 1000.0 / m_rate - m_lowWaterMs;
-    const double beyond = offMs > LOW_WATER_BAND_MS    ? offMs - LOW_WATER_BAND_MS
-                          : offMs < -LOW_WATER_BAND_MS ? offMs + LOW_WATER_BAND_MS
-                                                       : 0.0;
-    m_correction = std::clamp(beyond * RATE_CORRECTION_PER_MS, -RATE_CORRECTION_MAX, RATE_CORRECTION_MAX);
-    m_windowPlayed = 0;
-    m_lowWaterMs = std::max(LOW_WATER_MS, m_lowWaterMs - LOW_WATER_STEP_DOWN_MS);
-}
-
-void VirtualMicSink::PlaybackQueue::streamStarted()
-{
-    QMutexLocker lock(&m_mutex);
-    m_priming = true;
-}
-
-void VirtualMicSink::PlaybackQueue::skip(int frames)
-{
-    QMutexLocker lock(&m_mutex);
-    if (m_priming)
-        return;
-    m_pending.remove(0, std::min<qsizetype>(qsizetype(frames) * m_bytesPerFrame, m_pending.size()));
-    m_skippedFrames.fetch_add(frames, std::memory_order_relaxed);
-}
-
-double VirtualMicSink::PlaybackQueue::rateCorrection() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_correction;
-}
-
-int VirtualMicSink::PlaybackQueue::pendingBytes() const
-{
-    QMutexLocker lock(&m_mutex);
-    return int(m_pending.size());
-}
-
-bool VirtualMicSink::PlaybackQueue::priming() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_priming;
-}
-
-// ---- VirtualMicSink ----
-
 VirtualMicSink::VirtualMicSink(QObject* parent)
     : QObject(parent)
+    , m_pipe(this)
 {
+    connect(&m_pipe, &MicPipeSource::readerGone, this, [this] { reportLoss(); });
     LU_DEBUG("VirtualMicSink created");
 }
 
@@ -311,12 +55,16 @@ bool VirtualMicSink::open(int sampleRate, int channels)
                 m_open = true;
                 m_nativeOpen.store(true);
                 m_watchLoss.store(true);
-                LU_INFO("Virtual microphone active: native PipeWire node '{}'", kNodeName);
+                LU_INFO("Virtual microphone active: native PipeWire node '{}'", MicPipeSource::SOURCE_NAME);
                 return true;
             }
         }
     }
-    return openPipeFallback(sampleRate, channels);
+    if (!m_pipe.open(sampleRate, channels, m_queue.limit()))
+        return false;
+    m_open = true;
+    m_watchLoss.store(true);
+    return true;
 }
 
 bool VirtualMicSink::openNative(int rate, int channels)
@@ -332,10 +80,10 @@ bool VirtualMicSink::openNative(int rate, int channels)
     }();
 
     pw_thread_loop_lock(m_loop);
-    pw_properties* props =
-        pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_CLASS,
-                          "Audio/Source", PW_KEY_MEDIA_ROLE, "Communication", PW_KEY_NODE_NAME, "lumenor_mic",
-                          PW_KEY_NODE_DESCRIPTION, kDescription, PW_KEY_PRIORITY_SESSION, "0", nullptr);
+    pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback",
+                                             PW_KEY_MEDIA_CLASS, "Audio/Source", PW_KEY_MEDIA_ROLE, "Communication",
+                                             PW_KEY_NODE_NAME, MicPipeSource::SOURCE_NAME, PW_KEY_NODE_DESCRIPTION,
+                                             kDescription, PW_KEY_PRIORITY_SESSION, "0", nullptr);
     m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), kStreamName, props, &kEvents, this);
     if (!m_stream) {
         pw_thread_loop_unlock(m_loop);
@@ -472,17 +220,7 @@ void VirtualMicSink::close()
     m_nativeOpen.store(false);
     if (m_native || m_loop)
         closeNative();
-    if (m_fifoFd >= 0) {
-        ::close(m_fifoFd);
-        m_fifoFd = -1;
-    }
-    if (!m_moduleIndex.isEmpty()) {
-        if (isOurModule(m_moduleIndex))
-            pactl({QStringLiteral("unload-module"), m_moduleIndex}, PACTL_TIMEOUT_MS);
-        else
-            LU_INFO("Pipe source module {} is no longer ours (audio server restarted?) — left alone", m_moduleIndex);
-        m_moduleIndex.clear();
-    }
+    m_pipe.close();
     m_queue.clear();
     m_open = false;
 }
@@ -492,7 +230,7 @@ void VirtualMicSink::writeAudio(const QByteArray& pcm)
     if (!m_open || pcm.isEmpty())
         return;
     if (!m_native) {
-        writePipe(pcm);
+        m_pipe.write(pcm);
         return;
     }
     pushNative(pcm);
@@ -515,138 +253,7 @@ void VirtualMicSink::pushNative(const QByteArray& pcm)
     m_queue.push(pcm);
 }
 
-bool VirtualMicSink::openPipeFallback(int rate, int channels)
-{
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    m_fifoPath = dir + kFifoName;
-
-    if (!loadModule(rate, channels)) {
-        LU_WARN("Virtual microphone unavailable (pactl load-module failed)");
-        return false;
-    }
-
-    // When the audio server ends, the pipe loses its reader: a write must fail with EPIPE (reported as
-    // a lost sink) instead of ending the program.
-    ::signal(SIGPIPE, SIG_IGN);
-
-    // The path may lie in a shared temporary directory: never follow a link planted there, and write
-    // only into a real FIFO.
-    const QByteArray path = QFile::encodeName(m_fifoPath);
-    int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode)) {
-            ::close(fd);
-            fd = -1;
-            errno = EINVAL;
-        }
-    }
-    if (fd < 0) {
-        LU_WARN("Virtual microphone FIFO open failed: {} ({})", m_fifoPath, errno);
-        close();
-        return false;
-    }
-    m_fifoFd = fd;
-
-    if (::fcntl(m_fifoFd, F_SETPIPE_SZ, PIPE_CAPACITY_BYTES) < 0)
-        LU_DEBUG("F_SETPIPE_SZ failed ({}) — default pipe size stays", errno);
-
-    m_open = true;
-    m_watchLoss.store(true);
-    LU_INFO("Virtual microphone active: pipe source '{}' (module {}), fifo {}", kNodeName, m_moduleIndex, m_fifoPath);
-    return true;
-}
-
-bool VirtualMicSink::loadModule(int rate, int channels)
-{
-    const QString previous = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
-
-    const lu::CommandResult r =
-        pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
-               QStringLiteral("source_name=%1").arg(kNodeName), QStringLiteral("file=%1").arg(m_fifoPath),
-               QStringLiteral("format=s16le"), QStringLiteral("rate=%1").arg(rate),
-               QStringLiteral("channels=%1").arg(channels), kSourceProperties},
-              PACTL_TIMEOUT_MS);
-    if (!r.ok()) {
-        LU_WARN("pactl load-module failed: {}", r.errorOutput.isEmpty() ? r.failureText() : r.errorOutput);
-        return false;
-    }
-    m_moduleIndex = r.output;
-    if (m_moduleIndex.isEmpty())
-        return false;
-
-    keepDefaultInput(previous);
-    return true;
-}
-
-void VirtualMicSink::keepDefaultInput(const QString& previous)
-{
-    if (previous.isEmpty() || previous == kNodeName)
-        return;
-    if (restoreDefaultInput(previous))
-        return;
-    // The session manager chooses a new default on its own schedule, which can be after load-module has
-    // returned (seen on a loaded machine); look again a little later while our module is still loaded.
-    const QString module = m_moduleIndex;
-    for (int delay : DEFAULT_INPUT_RECHECK_MS) {
-        QTimer::singleShot(delay, this, [this, previous, module] {
-            if (!module.isEmpty() && m_moduleIndex == module)
-                restoreDefaultInput(previous);
-        });
-    }
-}
-
-bool VirtualMicSink::restoreDefaultInput(const QString& previous)
-{
-    const QString now = pactl({QStringLiteral("get-default-source")}, PACTL_QUERY_TIMEOUT_MS).output;
-    if (now != kNodeName)
-        return false;
-    LU_INFO("Restoring default input to '{}'", previous);
-    pactl({QStringLiteral("set-default-source"), previous}, PACTL_TIMEOUT_MS);
-    return true;
-}
-
-bool VirtualMicSink::isOurModule(const QString& index)
-{
-    const lu::CommandResult r =
-        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")}, PACTL_TIMEOUT_MS);
-    for (const ModuleEntry& m : parseModuleList(r.output)) {
-        if (m.index == index)
-            return m.name == QLatin1String("module-pipe-source") &&
-                   m.text.contains(QStringLiteral("source_name=") + kNodeName);
-    }
-    return false;
-}
-
 void VirtualMicSink::unloadOurModules()
 {
-    const lu::CommandResult r =
-        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")}, PACTL_TIMEOUT_MS);
-    if (!r.finished)
-        return;
-    for (const ModuleEntry& m : parseModuleList(r.output)) {
-        if (m.name != QLatin1String("module-pipe-source") || !m.text.contains(kNodeName))
-            continue;
-        LU_INFO("Unloading stale lumenor_mic module {}", m.index);
-        pactl({QStringLiteral("unload-module"), m.index}, PACTL_TIMEOUT_MS);
-    }
-}
-
-void VirtualMicSink::writePipe(const QByteArray& pcm)
-{
-    if (m_fifoFd < 0)
-        return;
-    int unread = 0;
-    if (::ioctl(m_fifoFd, FIONREAD, &unread) == 0 && unread > m_queue.limit())
-        return; // the reader has fallen behind: drop rather than grow the delay
-    const ssize_t written = ::write(m_fifoFd, pcm.constData(), size_t(pcm.size()));
-    if (written < 0 && errno == EPIPE) {
-        // The pipe source is gone with its reader: the audio server ended.
-        reportLoss();
-        return;
-    }
-    if (written < 0 && errno != EAGAIN)
-        LU_TRACE("Virtual microphone write error ({})", errno);
+    m_pipe.unloadOurModules();
 }
