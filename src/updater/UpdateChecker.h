@@ -1,12 +1,13 @@
 #pragma once
 // Lives on the GUI thread; process-wide singleton of its own (instance()), shared with QML.
-// Self-update client: manifest check with rollout gate, resumable verified download, hand-over to lu-updater.
+// Self-update client: runs a check, download, verification and install in turn (each done by its own
+// class) and shows where it stands as the state, progress and status line QML displays.
+
+#include "updater/UpdateManifest.h"
+#include "updater/UpdateTransfer.h"
 
 #include <QByteArray>
-#include <QJsonValue>
-#include <QList>
 #include <QObject>
-#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -14,9 +15,6 @@
 #include <functional>
 
 class QJSEngine;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
 class QQmlEngine;
 
 class UpdateChecker : public QObject {
@@ -49,6 +47,9 @@ public:
 
     // No default argument: QML must go through create(), which hands out the one instance.
     explicit UpdateChecker(QObject* parent);
+    // With the transfer the checker fetches through (tests hand in one with their certificate authority,
+    // quicker retries and shorter limits); the checker takes it over.
+    UpdateChecker(UpdateTransfer* transfer, QObject* parent);
     ~UpdateChecker() override;
 
     static UpdateChecker* instance();
@@ -67,38 +68,18 @@ public:
     QString currentVersion() const;
 
     void start();
-    // Reads a fetched manifest and acts on it as a fetch would (the fuzz target feeds it directly).
-    void handleManifest(const QByteArray& body);
     QString manifestUrl() const;
     static QString osArchKey();
     QString installId() const;
     double rolloutFraction() const;
     static QString settingsChannel();
     static void saveChannel(const QString& channel);
-    static bool isTransient(const QNetworkReply* reply);
-    static int backoffMs(int attempt);
-
-    QString stagingDir() const;
-    QString stagedArtifactName() const { return m_latestVersion; }
-    QString stagedPath() const { return m_stagedPath; }
-    static QByteArray sha256File(const QString& path, bool* ok = nullptr);
-    static bool verifyEd25519(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey);
 
     // Test seams (C++ only). The update server, the signing key and the running executable are
     // build facts in the product; tests substitute their own loopback server, key pair and tree.
     void setBaseUrl(const QString& base) { m_baseUrl = base; }
     void setSigningPublicKeyHex(const QString& hex) { m_publicKeyHex = hex; }
-    void addTrustedCertificates(const QList<QSslCertificate>& certs) { m_extraCa += certs; }
     void setExecutablePath(const QString& path) { m_exePath = path; }
-    // Multiplies every retry delay (the logged delays keep their nominal values).
-    void setRetryTimeScale(double scale) { m_retryScale = scale; }
-    // Shorter stall and deadline limits (milliseconds; 0 keeps the product's value).
-    void setTransferLimits(int manifestDeadlineMs, int downloadStallMs, int downloadDeadlineMs)
-    {
-        m_manifestDeadlineMs = manifestDeadlineMs;
-        m_downloadStallMs = downloadStallMs;
-        m_downloadDeadlineMs = downloadDeadlineMs;
-    }
 
 public slots:
     void checkNow() { start(); }
@@ -132,17 +113,13 @@ private:
     void setLatestVersion(const QString& v);
     void setNotesUrl(const QString& url);
 
-    void startManifestFetch();
-    void onManifestReply(QNetworkReply* reply);
-    // Returns true when the rollout gate lets `version` through.
-    bool passesRolloutGate(const QString& version, const QJsonValue& rollout);
-    void startDownload();
-    void onDownloadFinished(QNetworkReply* reply);
+    void onManifest(const QByteArray& body);
+    void onManifestFailed(UpdateTransfer::Fault fault, const QString& detail);
+    void onDownloaded();
+    void onDownloadFailed(UpdateTransfer::Fault fault, const QString& detail);
     void verifyStaged();
     void applyStaged();
     void fail(const QString& logDetail, StatusText status, bool removeStaged);
-    QNetworkRequest makeRequest(const QString& url, int transferTimeoutMs) const;
-    void retryLater(int nominalMs, void (UpdateChecker::*op)());
     QString runningExePath() const;
     void applyTestOverrides();
 
@@ -156,23 +133,12 @@ private:
     QString m_channel;
     bool m_autoDownload = true;
     bool m_applyOnQuit = false;
-    QString m_archiveUrl;
-    QString m_expectedSha256;
-    QByteArray m_signature;
-    qint64 m_expectedSize = -1;
+    // The offered package, and where it is staged once downloaded.
+    UpdateManifest::Package m_package;
     QString m_stagedPath;
-    int m_fetchAttempts = 0;
-    int m_downloadAttempts = 0;
-    QNetworkAccessManager* m_networkManager = nullptr;
+    UpdateTransfer* m_transfer = nullptr;
 
     QString m_baseUrl;
     QString m_publicKeyHex;
-    QList<QSslCertificate> m_extraCa;
     QString m_exePath;
-    double m_retryScale = 1.0;
-    int m_manifestDeadlineMs = 0;
-    int m_downloadStallMs = 0;
-    int m_downloadDeadlineMs = 0;
-    QByteArray m_manifestBody;
-    QString m_manifestAbort;
 };

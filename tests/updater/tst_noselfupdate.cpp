@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "UpdaterFixtures.h"
 #include "updater/UpdateChecker.h"
+#include "updater/UpdateTransfer.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -30,9 +31,10 @@ private slots:
             return uptest::HttpResponse{200, "{\"version\": \"9.0.0\"}"};
         });
 
-        UpdateChecker c(nullptr);
+        auto* transfer = new UpdateTransfer;
+        transfer->addTrustedCertificates(cert.certificates());
+        UpdateChecker c(transfer, nullptr);
         c.setBaseUrl(server.baseUrl());
-        c.addTrustedCertificates(cert.certificates());
         QVERIFY(!UpdateChecker::selfUpdateEnabled());
         QCOMPARE(c.property("selfUpdateEnabled").toBool(), false);
         QCOMPARE(c.statusText(), QString("Updates are provided by your distribution"));

@@ -5,6 +5,7 @@
 #include "UpdaterFixtures.h"
 #include "updater/InstallLayout.h"
 #include "updater/UpdateChecker.h"
+#include "updater/UpdateTransfer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,14 +82,18 @@ private:
                            {"signature", QString::fromLatin1(r.sig.toBase64())}};
     }
 
-    std::unique_ptr<UpdateChecker> makeChecker(const QString& base)
+    std::unique_ptr<UpdateChecker> makeChecker(const QString& base, const UpdateTransfer::Limits& limits = {},
+                                               const QList<QSslCertificate>& alsoTrusted = {})
     {
-        auto c = std::make_unique<UpdateChecker>(nullptr);
+        auto* transfer = new UpdateTransfer;
+        transfer->addTrustedCertificates(m_cert.certificates());
+        transfer->addTrustedCertificates(alsoTrusted);
+        transfer->setRetryTimeScale(0.05);
+        transfer->setLimits(limits);
+        auto c = std::make_unique<UpdateChecker>(transfer, nullptr);
         c->setBaseUrl(base);
         c->setSigningPublicKeyHex(m_key.publicHex());
-        c->addTrustedCertificates(m_cert.certificates());
         c->setExecutablePath(lu::versionDir(m_root, "1.2.1") + "/Lumenor");
-        c->setRetryTimeScale(0.05);
         c->setAutoDownload(false);
         return c;
     }
@@ -464,9 +469,9 @@ private slots:
         server.setHandler([&](const HttpRequest&) {
             return HttpResponse{200, manifest("1.3.0", entry(server.baseUrl() + "/a.zip", m_r130))};
         });
-        auto c = makeChecker(server.baseUrl());
-        if (fault == "wronghost")
-            c->addTrustedCertificates(cert.certificates()); // trusted, but not for 127.0.0.1
+        // The certificate for another host is trusted, but not for 127.0.0.1.
+        auto c =
+            makeChecker(server.baseUrl(), {}, fault == "wronghost" ? cert.certificates() : QList<QSslCertificate>());
         c->start();
         QVERIFY(waitFor([&] { return settled(*c); }));
         QVERIFY2(c->state() == State::Error,
@@ -540,10 +545,9 @@ private slots:
         });
         if (fault == "whole206")
             writeFile(staging() + "/1.3.0.part", m_r130.bytes.left(400));
-        auto c = makeChecker(site.url(""));
         // The scripted server shares this thread: keep the stall limit well above its own pauses,
         // except where the stall itself is the case.
-        c->setTransferLimits(1000, fault == "stall" ? 700 : 8000, 1500);
+        auto c = makeChecker(site.url(""), {1000, fault == "stall" ? 700 : 8000, 1500});
         QList<int> progress;
         connect(c.get(), &UpdateChecker::progressChanged, this, [&] { progress << c->progress(); });
         c->start();
@@ -999,9 +1003,9 @@ private slots:
     {
         QList<int> got;
         for (int i = 0; i < 7; ++i)
-            got << UpdateChecker::backoffMs(i);
+            got << UpdateTransfer::backoffMs(i);
         QCOMPARE(got, QList<int>({1000, 2000, 4000, 8000, 16000, 30000, 30000}));
-        QVERIFY(!UpdateChecker::isTransient(nullptr));
+        QVERIFY(!UpdateTransfer::isTransient(nullptr));
     }
 };
 
