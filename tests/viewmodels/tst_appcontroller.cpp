@@ -381,7 +381,6 @@ private slots:
         watchdog->fire();
         QTRY_VERIFY_WITH_TIMEOUT(log->contains("[warning] No data from phone for 5000ms — forcing disconnect"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
-        QVERIFY2(!watchdog->isActive(), "the watchdog still runs after the close");
         // It never became Connected, so no reconnect follows.
         QVERIFY(!reconnectTimer->isActive());
     }
@@ -434,9 +433,11 @@ private slots:
     {
         connectPhone();
         sendHello();
+        QVERIFY2(watchdog->isActive(), "no watchdog runs while the phone is connected");
         dropPhone(); // the receiver sees an error and then the close
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
         QTest::qWait(100);
+        QVERIFY2(!watchdog->isActive(), "the watchdog still runs after the phone closed the connection");
         QCOMPARE(lifecycle()->reconnectAttempts(), 1);
         QCOMPARE(reconnectTimer->interval(), 1000);
     }
