@@ -1,5 +1,5 @@
 #pragma once
-// Lives on the GUI thread; owned by AppController through std::unique_ptr (made by GpuBackendFactory).
+// Lives on GpuProbe's pooled thread for one proof; owned there through std::unique_ptr (made by GpuBackendFactory).
 
 #include "gpu/GpuBackend.h"
 

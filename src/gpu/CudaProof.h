@@ -1,5 +1,5 @@
 #pragma once
-// Called on the GUI thread by CudaBackend; a free function, no owner.
+// Called on GpuProbe's pooled thread by CudaBackend; a free function, no owner.
 
 // Adds two 256-float vectors on the current CUDA device and checks every sum on the host.
 // Only present when the build has a CUDA compiler (LU_GPU_HAVE_CUDA).

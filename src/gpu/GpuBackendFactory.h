@@ -1,5 +1,5 @@
 #pragma once
-// Called on the GUI thread by AppController; stateless, no owner.
+// Called on GpuProbe's pooled thread; stateless, no owner.
 
 #include "gpu/GpuBackend.h"
 #include "gpu/GpuBackendKind.h"

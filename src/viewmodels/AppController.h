@@ -1,23 +1,21 @@
+// Lives on the GUI thread; created by main through create() with the QML engine as its Qt parent, which
+// deletes it at exit.
 #pragma once
-// Owns and wires every runtime object of Lumenor; QML singleton. Lives on the GUI thread; created by main
-// through create() with the QML engine as its Qt parent, which deletes it at exit.
 
-#include <QImage>
+#include "viewmodels/ConnectionLifecycle.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
-#include <QThread>
-#include <QThreadPool>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
-#include <atomic>
 #include <memory>
 
 class QQmlEngine;
 class QJSEngine;
 
 class AudioEncoder;
+class AudioRouting;
 class AudioServerWatch;
 class AudioViewModel;
 class CameraControlViewModel;
@@ -26,10 +24,13 @@ class DeviceDiscovery;
 class DeviceListModel;
 class FramePipeline;
 class FrameSource;
-class GpuBackend;
+class GpuProbe;
+class LifecycleTimer;
 class PipeWireCamera;
+class QThread;
 class Settings;
 class SettingsViewModel;
+class SnapshotWriter;
 class StreamReceiver;
 class StreamRelay;
 class SystemAudioCapture;
@@ -38,6 +39,9 @@ class VirtualCamViewModel;
 class SetupCheckViewModel;
 class VirtualMicSink;
 
+// The composition root and QML singleton: creates every runtime object of Lumenor, runs the two worker
+// threads, connects the objects' signals and hands the view models to QML. The jobs themselves live in
+// the objects it wires (ConnectionLifecycle, AudioRouting, GpuProbe, SnapshotWriter, ...).
 class AppController : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("AudioViewModel.h")
@@ -64,25 +68,20 @@ class AppController : public QObject {
     Q_PROPERTY(bool firewallBlocked READ isFirewallBlocked NOTIFY firewallBlockedChanged)
 
 public:
-    static constexpr int RECEIVE_TIMEOUT_MS = 5000;
-    static constexpr int RECONNECT_MAX_ATTEMPTS = 40;
+    static constexpr int RECEIVE_TIMEOUT_MS = ConnectionLifecycle::RECEIVE_TIMEOUT_MS;
+    static constexpr int RECONNECT_MAX_ATTEMPTS = ConnectionLifecycle::RECONNECT_MAX_ATTEMPTS;
 
     // No default argument: a default-constructible singleton would be built by QML itself, bypassing create().
     explicit AppController(QObject* parent);
+    // Tests put in lifecycle timers they fire by hand (null: a real one); the lifecycle takes them over.
+    AppController(QObject* parent, LifecycleTimer* reconnectTimer, LifecycleTimer* dataWatchdog);
     ~AppController() override;
 
     static AppController* instance();
     static AppController* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     void init();
-    void selectGpuBackend();
     QJsonArray advertisedCodecs() const;
-    void scheduleReconnect();
-
-    // Saturating software gain for signed 16-bit little-endian PCM, 0-200 percent.
-    static QByteArray applyGainPercent(const QByteArray& pcm, int percent);
-    void updateMicSink();
-    void updateSpeakerCapture();
 
     Q_INVOKABLE void connectToDevice(const QString& name, const QString& host, int port, const QString& deviceId);
     Q_INVOKABLE void connectManual(const QString& ip);
@@ -93,19 +92,27 @@ public:
     Q_INVOKABLE void fixFirewall();
     Q_INVOKABLE QString saveSnapshot();
 
-    DeviceListModel* devicesModel() const { return devices; }
-    ConnectionViewModel* connectionModel() const { return connection; }
-    VirtualCamViewModel* virtualCamModel() const { return virtualCam; }
-    SettingsViewModel* settingsModel() const { return settings; }
-    CameraControlViewModel* cameraControlModel() const { return cameraControl; }
-    AudioViewModel* audioModel() const { return audio; }
-    FrameSource* frameSourceObject() const { return frameSource; }
-    SetupCheckViewModel* setupCheckModel() const { return setupCheck; }
-    QString gpuBackendText() const { return gpuBackend; }
-    QString cudaVersionText() const { return cudaVersion; }
-    QString activePageName() const { return activePage; }
+    DeviceListModel* devicesModel() const { return m_devices; }
+    ConnectionViewModel* connectionModel() const { return m_connection; }
+    VirtualCamViewModel* virtualCamModel() const { return m_virtualCam; }
+    SettingsViewModel* settingsModel() const { return m_settings; }
+    CameraControlViewModel* cameraControlModel() const { return m_cameraControl; }
+    AudioViewModel* audioModel() const { return m_audio; }
+    FrameSource* frameSourceObject() const { return m_frameSource; }
+    SetupCheckViewModel* setupCheckModel() const { return m_setupCheck; }
+    QString gpuBackendText() const;
+    QString cudaVersionText() const { return m_cudaVersion; }
+    QString activePageName() const { return m_activePage; }
     void setActivePage(const QString& page);
-    bool isFirewallBlocked() const { return firewallBlocked; }
+    bool isFirewallBlocked() const { return m_firewallBlocked; }
+
+    // The parts behind the properties, for C++ (the tests among it); QML does not see them.
+    ConnectionLifecycle* connectionLifecycle() const { return m_lifecycle; }
+    StreamReceiver* streamReceiver() const { return m_receiver; }
+    FramePipeline* framePipeline() const { return m_pipeline; }
+    VirtualMicSink* virtualMicSink() const { return m_micSink; }
+    SystemAudioCapture* systemAudioCapture() const { return m_systemAudio; }
+    const SnapshotWriter* snapshotWriter() const { return m_snapshots.get(); }
 
 signals:
     void gpuBackendChanged();
@@ -114,22 +121,9 @@ signals:
     void snapshotSaved(const QString& path);
 
 private:
-    friend class TestAppController; // drives the timers of the connection lifecycle without wall-clock waits
-
     void wireSignals();
+    void selectGpuBackend();
     void answerHello(const QString& name, const QString& os, int battery, bool charging, const QString& lens);
-    void onStreamConnected();
-    void onStreamDisconnected();
-    void onStreamError(const QString& error);
-    void onConnectTimedOut();
-    void onDataTimeout();
-    void onReconnectTimer();
-    void onDeviceFound(const QString& deviceId, const QString& name, const QString& host, int port);
-    void feedMicrophone(const QByteArray& pcm);
-    void chooseSpeakerCodec(const QJsonObject& controls);
-    void sendSpeakerChunk(const QByteArray& pcm);
-    void startMicTest();
-    void wireAudioServerWatch();
     bool isConnected() const;
     int presetQuality() const;
     void sendOneKey(const QString& key, const QJsonValue& value);
@@ -140,50 +134,36 @@ private:
     static AppController* s_instance;
 
     // Owned, created in this order, deleted in the destructor's order.
-    Settings* settingsStore;
-    StreamReceiver* receiver;
-    DeviceDiscovery* discovery;
-    V4L2LoopbackWriter* cameraWriter;
-    PipeWireCamera* pipeWireCamera;
-    VirtualMicSink* micSink;
-    SystemAudioCapture* systemAudio;
-    AudioEncoder* speakerEncoder;
-    DeviceListModel* devices;
-    ConnectionViewModel* connection;
-    VirtualCamViewModel* virtualCam;
-    SettingsViewModel* settings;
-    CameraControlViewModel* cameraControl;
-    AudioViewModel* audio;
-    FrameSource* frameSource;
-    FramePipeline* pipeline;
-    SetupCheckViewModel* setupCheck = nullptr; // made last, deleted first
-    AudioServerWatch* audioWatch = nullptr;    // child of this controller
-    bool pipeWireCameraLost = false;           // the camera went with its server and waits for it to return
+    Settings* m_settingsStore;
+    StreamReceiver* m_receiver;
+    DeviceDiscovery* m_discovery;
+    V4L2LoopbackWriter* m_cameraWriter;
+    PipeWireCamera* m_pipeWireCamera;
+    VirtualMicSink* m_micSink;
+    SystemAudioCapture* m_systemAudio;
+    AudioEncoder* m_speakerEncoder;
+    DeviceListModel* m_devices;
+    ConnectionViewModel* m_connection;
+    VirtualCamViewModel* m_virtualCam;
+    SettingsViewModel* m_settings;
+    CameraControlViewModel* m_cameraControl;
+    AudioViewModel* m_audio;
+    FrameSource* m_frameSource;
+    FramePipeline* m_pipeline;
+    SetupCheckViewModel* m_setupCheck = nullptr; // made last, deleted first
+    GpuProbe* m_gpuProbe = nullptr;
+    std::unique_ptr<SnapshotWriter> m_snapshots;
+    AudioServerWatch* m_audioWatch = nullptr;   // child of this controller
+    AudioRouting* m_audioRouting = nullptr;     // child of this controller
+    ConnectionLifecycle* m_lifecycle = nullptr; // child of this controller
+    bool m_pipeWireCameraLost = false;          // the camera went with its server and waits for it to return
 
-    // The microphone's gain in percent as "lu-net" applies it, -1 while the microphone is off.
-    std::atomic<int> micGainPercent{-1};
+    QString m_cudaVersion;
+    QString m_activePage = QStringLiteral("liveview");
+    bool m_firewallBlocked = false;
 
-    // Speaker state: what the phone asked for.
-    bool speakerOpusWanted = false;
-    int speakerBitrate = 64000;
-    int failedBitrate = 0;
-
-    QImage lastFrame;
-    // One pooled thread that chooses, proves and releases the GPU backend; results come back queued.
-    std::unique_ptr<QThreadPool> gpuProbe;
-    int gpuProbeGeneration = 0;
-    QString gpuBackend;
-    QString cudaVersion;
-    QString activePage = QStringLiteral("liveview");
-    bool firewallBlocked = false;
-
-    QThread* netThread;
-    QThread* pipelineThread;
-    QTimer* reconnectTimer;
-    QTimer* dataWatchdog;
-    bool userDisconnected = false;
-    bool awaitingLostPhone = false;
-    int reconnectAttempts = 0;
-    bool initialised = false;
-    StreamRelay* relay = nullptr; // child; hands lu-net's and lu-pipeline's reports to this thread
+    QThread* m_netThread;
+    QThread* m_pipelineThread;
+    bool m_initialised = false;
+    StreamRelay* m_relay = nullptr; // child; hands lu-net's and lu-pipeline's reports to this thread
 };

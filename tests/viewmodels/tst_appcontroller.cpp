@@ -1,8 +1,9 @@
 // The application controller with its real objects: the HELLO answer, CONTROL keys, snapshots and the
 // connection lifecycle (watchdog, back-off, attempt cap, the beacon shortcut), against a phone played by
-// a TCP server on loopback. The lifecycle timers are driven directly where wall-clock waits would only
-// slow the suite down.
+// a TCP server on loopback. The lifecycle's timers are manual ones the test fires, where wall-clock waits
+// would only slow the suite down.
 
+#include "ManualTimer.h"
 #include "TestSupport.h"
 #include "base/Logger.h"
 #include "gpu/CudaBackend.h"
@@ -12,10 +13,12 @@
 #include "viewmodels/AppController.h"
 #include "viewmodels/AudioViewModel.h"
 #include "viewmodels/CameraControlViewModel.h"
+#include "viewmodels/ConnectionLifecycle.h"
 #include "viewmodels/ConnectionViewModel.h"
 #include "viewmodels/DeviceListModel.h"
 #include "viewmodels/FrameSource.h"
 #include "viewmodels/SettingsViewModel.h"
+#include "viewmodels/SnapshotWriter.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -35,6 +38,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 #include <atomic>
 
@@ -71,11 +75,13 @@ class TestAppController : public QObject {
     std::shared_ptr<lu::test::LogCapture> log;
     QQmlEngine* engine = nullptr;
     AppController* c = nullptr;
+    ManualTimer* reconnectTimer = nullptr; // the controller's, fired by the test
+    ManualTimer* watchdog = nullptr;
     QTcpServer phoneServer;
     QTcpSocket* phone = nullptr;
     QByteArray fromDesktop;
 
-    ConnectionViewModel::State state() const { return c->connection->state(); }
+    ConnectionViewModel::State state() const { return c->connectionModel()->state(); }
 
     // The desktop connects to the phone server; the accepted socket is `phone`.
     void connectPhone(const QString& id = QStringLiteral("phone-1"))
@@ -114,14 +120,10 @@ class TestAppController : public QObject {
         }
     }
 
+    ConnectionLifecycle* lifecycle() const { return c->connectionLifecycle(); }
+
     // Fires the pending reconnect attempt now and returns its delay.
-    int fireReconnect()
-    {
-        const int delay = c->reconnectTimer->interval();
-        c->reconnectTimer->stop();
-        c->onReconnectTimer();
-        return delay;
-    }
+    int fireReconnect() { return reconnectTimer->fire(); }
 
 private slots:
     void initTestCase()
@@ -129,10 +131,16 @@ private slots:
         log = lu::test::captureLog(Logger::Debug);
         QVERIFY(phoneServer.listen(QHostAddress::LocalHost, 0));
         engine = new QQmlEngine;
-        c = AppController::create(engine, engine);
-        QVERIFY(c);
+        reconnectTimer = new ManualTimer;
+        watchdog = new ManualTimer;
+        // Made before QML asks for it, so that create() hands out this one.
+        c = new AppController(engine, reconnectTimer, watchdog);
+        c->init();
+        QCOMPARE(AppController::create(engine, engine), c);
+        QCOMPARE(lifecycle()->reconnectTimer(), reconnectTimer);
+        QCOMPARE(lifecycle()->dataWatchdog(), watchdog);
         // Discovery is not needed here: beacons are fed to the controller's handler directly.
-        c->settings->setAutoDiscovery(false);
+        c->settingsModel()->setAutoDiscovery(false);
     }
 
     void cleanupTestCase()
@@ -150,9 +158,9 @@ private slots:
         dropPhone();
         QTest::qWait(20);
         log->clear();
-        c->settings->setAutoReconnect(true);
-        c->settings->setStreamProtocol(1);
-        c->settings->setEncoderPreset(1);
+        c->settingsModel()->setAutoReconnect(true);
+        c->settingsModel()->setStreamProtocol(1);
+        c->settingsModel()->setEncoderPreset(1);
     }
 
     void createReturnsTheSameControllerOnce()
@@ -162,9 +170,11 @@ private slots:
         QCOMPARE(AppController::instance(), c);
         QCOMPARE(log->count("Initializing application controller"), 0);
         QCOMPARE(QQmlEngine::objectOwnership(c), QQmlEngine::CppOwnership);
-        QCOMPARE(c->netThread->objectName(), QStringLiteral("lu-net"));
-        QCOMPARE(c->pipelineThread->objectName(), QStringLiteral("lu-pipeline"));
-        QVERIFY(c->netThread->isRunning() && c->pipelineThread->isRunning());
+        QThread* net = c->streamReceiver()->thread();
+        QThread* pipeline = c->framePipeline()->thread();
+        QCOMPARE(net->objectName(), QStringLiteral("lu-net"));
+        QCOMPARE(pipeline->objectName(), QStringLiteral("lu-pipeline"));
+        QVERIFY(net->isRunning() && pipeline->isRunning());
     }
 
     void gpuIsChosenWhenTheSettingsPageFirstShows()
@@ -187,13 +197,13 @@ private slots:
     void gpuBackendFollowsTheSetting()
     {
         QSignalSpy changed(c, &AppController::gpuBackendChanged);
-        c->settings->setGpuProcessing(false);
+        c->settingsModel()->setGpuProcessing(false);
         QVERIFY(log->contains("[info] GPU processing toggled OFF — reselecting backend"));
         // The proof runs on a pooled thread; its result comes back to the GUI thread.
         QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] GPU proof-of-life (CPU): OK"), 10000);
         QVERIFY2(c->gpuBackendText().startsWith("CPU"), qPrintable(c->gpuBackendText()));
         QCOMPARE(changed.count(), 1);
-        c->settings->setGpuProcessing(true);
+        c->settingsModel()->setGpuProcessing(true);
         QVERIFY(log->contains("[info] GPU processing toggled ON — reselecting backend"));
         // Automatic choice on this machine: Vulkan compute on the software rasteriser, or the CPU without it.
         QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
@@ -222,14 +232,14 @@ private slots:
         QFETCH(bool, audioCapable);
         QFETCH(QStringList, codecs);
         QFETCH(int, quality);
-        c->settings->setStreamProtocol(protocol);
-        c->settings->setEncoderPreset(preset);
+        c->settingsModel()->setStreamProtocol(protocol);
+        c->settingsModel()->setEncoderPreset(preset);
         connectPhone();
         sendHello(audioCapable ? R"({"name":"Pixel","audio":true})" : R"({"name":"Pixel"})");
         const QList<QJsonObject> got = controlsReceived(1);
         QCOMPARE(got.size(), 1);
         const QJsonObject answer = got.first();
-        const QJsonObject camera = c->cameraControl->snapshot();
+        const QJsonObject camera = c->cameraControlModel()->snapshot();
         for (auto it = camera.begin(); it != camera.end(); ++it)
             QVERIFY2(answer.value(it.key()) == it.value(), qPrintable("camera key missing: " + it.key()));
         for (const char* key : {"torch", "focusLock", "exposureLock", "hdr", "aspect", "resWidth", "resHeight"})
@@ -241,19 +251,19 @@ private slots:
         QCOMPARE(offered, codecs);
         QCOMPARE(answer.contains("micEnabled"), audioCapable);
         QCOMPARE(answer.contains("speakerEnabled"), audioCapable);
-        QCOMPARE(c->connection->deviceName(), QStringLiteral("Pixel"));
+        QCOMPARE(c->connectionModel()->deviceName(), QStringLiteral("Pixel"));
     }
 
     void settingChangesWhileConnected()
     {
         connectPhone();
         // Before the HELLO nothing is sent for a preset change; the answer carries the new value.
-        c->settings->setEncoderPreset(0);
+        c->settingsModel()->setEncoderPreset(0);
         QCOMPARE(controlsReceived(1, 200).size(), 0);
         sendHello();
         QCOMPARE(controlsReceived(1).first().value("jpegQuality").toInt(), 95);
-        c->settings->setEncoderPreset(2);
-        c->settings->setStreamProtocol(0);
+        c->settingsModel()->setEncoderPreset(2);
+        c->settingsModel()->setStreamProtocol(0);
         const QList<QJsonObject> got = controlsReceived(2);
         QCOMPARE(got.size(), 2);
         QCOMPARE(got.at(0), (QJsonObject{{"jpegQuality", 65}}));
@@ -275,8 +285,8 @@ private slots:
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x)
                 picture.setPixel(x, y, qRgb(x * 4, y * 5, 128));
-        emit c->pipeline->previewReady(picture); // as the pipeline publishes a picture
-        QTRY_VERIFY_WITH_TIMEOUT(!c->lastFrame.isNull(), 5000);
+        emit c->framePipeline()->previewReady(picture); // as the pipeline publishes a picture
+        QTRY_VERIFY_WITH_TIMEOUT(c->snapshotWriter()->hasPreview(), 5000);
         QSignalSpy saved(c, &AppController::snapshotSaved);
         // The pipeline's thread is busy (as while it opens the device through pkexec, for up to 30 s):
         // the snapshot must not wait for it. Released after 30 s at the latest, so a waiting snapshot
@@ -284,7 +294,7 @@ private slots:
         QSemaphore started, gate;
         std::atomic<bool> gateTimedOut{false};
         QMetaObject::invokeMethod(
-            c->pipeline,
+            c->framePipeline(),
             [&] {
                 started.release();
                 gateTimedOut = !gate.tryAcquire(1, 30000);
@@ -313,8 +323,8 @@ private slots:
         QImage back(path);
         QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
         QVERIFY(log->contains("[info] Snapshot saved: " + path));
-        emit c->pipeline->previewReady(QImage());
-        QTRY_VERIFY_WITH_TIMEOUT(c->lastFrame.isNull(), 5000);
+        emit c->framePipeline()->previewReady(QImage());
+        QTRY_VERIFY_WITH_TIMEOUT(!c->snapshotWriter()->hasPreview(), 5000);
     }
 
     // Picking another phone while one is connected: the old connection closes, the new phone gets the
@@ -338,13 +348,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(oldPhone->state() == QAbstractSocket::UnconnectedState, 5000);
         fromDesktop.clear();
         sendHello(R"({"name":"Phone B"})");
-        QCOMPARE(c->connection->deviceName(), QStringLiteral("Phone B"));
-        QCOMPARE(c->connection->deviceId(), QStringLiteral("phone-b2"));
-        QCOMPARE(c->connection->port(), int(second.serverPort()));
+        QCOMPARE(c->connectionModel()->deviceName(), QStringLiteral("Phone B"));
+        QCOMPARE(c->connectionModel()->deviceId(), QStringLiteral("phone-b2"));
+        QCOMPARE(c->connectionModel()->port(), int(second.serverPort()));
         QCOMPARE(controlsReceived(1).size(), 1); // the HELLO answer went to the new phone
         // The old connection's close was handled before the new one came up; it is not a drop.
         QCOMPARE(state(), ConnectionViewModel::Connected);
-        QVERIFY(!c->reconnectTimer->isActive());
+        QVERIFY(!reconnectTimer->isActive());
         QVERIFY(!log->contains("Auto-reconnect"));
         oldPhone->deleteLater();
         c->disconnectDevice();
@@ -364,13 +374,15 @@ private slots:
 
     void watchdogDropsASilentPhone()
     {
-        c->dataWatchdog->setInterval(300); // the real 5000 ms is checked below as the configured constant
         connectPhone();
+        // The TCP connection is up: the phone has 5 s for its HELLO, and then between any two messages.
+        QVERIFY2(watchdog->isActive(), "no watchdog runs once the TCP connection is up");
+        QCOMPARE(watchdog->interval(), 5000);
+        watchdog->fire();
         QTRY_VERIFY_WITH_TIMEOUT(log->contains("[warning] No data from phone for 5000ms — forcing disconnect"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
         // It never became Connected, so no reconnect follows.
-        QVERIFY(!c->reconnectTimer->isActive());
-        c->dataWatchdog->setInterval(AppController::RECEIVE_TIMEOUT_MS);
+        QVERIFY(!reconnectTimer->isActive());
     }
 
     void backoffCapAndBeacon()
@@ -382,19 +394,19 @@ private slots:
         QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
         const quint16 port = gone.serverPort();
         gone.close();
-        c->connection->beginConnecting(QStringLiteral("Test phone"), QStringLiteral("127.0.0.1"), port,
-                                       QStringLiteral("phone-b"));
-        c->connection->markConnected();
+        c->connectionModel()->beginConnecting(QStringLiteral("Test phone"), QStringLiteral("127.0.0.1"), port,
+                                              QStringLiteral("phone-b"));
+        c->connectionModel()->markConnected();
         dropPhone();
-        QTRY_VERIFY_WITH_TIMEOUT(c->reconnectTimer->isActive(), 5000);
-        QCOMPARE(c->reconnectAttempts, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(reconnectTimer->isActive(), 5000);
+        QCOMPARE(lifecycle()->reconnectAttempts(), 1);
 
         QList<int> delays;
         for (int attempt = 1; attempt <= AppController::RECONNECT_MAX_ATTEMPTS; ++attempt) {
-            QVERIFY2(c->reconnectTimer->isActive(), qPrintable(QString("no timer before attempt %1").arg(attempt)));
+            QVERIFY2(reconnectTimer->isActive(), qPrintable(QString("no timer before attempt %1").arg(attempt)));
             delays << fireReconnect();
             QTRY_VERIFY_WITH_TIMEOUT(state() == ConnectionViewModel::Disconnected &&
-                                         (c->reconnectTimer->isActive() || c->reconnectAttempts == 0),
+                                         (reconnectTimer->isActive() || lifecycle()->reconnectAttempts() == 0),
                                      5000);
         }
         QCOMPARE(delays.mid(0, 6), (QList<int>{1000, 2000, 4000, 8000, 15000, 15000}));
@@ -403,29 +415,31 @@ private slots:
         QCOMPARE(log->count("[warning] Auto-reconnect pausing after 40 attempts — will resume the moment the "
                             "phone's beacon re-appears"),
                  1);
-        QVERIFY(!c->reconnectTimer->isActive());
-        QVERIFY(c->awaitingLostPhone);
+        QVERIFY(!reconnectTimer->isActive());
+        QVERIFY(lifecycle()->awaitingLostPhone());
 
         // The lost phone's beacon reconnects at once, at its new address.
-        c->onDeviceFound(QStringLiteral("phone-b"), QStringLiteral("Test phone"), QStringLiteral("127.0.0.1"),
-                         phoneServer.serverPort());
+        lifecycle()->onDeviceFound(QStringLiteral("phone-b"), QStringLiteral("Test phone"), QStringLiteral("127.0.0.1"),
+                                   phoneServer.serverPort());
         QVERIFY(log->contains("Lost phone re-appeared at 127.0.0.1 — reconnecting now"));
         QVERIFY(phoneServer.waitForNewConnection(5000));
         phone = phoneServer.nextPendingConnection();
         sendHello();
-        QCOMPARE(c->reconnectAttempts, 0);
-        QVERIFY(!c->awaitingLostPhone);
+        QCOMPARE(lifecycle()->reconnectAttempts(), 0);
+        QVERIFY(!lifecycle()->awaitingLostPhone());
     }
 
     void oneDropSchedulesOneAttempt()
     {
         connectPhone();
         sendHello();
+        QVERIFY2(watchdog->isActive(), "no watchdog runs while the phone is connected");
         dropPhone(); // the receiver sees an error and then the close
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
         QTest::qWait(100);
-        QCOMPARE(c->reconnectAttempts, 1);
-        QCOMPARE(c->reconnectTimer->interval(), 1000);
+        QVERIFY2(!watchdog->isActive(), "the watchdog still runs after the phone closed the connection");
+        QCOMPARE(lifecycle()->reconnectAttempts(), 1);
+        QCOMPARE(reconnectTimer->interval(), 1000);
     }
 
     void userDisconnectStopsEverything()
@@ -434,28 +448,28 @@ private slots:
         sendHello();
         c->disconnectDevice();
         QCOMPARE(state(), ConnectionViewModel::Disconnected);
-        emit c->receiver->errorOccurred(QStringLiteral("late error"));
-        emit c->receiver->disconnected();
-        c->onDeviceFound(QStringLiteral("phone-u"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
+        emit c->streamReceiver()->errorOccurred(QStringLiteral("late error"));
+        emit c->streamReceiver()->disconnected();
+        lifecycle()->onDeviceFound(QStringLiteral("phone-u"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
         QTest::qWait(50);
-        QVERIFY(!c->reconnectTimer->isActive());
+        QVERIFY(!reconnectTimer->isActive());
         QCOMPARE(state(), ConnectionViewModel::Disconnected);
         QVERIFY(!log->contains("Lost phone re-appeared"));
     }
 
     void manualConnectionHasNoDeviceId()
     {
-        c->settings->setListenPort(phoneServer.serverPort());
+        c->settingsModel()->setListenPort(phoneServer.serverPort());
         c->connectManual(QStringLiteral("  127.0.0.1 "));
         QVERIFY(phoneServer.waitForNewConnection(5000));
         phone = phoneServer.nextPendingConnection();
-        QCOMPARE(c->connection->deviceName(), QStringLiteral("Manual (127.0.0.1)"));
-        QCOMPARE(c->connection->deviceId(), QString());
+        QCOMPARE(c->connectionModel()->deviceName(), QStringLiteral("Manual (127.0.0.1)"));
+        QCOMPARE(c->connectionModel()->deviceId(), QString());
         sendHello(R"({"name":""})");
         dropPhone();
-        QTRY_VERIFY_WITH_TIMEOUT(c->reconnectTimer->isActive(), 5000);
-        c->onDeviceFound(QString(), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
-        c->onDeviceFound(QStringLiteral("other"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(reconnectTimer->isActive(), 5000);
+        lifecycle()->onDeviceFound(QString(), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
+        lifecycle()->onDeviceFound(QStringLiteral("other"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
         QVERIFY(!log->contains("Lost phone re-appeared"));
         // A timed attempt still uses the stored address.
         fireReconnect();
@@ -470,24 +484,24 @@ private slots:
     {
         connectPhone(QStringLiteral("phone-x"));
         sendHello();
-        c->devices->addOrUpdate(QStringLiteral("phone-x"), QStringLiteral("X"), QStringLiteral("127.0.0.1"), 1);
-        c->onDeviceFound(QStringLiteral("phone-x"), QStringLiteral("X"), QStringLiteral("10.0.0.5"), 1);
+        c->devicesModel()->addOrUpdate(QStringLiteral("phone-x"), QStringLiteral("X"), QStringLiteral("127.0.0.1"), 1);
+        lifecycle()->onDeviceFound(QStringLiteral("phone-x"), QStringLiteral("X"), QStringLiteral("10.0.0.5"), 1);
         QString host;
         int port = 0;
-        QVERIFY(c->devices->lookupHost(QStringLiteral("phone-x"), host, port));
+        QVERIFY(c->devicesModel()->lookupHost(QStringLiteral("phone-x"), host, port));
         QCOMPARE(host, QStringLiteral("127.0.0.1"));
     }
 
     void autoReconnectOff()
     {
-        c->settings->setAutoReconnect(false);
+        c->settingsModel()->setAutoReconnect(false);
         connectPhone(QStringLiteral("phone-o"));
         sendHello();
         dropPhone();
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 5000);
-        c->onDeviceFound(QStringLiteral("phone-o"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
+        lifecycle()->onDeviceFound(QStringLiteral("phone-o"), QStringLiteral("P"), QStringLiteral("127.0.0.1"), 1);
         QTest::qWait(50);
-        QVERIFY(!c->reconnectTimer->isActive());
+        QVERIFY(!reconnectTimer->isActive());
         QVERIFY(!log->contains("Lost phone re-appeared"));
     }
 
@@ -505,7 +519,7 @@ private slots:
             fillers << s;
         }
         QTest::qWait(200);
-        QTimer* connectTimer = c->receiver->findChild<QTimer*>();
+        QTimer* connectTimer = c->streamReceiver()->findChild<QTimer*>();
         QVERIFY(connectTimer);
         QMetaObject::invokeMethod(
             connectTimer, [connectTimer] { connectTimer->setInterval(300); }, Qt::BlockingQueuedConnection);
@@ -513,9 +527,9 @@ private slots:
                            QStringLiteral("slow"));
         QCOMPARE(state(), ConnectionViewModel::Connecting);
         QTRY_COMPARE_WITH_TIMEOUT(state(), ConnectionViewModel::Disconnected, 8000);
-        QCOMPARE(c->connection->errorText(),
+        QCOMPARE(c->connectionModel()->errorText(),
                  QStringLiteral("Could not connect to 127.0.0.1:%1 — no answer in time").arg(hanging.serverPort()));
-        QVERIFY(c->reconnectTimer->isActive());
+        QVERIFY(reconnectTimer->isActive());
         QMetaObject::invokeMethod(
             connectTimer, [connectTimer] { connectTimer->setInterval(StreamReceiver::CONNECT_TIMEOUT_MS); },
             Qt::BlockingQueuedConnection);

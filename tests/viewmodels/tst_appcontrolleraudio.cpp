@@ -42,8 +42,8 @@ QString g_home;
 
 } // namespace
 
-// Named like the controller's test friend: only the capture format is changed from outside, to make
-// an encoder open fail for real.
+// Only the capture format is changed from outside (through the controller's capture object), to make an
+// encoder open fail for real.
 class TestAppController : public QObject {
     Q_OBJECT
 
@@ -236,8 +236,8 @@ private slots:
     {
         resetToOpus32();
         // Opus has no 44.1 kHz mode: capture at that rate makes the real encoder open fail.
-        c->systemAudio->stop();
-        QVERIFY(c->systemAudio->start(44100, 2, false));
+        c->systemAudioCapture()->stop();
+        QVERIFY(c->systemAudioCapture()->start(44100, 2, false));
         sendControls(QJsonObject{{"speakerCodec", "opus"}, {"speakerBitrate", 40000}});
         const QString failed = QStringLiteral("[warning] Opus encoder open failed — speaker stays PCM");
         QTRY_COMPARE_WITH_TIMEOUT(log->count(failed), 1, 3000);
@@ -253,8 +253,8 @@ private slots:
         QCOMPARE(log->count(failed), 2);
 
         // Back at 48 kHz the next message brings Opus back.
-        c->systemAudio->stop();
-        QVERIFY(c->systemAudio->start(48000, 2, false));
+        c->systemAudioCapture()->stop();
+        QVERIFY(c->systemAudioCapture()->start(48000, 2, false));
         log->clear();
         sendControls(QJsonObject{{"speakerCodec", "opus"}});
         QCOMPARE(nextEncoderOpen(), 40);
@@ -267,27 +267,27 @@ private slots:
     {
         AudioViewModel* a = c->audioModel();
         a->setMicEnabled(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->micSink->isOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->virtualMicSink()->isOpen(), 5000);
         a->setMicEnabled(true); // opens with an empty queue
-        QTRY_VERIFY_WITH_TIMEOUT(c->micSink->isOpen(), 5000);
-        QVERIFY2(c->micSink->isNative(), "the test server offered no native PipeWire node");
-        QCOMPARE(c->micSink->queue().pendingBytes(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(c->virtualMicSink()->isOpen(), 5000);
+        QVERIFY2(c->virtualMicSink()->isNative(), "the test server offered no native PipeWire node");
+        QCOMPARE(c->virtualMicSink()->queue().pendingBytes(), 0);
         for (int i = 0; i < 5; ++i)
             sendMicrophone();
         QDeadlineTimer deadline(5000);
-        while (c->micSink->queue().pendingBytes() < 5 * 1920 && !deadline.hasExpired())
+        while (c->virtualMicSink()->queue().pendingBytes() < 5 * 1920 && !deadline.hasExpired())
             QThread::msleep(5);
-        QVERIFY2(c->micSink->queue().pendingBytes() == 5 * 1920,
+        QVERIFY2(c->virtualMicSink()->queue().pendingBytes() == 5 * 1920,
                  qPrintable(QStringLiteral("%1 of 9600 bytes of microphone audio reached the node while the GUI "
                                            "thread was busy")
-                                .arg(c->micSink->queue().pendingBytes())));
+                                .arg(c->virtualMicSink()->queue().pendingBytes())));
     }
 
     void audioSwitchesWhileConnected()
     {
         AudioViewModel* a = c->audioModel();
         a->setMicEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(c->micSink->isOpen() && a->virtualMicReady(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->virtualMicSink()->isOpen() && a->virtualMicReady(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT((sendMicrophone(), a->micLevel() > 0.05), 5000);
 
         // Microphone off: the phone is told, the meter drops to zero, the virtual microphone closes.
@@ -296,40 +296,40 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"micEnabled", false}}),
                                   "the phone was not told micEnabled false", 3000);
         QCOMPARE(a->micLevel(), 0.0);
-        QVERIFY2(!c->micSink->isOpen(), "the virtual microphone stayed open with the microphone off");
+        QVERIFY2(!c->virtualMicSink()->isOpen(), "the virtual microphone stayed open with the microphone off");
         QVERIFY(!a->virtualMicReady());
         a->setMicEnabled(true);
         QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"micEnabled", true}}), "the phone was not told micEnabled true",
                                   3000);
-        QTRY_VERIFY_WITH_TIMEOUT(c->micSink->isOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->virtualMicSink()->isOpen(), 5000);
 
         // Speaker off and on: the phone is told each time, and desktop-audio capture follows.
-        QVERIFY(c->systemAudio->isRunning());
+        QVERIFY(c->systemAudioCapture()->isRunning());
         a->setSpeakerEnabled(false);
         QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"speakerEnabled", false}}),
                                   "the phone was not told speakerEnabled false", 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->systemAudio->isRunning() && !a->speakerCaptureRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->systemAudioCapture()->isRunning() && !a->speakerCaptureRunning(), 5000);
         a->setSpeakerEnabled(true);
         QTRY_VERIFY2_WITH_TIMEOUT(phoneGot(QJsonObject{{"speakerEnabled", true}}),
                                   "the phone was not told speakerEnabled true", 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(c->systemAudio->isRunning() && a->speakerCaptureRunning(), 5000);
-        QVERIFY(!c->systemAudio->isExclusive());
+        QTRY_VERIFY_WITH_TIMEOUT(c->systemAudioCapture()->isRunning() && a->speakerCaptureRunning(), 5000);
+        QVERIFY(!c->systemAudioCapture()->isExclusive());
 
         // Local playback off: capture restarts in the exclusive mode, and back.
         log->clear();
         c->settingsModel()->setLocalPlayback(false);
         QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] System audio capture started (48000 Hz, 2 ch, exclusive)"),
                                  5000);
-        QVERIFY(c->systemAudio->isRunning() && c->systemAudio->isExclusive());
+        QVERIFY(c->systemAudioCapture()->isRunning() && c->systemAudioCapture()->isExclusive());
         log->clear();
         c->settingsModel()->setLocalPlayback(true);
         QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] System audio capture started (48000 Hz, 2 ch, shared)"), 5000);
-        QVERIFY(c->systemAudio->isRunning() && !c->systemAudio->isExclusive());
+        QVERIFY(c->systemAudioCapture()->isRunning() && !c->systemAudioCapture()->isExclusive());
 
         // The phone goes away: the microphone closes and capture stops.
         c->settingsModel()->setAutoReconnect(false);
         phone->abort();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->micSink->isOpen() && !c->systemAudio->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->virtualMicSink()->isOpen() && !c->systemAudioCapture()->isRunning(), 5000);
         QVERIFY(!a->virtualMicReady());
         QVERIFY(!a->speakerCaptureRunning());
     }
