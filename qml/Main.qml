@@ -14,7 +14,7 @@ Window {
 
     // Right-to-left catalogs (Arabic) translate this Qt marker to "RTL"; reading it here as well as the
     // application's direction makes the mirror follow a language change without a restart.
-    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
         || qsTranslate("QGuiApplication", "QT_LAYOUT_DIRECTION",
                        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.") === "RTL"
 

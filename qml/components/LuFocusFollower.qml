@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Lumenor.Studio
 
 // Scrolls `flickable` so that the control with keyboard focus inside it stays in view.
 Item {

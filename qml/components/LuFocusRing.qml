@@ -8,7 +8,10 @@ Rectangle {
     property real gap: 3
     anchors.fill: parent
     anchors.margins: -gap
-    radius: target && target.radius !== undefined ? target.radius + gap : Theme.radiusMd + gap
+    // A target that has a radius (a Rectangle, or a control declaring one) passes it on. An Item in general
+    // has none, so the name is looked up at run time, on an untyped reference.
+    readonly property var _shape: target
+    radius: _shape && _shape.radius !== undefined ? _shape.radius + gap : Theme.radiusMd + gap
     color: "transparent"
     border.width: 2
     border.color: Theme.irisText

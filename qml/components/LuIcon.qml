@@ -19,7 +19,8 @@ Item {
         anchors.fill: parent
         visible: root._svg !== ""
         opacity: root.color.a
-        sourceSize: Qt.size(Math.max(1, Math.ceil(root.width)), Math.max(1, Math.ceil(root.height)))
+        sourceSize.width: Math.max(1, Math.ceil(root.width))
+        sourceSize.height: Math.max(1, Math.ceil(root.height))
         fillMode: Image.PreserveAspectFit
         smooth: true
         source: root._svg === "" ? ""

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Lumenor.Studio
 
 // Info glyph; hovering it shows `text` in a bubble above everything else.
@@ -38,25 +37,13 @@ Item {
         y: -implicitHeight - 8
         padding: 12
         closePolicy: Popup.NoAutoClose
-        background: Item {
-            // Effects vanish entirely under the software renderer, so the shadow is only an addition.
-            DropShadow {
-                anchors.fill: bubbleBg
-                source: bubbleBg
-                visible: GraphicsInfo.api !== GraphicsInfo.Software
-                radius: 16
-                samples: 33
-                verticalOffset: 4
-                color: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.18)
-            }
-            Rectangle {
-                id: bubbleBg
-                anchors.fill: parent
-                radius: Theme.radiusLg
-                color: Theme.dark ? Theme.bg4 : "#FFFFFF"
-                border.width: 1
-                border.color: Theme.line2
-            }
+        background: LuRaisedPanel {
+            radius: Theme.radiusLg
+            color: Theme.dark ? Theme.bg4 : "#FFFFFF"
+            shadowRadius: 16
+            shadowSamples: 33
+            shadowOffset: 4
+            shadowColor: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.18)
         }
         contentItem: Text {
             text: root.text

@@ -7,7 +7,8 @@ Image {
     width: size
     height: size
     source: Theme.assetBase + "images/Logo.svg"
-    sourceSize: Qt.size(size * 2, size * 2)
+    sourceSize.width: size * 2
+    sourceSize.height: size * 2
     fillMode: Image.PreserveAspectFit
     smooth: true
     mipmap: true

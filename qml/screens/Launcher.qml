@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Lumenor.Studio
@@ -190,6 +191,7 @@ Rectangle {
                             { title: qsTr("Choose Lumenor in your call program"), body: qsTr("In your call program, choose the camera “Lumenor Camera” and the microphone “Lumenor Microphone”.") }
                         ]
                         delegate: Row {
+                            id: step
                             required property int index
                             required property var modelData
                             width: parent.width
@@ -203,7 +205,7 @@ Rectangle {
                                 border.color: Theme.alpha(Theme.iris, 0.35)
                                 Text {
                                     anchors.centerIn: parent
-                                    text: index + 1
+                                    text: step.index + 1
                                     color: Theme.irisText
                                     font.family: Theme.fontMono
                                     font.pixelSize: Theme.textSm
@@ -215,7 +217,7 @@ Rectangle {
                                 spacing: 3
                                 Text {
                                     width: parent.width
-                                    text: modelData.title
+                                    text: step.modelData.title
                                     horizontalAlignment: Text.AlignLeft
                                     color: Theme.fg1
                                     font.family: Theme.fontSans
@@ -225,7 +227,7 @@ Rectangle {
                                 }
                                 Text {
                                     width: parent.width
-                                    text: modelData.body
+                                    text: step.modelData.body
                                     horizontalAlignment: Text.AlignLeft
                                     color: Theme.fg2
                                     font.family: Theme.fontSans

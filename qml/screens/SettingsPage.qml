@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Lumenor.Studio
 
 // Engine, network, update and appearance preferences, and what this build is.
@@ -473,26 +473,17 @@ Item {
                                 languagePopup.close()
                                 root.settings.language = code
                             }
-                            background: Item {
-                                DropShadow {
-                                    anchors.fill: popupBg
-                                    source: popupBg
-                                    visible: GraphicsInfo.api !== GraphicsInfo.Software
-                                    radius: 20
-                                    samples: 41
-                                    verticalOffset: 6
-                                    color: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.16)
-                                }
-                                Rectangle {
-                                    id: popupBg
-                                    anchors.fill: parent
-                                    radius: Theme.radiusLg + 2
-                                    color: Theme.bg2
-                                    border.width: 1
-                                    border.color: Theme.line2
-                                }
+                            background: LuRaisedPanel {
+                                radius: Theme.radiusLg + 2
+                                color: Theme.bg2
+                                shadowRadius: 20
+                                shadowSamples: 41
+                                shadowOffset: 6
+                                shadowColor: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.16)
                             }
-                            contentItem: Column {
+                            // The popup's only content child: it takes the list's size, and the list may
+                            // carry ids (a contentItem is deferred).
+                            Column {
                                 spacing: 2
                                 // The list lives in the window's overlay, outside the mirrored page.
                                 LayoutMirroring.enabled: root.LayoutMirroring.enabled

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumenor.Studio
 
@@ -55,6 +56,8 @@ LuCard {
         Repeater {
             model: root.shown ? root.checks : []
             delegate: Item {
+                id: check
+                required property var modelData
                 objectName: "setupCheck_" + modelData.id
                 width: parent ? parent.width : 0
                 height: lines.implicitHeight + 16
@@ -72,9 +75,9 @@ LuCard {
                     x: 20
                     y: 9
                     width: 44
-                    text: modelData.status
+                    text: check.modelData.status
                     textFormat: Text.PlainText
-                    color: root.statusColor(modelData.status)
+                    color: root.statusColor(check.modelData.status)
                     font.family: Theme.fontMono
                     font.pixelSize: Theme.textXs
                     font.weight: Font.Medium
@@ -87,7 +90,7 @@ LuCard {
                     spacing: 2
                     Text {
                         width: parent.width
-                        text: modelData.found
+                        text: check.modelData.found
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: Theme.fg1
@@ -96,9 +99,9 @@ LuCard {
                     }
                     Text {
                         objectName: "fix"
-                        visible: modelData.fix !== ""
+                        visible: check.modelData.fix !== ""
                         width: parent.width
-                        text: modelData.fix
+                        text: check.modelData.fix
                         textFormat: Text.PlainText
                         wrapMode: Text.WrapAnywhere
                         color: Theme.fg2

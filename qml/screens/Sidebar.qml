@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Lumenor.Studio
@@ -351,7 +352,8 @@ Rectangle {
                     id: rowRepeater
                     model: AppController.devices
                     onItemAdded: rows.recount()
-                    onItemRemoved: Qt.callLater(rows.recount)
+                    // The row being removed is still there while this runs: count once it is gone.
+                    onItemRemoved: recountLater.restart()
                     delegate: LuDeviceRow {
                         required property var model
                         width: rows.width
@@ -363,6 +365,11 @@ Rectangle {
                         onListedChanged: rows.recount()
                         onConnectClicked: AppController.connectToDevice(model.name, model.host, model.port, model.deviceId)
                     }
+                }
+                Timer {
+                    id: recountLater
+                    interval: 0
+                    onTriggered: rows.recount()
                 }
                 Text {
                     horizontalAlignment: Text.AlignLeft

@@ -255,11 +255,8 @@ int main(int argc, char* argv[])
                          connectFromCommandLine(controller, CommandLine::parse(args).connect());
                      });
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    engine->loadFromModule("Lumenor.Studio", "Main");
-#else
+    // The root is not a type of the module: it comes from lumenor.rcc, by its URL.
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Lumenor/Studio/Main.qml")));
-#endif
     presenter->attach();
 
     LU_INFO("Event loop starting");
