@@ -1,14 +1,8 @@
 #include "viewmodels/SettingsViewModel.h"
 
-#include "base/Logger.h"
-#include "updater/InstallLayout.h"
+#include "viewmodels/Autostart.h"
+#include "viewmodels/LicenseText.h"
 #include "viewmodels/Settings.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 const QString kLanguageKey = QStringLiteral("appearance/language");
@@ -56,7 +50,8 @@ SettingsViewModel::SettingsViewModel(Settings* settings, QObject* parent)
     , m_settings(settings)
 {
     connect(m_settings, &Settings::saveFailed, this, &SettingsViewModel::saveErrorChanged);
-    refreshLaunchAtLogin();
+    if (launchAtLogin())
+        Autostart::refresh();
 }
 
 QString SettingsViewModel::saveError() const
@@ -296,7 +291,7 @@ void SettingsViewModel::setLaunchAtLogin(bool value)
         return;
     m_settings->setValue(kLaunchAtLoginKey, value);
     emit launchAtLoginChanged();
-    applyLaunchAtLogin(value);
+    Autostart::apply(value);
 }
 
 void SettingsViewModel::setHardwareAccel(bool value)
@@ -547,132 +542,7 @@ void SettingsViewModel::setAudioSampleRate(int value)
     emit audioSampleRateChanged();
 }
 
-QString SettingsViewModel::autostartEntryPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
-           QStringLiteral("/autostart/Lumenor.desktop");
-}
-
-QString SettingsViewModel::desktopExecValue(const QString& program)
-{
-    // Characters that force an argument of Exec= into double quotes.
-    static const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#`");
-    // Inside double quotes these four keep their literal meaning only behind a backslash.
-    static const QString kQuotedEscapes = QStringLiteral("\"`$\\");
-
-    bool needsQuotes = false;
-    for (const QChar c : program) {
-        if (kReserved.contains(c)) {
-            needsQuotes = true;
-            break;
-        }
-    }
-
-    QString arg;
-    if (needsQuotes) {
-        arg.reserve(program.size() + 8);
-        arg += QLatin1Char('"');
-        for (const QChar c : program) {
-            if (kQuotedEscapes.contains(c))
-                arg += QLatin1Char('\\');
-            arg += c;
-        }
-        arg += QLatin1Char('"');
-    } else {
-        arg = program;
-    }
-    // A lone % would start a field code.
-    arg.replace(QLatin1Char('%'), QStringLiteral("%%"));
-
-    // Readers undo the string escapes of the key file before the quoting, so they are applied last here.
-    QString value;
-    value.reserve(arg.size() + 8);
-    for (const QChar c : arg) {
-        switch (c.unicode()) {
-        case '\\':
-            value += QStringLiteral("\\\\");
-            break;
-        case '\n':
-            value += QStringLiteral("\\n");
-            break;
-        case '\t':
-            value += QStringLiteral("\\t");
-            break;
-        case '\r':
-            value += QStringLiteral("\\r");
-            break;
-        default:
-            value += c;
-            break;
-        }
-    }
-    return value;
-}
-
-QString SettingsViewModel::autostartProgram(const QString& runningExe, const QString& installRoot)
-{
-    if (!installRoot.isEmpty()) {
-        const QString versions = QFileInfo(lu::versionsDir(installRoot)).canonicalFilePath();
-        const QString exe = QFileInfo(runningExe).canonicalFilePath();
-        const QString launcher = lu::currentLink(installRoot) + QLatin1Char('/') + lu::appLauncherName();
-        if (!versions.isEmpty() && exe.startsWith(versions + QLatin1Char('/')) && QFileInfo::exists(launcher))
-            return launcher;
-    }
-    return runningExe;
-}
-
-QString SettingsViewModel::autostartEntryText(const QString& program)
-{
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Lumenor\n"
-                          "Exec=%1 %2\n"
-                          "StartupNotify=false\n"
-                          "Hidden=false\n")
-        .arg(desktopExecValue(program), backgroundOption());
-}
-
-void SettingsViewModel::applyLaunchAtLogin(bool enabled)
-{
-    // Failures stay silent: the preference keeps its value and the entry simply is not there.
-    const QString entry = autostartEntryPath();
-    QDir().mkpath(QFileInfo(entry).absolutePath());
-    if (!enabled) {
-        QFile::remove(entry);
-        return;
-    }
-    QFile file(entry);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(
-        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lu::installRoot())).toUtf8());
-}
-
-void SettingsViewModel::refreshLaunchAtLogin()
-{
-    if (!launchAtLogin())
-        return;
-    const QString wanted =
-        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lu::installRoot()));
-    // An entry the user removed through the desktop's own settings stays removed.
-    QFile file(autostartEntryPath());
-    if (!file.open(QIODevice::ReadOnly) || QString::fromUtf8(file.readAll()) == wanted)
-        return;
-    file.close();
-    LU_INFO("Updating the launch-at-login entry {}", autostartEntryPath());
-    applyLaunchAtLogin(true);
-}
-
 QVariantMap SettingsViewModel::thirdPartyNotices() const
 {
-    // Far above the size of any notices file; a larger file is cut rather than loaded whole.
-    static constexpr qint64 kMaxNoticeBytes = 4 * 1024 * 1024;
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/third-party-notices.txt");
-    QFile f(path);
-    QVariantMap result{{QStringLiteral("path"), path}, {QStringLiteral("found"), false}};
-    if (!f.open(QIODevice::ReadOnly))
-        return result;
-    result.insert(QStringLiteral("found"), true);
-    result.insert(QStringLiteral("text"), QString::fromUtf8(f.read(kMaxNoticeBytes)));
-    return result;
+    return LicenseText::thirdPartyNotices();
 }

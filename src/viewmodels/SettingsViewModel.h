@@ -137,22 +137,7 @@ public:
     void setColorProfile(int value);
     void setAudioSampleRate(int value);
 
-    // The Exec= value of the autostart entry for `program`: quoted and escaped as desktop entries require when
-    // the path holds a reserved character, so that launchers hand back exactly this path.
-    static QString desktopExecValue(const QString& program);
-    // Where the launch-at-login entry lives: <config>/autostart/Lumenor.desktop.
-    static QString autostartEntryPath();
-    // The program the entry starts: <install root>/current/lumenor.sh when `runningExe` lies in the
-    // install tree under `installRoot` (the launcher sets the library paths, and `current` follows
-    // updates), the running binary itself otherwise (a build tree).
-    static QString autostartProgram(const QString& runningExe, const QString& installRoot);
-    // The whole entry, starting `program` in the background.
-    static QString autostartEntryText(const QString& program);
-    // Flag of a start at login: the window is not raised.
-    static QString backgroundOption() { return QStringLiteral("--background"); }
-
-    // The third-party licence texts shipped next to the program: {"path", "found", "text"}; the text is
-    // bounded and read as UTF-8.
+    // The third-party licence texts shipped next to the program (see LicenseText).
     Q_INVOKABLE QVariantMap thirdPartyNotices() const;
 
 signals:
@@ -196,9 +181,5 @@ signals:
     void saveErrorChanged();
 
 private:
-    void applyLaunchAtLogin(bool enabled);
-    // An entry written by an older version or from another place is brought up to date at start.
-    void refreshLaunchAtLogin();
-
     Settings* m_settings; // not owned
 };
