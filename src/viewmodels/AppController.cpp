@@ -165,7 +165,7 @@ void AppController::init()
             audioWatch->waitForServer();
         pipeWireCameraLost = pipeWireCameraLost && !ok;
         // Without the kernel device nobody else reports the outcome.
-        if (settings->cameraOutput() == 1)
+        if (settings->cameraOutput() == SettingsViewModel::CameraOutput::PipeWire)
             reportVirtualCamera(false);
     });
     connect(pipeWireCamera, &PipeWireCamera::consumersChanged, virtualCam, &VirtualCamViewModel::setConsumers);
@@ -392,16 +392,16 @@ bool AppController::isConnected() const
 
 void AppController::applyCameraOutput()
 {
-    // 0: kernel device only, 1: PipeWire only, 2: both. The PipeWire camera opens first, so that its
-    // outcome is known when the kernel device's is reported.
-    const int output = settings->cameraOutput();
-    if (output != 0) {
+    // The PipeWire camera opens first, so that its outcome is known when the kernel device's is reported.
+    using CameraOutput = SettingsViewModel::CameraOutput;
+    const CameraOutput output = settings->cameraOutput();
+    if (output != CameraOutput::KernelDevice) {
         pipeWireCamera->open();
     } else if (virtualCam->pipeWireAvailable()) {
         QMetaObject::invokeMethod(pipeWireCamera, [camera = pipeWireCamera] { camera->close(); });
         virtualCam->setPipeWireAvailable(false);
     }
-    if (output != 1) {
+    if (output != CameraOutput::PipeWire) {
         if (virtualCam->devicePath().isEmpty())
             pipeline->openVirtualCamera();
     } else if (!virtualCam->devicePath().isEmpty()) {
@@ -710,7 +710,8 @@ void AppController::wireAudioServerWatch()
         updateMicSink();
         updateSpeakerCapture();
         // After the microphone's own set-up on this thread: the camera's runs on its thread, afterwards.
-        if (settings->cameraOutput() != 0 && !virtualCam->pipeWireAvailable())
+        if (settings->cameraOutput() != SettingsViewModel::CameraOutput::KernelDevice &&
+            !virtualCam->pipeWireAvailable())
             pipeWireCamera->open();
     });
 }

@@ -148,8 +148,8 @@ private slots:
     void equalValueWritesNothing();
     void changeIsStoredAndSignalledOnce_data();
     void changeIsStoredAndSignalledOnce();
-    void valuesAreStoredUnchanged_data();
-    void valuesAreStoredUnchanged();
+    void textIsStoredUnchanged_data();
+    void textIsStoredUnchanged();
     void storeSeesOtherWritersAtOnce();
     void lastHostAndPortAreSeparateKeys();
 
@@ -304,18 +304,16 @@ void TstSettings::changeIsStoredAndSignalledOnce()
     QVERIFY2(file.indexOf(line + '\n', g) > g, file.constData());
 }
 
-void TstSettings::valuesAreStoredUnchanged_data()
+// Numbers out of range are brought into it (tst_settingsschema); text has no range and is kept as given.
+void TstSettings::textIsStoredUnchanged_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("value");
-    QTest::newRow("mic volume above range") << "micVolume" << QVariant(250);
-    QTest::newRow("mic volume negative") << "micVolume" << QVariant(-5);
-    QTest::newRow("buffered frames far out") << "bufferedFrames" << QVariant(100);
     QTest::newRow("unknown language") << "language" << QVariant(QStringLiteral("pt_BR"));
     QTest::newRow("odd accent") << "accentColor" << QVariant(QStringLiteral("not a colour"));
 }
 
-void TstSettings::valuesAreStoredUnchanged()
+void TstSettings::textIsStoredUnchanged()
 {
     QFETCH(QString, property);
     QFETCH(QVariant, value);
