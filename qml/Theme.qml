@@ -7,10 +7,10 @@ QtObject {
     id: theme
 
     readonly property var _settings: AppController.settings
-    property bool dark: _settings ? _settings.darkTheme : true
-    property string accentOverride: _settings ? _settings.accentColor : defaultAccent
+    property bool dark: _settings.darkTheme
+    property string accentOverride: _settings.accentColor
 
-    readonly property string defaultAccent: "#8B7CFF"
+    readonly property string defaultAccent: _settings.schema.accentColor.defaultValue
     // A stored accent that is not a plain #RRGGBB falls back to the default instead of drawing black.
     readonly property string _accent: /^#[0-9a-fA-F]{6}$/.test(accentOverride) ? accentOverride : defaultAccent
     // The default violet is too light on the light background; other accents are drawn as chosen.

@@ -208,7 +208,7 @@ Item {
                         model: ["MJPEG", "H.264", "H.265"]
                         // H.265 is not offered yet; H.264 only when the connected phone can send it.
                         disabledIndices: root.connected && root.connection.phoneCodecs.indexOf("h264") < 0 ? [1, 2] : [2]
-                        currentIndex: root.settings ? root.settings.streamProtocol : 1
+                        currentIndex: root.settings.streamProtocol
                         onActivated: (i) => root.settings.streamProtocol = i
                     }
                 }
@@ -218,7 +218,7 @@ Item {
                     description: qsTr("Image quality vs bandwidth — applies live to the stream")
                     LuSeg {
                         model: [qsTr("Quality"), qsTr("Balanced"), qsTr("Speed")]
-                        currentIndex: root.settings ? root.settings.encoderPreset : 1
+                        currentIndex: root.settings.encoderPreset
                         onActivated: (i) => root.settings.encoderPreset = i
                     }
                 }
@@ -228,7 +228,7 @@ Item {
                     description: qsTr("Virtual camera ceiling")
                     LuSeg {
                         model: ["720p", "1080p", "4K"]
-                        currentIndex: root.settings ? root.settings.maxResolution : 1
+                        currentIndex: root.settings.maxResolution
                         onActivated: (i) => root.settings.maxResolution = i
                     }
                 }
@@ -240,7 +240,7 @@ Item {
                         objectName: "cameraOutputSeg"
                         model: [qsTranslate("PipeWireCamera", "Kernel device (v4l2loopback)"),
                                 qsTranslate("PipeWireCamera", "PipeWire"), qsTranslate("PipeWireCamera", "Both")]
-                        currentIndex: root.settings ? root.settings.cameraOutput : 2
+                        currentIndex: root.settings.cameraOutput
                         onActivated: (i) => root.settings.cameraOutput = i
                     }
                 }
@@ -251,12 +251,13 @@ Item {
                     description: qsTr("I-frame rate for H.264/H.265 — no effect on MJPEG")
                     Stepper {
                         objectName: "keyframeStepper"
-                        readonly property int v: root.settings ? root.settings.keyframeInterval : 2
+                        readonly property int v: root.settings.keyframeInterval
+                        readonly property var limits: root.settings.schema.keyframeInterval
                         valueText: v + " s"
-                        canDecrease: v > 1
-                        canIncrease: v < 10
-                        onDecrease: if (v > 1) root.settings.keyframeInterval = v - 1
-                        onIncrease: if (v < 10) root.settings.keyframeInterval = v + 1
+                        canDecrease: v > limits.minimum
+                        canIncrease: v < limits.maximum
+                        onDecrease: if (canDecrease) root.settings.keyframeInterval = v - 1
+                        onIncrease: if (canIncrease) root.settings.keyframeInterval = v + 1
                     }
                 }
                 LuSettingRow {
@@ -265,12 +266,13 @@ Item {
                     description: qsTr("Delays display by N frames to smooth network jitter")
                     Stepper {
                         objectName: "bufferStepper"
-                        readonly property int v: root.settings ? root.settings.bufferedFrames : 0
+                        readonly property int v: root.settings.bufferedFrames
+                        readonly property var limits: root.settings.schema.bufferedFrames
                         valueText: v === 0 ? qsTr("Off") : qsTr("%1 frames").arg(v)
-                        canDecrease: v > 0
-                        canIncrease: v < 8
-                        onDecrease: if (v > 0) root.settings.bufferedFrames = v - 1
-                        onIncrease: if (v < 8) root.settings.bufferedFrames = v + 1
+                        canDecrease: v > limits.minimum
+                        canIncrease: v < limits.maximum
+                        onDecrease: if (canDecrease) root.settings.bufferedFrames = v - 1
+                        onIncrease: if (canIncrease) root.settings.bufferedFrames = v + 1
                     }
                 }
             }
@@ -320,11 +322,12 @@ Item {
                             Accessible.role: Accessible.EditableText
                             Accessible.name: qsTr("Listen port")
                             text: root.settings ? String(root.settings.listenPort) : ""
-                            // Only whole ports outside the privileged range are stored; anything else
-                            // puts the stored value back.
+                            // Only whole ports in the setting's range are stored; anything else puts the
+                            // stored value back.
                             onEditingFinished: {
                                 const n = /^[0-9]+$/.test(text) ? parseInt(text, 10) : NaN
-                                if (n >= 1024 && n <= 65535)
+                                const limits = root.settings.schema.listenPort
+                                if (n >= limits.minimum && n <= limits.maximum)
                                     root.settings.listenPort = n
                                 text = String(root.settings.listenPort)
                             }
@@ -396,7 +399,7 @@ Item {
                     description: qsTr("How often %1 looks for updates").arg(AppInfo.displayName)
                     LuSeg {
                         model: [qsTr("On launch"), qsTr("Daily"), qsTr("Weekly")]
-                        currentIndex: root.settings ? root.settings.updateFrequency : 1
+                        currentIndex: root.settings.updateFrequency
                         onActivated: (i) => root.settings.updateFrequency = i
                     }
                 }

@@ -124,8 +124,8 @@ Item {
                         LuSlider {
                             objectName: "micVolumeSlider"
                             anchors.verticalCenter: parent.verticalCenter
-                            value: root.settings ? root.settings.micVolume / 200 : 0.5
-                            onMoved: (v) => root.settings.micVolume = Math.round(v * 200)
+                            value: root.settings.micVolume / root.settings.schema.micVolume.maximum
+                            onMoved: (v) => root.settings.micVolume = Math.round(v * root.settings.schema.micVolume.maximum)
                         }
                         Percent {
                             anchors.verticalCenter: parent.verticalCenter
@@ -143,7 +143,7 @@ Item {
                         objectName: "appCaptureSeg"
                         disabledIndices: [1]
                         model: [qsTr("Off"), qsTr("Pick app")]
-                        currentIndex: root.settings ? root.settings.appCapture : 0
+                        currentIndex: root.settings.appCapture
                         onActivated: (i) => root.settings.appCapture = i
                     }
                 }
@@ -187,7 +187,7 @@ Item {
                     description: qsTr("Lower = less delay")
                     LuSeg {
                         model: [qsTr("Low"), qsTr("Medium"), qsTr("High")]
-                        currentIndex: root.settings ? root.settings.bufferSize : 1
+                        currentIndex: root.settings.bufferSize
                         onActivated: (i) => root.settings.bufferSize = i
                     }
                 }
@@ -284,8 +284,8 @@ Item {
                         spacing: 12
                         LuSlider {
                             anchors.verticalCenter: parent.verticalCenter
-                            value: root.settings ? root.settings.speakerVolume / 200 : 0.5
-                            onMoved: (v) => root.settings.speakerVolume = Math.round(v * 200)
+                            value: root.settings.speakerVolume / root.settings.schema.speakerVolume.maximum
+                            onMoved: (v) => root.settings.speakerVolume = Math.round(v * root.settings.schema.speakerVolume.maximum)
                         }
                         Percent {
                             anchors.verticalCenter: parent.verticalCenter

@@ -169,7 +169,7 @@ void AppController::init()
             m_audioWatch->waitForServer();
         m_pipeWireCameraLost = m_pipeWireCameraLost && !ok;
         // Without the kernel device nobody else reports the outcome.
-        if (m_settings->cameraOutput() == 1)
+        if (m_settings->cameraOutput() == SettingsViewModel::CameraOutput::PipeWire)
             reportVirtualCamera(false);
     });
     connect(m_pipeWireCamera, &PipeWireCamera::consumersChanged, m_virtualCam, &VirtualCamViewModel::setConsumers);
@@ -281,7 +281,8 @@ void AppController::wireSignals()
     connect(m_audioWatch, &AudioServerWatch::serverBack, this, [this] {
         m_audioRouting->restore();
         // After the microphone's own set-up on this thread: the camera's runs on its thread, afterwards.
-        if (m_settings->cameraOutput() != 0 && !m_virtualCam->pipeWireAvailable())
+        if (m_settings->cameraOutput() != SettingsViewModel::CameraOutput::KernelDevice &&
+            !m_virtualCam->pipeWireAvailable())
             m_pipeWireCamera->open();
     });
     m_audio->setSpeakerEnabled(m_settings->captureSystemAudio());
@@ -382,16 +383,16 @@ bool AppController::isConnected() const
 
 void AppController::applyCameraOutput()
 {
-    // 0: kernel device only, 1: PipeWire only, 2: both. The PipeWire camera opens first, so that its
-    // outcome is known when the kernel device's is reported.
-    const int output = m_settings->cameraOutput();
-    if (output != 0) {
+    // The PipeWire camera opens first, so that its outcome is known when the kernel device's is reported.
+    using CameraOutput = SettingsViewModel::CameraOutput;
+    const CameraOutput output = m_settings->cameraOutput();
+    if (output != CameraOutput::KernelDevice) {
         m_pipeWireCamera->open();
     } else if (m_virtualCam->pipeWireAvailable()) {
         QMetaObject::invokeMethod(m_pipeWireCamera, [camera = m_pipeWireCamera] { camera->close(); });
         m_virtualCam->setPipeWireAvailable(false);
     }
-    if (output != 1) {
+    if (output != CameraOutput::PipeWire) {
         if (m_virtualCam->devicePath().isEmpty())
             m_pipeline->openVirtualCamera();
     } else if (!m_virtualCam->devicePath().isEmpty()) {

@@ -32,7 +32,7 @@ bool assign(AudioViewModel* self, T& field, const T& v, void (AudioViewModel::*c
 AudioViewModel::AudioViewModel(Settings* settings, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_micEnabled(settings->value(kMicEnabledKey, false).toBool())
+    , m_micEnabled(settings->value(kMicEnabledKey).toBool())
 {
     m_levelEmitClock.start();
 }

@@ -1,13 +1,13 @@
 #include "viewmodels/Settings.h"
 
 #include "base/Logger.h"
+#include "viewmodels/SettingsSchema.h"
 
 #include <QTimer>
 
 namespace {
 const QString kLastHostKey = QStringLiteral("connection/host");
 const QString kLastPortKey = QStringLiteral("connection/lastPort");
-constexpr int kDefaultPort = 8080;
 } // namespace
 
 // Default form: native format, user scope, organisation and application names of the running program.
@@ -17,6 +17,11 @@ Settings::Settings(QObject* parent)
     // Known before anything is changed, so that the window can say so from the start.
     if (!m_settings.isWritable())
         reportSaveFailure();
+    // A bad value is put right at start, not only when something first reads it.
+    for (const SettingsSchema::Entry& entry : SettingsSchema::entries()) {
+        if (m_settings.contains(entry.key))
+            value(entry.key);
+    }
 }
 
 bool Settings::sync()
@@ -40,12 +45,45 @@ void Settings::reportSaveFailure()
     emit saveFailed(m_saveError);
 }
 
-QVariant Settings::value(const QString& key, const QVariant& defaultValue) const
+QVariant Settings::value(const QString& key)
 {
-    return m_settings.value(key, defaultValue);
+    const SettingsSchema::Entry* entry = SettingsSchema::find(key);
+    if (!entry) {
+        LU_ERROR("Setting {} is not in the settings table", key);
+        return {};
+    }
+    const SettingsSchema::Checked checked = SettingsSchema::check(*entry, m_settings.value(key));
+    if (!checked.problem.isEmpty()) {
+        reportUnfit(key, checked);
+        store(key, checked.value);
+    }
+    return checked.value;
 }
 
-void Settings::setValue(const QString& key, const QVariant& value)
+bool Settings::setValue(const QString& key, const QVariant& value)
+{
+    const SettingsSchema::Entry* entry = SettingsSchema::find(key);
+    if (!entry) {
+        LU_ERROR("Setting {} is not in the settings table", key);
+        return false;
+    }
+    const SettingsSchema::Checked checked = SettingsSchema::check(*entry, value);
+    if (!checked.problem.isEmpty())
+        reportUnfit(key, checked);
+    if (checked.value == this->value(key))
+        return false;
+    store(key, checked.value);
+    return true;
+}
+
+void Settings::reportUnfit(const QString& key, const SettingsSchema::Checked& checked)
+{
+    // Not rate-limited: a bad value is put right as it is reported, so a file yields at most one line per key.
+    LU_LOG(spdlog::level::warn, "Setting {} in {} {}: using {}", key, m_settings.fileName(), checked.problem,
+           checked.value.toString());
+}
+
+void Settings::store(const QString& key, const QVariant& value)
 {
     m_settings.setValue(key, value);
     if (!m_syncQueued) {
@@ -54,9 +92,9 @@ void Settings::setValue(const QString& key, const QVariant& value)
     }
 }
 
-QString Settings::lastHost() const
+QString Settings::lastHost()
 {
-    return m_settings.value(kLastHostKey, QString()).toString();
+    return value(kLastHostKey).toString();
 }
 
 void Settings::setLastHost(const QString& host)
@@ -64,9 +102,9 @@ void Settings::setLastHost(const QString& host)
     setValue(kLastHostKey, host);
 }
 
-int Settings::port() const
+int Settings::port()
 {
-    return m_settings.value(kLastPortKey, kDefaultPort).toInt();
+    return value(kLastPortKey).toInt();
 }
 
 void Settings::setPort(int port)

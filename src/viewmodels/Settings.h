@@ -6,8 +6,12 @@
 #include <QString>
 #include <QVariant>
 
-// The keyed store over the per-user settings file. Writes reach the disk at the next turn of the event
-// loop (one write for a burst of changes); a file that cannot be written is reported once.
+#include "viewmodels/SettingsSchema.h"
+
+// The keyed store over the per-user settings file. Every value is read and written through SettingsSchema:
+// a stored value that does not fit its entry is reported once, replaced by the nearest valid value (or the
+// default) and written back, at start and whenever it is read. Writes reach the disk at the next turn of the
+// event loop (one write for a burst of changes); a file that cannot be written is reported once.
 class Settings : public QObject {
     Q_OBJECT
 
@@ -20,13 +24,15 @@ public:
     QString saveError() const { return m_saveError; }
     QString fileName() const { return m_settings.fileName(); }
 
-    QVariant value(const QString& key, const QVariant& defaultValue) const;
-    void setValue(const QString& key, const QVariant& value);
+    // The stored value of a key of SettingsSchema, or its default: always of the entry's type and range.
+    QVariant value(const QString& key);
+    // Stores `value` brought into its entry's range; true when that changed what is stored.
+    bool setValue(const QString& key, const QVariant& value);
 
     // The last phone connected to ("connection/lastPort" is not the listen-port preference "connection/port").
-    QString lastHost() const;
+    QString lastHost();
     void setLastHost(const QString& host);
-    int port() const;
+    int port();
     void setPort(int port);
 
 signals:
@@ -35,6 +41,8 @@ signals:
 
 private:
     void reportSaveFailure();
+    void reportUnfit(const QString& key, const SettingsSchema::Checked& checked);
+    void store(const QString& key, const QVariant& value);
 
     QSettings m_settings;
     QString m_saveError;

@@ -1,62 +1,17 @@
 #include "viewmodels/SettingsViewModel.h"
 
-#include "base/Logger.h"
-#include "updater/InstallLayout.h"
+#include "viewmodels/Autostart.h"
+#include "viewmodels/LicenseText.h"
 #include "viewmodels/Settings.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-
-namespace {
-const QString kLanguageKey = QStringLiteral("appearance/language");
-const QString kDarkThemeKey = QStringLiteral("appearance/darkTheme");
-const QString kAccentColorKey = QStringLiteral("appearance/accent");
-const QString kTelemetryOverlayKey = QStringLiteral("appearance/telemetryOverlay");
-const QString kCompactSidebarKey = QStringLiteral("appearance/compactSidebar");
-const QString kLaunchAtLoginKey = QStringLiteral("appearance/launchAtLogin");
-const QString kHardwareAccelKey = QStringLiteral("engine/hardwareAccel");
-const QString kGpuProcessingKey = QStringLiteral("engine/gpuProcessing");
-const QString kStreamProtocolKey = QStringLiteral("engine/protocol");
-const QString kEncoderPresetKey = QStringLiteral("engine/preset");
-const QString kMaxResolutionKey = QStringLiteral("engine/maxResolution");
-const QString kCameraOutputKey = QStringLiteral("virtualcam/output");
-constexpr int kCameraOutputBoth = 2;
-const QString kKeyframeIntervalKey = QStringLiteral("engine/keyframeInterval");
-const QString kBufferedFramesKey = QStringLiteral("engine/bufferedFrames");
-const QString kAutoUpdateKey = QStringLiteral("updates/autoDownload");
-const QString kUpdateFrequencyKey = QStringLiteral("updates/frequency");
-const QString kAutoDiscoveryKey = QStringLiteral("network/autoDiscovery");
-const QString kListenPortKey = QStringLiteral("connection/port");
-const QString kAutoReconnectKey = QStringLiteral("network/autoReconnect");
-const QString kRestrictSubnetKey = QStringLiteral("network/restrictSubnet");
-const QString kCaptureSystemAudioKey = QStringLiteral("sources/captureSystemAudio");
-const QString kLocalPlaybackKey = QStringLiteral("sources/localPlayback");
-const QString kMicVolumeKey = QStringLiteral("sources/micVolume");
-const QString kSpeakerVolumeKey = QStringLiteral("sources/speakerVolume");
-const QString kAppCaptureKey = QStringLiteral("sources/appCapture");
-const QString kSampleRateKey = QStringLiteral("sources/sampleRate");
-const QString kBufferSizeKey = QStringLiteral("sources/bufferSize");
-const QString kChannelsKey = QStringLiteral("sources/channels");
-const QString kNoiseGateKey = QStringLiteral("sources/noiseGate");
-const QString kMonitorMuteKey = QStringLiteral("sources/monitorMute");
-const QString kAdaptiveBitrateKey = QStringLiteral("optimize/adaptiveBitrate");
-const QString kAdaptiveResolutionKey = QStringLiteral("optimize/adaptiveResolution");
-const QString kLowLightBoostKey = QStringLiteral("optimize/lowLightBoost");
-const QString kNoiseReductionKey = QStringLiteral("optimize/noiseReduction");
-const QString kMirrorImageKey = QStringLiteral("optimize/mirrorImage");
-const QString kColorProfileKey = QStringLiteral("optimize/colorProfile");
-const QString kAudioSampleRateKey = QStringLiteral("optimize/audioSampleRate");
-} // namespace
+#include "viewmodels/SettingsSchema.h"
 
 SettingsViewModel::SettingsViewModel(Settings* settings, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
 {
     connect(m_settings, &Settings::saveFailed, this, &SettingsViewModel::saveErrorChanged);
-    refreshLaunchAtLogin();
+    if (launchAtLogin())
+        Autostart::refresh();
 }
 
 QString SettingsViewModel::saveError() const
@@ -64,615 +19,446 @@ QString SettingsViewModel::saveError() const
     return m_settings->saveError();
 }
 
+QVariantMap SettingsViewModel::schema() const
+{
+    QVariantMap out;
+    for (const SettingsSchema::Entry& e : SettingsSchema::entries()) {
+        if (e.property.isEmpty())
+            continue;
+        QVariantMap m{{QStringLiteral("defaultValue"), e.defaultValue}};
+        if (e.type == SettingsSchema::Type::Int) {
+            m.insert(QStringLiteral("minimum"), e.minimum);
+            m.insert(QStringLiteral("maximum"), e.maximum);
+        }
+        out.insert(e.property, m);
+    }
+    return out;
+}
+
+QVariant SettingsViewModel::get(const char* property) const
+{
+    const SettingsSchema::Entry* entry = SettingsSchema::findProperty(QString::fromLatin1(property));
+    Q_ASSERT(entry);
+    return entry ? m_settings->value(entry->key) : QVariant();
+}
+
+bool SettingsViewModel::change(const char* property, const QVariant& value)
+{
+    const SettingsSchema::Entry* entry = SettingsSchema::findProperty(QString::fromLatin1(property));
+    Q_ASSERT(entry);
+    return entry && m_settings->setValue(entry->key, value);
+}
+
 QString SettingsViewModel::language() const
 {
-    return m_settings->value(kLanguageKey, QString()).toString();
+    return get("language").toString();
 }
 
 bool SettingsViewModel::darkTheme() const
 {
-    return m_settings->value(kDarkThemeKey, true).toBool();
+    return get("darkTheme").toBool();
 }
 
 QString SettingsViewModel::accentColor() const
 {
-    return m_settings->value(kAccentColorKey, QStringLiteral("#8B7CFF")).toString();
+    return get("accentColor").toString();
 }
 
 bool SettingsViewModel::telemetryOverlay() const
 {
-    return m_settings->value(kTelemetryOverlayKey, true).toBool();
+    return get("telemetryOverlay").toBool();
 }
 
 bool SettingsViewModel::compactSidebar() const
 {
-    return m_settings->value(kCompactSidebarKey, false).toBool();
+    return get("compactSidebar").toBool();
 }
 
 bool SettingsViewModel::launchAtLogin() const
 {
-    return m_settings->value(kLaunchAtLoginKey, false).toBool();
+    return get("launchAtLogin").toBool();
 }
 
 bool SettingsViewModel::hardwareAccel() const
 {
-    return m_settings->value(kHardwareAccelKey, true).toBool();
+    return get("hardwareAccel").toBool();
 }
 
 bool SettingsViewModel::gpuProcessing() const
 {
-    return m_settings->value(kGpuProcessingKey, true).toBool();
+    return get("gpuProcessing").toBool();
 }
 
 int SettingsViewModel::streamProtocol() const
 {
-    return m_settings->value(kStreamProtocolKey, 1).toInt();
+    return get("streamProtocol").toInt();
 }
 
 int SettingsViewModel::encoderPreset() const
 {
-    return m_settings->value(kEncoderPresetKey, 1).toInt();
+    return get("encoderPreset").toInt();
 }
 
 int SettingsViewModel::maxResolution() const
 {
-    return m_settings->value(kMaxResolutionKey, 1).toInt();
+    return get("maxResolution").toInt();
 }
 
-int SettingsViewModel::cameraOutput() const
+SettingsViewModel::CameraOutput SettingsViewModel::cameraOutput() const
 {
-    const int v = m_settings->value(kCameraOutputKey, kCameraOutputBoth).toInt();
-    return v >= 0 && v <= kCameraOutputBoth ? v : kCameraOutputBoth;
+    return CameraOutput(get("cameraOutput").toInt());
 }
 
 int SettingsViewModel::keyframeInterval() const
 {
-    return m_settings->value(kKeyframeIntervalKey, 2).toInt();
+    return get("keyframeInterval").toInt();
 }
 
 int SettingsViewModel::bufferedFrames() const
 {
-    return m_settings->value(kBufferedFramesKey, 0).toInt();
+    return get("bufferedFrames").toInt();
 }
 
 bool SettingsViewModel::autoUpdate() const
 {
-    return m_settings->value(kAutoUpdateKey, true).toBool();
+    return get("autoUpdate").toBool();
 }
 
 int SettingsViewModel::updateFrequency() const
 {
-    return m_settings->value(kUpdateFrequencyKey, 1).toInt();
+    return get("updateFrequency").toInt();
 }
 
 bool SettingsViewModel::autoDiscovery() const
 {
-    return m_settings->value(kAutoDiscoveryKey, true).toBool();
+    return get("autoDiscovery").toBool();
 }
 
 int SettingsViewModel::listenPort() const
 {
-    return m_settings->value(kListenPortKey, 8080).toInt();
+    return get("listenPort").toInt();
 }
 
 bool SettingsViewModel::autoReconnect() const
 {
-    return m_settings->value(kAutoReconnectKey, true).toBool();
+    return get("autoReconnect").toBool();
 }
 
 bool SettingsViewModel::restrictSubnet() const
 {
-    return m_settings->value(kRestrictSubnetKey, true).toBool();
+    return get("restrictSubnet").toBool();
 }
 
 bool SettingsViewModel::captureSystemAudio() const
 {
-    return m_settings->value(kCaptureSystemAudioKey, false).toBool();
+    return get("captureSystemAudio").toBool();
 }
 
 bool SettingsViewModel::localPlayback() const
 {
-    return m_settings->value(kLocalPlaybackKey, true).toBool();
+    return get("localPlayback").toBool();
 }
 
 int SettingsViewModel::micVolume() const
 {
-    return m_settings->value(kMicVolumeKey, 100).toInt();
+    return get("micVolume").toInt();
 }
 
 int SettingsViewModel::speakerVolume() const
 {
-    return m_settings->value(kSpeakerVolumeKey, 100).toInt();
+    return get("speakerVolume").toInt();
 }
 
 int SettingsViewModel::appCapture() const
 {
-    return m_settings->value(kAppCaptureKey, 0).toInt();
+    return get("appCapture").toInt();
 }
 
 int SettingsViewModel::sampleRate() const
 {
-    return m_settings->value(kSampleRateKey, 1).toInt();
+    return get("sampleRate").toInt();
 }
 
 int SettingsViewModel::bufferSize() const
 {
-    return m_settings->value(kBufferSizeKey, 1).toInt();
+    return get("bufferSize").toInt();
 }
 
 int SettingsViewModel::channels() const
 {
-    return m_settings->value(kChannelsKey, 1).toInt();
+    return get("channels").toInt();
 }
 
 bool SettingsViewModel::noiseGate() const
 {
-    return m_settings->value(kNoiseGateKey, true).toBool();
+    return get("noiseGate").toBool();
 }
 
 bool SettingsViewModel::monitorMute() const
 {
-    return m_settings->value(kMonitorMuteKey, false).toBool();
+    return get("monitorMute").toBool();
 }
 
 bool SettingsViewModel::adaptiveBitrate() const
 {
-    return m_settings->value(kAdaptiveBitrateKey, true).toBool();
+    return get("adaptiveBitrate").toBool();
 }
 
 bool SettingsViewModel::adaptiveResolution() const
 {
-    return m_settings->value(kAdaptiveResolutionKey, true).toBool();
+    return get("adaptiveResolution").toBool();
 }
 
 bool SettingsViewModel::lowLightBoost() const
 {
-    return m_settings->value(kLowLightBoostKey, false).toBool();
+    return get("lowLightBoost").toBool();
 }
 
 bool SettingsViewModel::noiseReduction() const
 {
-    return m_settings->value(kNoiseReductionKey, true).toBool();
+    return get("noiseReduction").toBool();
 }
 
 bool SettingsViewModel::mirrorImage() const
 {
-    return m_settings->value(kMirrorImageKey, false).toBool();
+    return get("mirrorImage").toBool();
 }
 
 int SettingsViewModel::colorProfile() const
 {
-    return m_settings->value(kColorProfileKey, 0).toInt();
+    return get("colorProfile").toInt();
 }
 
 int SettingsViewModel::audioSampleRate() const
 {
-    return m_settings->value(kAudioSampleRateKey, 1).toInt();
+    return get("audioSampleRate").toInt();
 }
 
 void SettingsViewModel::setLanguage(const QString& value)
 {
-    if (value == language())
-        return;
-    m_settings->setValue(kLanguageKey, value);
-    emit languageChanged();
+    if (change("language", value))
+        emit languageChanged();
 }
 
 void SettingsViewModel::setDarkTheme(bool value)
 {
-    if (value == darkTheme())
-        return;
-    m_settings->setValue(kDarkThemeKey, value);
-    emit darkThemeChanged();
+    if (change("darkTheme", value))
+        emit darkThemeChanged();
 }
 
 void SettingsViewModel::setAccentColor(const QString& value)
 {
-    if (value == accentColor())
-        return;
-    m_settings->setValue(kAccentColorKey, value);
-    emit accentColorChanged();
+    if (change("accentColor", value))
+        emit accentColorChanged();
 }
 
 void SettingsViewModel::setTelemetryOverlay(bool value)
 {
-    if (value == telemetryOverlay())
-        return;
-    m_settings->setValue(kTelemetryOverlayKey, value);
-    emit telemetryOverlayChanged();
+    if (change("telemetryOverlay", value))
+        emit telemetryOverlayChanged();
 }
 
 void SettingsViewModel::setCompactSidebar(bool value)
 {
-    if (value == compactSidebar())
-        return;
-    m_settings->setValue(kCompactSidebarKey, value);
-    emit compactSidebarChanged();
+    if (change("compactSidebar", value))
+        emit compactSidebarChanged();
 }
 
 void SettingsViewModel::setLaunchAtLogin(bool value)
 {
-    if (value == launchAtLogin())
+    if (!change("launchAtLogin", value))
         return;
-    m_settings->setValue(kLaunchAtLoginKey, value);
     emit launchAtLoginChanged();
-    applyLaunchAtLogin(value);
+    Autostart::apply(value);
 }
 
 void SettingsViewModel::setHardwareAccel(bool value)
 {
-    if (value == hardwareAccel())
-        return;
-    m_settings->setValue(kHardwareAccelKey, value);
-    emit hardwareAccelChanged();
+    if (change("hardwareAccel", value))
+        emit hardwareAccelChanged();
 }
 
 void SettingsViewModel::setGpuProcessing(bool value)
 {
-    if (value == gpuProcessing())
-        return;
-    m_settings->setValue(kGpuProcessingKey, value);
-    emit gpuProcessingChanged();
+    if (change("gpuProcessing", value))
+        emit gpuProcessingChanged();
 }
 
 void SettingsViewModel::setStreamProtocol(int value)
 {
-    if (value == streamProtocol())
-        return;
-    m_settings->setValue(kStreamProtocolKey, value);
-    emit streamProtocolChanged();
+    if (change("streamProtocol", value))
+        emit streamProtocolChanged();
 }
 
 void SettingsViewModel::setEncoderPreset(int value)
 {
-    if (value == encoderPreset())
-        return;
-    m_settings->setValue(kEncoderPresetKey, value);
-    emit encoderPresetChanged();
+    if (change("encoderPreset", value))
+        emit encoderPresetChanged();
 }
 
 void SettingsViewModel::setMaxResolution(int value)
 {
-    if (value == maxResolution())
-        return;
-    m_settings->setValue(kMaxResolutionKey, value);
-    emit maxResolutionChanged();
+    if (change("maxResolution", value))
+        emit maxResolutionChanged();
 }
 
-void SettingsViewModel::setCameraOutput(int value)
+void SettingsViewModel::setCameraOutput(CameraOutput value)
 {
-    if (value < 0 || value > kCameraOutputBoth || value == cameraOutput())
-        return;
-    m_settings->setValue(kCameraOutputKey, value);
-    emit cameraOutputChanged();
+    if (change("cameraOutput", int(value)))
+        emit cameraOutputChanged();
 }
 
 void SettingsViewModel::setKeyframeInterval(int value)
 {
-    if (value == keyframeInterval())
-        return;
-    m_settings->setValue(kKeyframeIntervalKey, value);
-    emit keyframeIntervalChanged();
+    if (change("keyframeInterval", value))
+        emit keyframeIntervalChanged();
 }
 
 void SettingsViewModel::setBufferedFrames(int value)
 {
-    if (value == bufferedFrames())
-        return;
-    m_settings->setValue(kBufferedFramesKey, value);
-    emit bufferedFramesChanged();
+    if (change("bufferedFrames", value))
+        emit bufferedFramesChanged();
 }
 
 void SettingsViewModel::setAutoUpdate(bool value)
 {
-    if (value == autoUpdate())
-        return;
-    m_settings->setValue(kAutoUpdateKey, value);
-    emit autoUpdateChanged();
+    if (change("autoUpdate", value))
+        emit autoUpdateChanged();
 }
 
 void SettingsViewModel::setUpdateFrequency(int value)
 {
-    if (value == updateFrequency())
-        return;
-    m_settings->setValue(kUpdateFrequencyKey, value);
-    emit updateFrequencyChanged();
+    if (change("updateFrequency", value))
+        emit updateFrequencyChanged();
 }
 
 void SettingsViewModel::setAutoDiscovery(bool value)
 {
-    if (value == autoDiscovery())
-        return;
-    m_settings->setValue(kAutoDiscoveryKey, value);
-    emit autoDiscoveryChanged();
+    if (change("autoDiscovery", value))
+        emit autoDiscoveryChanged();
 }
 
 void SettingsViewModel::setListenPort(int value)
 {
-    if (value == listenPort())
-        return;
-    m_settings->setValue(kListenPortKey, value);
-    emit listenPortChanged();
+    if (change("listenPort", value))
+        emit listenPortChanged();
 }
 
 void SettingsViewModel::setAutoReconnect(bool value)
 {
-    if (value == autoReconnect())
-        return;
-    m_settings->setValue(kAutoReconnectKey, value);
-    emit autoReconnectChanged();
+    if (change("autoReconnect", value))
+        emit autoReconnectChanged();
 }
 
 void SettingsViewModel::setRestrictSubnet(bool value)
 {
-    if (value == restrictSubnet())
-        return;
-    m_settings->setValue(kRestrictSubnetKey, value);
-    emit restrictSubnetChanged();
+    if (change("restrictSubnet", value))
+        emit restrictSubnetChanged();
 }
 
 void SettingsViewModel::setCaptureSystemAudio(bool value)
 {
-    if (value == captureSystemAudio())
-        return;
-    m_settings->setValue(kCaptureSystemAudioKey, value);
-    emit captureSystemAudioChanged();
+    if (change("captureSystemAudio", value))
+        emit captureSystemAudioChanged();
 }
 
 void SettingsViewModel::setLocalPlayback(bool value)
 {
-    if (value == localPlayback())
-        return;
-    m_settings->setValue(kLocalPlaybackKey, value);
-    emit localPlaybackChanged();
+    if (change("localPlayback", value))
+        emit localPlaybackChanged();
 }
 
 void SettingsViewModel::setMicVolume(int value)
 {
-    if (value == micVolume())
-        return;
-    m_settings->setValue(kMicVolumeKey, value);
-    emit micVolumeChanged();
+    if (change("micVolume", value))
+        emit micVolumeChanged();
 }
 
 void SettingsViewModel::setSpeakerVolume(int value)
 {
-    if (value == speakerVolume())
-        return;
-    m_settings->setValue(kSpeakerVolumeKey, value);
-    emit speakerVolumeChanged();
+    if (change("speakerVolume", value))
+        emit speakerVolumeChanged();
 }
 
 void SettingsViewModel::setAppCapture(int value)
 {
-    if (value == appCapture())
-        return;
-    m_settings->setValue(kAppCaptureKey, value);
-    emit appCaptureChanged();
+    if (change("appCapture", value))
+        emit appCaptureChanged();
 }
 
 void SettingsViewModel::setSampleRate(int value)
 {
-    if (value == sampleRate())
-        return;
-    m_settings->setValue(kSampleRateKey, value);
-    emit sampleRateChanged();
+    if (change("sampleRate", value))
+        emit sampleRateChanged();
 }
 
 void SettingsViewModel::setBufferSize(int value)
 {
-    if (value == bufferSize())
-        return;
-    m_settings->setValue(kBufferSizeKey, value);
-    emit bufferSizeChanged();
+    if (change("bufferSize", value))
+        emit bufferSizeChanged();
 }
 
 void SettingsViewModel::setChannels(int value)
 {
-    if (value == channels())
-        return;
-    m_settings->setValue(kChannelsKey, value);
-    emit channelsChanged();
+    if (change("channels", value))
+        emit channelsChanged();
 }
 
 void SettingsViewModel::setNoiseGate(bool value)
 {
-    if (value == noiseGate())
-        return;
-    m_settings->setValue(kNoiseGateKey, value);
-    emit noiseGateChanged();
+    if (change("noiseGate", value))
+        emit noiseGateChanged();
 }
 
 void SettingsViewModel::setMonitorMute(bool value)
 {
-    if (value == monitorMute())
-        return;
-    m_settings->setValue(kMonitorMuteKey, value);
-    emit monitorMuteChanged();
+    if (change("monitorMute", value))
+        emit monitorMuteChanged();
 }
 
 void SettingsViewModel::setAdaptiveBitrate(bool value)
 {
-    if (value == adaptiveBitrate())
-        return;
-    m_settings->setValue(kAdaptiveBitrateKey, value);
-    emit adaptiveBitrateChanged();
+    if (change("adaptiveBitrate", value))
+        emit adaptiveBitrateChanged();
 }
 
 void SettingsViewModel::setAdaptiveResolution(bool value)
 {
-    if (value == adaptiveResolution())
-        return;
-    m_settings->setValue(kAdaptiveResolutionKey, value);
-    emit adaptiveResolutionChanged();
+    if (change("adaptiveResolution", value))
+        emit adaptiveResolutionChanged();
 }
 
 void SettingsViewModel::setLowLightBoost(bool value)
 {
-    if (value == lowLightBoost())
-        return;
-    m_settings->setValue(kLowLightBoostKey, value);
-    emit lowLightBoostChanged();
+    if (change("lowLightBoost", value))
+        emit lowLightBoostChanged();
 }
 
 void SettingsViewModel::setNoiseReduction(bool value)
 {
-    if (value == noiseReduction())
-        return;
-    m_settings->setValue(kNoiseReductionKey, value);
-    emit noiseReductionChanged();
+    if (change("noiseReduction", value))
+        emit noiseReductionChanged();
 }
 
 void SettingsViewModel::setMirrorImage(bool value)
 {
-    if (value == mirrorImage())
-        return;
-    m_settings->setValue(kMirrorImageKey, value);
-    emit mirrorImageChanged();
+    if (change("mirrorImage", value))
+        emit mirrorImageChanged();
 }
 
 void SettingsViewModel::setColorProfile(int value)
 {
-    if (value == colorProfile())
-        return;
-    m_settings->setValue(kColorProfileKey, value);
-    emit colorProfileChanged();
+    if (change("colorProfile", value))
+        emit colorProfileChanged();
 }
 
 void SettingsViewModel::setAudioSampleRate(int value)
 {
-    if (value == audioSampleRate())
-        return;
-    m_settings->setValue(kAudioSampleRateKey, value);
-    emit audioSampleRateChanged();
-}
-
-QString SettingsViewModel::autostartEntryPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
-           QStringLiteral("/autostart/Lumenor.desktop");
-}
-
-QString SettingsViewModel::desktopExecValue(const QString& program)
-{
-    // Characters that force an argument of Exec= into double quotes.
-    static const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#`");
-    // Inside double quotes these four keep their literal meaning only behind a backslash.
-    static const QString kQuotedEscapes = QStringLiteral("\"`$\\");
-
-    bool needsQuotes = false;
-    for (const QChar c : program) {
-        if (kReserved.contains(c)) {
-            needsQuotes = true;
-            break;
-        }
-    }
-
-    QString arg;
-    if (needsQuotes) {
-        arg.reserve(program.size() + 8);
-        arg += QLatin1Char('"');
-        for (const QChar c : program) {
-            if (kQuotedEscapes.contains(c))
-                arg += QLatin1Char('\\');
-            arg += c;
-        }
-        arg += QLatin1Char('"');
-    } else {
-        arg = program;
-    }
-    // A lone % would start a field code.
-    arg.replace(QLatin1Char('%'), QStringLiteral("%%"));
-
-    // Readers undo the string escapes of the key file before the quoting, so they are applied last here.
-    QString value;
-    value.reserve(arg.size() + 8);
-    for (const QChar c : arg) {
-        switch (c.unicode()) {
-        case '\\':
-            value += QStringLiteral("\\\\");
-            break;
-        case '\n':
-            value += QStringLiteral("\\n");
-            break;
-        case '\t':
-            value += QStringLiteral("\\t");
-            break;
-        case '\r':
-            value += QStringLiteral("\\r");
-            break;
-        default:
-            value += c;
-            break;
-        }
-    }
-    return value;
-}
-
-QString SettingsViewModel::autostartProgram(const QString& runningExe, const QString& installRoot)
-{
-    if (!installRoot.isEmpty()) {
-        const QString versions = QFileInfo(lu::versionsDir(installRoot)).canonicalFilePath();
-        const QString exe = QFileInfo(runningExe).canonicalFilePath();
-        const QString launcher = lu::currentLink(installRoot) + QLatin1Char('/') + lu::appLauncherName();
-        if (!versions.isEmpty() && exe.startsWith(versions + QLatin1Char('/')) && QFileInfo::exists(launcher))
-            return launcher;
-    }
-    return runningExe;
-}
-
-QString SettingsViewModel::autostartEntryText(const QString& program)
-{
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Lumenor\n"
-                          "Exec=%1 %2\n"
-                          "StartupNotify=false\n"
-                          "Hidden=false\n")
-        .arg(desktopExecValue(program), backgroundOption());
-}
-
-void SettingsViewModel::applyLaunchAtLogin(bool enabled)
-{
-    // Failures stay silent: the preference keeps its value and the entry simply is not there.
-    const QString entry = autostartEntryPath();
-    QDir().mkpath(QFileInfo(entry).absolutePath());
-    if (!enabled) {
-        QFile::remove(entry);
-        return;
-    }
-    QFile file(entry);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(
-        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lu::installRoot())).toUtf8());
-}
-
-void SettingsViewModel::refreshLaunchAtLogin()
-{
-    if (!launchAtLogin())
-        return;
-    const QString wanted =
-        autostartEntryText(autostartProgram(QCoreApplication::applicationFilePath(), lu::installRoot()));
-    // An entry the user removed through the desktop's own settings stays removed.
-    QFile file(autostartEntryPath());
-    if (!file.open(QIODevice::ReadOnly) || QString::fromUtf8(file.readAll()) == wanted)
-        return;
-    file.close();
-    LU_INFO("Updating the launch-at-login entry {}", autostartEntryPath());
-    applyLaunchAtLogin(true);
+    if (change("audioSampleRate", value))
+        emit audioSampleRateChanged();
 }
 
 QVariantMap SettingsViewModel::thirdPartyNotices() const
 {
-    // Far above the size of any notices file; a larger file is cut rather than loaded whole.
-    static constexpr qint64 kMaxNoticeBytes = 4 * 1024 * 1024;
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/third-party-notices.txt");
-    QFile f(path);
-    QVariantMap result{{QStringLiteral("path"), path}, {QStringLiteral("found"), false}};
-    if (!f.open(QIODevice::ReadOnly))
-        return result;
-    result.insert(QStringLiteral("found"), true);
-    result.insert(QStringLiteral("text"), QString::fromUtf8(f.read(kMaxNoticeBytes)));
-    return result;
+    return LicenseText::thirdPartyNotices();
 }

@@ -9,7 +9,8 @@
 class Settings;
 
 // Every user-facing preference as a notifying property. Nothing is cached: each read goes to the store,
-// so a value written elsewhere through the same file is seen at once.
+// so a value written elsewhere through the same file is seen at once. Defaults and ranges are those of
+// SettingsSchema; a value set outside its range is stored as the nearest one in range.
 class SettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,8 +26,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int streamProtocol READ streamProtocol WRITE setStreamProtocol NOTIFY streamProtocolChanged)
     Q_PROPERTY(int encoderPreset READ encoderPreset WRITE setEncoderPreset NOTIFY encoderPresetChanged)
     Q_PROPERTY(int maxResolution READ maxResolution WRITE setMaxResolution NOTIFY maxResolutionChanged)
-    // Which camera outputs the "Virtual Camera" switch feeds: 0 kernel device, 1 PipeWire, 2 both.
-    Q_PROPERTY(int cameraOutput READ cameraOutput WRITE setCameraOutput NOTIFY cameraOutputChanged)
+    // Which camera outputs the "Virtual Camera" switch feeds.
+    Q_PROPERTY(CameraOutput cameraOutput READ cameraOutput WRITE setCameraOutput NOTIFY cameraOutputChanged)
     Q_PROPERTY(int keyframeInterval READ keyframeInterval WRITE setKeyframeInterval NOTIFY keyframeIntervalChanged)
     Q_PROPERTY(int bufferedFrames READ bufferedFrames WRITE setBufferedFrames NOTIFY bufferedFramesChanged)
     Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged)
@@ -56,8 +57,15 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int audioSampleRate READ audioSampleRate WRITE setAudioSampleRate NOTIFY audioSampleRateChanged)
     // The settings file when it cannot be written, for the notice in the window; empty when all is well.
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    // Per property name, from SettingsSchema: {"defaultValue"}, and {"minimum", "maximum"} for numbers; for
+    // the controls that show a range.
+    Q_PROPERTY(QVariantMap schema READ schema CONSTANT)
 
 public:
+    // The numbers are those stored in the settings file.
+    enum class CameraOutput { KernelDevice = 0, PipeWire = 1, Both = 2 };
+    Q_ENUM(CameraOutput)
+
     SettingsViewModel(Settings* settings, QObject* parent);
 
     QString language() const;
@@ -71,7 +79,7 @@ public:
     int streamProtocol() const;
     int encoderPreset() const;
     int maxResolution() const;
-    int cameraOutput() const;
+    CameraOutput cameraOutput() const;
     int keyframeInterval() const;
     int bufferedFrames() const;
     bool autoUpdate() const;
@@ -98,6 +106,7 @@ public:
     int colorProfile() const;
     int audioSampleRate() const;
     QString saveError() const;
+    QVariantMap schema() const;
 
     void setLanguage(const QString& value);
     void setDarkTheme(bool value);
@@ -110,7 +119,7 @@ public:
     void setStreamProtocol(int value);
     void setEncoderPreset(int value);
     void setMaxResolution(int value);
-    void setCameraOutput(int value);
+    void setCameraOutput(CameraOutput value);
     void setKeyframeInterval(int value);
     void setBufferedFrames(int value);
     void setAutoUpdate(bool value);
@@ -137,22 +146,7 @@ public:
     void setColorProfile(int value);
     void setAudioSampleRate(int value);
 
-    // The Exec= value of the autostart entry for `program`: quoted and escaped as desktop entries require when
-    // the path holds a reserved character, so that launchers hand back exactly this path.
-    static QString desktopExecValue(const QString& program);
-    // Where the launch-at-login entry lives: <config>/autostart/Lumenor.desktop.
-    static QString autostartEntryPath();
-    // The program the entry starts: <install root>/current/lumenor.sh when `runningExe` lies in the
-    // install tree under `installRoot` (the launcher sets the library paths, and `current` follows
-    // updates), the running binary itself otherwise (a build tree).
-    static QString autostartProgram(const QString& runningExe, const QString& installRoot);
-    // The whole entry, starting `program` in the background.
-    static QString autostartEntryText(const QString& program);
-    // Flag of a start at login: the window is not raised.
-    static QString backgroundOption() { return QStringLiteral("--background"); }
-
-    // The third-party licence texts shipped next to the program: {"path", "found", "text"}; the text is
-    // bounded and read as UTF-8.
+    // The third-party licence texts shipped next to the program (see LicenseText).
     Q_INVOKABLE QVariantMap thirdPartyNotices() const;
 
 signals:
@@ -196,9 +190,10 @@ signals:
     void saveErrorChanged();
 
 private:
-    void applyLaunchAtLogin(bool enabled);
-    // An entry written by an older version or from another place is brought up to date at start.
-    void refreshLaunchAtLogin();
+    // The stored value of the setting shown by `property`.
+    QVariant get(const char* property) const;
+    // Stores `value` for the setting shown by `property`; true when what is stored changed.
+    bool change(const char* property, const QVariant& value);
 
     Settings* m_settings; // not owned
 };

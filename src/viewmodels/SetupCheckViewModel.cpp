@@ -54,7 +54,7 @@ SetupCheckViewModel::~SetupCheckViewModel()
     }
 }
 
-DoctorEnvironment SetupCheckViewModel::environmentFor(const Settings* settings, const SettingsViewModel* settingsModel)
+DoctorEnvironment SetupCheckViewModel::environmentFor(Settings* settings, const SettingsViewModel* settingsModel)
 {
     DoctorEnvironment env = DoctorEnvironment::system();
     const int index = std::clamp(settingsModel->maxResolution(), 0, 2);

@@ -34,7 +34,7 @@ public:
     ~SetupCheckViewModel() override;
 
     // The real machine, compared against the user's settings.
-    static DoctorEnvironment environmentFor(const Settings* settings, const SettingsViewModel* settingsModel);
+    static DoctorEnvironment environmentFor(Settings* settings, const SettingsViewModel* settingsModel);
 
     bool running() const { return m_worker != nullptr; }
     QVariantList checks() const;

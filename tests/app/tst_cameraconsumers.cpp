@@ -287,11 +287,12 @@ private slots:
 
     void cameraOutputSettingPicksTheOutputs()
     {
-        c->settingsModel()->setCameraOutput(0); // kernel device only, and there is none
+        c->settingsModel()->setCameraOutput(
+            SettingsViewModel::CameraOutput::KernelDevice); // kernel device only, and there is none
         QTRY_VERIFY_WITH_TIMEOUT(!camtest::dumpNode("lumenor_camera").found, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!c->virtualCamModel()->available(), 5000);
         QCOMPARE(statusLine(), QStringLiteral("Virtual camera inactive · 0 clients"));
-        c->settingsModel()->setCameraOutput(2);
+        c->settingsModel()->setCameraOutput(SettingsViewModel::CameraOutput::Both);
         QTRY_VERIFY_WITH_TIMEOUT(camtest::dumpNode("lumenor_camera").found, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(c->virtualCamModel()->available(), 5000);
         c->virtualCamModel()->setEnabled(true);

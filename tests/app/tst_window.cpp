@@ -471,6 +471,8 @@ private slots:
         QFETCH(QString, text);
         settings()->setProperty(qPrintable(key), start);
         QObject* s = find(qPrintable(stepper));
+        // The button is offered only where the setting's range goes on.
+        QCOMPARE(s->property(up ? "canIncrease" : "canDecrease").toBool(), expected != start);
         QMetaObject::invokeMethod(s, up ? "increase" : "decrease");
         QCOMPARE(settings()->property(qPrintable(key)).toInt(), expected);
         QCOMPARE(findInTree(qobject_cast<QQuickItem*>(s), QStringLiteral("value"))->property("text").toString(), text);

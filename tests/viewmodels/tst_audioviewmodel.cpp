@@ -102,7 +102,7 @@ void TstAudioViewModel::micSwitchIsPersistedAndLogged()
     QVERIFY2(again.micEnabled(), "the microphone switch did not survive a restart");
     again.setMicEnabled(false);
     QVERIFY(log->contains(QStringLiteral("[info] Phone microphone muted")));
-    QCOMPARE(store.value(QStringLiteral("sources/micEnabled"), true).toBool(), false);
+    QCOMPARE(QSettings().value(QStringLiteral("sources/micEnabled")).toString(), QStringLiteral("false"));
 }
 
 void TstAudioViewModel::speakerSwitchIsNotPersisted()

@@ -1,5 +1,6 @@
 // The settings store, the preference properties and the launch-at-login entry, against a private profile.
 #include "TestSupport.h"
+#include "viewmodels/Autostart.h"
 #include "viewmodels/Settings.h"
 #include "viewmodels/SettingsViewModel.h"
 
@@ -147,8 +148,8 @@ private slots:
     void equalValueWritesNothing();
     void changeIsStoredAndSignalledOnce_data();
     void changeIsStoredAndSignalledOnce();
-    void valuesAreStoredUnchanged_data();
-    void valuesAreStoredUnchanged();
+    void textIsStoredUnchanged_data();
+    void textIsStoredUnchanged();
     void storeSeesOtherWritersAtOnce();
     void lastHostAndPortAreSeparateKeys();
 
@@ -175,7 +176,7 @@ void TstSettings::init()
         s.sync();
     }
     QFile::remove(settingsFilePath());
-    QFile::remove(SettingsViewModel::autostartEntryPath());
+    QFile::remove(Autostart::entryPath());
     m_store = std::make_unique<Settings>();
     m_vm = std::make_unique<SettingsViewModel>(m_store.get(), nullptr);
 }
@@ -261,7 +262,7 @@ void TstSettings::equalValueWritesNothing()
     m_store.reset();
     QSettings s;
     QVERIFY2(!s.contains(key), qPrintable(key + " was written although the value did not change"));
-    QVERIFY(!QFile::exists(SettingsViewModel::autostartEntryPath()));
+    QVERIFY(!QFile::exists(Autostart::entryPath()));
 }
 
 void TstSettings::changeIsStoredAndSignalledOnce_data()
@@ -303,18 +304,16 @@ void TstSettings::changeIsStoredAndSignalledOnce()
     QVERIFY2(file.indexOf(line + '\n', g) > g, file.constData());
 }
 
-void TstSettings::valuesAreStoredUnchanged_data()
+// Numbers out of range are brought into it (tst_settingsschema); text has no range and is kept as given.
+void TstSettings::textIsStoredUnchanged_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("value");
-    QTest::newRow("mic volume above range") << "micVolume" << QVariant(250);
-    QTest::newRow("mic volume negative") << "micVolume" << QVariant(-5);
-    QTest::newRow("buffered frames far out") << "bufferedFrames" << QVariant(100);
     QTest::newRow("unknown language") << "language" << QVariant(QStringLiteral("pt_BR"));
     QTest::newRow("odd accent") << "accentColor" << QVariant(QStringLiteral("not a colour"));
 }
 
-void TstSettings::valuesAreStoredUnchanged()
+void TstSettings::textIsStoredUnchanged()
 {
     QFETCH(QString, property);
     QFETCH(QVariant, value);
@@ -355,7 +354,7 @@ void TstSettings::lastHostAndPortAreSeparateKeys()
 
 void TstSettings::launchAtLoginWritesKeepsAndRemovesEntry()
 {
-    const QString entry = SettingsViewModel::autostartEntryPath();
+    const QString entry = Autostart::entryPath();
     QCOMPARE(entry, qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Lumenor.desktop"));
     QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart")).removeRecursively();
 
@@ -424,7 +423,7 @@ void TstSettings::execValueQuotesReservedCharacters()
 {
     QFETCH(QString, program);
     QFETCH(QString, exec);
-    const QString value = SettingsViewModel::desktopExecValue(program);
+    const QString value = Autostart::desktopExecValue(program);
     QCOMPARE(value, exec);
     QVERIFY2(!value.contains(QLatin1Char('\n')), "the Exec value would break the entry's line");
     const QStringList args = parseExecValue(value);

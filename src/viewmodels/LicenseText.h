@@ -1,0 +1,11 @@
+// Stateless; used on the GUI thread by SettingsViewModel.
+#pragma once
+
+#include <QVariantMap>
+
+// The third-party licence texts shipped next to the program, for the licences page.
+class LicenseText {
+public:
+    // {"path", "found", "text"}; the text is bounded and read as UTF-8.
+    static QVariantMap thirdPartyNotices();
+};
