@@ -12,6 +12,7 @@
 #include "network/DeviceDiscovery.h"
 #include "network/HostPort.h"
 #include "network/StreamReceiver.h"
+#include "video/FrameSink.h"
 #include "video/out/pipewire/PipeWireCamera.h"
 #include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
 #include "video/pipeline/FramePipeline.h"
@@ -62,9 +63,18 @@ AppController::AppController(QObject* parent)
     , reconnectTimer(new QTimer())
     , dataWatchdog(new QTimer())
 {
-    pipeline = new FramePipeline(cameraWriter, nullptr);
+    pipeline = new FramePipeline(nullptr);
     relay = new StreamRelay(this);
     setupCheck = new SetupCheckViewModel(settingsStore, settings, audio, connection, nullptr);
+    // Choices of the "Camera output" setting: 0 the kernel device only, 1 the PipeWire camera only, 2 both.
+    cameraOutputs = {
+        {pipeWireCamera, 1, [this] { return virtualCam->pipeWireAvailable(); },
+         [this] { virtualCam->setPipeWireAvailable(false); }},
+        {cameraWriter, 0, [this] { return !virtualCam->devicePath().isEmpty(); },
+         [this] { virtualCam->setAvailable(false, QString()); }},
+    };
+    // The kernel device first, as it always was: its write returns before the PipeWire buffer is sent.
+    pipeline->addSink(cameraWriter);
     pipeline->addSink(pipeWireCamera);
     gpuProbe = std::make_unique<QThreadPool>();
     gpuProbe->setMaxThreadCount(1);
@@ -152,7 +162,7 @@ void AppController::init()
     pipeline->setBufferedFrames(settings->bufferedFrames());
     pipeline->setAspectRatio(cameraControl->aspectRatio());
     pipeline->setVirtualCameraEnabled(virtualCam->enabled());
-    connect(pipeline, &FramePipeline::virtualCameraOpened, this, [this](bool ok, const QString& devicePath) {
+    connect(cameraWriter, &V4L2LoopbackWriter::opened, this, [this](bool ok, const QString& devicePath) {
         virtualCam->setAvailable(ok, devicePath);
         reportVirtualCamera(ok);
         if (!ok)
@@ -175,6 +185,7 @@ void AppController::init()
     pipelineThread->setObjectName(QStringLiteral("lu-pipeline"));
     receiver->moveToThread(netThread);
     pipeline->moveToThread(pipelineThread);
+    cameraWriter->moveToThread(pipelineThread); // it opens there: a module load may take seconds
     netThread->start();
     pipelineThread->start();
 
@@ -392,21 +403,16 @@ bool AppController::isConnected() const
 
 void AppController::applyCameraOutput()
 {
-    // 0: kernel device only, 1: PipeWire only, 2: both. The PipeWire camera opens first, so that its
-    // outcome is known when the kernel device's is reported.
-    const int output = settings->cameraOutput();
-    if (output != 0) {
-        pipeWireCamera->open();
-    } else if (virtualCam->pipeWireAvailable()) {
-        QMetaObject::invokeMethod(pipeWireCamera, [camera = pipeWireCamera] { camera->close(); });
-        virtualCam->setPipeWireAvailable(false);
-    }
-    if (output != 1) {
-        if (virtualCam->devicePath().isEmpty())
-            pipeline->openVirtualCamera();
-    } else if (!virtualCam->devicePath().isEmpty()) {
-        pipeline->closeVirtualCamera();
-        virtualCam->setAvailable(false, QString());
+    constexpr int kAllOutputs = 2;
+    const int choice = settings->cameraOutput();
+    for (const OutputSink& output : cameraOutputs) {
+        const bool wanted = choice == kAllOutputs || choice == output.alone;
+        if (wanted && !output.isOpen()) {
+            output.sink->open();
+        } else if (!wanted && output.isOpen()) {
+            output.sink->close();
+            output.closed();
+        }
     }
 }
 

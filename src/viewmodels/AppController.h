@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QQmlEngine;
 class QJSEngine;
@@ -25,6 +27,7 @@ class ConnectionViewModel;
 class DeviceDiscovery;
 class DeviceListModel;
 class FramePipeline;
+class FrameSink;
 class FrameSource;
 class GpuBackend;
 class PipeWireCamera;
@@ -133,7 +136,7 @@ private:
     bool isConnected() const;
     int presetQuality() const;
     void sendOneKey(const QString& key, const QJsonValue& value);
-    // Opens and closes the kernel device and the PipeWire camera as the "Camera output" setting says.
+    // Opens and closes the camera outputs as the "Camera output" setting says, in one loop over them.
     void applyCameraOutput();
     void reportVirtualCamera(bool kernelOpen);
 
@@ -159,6 +162,16 @@ private:
     SetupCheckViewModel* setupCheck = nullptr; // made last, deleted first
     AudioServerWatch* audioWatch = nullptr;    // child of this controller
     bool pipeWireCameraLost = false;           // the camera went with its server and waits for it to return
+
+    // The camera outputs, each also a sink of the pipeline, in the order they open: the PipeWire camera
+    // first, so that its outcome is known when the kernel device's is reported.
+    struct OutputSink {
+        FrameSink* sink;
+        int alone;                    // the "Camera output" choice that keeps only this output
+        std::function<bool()> isOpen; // as the window shows it
+        std::function<void()> closed; // tells the window
+    };
+    std::vector<OutputSink> cameraOutputs;
 
     // The microphone's gain in percent as "lu-net" applies it, -1 while the microphone is off.
     std::atomic<int> micGainPercent{-1};
