@@ -5,6 +5,7 @@
 #include "base/PackageManager.h"
 #include "base/ThreadHandOff.h"
 #include "video/Picture.h"
+#include "video/out/v4l2loopback/V4L2LoopbackModule.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -98,11 +99,10 @@ bool V4L2LoopbackWriter::ensureModuleLoaded()
         return false;
     }
     LU_INFO("Loading v4l2loopback module...");
-    const lu::CommandResult load =
-        lu::runCommand(QStringLiteral("pkexec"),
-                       {QStringLiteral("modprobe"), QStringLiteral("v4l2loopback"), QStringLiteral("video_nr=10"),
-                        QStringLiteral("card_label=Lumenor"), QStringLiteral("exclusive_caps=1")},
-                       PKEXEC_TIMEOUT_MS);
+    const lu::CommandResult load = lu::runCommand(QStringLiteral("pkexec"),
+                                                  QStringList{QStringLiteral("modprobe"), V4L2LoopbackModule::name()} +
+                                                      V4L2LoopbackModule::writerOptions(),
+                                                  PKEXEC_TIMEOUT_MS);
     if (!load.ok()) {
         const QString why =
             load.errorOutput.isEmpty() ? QStringLiteral("user cancelled or permission denied") : load.errorOutput;
