@@ -30,9 +30,9 @@ struct AVFrame;
 //
 // The preview is made at the size the window draws it (setPreviewSize) where the picture goes out as it
 // was decoded: 4:2:0 H.264 pictures that are not rotated, mirrored, cropped or delayed. The device and
-// the other sinks then get the full picture's planes beside the smaller preview; the preview's BGRA
-// conversion at full size was a fifth of the process's time at 1080p. Every other picture keeps the
-// full-size BGRA route.
+// the other sinks then get the full picture's planes beside the smaller preview, which spares the
+// preview's BGRA conversion at full size, a large share of the process's time. Every other picture keeps
+// the full-size BGRA route.
 class FramePipeline : public QObject {
     Q_OBJECT
 public:
