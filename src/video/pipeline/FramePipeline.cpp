@@ -351,8 +351,10 @@ void FramePipeline::addSink(FrameSink* sink)
 {
     if (lu::handOff(this, [this, sink] { addSink(sink); }))
         return;
-    if (sink && !m_sinks.contains(sink))
-        m_sinks.append(sink);
+    if (!sink || m_sinks.contains(sink))
+        return;
+    m_sinks.append(sink);
+    LU_DEBUG("Output added: {}", sink->name());
 }
 
 void FramePipeline::setMirror(bool on)
