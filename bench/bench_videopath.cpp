@@ -16,6 +16,7 @@
 #include "app/HeapSettings.h"
 #include "base/Logger.h"
 #include "video/FrameSink.h"
+#include "video/Picture.h"
 #include "video/convert/PlaneHalver.h"
 #include "video/convert/Yuv420ToBgra.h"
 #include "video/convert/YuvDownscaler.h"
@@ -170,7 +171,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
     //   to-BGRA  the H.264 preview conversion alone, on the same frame's planes, at the size the window
     //            draws it (halved, scaled in YUV, then converted) where that is smaller, as the pipeline does
     //   shape    FramePipeline's shaping and publishing of a decoded picture, without a device
-    //   to-YUYV  V4L2LoopbackWriter::writeDecodedFrame into /dev/null (the conversion; the write is free)
+    //   to-YUYV  V4L2LoopbackWriter::consumeFrame into /dev/null (the conversion; the write is free)
     //   write    a bare write of one frame of that size to the device
     std::vector<double> decodeT, bgraT, shapeT, yuyvT, bareWrite;
     QSize outSize;
@@ -179,7 +180,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         FrameDecoder decoder(nullptr);
         V4L2LoopbackWriter writer(nullptr);
         writer.openPlainOutput("/dev/null");
-        FramePipeline shaper(nullptr, nullptr);
+        FramePipeline shaper(nullptr);
         shaper.setMaxResolutionIndex(capIndex);
         FrameDecoder* shaperInput = shaper.findChild<FrameDecoder*>();
         QImage last, shaped;
@@ -223,7 +224,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
             // The unshaped picture goes out with its planes, as the pipeline sends it; a capped one without.
             const bool unshaped = shaped.size() == last.size();
             t0 = nowUs(clock);
-            writer.writeDecodedFrame(unshaped ? last : shaped, unshaped ? decoder.planesOf(last) : nullptr);
+            writer.consumeFrame(Picture(unshaped ? last : shaped, unshaped ? decoder.planesOf(last) : nullptr));
             yuyvT.push_back(nowUs(clock) - t0);
             frameOfPicture.insert(fingerprint(shaped), i);
         }
@@ -268,13 +269,16 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         std::atomic<bool> timing{false};
         std::vector<double> at; // per frame index, 0 = not written; sized before timing starts
         std::atomic<int> count{0};
-        void consumeFrame(const QImage& image, const AVFrame*) override
+        QString name() const override { return QStringLiteral("timing"); }
+        bool open() override { return true; }
+        void close() override {}
+        void consumeFrame(const Picture& picture) override
         {
             if (!timing)
                 return;
             const double now = nowUs(*clock);
             const int seq = count.fetch_add(1);
-            const int k = frameOfPicture ? frameOfPicture->value(fingerprint(image), -1) : seq;
+            const int k = frameOfPicture ? frameOfPicture->value(fingerprint(picture.preview()), -1) : seq;
             if (k >= 0 && k < int(at.size()) && at[size_t(k)] == 0)
                 at[size_t(k)] = now;
         }
@@ -297,7 +301,8 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         if (plain)
             rig->writer.openPlainOutput("/dev/null");
         rig->worker.setObjectName("lu-pipeline");
-        rig->pipeline = new FramePipeline(&rig->writer, nullptr);
+        rig->pipeline = new FramePipeline(nullptr);
+        rig->pipeline->addSink(&rig->writer);
         rig->pipeline->setMaxResolutionIndex(capIndex);
         rig->pipeline->setPreviewSize(g_previewSize);
         rig->written.clock = &clock;
@@ -322,7 +327,7 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
             },
             Qt::DirectConnection);
         // A writer opened on /dev/null already is kept as it is; the stand-in is found by detection.
-        r->pipeline->openVirtualCamera();
+        r->writer.open();
         return rig;
     };
     auto waitIdle = [](Rig& r) {
@@ -553,10 +558,13 @@ public:
         : m_inner(inner)
         , m_clock(clock)
     {}
-    void consumeFrame(const QImage& image, const AVFrame* planes) override
+    QString name() const override { return m_inner->name(); }
+    bool open() override { return m_inner->open(); }
+    void close() override { m_inner->close(); }
+    void consumeFrame(const Picture& picture) override
     {
         const double t0 = nowUs(m_clock);
-        m_inner->consumeFrame(image, planes);
+        m_inner->consumeFrame(picture);
         const double t1 = nowUs(m_clock);
         if (timing) {
             cost.push_back(t1 - t0);
@@ -662,7 +670,7 @@ PipeWireFigures pipeWireRun(const Stream& s, const QString& device, uint32_t spa
     TimedSink sink(usePw ? static_cast<FrameSink*>(&camera) : &writer, clock);
     QThread worker;
     worker.setObjectName("lu-pipeline");
-    FramePipeline* pipeline = new FramePipeline(nullptr, nullptr);
+    FramePipeline* pipeline = new FramePipeline(nullptr);
     pipeline->setPreviewSize(g_previewSize);
     pipeline->addSink(&sink);
     pipeline->moveToThread(&worker);

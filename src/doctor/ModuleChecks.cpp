@@ -1,5 +1,7 @@
 #include "doctor/ModuleChecks.h"
 
+#include "video/out/v4l2loopback/V4L2LoopbackModule.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,8 +10,8 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("v4l2loopback");
-const QString kOptions = QStringLiteral("devices=1 exclusive_caps=1 card_label=\"Lumenor Camera\"");
+const QString kModule = V4L2LoopbackModule::name();
+const QString kOptions = V4L2LoopbackModule::recommendedOptions();
 // The EFI global-variable GUID that SecureBoot is stored under.
 const QString kSecureBootVar = QStringLiteral("SecureBoot-8be4df61-93ca-11d2-aa0d-e0c5b4d2a1b0");
 // A configuration directory is read this far: files and lines outside our control.

@@ -1,19 +1,25 @@
 // Called on "lu-pipeline"; implemented by each output of published pictures, owned by AppController.
 #pragma once
 
-#include <QImage>
+#include <QString>
 
-struct AVFrame;
+class Picture;
 
-// One output of the frame pipeline: it takes each shaped, published picture (the preview's picture)
-// and does with it what its destination needs. The pipeline knows no output by name.
+// One output of the frame pipeline: it takes each shaped, published picture and does with it what its
+// destination needs. The pipeline knows no output by name; the controller opens and closes them all
+// the same way, in one loop.
 class FrameSink {
 public:
     virtual ~FrameSink() = default;
 
-    // `planes`, when not null, is the decoded YUV picture `image` was converted from, valid only during
-    // the call. Planes larger than `image` are the picture itself: `image` is then its preview, made
-    // smaller for the window, and the output takes its size and pixels from the planes. Must return
-    // quickly: it runs on the pipeline's thread.
-    virtual void consumeFrame(const QImage& image, const AVFrame* planes) = 0;
+    // The output as the log and the window name it.
+    virtual QString name() const = 0;
+    // On the output's thread: makes the output ready to take pictures (which may take seconds: a kernel
+    // module load). Called from another thread it posts itself there and returns false; each output
+    // reports the outcome through its own opened signal.
+    virtual bool open() = 0;
+    // On the output's thread, like open(); pictures that arrive while it is closed are ignored.
+    virtual void close() = 0;
+    // The picture is valid only during the call. Must return quickly: it runs on the pipeline's thread.
+    virtual void consumeFrame(const Picture& picture) = 0;
 };

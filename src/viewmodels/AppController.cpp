@@ -8,6 +8,7 @@
 #include "gpu/CudaBackend.h"
 #include "network/DeviceDiscovery.h"
 #include "network/StreamReceiver.h"
+#include "video/FrameSink.h"
 #include "video/out/pipewire/PipeWireCamera.h"
 #include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
 #include "video/pipeline/FramePipeline.h"
@@ -59,9 +60,18 @@ AppController::AppController(QObject* parent, LifecycleTimer* reconnectTimer, Li
     , m_netThread(new QThread())
     , m_pipelineThread(new QThread())
 {
-    m_pipeline = new FramePipeline(m_cameraWriter, nullptr);
+    m_pipeline = new FramePipeline(nullptr);
     m_relay = new StreamRelay(this);
     m_setupCheck = new SetupCheckViewModel(m_settingsStore, m_settings, m_audio, m_connection, nullptr);
+    using CameraOutput = SettingsViewModel::CameraOutput;
+    m_cameraOutputs = {
+        {m_pipeWireCamera, CameraOutput::PipeWire, [this] { return m_virtualCam->pipeWireAvailable(); },
+         [this] { m_virtualCam->setPipeWireAvailable(false); }},
+        {m_cameraWriter, CameraOutput::KernelDevice, [this] { return !m_virtualCam->devicePath().isEmpty(); },
+         [this] { m_virtualCam->setAvailable(false, QString()); }},
+    };
+    // The kernel device first, as it always was: its write returns before the PipeWire buffer is sent.
+    m_pipeline->addSink(m_cameraWriter);
     m_pipeline->addSink(m_pipeWireCamera);
     m_gpuProbe = new GpuProbe();
     m_snapshots = std::make_unique<SnapshotWriter>([pipeline = m_pipeline] { return pipeline->fullSizePicture(); });
@@ -156,7 +166,7 @@ void AppController::init()
     m_pipeline->setBufferedFrames(m_settings->bufferedFrames());
     m_pipeline->setAspectRatio(m_cameraControl->aspectRatio());
     m_pipeline->setVirtualCameraEnabled(m_virtualCam->enabled());
-    connect(m_pipeline, &FramePipeline::virtualCameraOpened, this, [this](bool ok, const QString& devicePath) {
+    connect(m_cameraWriter, &V4L2LoopbackWriter::opened, this, [this](bool ok, const QString& devicePath) {
         m_virtualCam->setAvailable(ok, devicePath);
         reportVirtualCamera(ok);
         if (!ok)
@@ -179,6 +189,7 @@ void AppController::init()
     m_pipelineThread->setObjectName(QStringLiteral("lu-pipeline"));
     m_receiver->moveToThread(m_netThread);
     m_pipeline->moveToThread(m_pipelineThread);
+    m_cameraWriter->moveToThread(m_pipelineThread); // it opens there: a module load may take seconds
     m_netThread->start();
     m_pipelineThread->start();
 
@@ -383,21 +394,16 @@ bool AppController::isConnected() const
 
 void AppController::applyCameraOutput()
 {
-    // The PipeWire camera opens first, so that its outcome is known when the kernel device's is reported.
     using CameraOutput = SettingsViewModel::CameraOutput;
-    const CameraOutput output = m_settings->cameraOutput();
-    if (output != CameraOutput::KernelDevice) {
-        m_pipeWireCamera->open();
-    } else if (m_virtualCam->pipeWireAvailable()) {
-        QMetaObject::invokeMethod(m_pipeWireCamera, [camera = m_pipeWireCamera] { camera->close(); });
-        m_virtualCam->setPipeWireAvailable(false);
-    }
-    if (output != CameraOutput::PipeWire) {
-        if (m_virtualCam->devicePath().isEmpty())
-            m_pipeline->openVirtualCamera();
-    } else if (!m_virtualCam->devicePath().isEmpty()) {
-        m_pipeline->closeVirtualCamera();
-        m_virtualCam->setAvailable(false, QString());
+    const CameraOutput choice = m_settings->cameraOutput();
+    for (const OutputSink& output : m_cameraOutputs) {
+        const bool wanted = choice == CameraOutput::Both || choice == output.alone;
+        if (wanted && !output.isOpen()) {
+            output.sink->open();
+        } else if (!wanted && output.isOpen()) {
+            output.sink->close();
+            output.closed();
+        }
     }
 }
 

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "viewmodels/ConnectionLifecycle.h"
+#include "viewmodels/SettingsViewModel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QQmlEngine;
 class QJSEngine;
@@ -23,13 +26,14 @@ class ConnectionViewModel;
 class DeviceDiscovery;
 class DeviceListModel;
 class FramePipeline;
+class FrameSink;
 class FrameSource;
 class GpuProbe;
 class LifecycleTimer;
 class PipeWireCamera;
 class QThread;
 class Settings;
-class SettingsViewModel;
+
 class SnapshotWriter;
 class StreamReceiver;
 class StreamRelay;
@@ -127,7 +131,7 @@ private:
     bool isConnected() const;
     int presetQuality() const;
     void sendOneKey(const QString& key, const QJsonValue& value);
-    // Opens and closes the kernel device and the PipeWire camera as the "Camera output" setting says.
+    // Opens and closes the camera outputs as the "Camera output" setting says, in one loop over them.
     void applyCameraOutput();
     void reportVirtualCamera(bool kernelOpen);
 
@@ -157,6 +161,16 @@ private:
     AudioRouting* m_audioRouting = nullptr;     // child of this controller
     ConnectionLifecycle* m_lifecycle = nullptr; // child of this controller
     bool m_pipeWireCameraLost = false;          // the camera went with its server and waits for it to return
+
+    // The camera outputs, each also a sink of the pipeline, in the order they open: the PipeWire camera
+    // first, so that its outcome is known when the kernel device's is reported.
+    struct OutputSink {
+        FrameSink* sink;
+        SettingsViewModel::CameraOutput alone; // the "Camera output" choice that keeps only this output
+        std::function<bool()> isOpen;          // as the window shows it
+        std::function<void()> closed;          // tells the window
+    };
+    std::vector<OutputSink> m_cameraOutputs;
 
     QString m_cudaVersion;
     QString m_activePage = QStringLiteral("liveview");

@@ -95,13 +95,13 @@ zip="$release_out/Lumenor-$version-linux-x86_64.zip"
 stage="${zip%-linux-x86_64.zip}"
 checks="$(mktemp -d /tmp/lu-archive-libs.XXXXXX)"
 trap 'rm -rf "$checks"' EXIT
-for t in tst_framedecoder tst_audioencoder; do
+for t in tst_framedecoder tst_h264decoder tst_jpegdecoder tst_audioencoder; do
   cp "$build/bin/$t" "$checks/$t"
   patchelf --set-rpath "$stage/lib" "$checks/$t"
 done
 grep -q "$stage/lib/libavcodec.so.59" <(ldd "$checks/tst_framedecoder") || fail "the decoder test does not load the archive's libavcodec"
 mapfile -t encoder_cases < <("$checks/tst_audioencoder" -functions | sed 's/()$//' | grep -v '^packetsDecodeBackToTheTone$')
-for t in "tst_framedecoder" "tst_audioencoder ${encoder_cases[*]}"; do
+for t in "tst_framedecoder" "tst_h264decoder" "tst_jpegdecoder" "tst_audioencoder ${encoder_cases[*]}"; do
   # shellcheck disable=SC2086
   QT_QPA_PLATFORM=offscreen LU_BIN_DIR="$build/bin" LU_SOURCE_DIR="$here/../.." "$checks/"$t > "$checks/out.log" 2>&1 ||
     fail "with the archive's libraries, $(cut -d' ' -f1 <<<"$t") fails: $(grep -E 'FAIL|Totals' "$checks/out.log" | head -n 5)"

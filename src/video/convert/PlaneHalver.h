@@ -6,9 +6,9 @@
 struct AVFrame;
 
 // Halves a decoded 8-bit 4:2:0 picture in both directions, each sample the rounded mean of a 2x2 box,
-// for a preview far smaller than the picture. swscale's area filter took 1.6 ms of CPU for 1080p down to
-// a 778x438 preview (one thread); a halving first leaves it a quarter of the samples, and the box mean
-// itself costs a fraction of that (one pass over the rows, vectorised).
+// for a preview far smaller than the picture: swscale's area filter from the full picture is costly, a
+// halving first leaves it a quarter of the samples, and the box mean itself costs a fraction of that
+// (one pass over the rows, vectorised).
 class PlaneHalver {
 public:
     static constexpr int MAX_HALVINGS = 3;

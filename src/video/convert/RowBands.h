@@ -5,9 +5,9 @@
 #include <functional>
 
 // Runs a loop over picture rows on the calling thread and on threads of a private pool (so that nobody
-// else's work can hold a frame up), in chunks that each thread takes in turn. A pooled thread takes
-// 0.25 ms (median) to 0.6 ms (p90) to wake on a shared VM, so two threads are the useful most for a
-// 1080p conversion there, and a late one never holds the caller back by more than a chunk.
+// else's work can hold a frame up), in chunks that each thread takes in turn. A pooled thread takes a
+// good part of a 1080p conversion's time to wake on a shared machine, so two threads are the useful most
+// there, and a late one never holds the caller back by more than a chunk.
 class RowBands {
 public:
     explicit RowBands(int maxBands = 2);

@@ -7,10 +7,9 @@
 
 // 8-bit 4:2:0 -> BGRA at the same size, giving to the byte what swscale gives with SWS_BILINEAR |
 // SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND and BT.601 coefficients (contrast and saturation 1, brightness 0,
-// source range full or limited, destination range full). With those flags swscale runs its generic C path
-// (16 ms single-threaded, 4.5 ms at 8 threads for 1080p, the largest cost of the H.264 path); the same
-// arithmetic written out for this one geometry vectorises, widens each chroma row once, and shares its
-// rows with a second thread: 0.65-0.75 ms for 1080p.
+// source range full or limited, destination range full). With those flags swscale runs its generic C path,
+// which was the largest cost of the H.264 path; the same arithmetic written out for this one geometry
+// vectorises, widens each chroma row once, and shares its rows with a second thread.
 //
 // What swscale does here, step by step:
 // - luma is unscaled: each sample goes in as Y << 7 (15 bit);

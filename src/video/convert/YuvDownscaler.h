@@ -12,8 +12,8 @@ struct SwsContext;
 
 // Brings a decoded 4:2:0 picture down to the resolution cap in the YUV domain: swscale's area filter on
 // the planes, on a few of its slice threads, then the exact BGRA conversion for the preview at the
-// smaller size. The device then gets YUYV straight from the scaled planes. Qt's smooth scaling of the
-// full-size BGRA picture took 3.6 ms for 2160p -> 1080p and left the device a BGRA -> YUYV pass.
+// smaller size. The device then gets YUYV straight from the scaled planes; Qt's smooth scaling of the
+// full-size BGRA picture cost more and left the device a BGRA -> YUYV pass.
 class YuvDownscaler {
 public:
     YuvDownscaler();

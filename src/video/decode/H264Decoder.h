@@ -16,20 +16,18 @@ struct SwsContext;
 
 // Thin wrapper around FFmpeg's H.264 decoder: one access unit in, the last upright-less BGRA picture out.
 // Pictures up to 1080p decode on one thread, one picture per access unit. A larger stream cannot be
-// decoded in real time on one thread (2160p: 25-40 ms a picture against 33 ms between them), so from
+// decoded in real time on one thread (a picture takes about as long as the time between two), so from
 // its next key frame it decodes on FRAME_THREADS frame threads: one access unit of delay, against a
 // backlog that would otherwise grow until frames are dropped. Damaged pictures are still flagged there
-// (measured on FFmpeg 5.1: the same 4 of 4 damaged pictures flagged on one thread and on two frame
-// threads); slice threads would hide them.
+// as on one thread; slice threads would hide them.
 //
 // A backlog goes to frame threads too: at a key frame with at least backlogFrameThreads() - 1 access
 // units queued behind it, the decoder reopens on backlogFrameThreads() frame threads, whose delay the
 // queued units fill at once; at a key frame with nothing queued (live again) it drains the pictures the
 // threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). As many threads
-// as the ffmpeg CLI takes, the cores plus one up to 16: on 15 cores a 1080p backlog drained at 343 fps
-// on 16 (the CLI 317 beside it, load 1.5) against 187 on 8 (the CLI 199, a slower minute) and 195 on 4,
-// for 194 MiB above the bench's input at its peak (129 on 8). A machine of few cores gains nothing from
-// more threads than it can run, and each holds a picture (and, live again, a picture of delay).
+// as the ffmpeg CLI takes, the cores plus one up to 16: a backlog drains fastest so, for a memory peak
+// of a picture per thread. A machine of few cores gains nothing from more threads than it can run, and
+// each holds a picture (and, live again, a picture of delay).
 
 //
 // Two halves that share no state: decodePictures() (libavcodec, the codec's state) and convert() /
@@ -43,11 +41,10 @@ public:
     static constexpr int MAX_BACKLOG_FRAME_THREADS = 16;
     // The cores this process may run on plus one, from 2 to MAX_BACKLOG_FRAME_THREADS.
     static int backlogFrameThreads();
-    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes at most LARGE_BACKLOG_FRAME_THREADS: with the
-    // allocator's arenas capped (HeapSettings) the bench's 2160p backlog stays at 218 -> 339 MiB above its
-    // input on 8 threads (75 fps against 33 on 4, the ffmpeg CLI 67 beside it), and reaches 578 on 16
-    // (124 fps, the CLI 122): at the edge of what a 2160p stream may hold. With glibc's default arenas 8
-    // threads had grown to 1081 MiB.
+    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes at most LARGE_BACKLOG_FRAME_THREADS: each thread
+    // holds a large picture, and beyond this many the memory a 2160p backlog takes is at the edge of what
+    // such a stream may hold (with the allocator's arenas capped by HeapSettings; uncapped, it grows
+    // several times over).
     static constexpr int LARGE_BACKLOG_FRAME_THREADS = 8;
     static int largeBacklogFrameThreads();
     // Pictures one decodePictures() call can give: one, or those a switch drains from the threads.

@@ -15,20 +15,20 @@ struct jpeg_decompress_struct;
 // damaged data it can still decode is taken with libjpeg's warnings, as Qt's reader takes it.
 // Large single-scan pictures can be decoded as horizontal bands on a few threads of the decoder's own
 // pool. Bands cost CPU: each entropy-decodes every row above its own again, so on camera-like 1080p three
-// bands took 21.8-22.0 ms of CPU per frame against 10.5-11.5 ms for one, for a wall-time drop from
-// 10.4-11.5 to 7.9-9.0 ms. So pictures up to 1080p decode in one band while one band fits the path's
+// bands cost about twice the CPU of one for a far smaller drop in wall time. So pictures up to 1080p
+// decode in one band while one band fits the path's
 // budget: the one-band decode plus what the rest of the path (conversion, device write: noteOutputUs)
 // took for the last pictures must stay within `pathBudgetUs`. Once it does not, pictures go to two bands
 // until the caller's own band, which decodes its rows at the one-band pace, says a one-band decode would
-// fit again; no picture is sent back to one band blindly (a blind retry every 30 frames put 3% of the
-// frames, all of them overrunning, at the one-band cost: past the p99). Larger pictures always use bands.
+// fit again; no picture is sent back to one band blindly (blind retries put their frames, all of them
+// overrunning, at the one-band cost: into the latency's tail). Larger pictures always use bands.
 // A picture with restart markers (as many camera encoders write them) is cut at its markers instead: each
 // band reads only its own coded data, plus a row of blocks above and below for the chroma upsampling,
 // so such pictures always use bands.
 class JpegDecoder {
 public:
-    // Decode plus the rest of the path, for a picture up to 1080p decoded in one band: the 16 ms from
-    // reception to the returned device write, less ~1 ms for the hand-over to the pipeline's thread.
+    // Decode plus the rest of the path, for a picture up to 1080p decoded in one band: the path's 16 ms
+    // from reception to the returned device write, less a margin for the hand-over to the pipeline's thread.
     static constexpr qint64 PATH_BUDGET_US = 15000;
     // The rest of the path counts at its peak over this many pictures: its tails (a late conversion
     // thread, a slow device write) recur, and a single quiet frame must not send the next ones to one band.

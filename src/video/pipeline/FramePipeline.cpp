@@ -3,12 +3,12 @@
 #include "base/Logger.h"
 #include "base/ThreadHandOff.h"
 #include "video/FrameSink.h"
+#include "video/Picture.h"
 #include "video/convert/PlaneHalver.h"
 #include "video/convert/Yuv420ToBgra.h"
 #include "video/convert/YuvDownscaler.h"
 #include "video/decode/FrameDecoder.h"
 #include "video/decode/H264Decoder.h"
-#include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
 #include "video/pipeline/DecodeStage.h"
 
 #include <QMutexLocker>
@@ -28,14 +28,13 @@ constexpr int kResH[] = {720, 1080, 2160};
 constexpr double kReducedPreviewMaxShare = 0.75;
 } // namespace
 
-FramePipeline::FramePipeline(V4L2LoopbackWriter* writer, QObject* parent)
+FramePipeline::FramePipeline(QObject* parent)
     : QObject(parent)
     , m_decoder(new FrameDecoder(this))
     , m_stage(std::make_unique<DecodeStage>())
     , m_downscaler(std::make_unique<YuvDownscaler>())
     , m_halver(std::make_unique<PlaneHalver>())
     , m_previewScaler(std::make_unique<YuvDownscaler>())
-    , m_writer(writer)
     , m_flushTimer(new QTimer(this))
 {
     m_flushTimer->setSingleShot(true);
@@ -52,7 +51,6 @@ FramePipeline::~FramePipeline()
 {
     for (AVFrame*& f : m_ready)
         av_frame_free(&f);
-    av_frame_free(&m_lastPlanes);
 }
 
 void FramePipeline::submitFrame(const FrameData& frame)
@@ -304,35 +302,30 @@ void FramePipeline::publish(const QImage& image)
 void FramePipeline::publishPicture(const QImage& preview, const AVFrame* planes)
 {
     emit previewReady(preview);
-    const bool reduced = planes && (planes->width != preview.width() || planes->height != preview.height());
+    const Picture picture(preview, planes);
     {
-        // A snapshot taken between two pictures reads the one whose preview is on screen.
-        QMutexLocker lock(&m_lastPlanesMutex);
-        if (reduced && !m_lastPlanes)
-            m_lastPlanes = av_frame_alloc();
-        if (m_lastPlanes) {
-            av_frame_unref(m_lastPlanes);
-            if (reduced && av_frame_ref(m_lastPlanes, planes) < 0)
-                av_frame_unref(m_lastPlanes);
-        }
+        // A snapshot taken between two pictures reads the one whose preview is on screen. The Picture
+        // holds a reference, so no picture after it writes over its planes (see YuvDownscaler's pool).
+        QMutexLocker lock(&m_lastPictureMutex);
+        m_lastPicture = picture.planesArePicture() ? picture : Picture();
     }
     if (!m_virtualCameraEnabled)
         return;
-    if (m_virtualCameraOpen)
-        m_writer->writeDecodedFrame(preview, planes);
     for (FrameSink* sink : std::as_const(m_sinks))
-        sink->consumeFrame(preview, planes);
+        sink->consumeFrame(picture);
 }
 
 QImage FramePipeline::fullSizePicture() const
 {
-    // A reference of its own: the pipeline may publish the next picture meanwhile.
-    std::unique_ptr<AVFrame, void (*)(AVFrame*)> picture(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
+    // A copy of its own: the pipeline may publish the next picture meanwhile.
+    Picture last;
     {
-        QMutexLocker lock(&m_lastPlanesMutex);
-        if (!picture || !m_lastPlanes || !m_lastPlanes->buf[0] || av_frame_ref(picture.get(), m_lastPlanes) < 0)
-            return QImage();
+        QMutexLocker lock(&m_lastPictureMutex);
+        last = m_lastPicture;
     }
+    const AVFrame* picture = last.planes();
+    if (!picture)
+        return QImage();
     const int w = picture->width;
     const int h = picture->height;
     QImage image(w, h, QImage::Format_RGB32);
@@ -358,8 +351,10 @@ void FramePipeline::addSink(FrameSink* sink)
 {
     if (lu::handOff(this, [this, sink] { addSink(sink); }))
         return;
-    if (sink && !m_sinks.contains(sink))
-        m_sinks.append(sink);
+    if (!sink || m_sinks.contains(sink))
+        return;
+    m_sinks.append(sink);
+    LU_DEBUG("Output added: {}", sink->name());
 }
 
 void FramePipeline::setMirror(bool on)
@@ -406,24 +401,6 @@ void FramePipeline::setAspectRatio(const QString& ratio)
     m_aspectRatio = ratio;
 }
 
-void FramePipeline::openVirtualCamera()
-{
-    if (lu::handOff(this, [this] { openVirtualCamera(); }))
-        return;
-    const bool ok = m_writer && m_writer->open(std::string());
-    m_virtualCameraOpen = ok;
-    emit virtualCameraOpened(ok, ok ? QString::fromStdString(m_writer->devicePath()) : QString());
-}
-
-void FramePipeline::closeVirtualCamera()
-{
-    if (lu::handOff(this, [this] { closeVirtualCamera(); }))
-        return;
-    if (m_writer)
-        m_writer->close();
-    m_virtualCameraOpen = false;
-}
-
 void FramePipeline::stopTimers()
 {
     m_flushTimer->stop();
@@ -448,9 +425,8 @@ void FramePipeline::resetStream()
     m_readyCount = 0;
     m_decoder->resetStream();
     {
-        QMutexLocker lock(&m_lastPlanesMutex);
-        if (m_lastPlanes)
-            av_frame_unref(m_lastPlanes);
+        QMutexLocker lock(&m_lastPictureMutex);
+        m_lastPicture = Picture();
     }
     m_firstFrameLogged = false;
     emit previewReady(QImage());

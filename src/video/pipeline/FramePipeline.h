@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "network/FrameData.h"
+#include "video/Picture.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -19,20 +20,19 @@ class FrameDecoder;
 class QTimer;
 class FrameSink;
 class PlaneHalver;
-class V4L2LoopbackWriter;
 class YuvDownscaler;
 struct AVFrame;
 
 // Queues received frames, decodes them on its own thread, shapes the pictures and fans them out to the
-// preview and the virtual camera. While H.264 units are queued, the next one decodes on DecodeStage's
-// thread as this thread finishes the picture before it: two stages, pictures in their order, no extra
-// delay (a lone unit decodes here, with no hand-over).
+// preview and the outputs (FrameSinks, each registered by addSink; the controller opens and closes them). While H.264
+// units are queued, the next one decodes on DecodeStage's thread as this thread finishes the picture before it: two
+// stages, pictures in their order, no extra delay (a lone unit decodes here, with no hand-over).
 //
 // The preview is made at the size the window draws it (setPreviewSize) where the picture goes out as it
 // was decoded: 4:2:0 H.264 pictures that are not rotated, mirrored, cropped or delayed. The device and
-// the other sinks then get the full picture's planes beside the smaller preview; the preview's BGRA
-// conversion at full size was a fifth of the process's time at 1080p. Every other picture keeps the
-// full-size BGRA route.
+// the other sinks then get the full picture's planes beside the smaller preview, which spares the
+// preview's BGRA conversion at full size, a large share of the process's time. Every other picture keeps
+// the full-size BGRA route.
 class FramePipeline : public QObject {
     Q_OBJECT
 public:
@@ -45,8 +45,7 @@ public:
     // (three frames at 30 fps) gets its held pictures out by a flush, and the decoder a key frame.
     static constexpr int HELD_PICTURES_FLUSH_MS = 100;
 
-    // `writer` is not owned and must outlive the pipeline.
-    FramePipeline(V4L2LoopbackWriter* writer, QObject* parent);
+    explicit FramePipeline(QObject* parent);
     ~FramePipeline() override;
 
     // Any thread: queues the frame and posts at most one drain.
@@ -64,10 +63,8 @@ public:
     // preview itself is the full picture (or nothing was published). Any thread, without waiting for the
     // pipeline's (which may sit in a device open for seconds): the conversion runs on the caller's.
     QImage fullSizePicture() const;
-    void openVirtualCamera();
-    void closeVirtualCamera();
     // Adds an output that takes every published picture while the virtual camera is switched on, after
-    // the writer. `sink` is not owned and must outlive the pipeline.
+    // the outputs added before it. `sink` is not owned and must outlive the pipeline.
     void addSink(FrameSink* sink);
 
 public slots:
@@ -78,7 +75,6 @@ public slots:
 signals:
     void previewReady(const QImage& image);
     void keyframeNeeded();
-    void virtualCameraOpened(bool ok, const QString& devicePath);
 
 private:
     void drain();
@@ -113,12 +109,10 @@ private:
     std::unique_ptr<PlaneHalver> m_halver;          // large pictures first, for a small preview
     std::unique_ptr<YuvDownscaler> m_previewScaler; // planes to the preview's size, then BGRA
     QSize m_previewSize;
-    // The planes of the last published picture while its preview was made smaller (for snapshots): a
-    // reference, so no picture after it writes over them (see YuvDownscaler's pool).
-    mutable QMutex m_lastPlanesMutex;
-    AVFrame* m_lastPlanes = nullptr; // guarded by m_lastPlanesMutex
-    V4L2LoopbackWriter* m_writer;
-    QTimer* m_flushTimer; // a child: it moves to the pipeline's thread with it
+    // The last published picture while its planes are the picture (for snapshots).
+    mutable QMutex m_lastPictureMutex;
+    Picture m_lastPicture; // guarded by m_lastPictureMutex
+    QTimer* m_flushTimer;  // a child: it moves to the pipeline's thread with it
     QMutex m_mutex;
     FrameData m_latestJpegFrame;
     bool m_hasLatestJpeg = false;
@@ -131,7 +125,6 @@ private:
     bool m_mirror = false;
     int m_bufferedFrames = 0;
     bool m_virtualCameraEnabled = true;
-    bool m_virtualCameraOpen = false;
     bool m_firstFrameLogged = false;
     QList<QImage> m_delayBuffer;
     QList<FrameSink*> m_sinks;

@@ -3,6 +3,7 @@
 #include "StandInDevice.h"
 #include "TestSupport.h"
 #include "video/FrameSink.h"
+#include "video/Picture.h"
 #include "video/decode/FrameDecoder.h"
 #include "video/decode/H264Decoder.h"
 #include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
@@ -149,7 +150,7 @@ void TestFramePipeline::init()
 void TestFramePipeline::h264OverflowResetsAndAsksOnce()
 {
     // The pipeline lives on this thread, so its drain cannot run until the test yields.
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     const int cap = FramePipeline::H264_QUEUE_MAX_FRAMES;
@@ -189,7 +190,7 @@ void TestFramePipeline::overflowThenDamagedFramesAskOnce()
     // again within the 500 ms throttle (they used to: the overflow's reset cleared it).
     QFETCH(int, frames);
     QFETCH(qint64, stepUs);
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     QElapsedTimer clock;
@@ -216,7 +217,7 @@ void TestFramePipeline::overflowThenDamagedFramesAskOnce()
 
 void TestFramePipeline::newestJpegWins()
 {
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(320, 240)));
     pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(330, 240)));
@@ -229,7 +230,7 @@ void TestFramePipeline::newestJpegWins()
 
 void TestFramePipeline::h264GoesBeforeJpeg()
 {
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegOf(100, 100)));
     pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[0]));
@@ -264,7 +265,7 @@ void TestFramePipeline::h264PicturesKeepTheirOrder()
             reference.append(out.copy());
         }
     }
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     pipeline.setBufferedFrames(delay);
     QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
     QList<QImage> previews;
@@ -316,7 +317,7 @@ void TestFramePipeline::shapesPictures()
     QFETCH(QSize, input);
     QFETCH(QSize, output);
     QFETCH(QPoint, origin);
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     pipeline.setAspectRatio(aspect);
     pipeline.setMaxResolutionIndex(index);
@@ -334,7 +335,7 @@ void TestFramePipeline::shapesPictures()
 
 void TestFramePipeline::delayBufferHoldsPictures()
 {
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     pipeline.setBufferedFrames(3);
     for (int i = 0; i < 3; ++i)
@@ -354,7 +355,7 @@ void TestFramePipeline::delayBufferHoldsPictures()
 
 void TestFramePipeline::negativeDelayCountsAsNone()
 {
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     pipeline.setBufferedFrames(-4);
     decoded(pipeline, coordinatePicture(100, 10));
@@ -365,7 +366,7 @@ void TestFramePipeline::negativeDelayCountsAsNone()
 // oldest unseen, so the picture shown jumps forward instead of replaying ten stale ones.
 void TestFramePipeline::shorterDelayKeepsAtMostTwiceTheNewCount()
 {
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     pipeline.setBufferedFrames(10);
     for (int i = 0; i < 10; ++i)
@@ -383,7 +384,7 @@ void TestFramePipeline::shorterDelayKeepsAtMostTwiceTheNewCount()
 
 void TestFramePipeline::resetStreamClearsThePreview()
 {
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     pipeline.setBufferedFrames(2);
     decoded(pipeline, coordinatePicture(64, 48));
@@ -406,10 +407,11 @@ void TestFramePipeline::feedsTheVirtualCameraWhenEnabled()
     StandIn dev(4, {});
     QVERIFY(dev.ok());
     V4L2LoopbackWriter writer(nullptr);
-    FramePipeline pipeline(&writer, nullptr);
-    QSignalSpy opened(&pipeline, &FramePipeline::virtualCameraOpened);
+    FramePipeline pipeline(nullptr);
+    pipeline.addSink(&writer);
+    QSignalSpy opened(&writer, &V4L2LoopbackWriter::opened);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
-    pipeline.openVirtualCamera();
+    writer.open();
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened[0][0].toBool(), true);
     QCOMPARE(opened[0][1].toString(), QString("/dev/video4"));
@@ -429,9 +431,12 @@ void TestFramePipeline::sinksTakeThePublishedPictureWhileSwitchedOn()
 {
     struct Recorder : FrameSink {
         QList<QImage> pictures;
-        void consumeFrame(const QImage& image, const AVFrame*) override { pictures << image; }
+        QString name() const override { return QStringLiteral("recorder"); }
+        bool open() override { return true; }
+        void close() override {}
+        void consumeFrame(const Picture& picture) override { pictures << picture.preview(); }
     } first, second;
-    FramePipeline pipeline(nullptr, nullptr);
+    FramePipeline pipeline(nullptr);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     pipeline.addSink(&first);
     pipeline.addSink(&second);
@@ -468,10 +473,11 @@ void TestFramePipeline::reportsAFailedOpen()
     qputenv("PATH", bin.path().toUtf8() + ":" + m_path);
 
     V4L2LoopbackWriter writer(nullptr);
-    FramePipeline pipeline(&writer, nullptr);
-    QSignalSpy opened(&pipeline, &FramePipeline::virtualCameraOpened);
+    FramePipeline pipeline(nullptr);
+    pipeline.addSink(&writer);
+    QSignalSpy opened(&writer, &V4L2LoopbackWriter::opened);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
-    pipeline.openVirtualCamera();
+    writer.open();
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened[0][0].toBool(), false);
     QCOMPARE(opened[0][1].toString(), QString());
@@ -483,7 +489,7 @@ void TestFramePipeline::worksFromOtherThreads()
 {
     QThread worker;
     worker.setObjectName("lu-pipeline");
-    FramePipeline* pipeline = new FramePipeline(nullptr, nullptr);
+    FramePipeline* pipeline = new FramePipeline(nullptr);
     pipeline->moveToThread(&worker);
     worker.start();
     QThread* decodedOn = nullptr;
@@ -635,9 +641,10 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     StandIn dev(6, {});
     QVERIFY(dev.ok());
     V4L2LoopbackWriter writer(nullptr);
-    FramePipeline pipeline(&writer, nullptr);
+    FramePipeline pipeline(nullptr);
+    pipeline.addSink(&writer);
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
-    pipeline.openVirtualCamera();
+    writer.open();
     pipeline.setAspectRatio(aspect);
     pipeline.setMirror(mirror);
     if (cap >= 0)

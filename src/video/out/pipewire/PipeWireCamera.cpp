@@ -2,6 +2,7 @@
 
 #include "base/Logger.h"
 #include "base/ThreadHandOff.h"
+#include "video/Picture.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -16,11 +17,8 @@
 #include <spa/pod/builder.h>
 
 extern "C" {
-#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
-#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
 }
 
 namespace {
@@ -29,8 +27,6 @@ const char kLoopName[] = "lumenor-camera";
 const char kDescription[] = "Lumenor Camera";
 // The oldest server this talks to: the 0.3 protocol, which pw_stream drivers need.
 const QVersionNumber kMinServerVersion(0, 3, 0);
-
-void noFree(void*, uint8_t*) {}
 
 // Plane layout inside the one data block of a buffer: strides rounded up to 4 bytes and planes back to
 // back, the default layout GStreamer and most V4L2-style consumers assume for a single block.
@@ -118,11 +114,6 @@ void buildEnumFormats(spa_pod_builder* b, int w, int h, const spa_pod* (&params)
             SPA_POD_Fraction(&rate)));
 }
 
-int converterThreads()
-{
-    return std::clamp(QThread::idealThreadCount(), 1, 16);
-}
-
 uint64_t monotonicNs()
 {
     timespec ts{};
@@ -166,8 +157,12 @@ PipeWireCamera::PipeWireCamera(QObject* parent)
 
 PipeWireCamera::~PipeWireCamera()
 {
-    close();
-    sws_freeContext(m_converter);
+    closeConnection();
+}
+
+QString PipeWireCamera::name() const
+{
+    return QStringLiteral("PipeWire camera");
 }
 
 const char* PipeWireCamera::formatName(Format f)
@@ -202,7 +197,7 @@ bool PipeWireCamera::open()
     QString why;
     const bool ok = connectServer(why);
     if (!ok) {
-        close();
+        closeConnection();
         // One line: the rest of the program goes on without this output.
         LU_WARN("PipeWire camera not available: {}", why);
     } else {
@@ -302,6 +297,13 @@ bool PipeWireCamera::connectServer(QString& why)
 
 void PipeWireCamera::close()
 {
+    if (lu::handOff(this, [this] { close(); }))
+        return;
+    closeConnection();
+}
+
+void PipeWireCamera::closeConnection()
+{
     if (m_loop) {
         pw_thread_loop_lock(m_loop);
         if (m_stream) {
@@ -356,12 +358,11 @@ void PipeWireCamera::offerSize(QSize size)
     LU_INFO("PipeWire camera offers {}x{}", size.width(), size.height());
 }
 
-void PipeWireCamera::consumeFrame(const QImage& image, const AVFrame* planes)
+void PipeWireCamera::consumeFrame(const Picture& picture)
 {
-    if (!m_open || image.isNull())
+    if (!m_open || picture.isNull())
         return;
-    // Planes larger than the image (a preview made smaller for the window) are the picture.
-    const QSize full = planes && planes->buf[0] ? QSize(planes->width, planes->height) : image.size();
+    const QSize full = picture.size();
     // Even sides: 4:2:0 and 4:2:2 consumers need them; an odd last row or column is left out.
     const QSize size(std::min(full.width() & ~1, MAX_SIDE), std::min(full.height() & ~1, MAX_SIDE));
     if (size.width() < 2 || size.height() < 2)
@@ -387,7 +388,7 @@ void PipeWireCamera::consumeFrame(const QImage& image, const AVFrame* planes)
     spa_buffer* buf = b->buffer;
     spa_data& d = buf->datas[0];
     const Layout l = layoutOf(n.format, size.width(), size.height());
-    if (!d.data || d.maxsize < l.size || !convertInto(static_cast<uint8_t*>(d.data), n, image, planes)) {
+    if (!d.data || d.maxsize < l.size || !convertInto(static_cast<uint8_t*>(d.data), n, picture)) {
         LU_DEBUG("PipeWire camera buffer unusable: data {} maxsize {} need {}", d.data != nullptr, d.maxsize, l.size);
         d.chunk->size = 0;
         pw_stream_queue_buffer(m_stream, b);
@@ -412,115 +413,35 @@ void PipeWireCamera::consumeFrame(const QImage& image, const AVFrame* planes)
     ++m_written;
 }
 
-bool PipeWireCamera::convertInto(uint8_t* dst, const Negotiated& n, const QImage& image, const AVFrame* planes)
+bool PipeWireCamera::convertInto(uint8_t* dst, const Negotiated& n, const Picture& picture)
 {
     const int w = n.size.width();
     const int h = n.size.height();
+    const AVFrame* planes = picture.planes();
     // The planes stand for the picture only while it is the decoded one (untouched; the preview beside
     // them may be smaller). Planes cut to even sides go out through the BGRA route.
-    const bool usePlanes = planes && planes->buf[0] && planes->width == w && planes->height == h;
-    if (!usePlanes && planes && planes->buf[0] && (planes->width != image.width() || planes->height != image.height()))
+    const bool usePlanes = planes && planes->width == w && planes->height == h;
+    if (!usePlanes && picture.planesArePicture())
         return false; // the pipeline sends smaller previews only with even-sized planes
-    QImage bgra;
-    int srcFormat;
-    int srcRange;
-    if (usePlanes) {
-        srcFormat = planes->format;
-        srcRange = planes->format == AV_PIX_FMT_YUVJ420P || planes->format == AV_PIX_FMT_YUVJ422P ||
-                           planes->format == AV_PIX_FMT_YUVJ444P || planes->color_range == AVCOL_RANGE_JPEG
-                       ? 1
-                       : 0;
-    } else {
-        bgra = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                   ? image
-                   : image.convertToFormat(QImage::Format_RGB32);
-        srcFormat = AV_PIX_FMT_BGRA;
-        srcRange = 1;
+    const Layout l = layoutOf(n.format, w, h);
+    PlanarPacker::Target target;
+    target.format = avFormatOf(n.format);
+    target.width = w;
+    target.height = h;
+    for (int i = 0; i < 3; ++i) {
+        target.data[i] = l.stride[i] ? dst + l.offset[i] : nullptr;
+        target.stride[i] = l.stride[i];
     }
-    const int dstFormat = avFormatOf(n.format);
-    // Limited-range 4:2:0 planes to I420 are the same samples: rows are copied, nothing converted.
-    const bool copyRows =
-        usePlanes && srcFormat == AV_PIX_FMT_YUV420P && srcRange == 0 && dstFormat == AV_PIX_FMT_YUV420P;
-    const int route = (srcFormat << 12) ^ (srcRange << 11) ^ (dstFormat << 1) ^ (copyRows ? 1 : 0);
-    if (route != m_route) {
+    target.block = dst;
+    target.size = l.size;
+    const bool ok = m_packer.pack(usePlanes ? planes : nullptr, picture.preview(), target);
+    const PlanarPacker::Route route = m_packer.route();
+    if (!(route == m_route)) {
         m_route = route;
-        LU_DEBUG("PipeWire camera writes {} ({} range) as {} by {}", av_get_pix_fmt_name(AVPixelFormat(srcFormat)),
-                 srcRange ? "full" : "limited", formatName(n.format), copyRows ? "copying rows" : "swscale");
+        LU_DEBUG("PipeWire camera writes {} ({} range) as {} by {}",
+                 av_get_pix_fmt_name(AVPixelFormat(route.srcFormat)), route.srcFullRange ? "full" : "limited",
+                 formatName(n.format), route.copyRows ? "copying rows" : "swscale");
     }
-    if (copyRows) {
-        const Layout l = layoutOf(n.format, w, h);
-        for (int plane = 0; plane < 3; ++plane) {
-            const int rows = plane == 0 ? h : h / 2;
-            const size_t bytes = size_t(plane == 0 ? w : w / 2);
-            for (int y = 0; y < rows; ++y)
-                std::memcpy(dst + l.offset[plane] + size_t(y) * size_t(l.stride[plane]),
-                            planes->data[plane] + ptrdiff_t(y) * planes->linesize[plane], bytes);
-        }
-        return true;
-    }
-    if (!m_converter || srcFormat != m_convSrcFormat || srcRange != m_convSrcRange || dstFormat != m_convDstFormat ||
-        n.size != m_convSize) {
-        sws_freeContext(m_converter);
-        m_converter = sws_alloc_context();
-        m_convSrcFormat = m_convSrcRange = m_convDstFormat = -1;
-        if (!m_converter)
-            return false;
-        av_opt_set_int(m_converter, "srcw", w, 0);
-        av_opt_set_int(m_converter, "srch", h, 0);
-        av_opt_set_int(m_converter, "src_format", srcFormat, 0);
-        av_opt_set_int(m_converter, "dstw", w, 0);
-        av_opt_set_int(m_converter, "dsth", h, 0);
-        av_opt_set_int(m_converter, "dst_format", dstFormat, 0);
-        // BT.601 limited range out, as the kernel device carries it.
-        av_opt_set_int(m_converter, "src_range", srcRange, 0);
-        av_opt_set_int(m_converter, "dst_range", 0, 0);
-        av_opt_set_int(m_converter, "sws_flags", SWS_BICUBIC, 0);
-        av_opt_set_int(m_converter, "threads", converterThreads(), 0);
-        if (sws_init_context(m_converter, nullptr, nullptr) < 0) {
-            sws_freeContext(m_converter);
-            m_converter = nullptr;
-            return false;
-        }
-        m_convSrcFormat = srcFormat;
-        m_convSrcRange = srcRange;
-        m_convDstFormat = dstFormat;
-        m_convSize = n.size;
-    }
-
-    // Both frames only borrow memory: the source's pixels and the mapped buffer (no copies).
-    AVFrame* src = av_frame_alloc();
-    AVFrame* out = av_frame_alloc();
-    bool ok = src && out;
-    if (ok) {
-        src->width = w;
-        src->height = h;
-        src->format = srcFormat;
-        if (usePlanes) {
-            for (int i = 0; i < AV_NUM_DATA_POINTERS; ++i) {
-                src->data[i] = planes->data[i];
-                src->linesize[i] = planes->linesize[i];
-            }
-            src->buf[0] = av_buffer_ref(planes->buf[0]);
-        } else {
-            src->data[0] = const_cast<uint8_t*>(bgra.constBits());
-            src->linesize[0] = int(bgra.bytesPerLine());
-            src->buf[0] = av_buffer_create(src->data[0], size_t(bgra.sizeInBytes()), noFree, nullptr, 0);
-        }
-        const Layout l = layoutOf(n.format, w, h);
-        out->width = w;
-        out->height = h;
-        out->format = dstFormat;
-        for (int i = 0; i < 3; ++i) {
-            if (l.stride[i] == 0)
-                break;
-            out->data[i] = dst + l.offset[i];
-            out->linesize[i] = l.stride[i];
-        }
-        out->buf[0] = av_buffer_create(dst, l.size, noFree, nullptr, 0);
-        ok = src->buf[0] && out->buf[0] && sws_scale_frame(m_converter, out, src) >= 0;
-    }
-    av_frame_free(&src);
-    av_frame_free(&out);
     return ok;
 }
 
@@ -631,7 +552,7 @@ void PipeWireCamera::onServerLost(int connection)
 {
     if (!m_open || connection != m_connection)
         return; // closed or reconnected since
-    close();
+    closeConnection();
     emit lost();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "video/FrameSink.h"
+#include "video/convert/PlanarPacker.h"
 
 #include <QMutex>
 #include <QObject>
@@ -18,7 +19,6 @@ struct pw_context;
 struct pw_core;
 struct pw_registry;
 struct pw_stream;
-struct SwsContext;
 
 // Publishes the published pictures as a PipeWire camera: a Video/Source node that drives its graph at
 // the phone's pace (one buffer per picture), which browsers reach through the Camera portal and
@@ -46,10 +46,10 @@ public:
     explicit PipeWireCamera(QObject* parent);
     ~PipeWireCamera() override;
 
-    // Connects to the PipeWire server and publishes the node, then emits opened(ok). Called from
-    // another thread it posts itself to its own thread and returns false.
-    bool open();
-    void close();
+    QString name() const override;
+    // Connects to the PipeWire server and publishes the node, then emits opened(ok); see FrameSink::open.
+    bool open() override;
+    void close() override;
     bool isOpen() const { return m_open; }
 
     // Links from the node to consumers, as the server's registry shows them.
@@ -63,7 +63,7 @@ public:
     static const char* formatName(Format f);
 
     // Pipeline thread: converts the picture straight into the next free buffer and sends it on.
-    void consumeFrame(const QImage& image, const AVFrame* planes) override;
+    void consumeFrame(const Picture& picture) override;
 
 signals:
     void opened(bool ok);
@@ -80,8 +80,9 @@ private:
     };
 
     bool connectServer(QString& why);
+    void closeConnection();
     void offerSize(QSize size);
-    bool convertInto(uint8_t* dst, const Negotiated& n, const QImage& image, const AVFrame* planes);
+    bool convertInto(uint8_t* dst, const Negotiated& n, const Picture& picture);
     void updateConsumers();
     void onServerLost(int connection);
 
@@ -123,8 +124,6 @@ private:
     // Pipeline thread only.
     QSize m_offered;
     uint64_t m_sequence = 0;
-    SwsContext* m_converter = nullptr;
-    int m_convSrcFormat = -1, m_convSrcRange = -1, m_convDstFormat = -1;
-    QSize m_convSize;
-    int m_route = -1;
+    PlanarPacker m_packer;
+    PlanarPacker::Route m_route;
 };

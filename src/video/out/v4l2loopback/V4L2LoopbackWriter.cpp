@@ -1,12 +1,14 @@
 #include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
-#include "base/PackageManager.h"
 
 #include "base/ExternalCommand.h"
 #include "base/Logger.h"
+#include "base/PackageManager.h"
+#include "base/ThreadHandOff.h"
+#include "video/Picture.h"
+#include "video/out/v4l2loopback/V4L2LoopbackModule.h"
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -17,134 +19,14 @@
 #include <unistd.h>
 
 extern "C" {
-#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 namespace {
 
-// Decoded planes other than 8-bit 4:2:0 go through swscale, on its slice threads (same bytes).
-int converterThreads()
-{
-    return std::clamp(QThread::idealThreadCount(), 1, 16);
-}
-
-void noFree(void*, uint8_t*) {}
-
 QString errnoText(int err)
 {
     return QString::fromLocal8Bit(strerror(err));
-}
-
-// BGRA -> YUYV by hand, with the bytes of swscale's SWS_POINT route for this pair at the same size (its
-// threaded form costs 1.9 ms median and 4 ms p99 at 1080p on a shared VM, mostly waiting for its slice
-// threads to wake; these loops take about 1 ms on one thread). That route reads luma with the rounding
-// (16.5 << 15) and the fixed BT.601 limited-range table, chroma from the sum of each pixel pair, and
-// truncates both to 8 bits on output except in the last two rows.
-struct RgbToYuvTable {
-    int ry, gy, by, ru, gu, bu, rv, gv, bv;
-};
-// swscale's table for its default colour space, computed the way it computes it.
-const RgbToYuvTable BT601_LIMITED{int(0.299 * 219 / 255 * (1 << 15) + 0.5),  int(0.587 * 219 / 255 * (1 << 15) + 0.5),
-                                  int(0.114 * 219 / 255 * (1 << 15) + 0.5),  -int(0.169 * 224 / 255 * (1 << 15) + 0.5),
-                                  -int(0.331 * 224 / 255 * (1 << 15) + 0.5), int(0.500 * 224 / 255 * (1 << 15) + 0.5),
-                                  int(0.500 * 224 / 255 * (1 << 15) + 0.5),  -int(0.419 * 224 / 255 * (1 << 15) + 0.5),
-                                  -int(0.081 * 224 / 255 * (1 << 15) + 0.5)};
-
-// `rounded` is the C writer swscale switches to for the last two rows of a picture (its MMX writer, used
-// for the others, would overrun them); it rounds where the MMX one truncates.
-__attribute__((target_clones("avx2", "default"))) void
-packBgraRow(const uint8_t* __restrict src, uint8_t* __restrict out, int pairs, RgbToYuvTable t, bool rounded)
-{
-    const int lumaBias = 0x80100 + (rounded ? 1 << 14 : 0);
-    const int chromaBias = (1 << 23) + (1 << 9) + (rounded ? 1 << 15 : 0);
-    for (int i = 0; i < pairs; ++i) {
-        const uint8_t* p = src + 8 * i;
-        const int b0 = p[0], g0 = p[1], r0 = p[2], b1 = p[4], g1 = p[5], r1 = p[6];
-        const int rs = r0 + r1, gs = g0 + g1, bs = b0 + b1;
-        out[4 * i] = uint8_t(std::min((t.ry * r0 + t.gy * g0 + t.by * b0 + lumaBias) >> 15, 255));
-        out[4 * i + 1] = uint8_t(std::min((t.ru * rs + t.gu * gs + t.bu * bs + chromaBias) >> 16, 255));
-        out[4 * i + 2] = uint8_t(std::min((t.ry * r1 + t.gy * g1 + t.by * b1 + lumaBias) >> 15, 255));
-        out[4 * i + 3] = uint8_t(std::min((t.rv * rs + t.gv * gs + t.bv * bs + chromaBias) >> 16, 255));
-    }
-}
-
-// yuv420p -> YUYV by hand: at 1080p swscale's threaded bicubic route costs about 2 ms a frame for what is
-// a 4-tap vertical chroma filter plus a byte shuffle. The loops below are plain 16-bit arithmetic that the
-// compiler vectorises widely (with an AVX2 clone where the CPU has it). Chroma is centre-sited (MPEG-2):
-// output row y sits a quarter chroma row from its nearest chroma row, and swscale's default bicubic (Keys,
-// a = -0.6) gives the taps below in 1/128 (nearest, other neighbour, beyond the nearest, beyond the other),
-// so the bytes stay those of the ffmpeg CLI's yuyv422 within rounding.
-struct ChromaTaps {
-    uint16_t nearest, next, back, far; // back and far are subtracted
-    uint16_t offset;                   // rounding, range offset and the bias of the subtracted taps
-};
-// The subtracted taps work on 255 - x, which biases the sum by 255 * (back + far); `offset` tops that up
-// to 30 << 7, taken off after the shift, so the sum stays within unsigned 16 bits.
-constexpr ChromaTaps LIMITED_TAPS{112, 31, 11, 4, 3840 - 255 * 15 + 64};
-// Full -> limited range folded into the taps: C' = 128 + (C - 128) * 224/255 (15.56 * 128 = 1992).
-// Overshoot past the edges of the limited range survives, as in swscale, which maps the range first.
-constexpr ChromaTaps FULL_TAPS{98, 27, 10, 3, 3840 - 255 * 13 + 1992 + 64};
-
-__attribute__((target_clones("avx2", "default"))) void
-filterChromaRow(const uint8_t* __restrict a, const uint8_t* __restrict b, const uint8_t* __restrict c,
-                const uint8_t* __restrict d, uint8_t* __restrict out, int n, ChromaTaps t)
-{
-    for (int i = 0; i < n; ++i) {
-        const uint16_t sum = uint16_t(t.nearest * a[i] + t.next * b[i] + t.back * uint8_t(255 - c[i]) +
-                                      t.far * uint8_t(255 - d[i]) + t.offset);
-        out[i] = uint8_t(std::clamp(int(sum >> 7) - 30, 0, 255));
-    }
-}
-
-// Y' = 16 + Y * 219/255 in 16-bit steps (Y * 220/256 stays within 0.2 of it), so that it vectorises widely.
-__attribute__((target_clones("avx2", "default"))) void interleaveRow(const uint8_t* __restrict luma,
-                                                                     const uint8_t* __restrict u,
-                                                                     const uint8_t* __restrict v,
-                                                                     uint8_t* __restrict out, int n, bool fullRange)
-{
-    if (fullRange) {
-        for (int i = 0; i < n; ++i) {
-            out[4 * i] = uint8_t(uint16_t(luma[2 * i] * 220 + (16 << 8) + 128) >> 8);
-            out[4 * i + 1] = u[i];
-            out[4 * i + 2] = uint8_t(uint16_t(luma[2 * i + 1] * 220 + (16 << 8) + 128) >> 8);
-            out[4 * i + 3] = v[i];
-        }
-    } else {
-        for (int i = 0; i < n; ++i) {
-            out[4 * i] = luma[2 * i];
-            out[4 * i + 1] = u[i];
-            out[4 * i + 2] = luma[2 * i + 1];
-            out[4 * i + 3] = v[i];
-        }
-    }
-}
-
-// Rows [firstRow, endRow) of 8-bit 4:2:0 planes of even size to packed YUYV (limited range out);
-// `fullRange` says how the planes read.
-void repackYuv420ToYuyv(const AVFrame* f, uint8_t* dst, bool fullRange, int firstRow, int endRow)
-{
-    const int w = f->width;
-    const int cw = w / 2;
-    const int ch = f->height / 2;
-    std::vector<uint8_t> scratch(size_t(cw) * 2);
-    uint8_t* u = scratch.data();
-    uint8_t* v = u + cw;
-    const ChromaTaps taps = fullRange ? FULL_TAPS : LIMITED_TAPS;
-    auto chromaRow = [&](int plane, int row) {
-        return f->data[plane] + ptrdiff_t(std::clamp(row, 0, ch - 1)) * f->linesize[plane];
-    };
-    for (int y = firstRow; y < endRow; ++y) {
-        const int k = y / 2;
-        // Even rows lie above their chroma row, odd rows below it.
-        const int step = (y % 2 == 0) ? -1 : 1;
-        for (int plane = 1; plane <= 2; ++plane)
-            filterChromaRow(chromaRow(plane, k), chromaRow(plane, k + step), chromaRow(plane, k - step),
-                            chromaRow(plane, k + 2 * step), plane == 1 ? u : v, cw, taps);
-        interleaveRow(f->data[0] + ptrdiff_t(y) * f->linesize[0], u, v, dst + ptrdiff_t(y) * w * 2, cw, fullRange);
-    }
 }
 
 void sleepMs(int ms)
@@ -163,7 +45,12 @@ V4L2LoopbackWriter::V4L2LoopbackWriter(QObject* parent)
 
 V4L2LoopbackWriter::~V4L2LoopbackWriter()
 {
-    close();
+    closeDevice();
+}
+
+QString V4L2LoopbackWriter::name() const
+{
+    return QStringLiteral("v4l2loopback device");
 }
 
 bool V4L2LoopbackWriter::detectDevice(std::string& path)
@@ -212,11 +99,10 @@ bool V4L2LoopbackWriter::ensureModuleLoaded()
         return false;
     }
     LU_INFO("Loading v4l2loopback module...");
-    const lu::CommandResult load =
-        lu::runCommand(QStringLiteral("pkexec"),
-                       {QStringLiteral("modprobe"), QStringLiteral("v4l2loopback"), QStringLiteral("video_nr=10"),
-                        QStringLiteral("card_label=Lumenor"), QStringLiteral("exclusive_caps=1")},
-                       PKEXEC_TIMEOUT_MS);
+    const lu::CommandResult load = lu::runCommand(QStringLiteral("pkexec"),
+                                                  QStringList{QStringLiteral("modprobe"), V4L2LoopbackModule::name()} +
+                                                      V4L2LoopbackModule::writerOptions(),
+                                                  PKEXEC_TIMEOUT_MS);
     if (!load.ok()) {
         const QString why =
             load.errorOutput.isEmpty() ? QStringLiteral("user cancelled or permission denied") : load.errorOutput;
@@ -227,7 +113,21 @@ bool V4L2LoopbackWriter::ensureModuleLoaded()
     return true;
 }
 
+bool V4L2LoopbackWriter::open()
+{
+    if (lu::handOff(this, [this] { open(); }))
+        return false;
+    return open(std::string());
+}
+
 bool V4L2LoopbackWriter::open(const std::string& path)
+{
+    const bool ok = openDevice(path);
+    emit opened(ok, ok ? QString::fromStdString(m_devicePath) : QString());
+    return ok;
+}
+
+bool V4L2LoopbackWriter::openDevice(const std::string& path)
 {
     if (m_fd >= 0) {
         LU_WARN("Virtual camera already open: {}", m_devicePath);
@@ -278,6 +178,13 @@ bool V4L2LoopbackWriter::openPlainOutput(const std::string& path)
 
 void V4L2LoopbackWriter::close()
 {
+    if (lu::handOff(this, [this] { close(); }))
+        return;
+    closeDevice();
+}
+
+void V4L2LoopbackWriter::closeDevice()
+{
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -287,33 +194,8 @@ void V4L2LoopbackWriter::close()
         m_requestedWidth = m_requestedHeight = 0;
         LU_INFO("Virtual camera closed");
     }
-    sws_freeContext(m_planeConverter);
-    m_planeConverter = nullptr;
-    m_planeW = m_planeH = 0;
-    m_planeFormat = m_planeFullRange = -1;
-    sws_freeContext(m_bgraConverter);
-    m_bgraConverter = nullptr;
-}
-
-QImage V4L2LoopbackWriter::bgraOf(const AVFrame* planes)
-{
-    const int w = planes->width;
-    const int h = planes->height;
-    // The preview's own conversion (BT.601, bilinear with full chroma, accurate rounding), at full size.
-    m_bgraConverter =
-        sws_getCachedContext(m_bgraConverter, w, h, AVPixelFormat(planes->format), w, h, AV_PIX_FMT_BGRA,
-                             SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
-    QImage image(w, h, QImage::Format_RGB32);
-    if (!m_bgraConverter || image.isNull())
-        return QImage();
-    const int* table = sws_getCoefficients(SWS_CS_DEFAULT);
-    const bool fullRange = planes->format == AV_PIX_FMT_YUVJ420P || planes->color_range == AVCOL_RANGE_JPEG;
-    sws_setColorspaceDetails(m_bgraConverter, table, fullRange ? 1 : 0, table, 1, 0, 1 << 16, 1 << 16);
-    uint8_t* dst[4] = {image.bits()};
-    const int dstStride[4] = {int(image.bytesPerLine())};
-    if (sws_scale(m_bgraConverter, planes->data, planes->linesize, 0, h, dst, dstStride) != h)
-        return QImage();
-    return image;
+    m_packer.reset();
+    m_toBgra.reset();
 }
 
 bool V4L2LoopbackWriter::setFormat(int width, int height)
@@ -382,97 +264,23 @@ bool V4L2LoopbackWriter::adoptDriverFormat(const v4l2_format& fmt)
     return true;
 }
 
-bool V4L2LoopbackWriter::convertToYuyv(const QImage& image)
-{
-    const int w = image.width();
-    const int h = image.height();
-    if (image.format() != QImage::Format_RGB32 || w % 2 != 0 || m_frameBuffer.size() < size_t(w) * size_t(h) * 2)
-        return false;
-    const uchar* bits = image.constBits();
-    const qsizetype stride = image.bytesPerLine();
-    uint8_t* out = m_frameBuffer.data();
-    m_bands.run(h, 16, [&](int first, int end) {
-        for (int y = first; y < end; ++y)
-            packBgraRow(bits + y * stride, out + ptrdiff_t(y) * w * 2, w / 2, BT601_LIMITED, y >= h - 2);
-    });
-    return true;
-}
-
-bool V4L2LoopbackWriter::convertPlanesToYuyv(const AVFrame* planes)
-{
-    const int w = planes->width;
-    const int h = planes->height;
-    const int fullRange = planes->format == AV_PIX_FMT_YUVJ420P || planes->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
-    // The common case, decoded 8-bit 4:2:0 of even size, is repacked by hand; swscale takes the rest.
-    if ((planes->format == AV_PIX_FMT_YUV420P || planes->format == AV_PIX_FMT_YUVJ420P) && w % 2 == 0 && h % 2 == 0 &&
-        w >= 2 && h >= 2 && m_frameBuffer.size() >= size_t(w) * size_t(h) * 2) {
-        m_bands.run(h, 16, [&](int first, int end) {
-            repackYuv420ToYuyv(planes, m_frameBuffer.data(), fullRange != 0, first, end);
-        });
-        return true;
-    }
-    if (!m_planeConverter || w != m_planeW || h != m_planeH || planes->format != m_planeFormat ||
-        fullRange != m_planeFullRange) {
-        sws_freeContext(m_planeConverter);
-        m_planeConverter = sws_alloc_context();
-        m_planeFormat = m_planeFullRange = -1;
-        if (!m_planeConverter)
-            return false;
-        av_opt_set_int(m_planeConverter, "srcw", w, 0);
-        av_opt_set_int(m_planeConverter, "srch", h, 0);
-        av_opt_set_int(m_planeConverter, "src_format", planes->format, 0);
-        av_opt_set_int(m_planeConverter, "dstw", w, 0);
-        av_opt_set_int(m_planeConverter, "dsth", h, 0);
-        av_opt_set_int(m_planeConverter, "dst_format", AV_PIX_FMT_YUYV422, 0);
-        // BT.601 (swscale's default), the source range the picture was decoded with, limited-range
-        // output: what the BGRA route's default colour settings produce. The ranges are set before
-        // initialisation, so that swscale picks a route that honours them.
-        av_opt_set_int(m_planeConverter, "src_range", fullRange, 0);
-        av_opt_set_int(m_planeConverter, "dst_range", 0, 0);
-        // Bicubic chroma upsampling, as the ffmpeg CLI's yuyv422 conversion does: the bytes are those of
-        // `ffmpeg -pix_fmt yuyv422` on the same stream, read with the same range.
-        av_opt_set_int(m_planeConverter, "sws_flags", SWS_BICUBIC, 0);
-        av_opt_set_int(m_planeConverter, "threads", converterThreads(), 0);
-        if (sws_init_context(m_planeConverter, nullptr, nullptr) < 0) {
-            sws_freeContext(m_planeConverter);
-            m_planeConverter = nullptr;
-            return false;
-        }
-        m_planeW = w;
-        m_planeH = h;
-        m_planeFormat = planes->format;
-        m_planeFullRange = fullRange;
-    }
-    AVFrame* dst = av_frame_alloc();
-    bool ok = dst != nullptr;
-    if (ok) {
-        dst->width = w;
-        dst->height = h;
-        dst->format = AV_PIX_FMT_YUYV422;
-        dst->data[0] = m_frameBuffer.data();
-        dst->linesize[0] = w * 2;
-        dst->buf[0] = av_buffer_create(m_frameBuffer.data(), m_frameBuffer.size(), noFree, nullptr, 0);
-        ok = dst->buf[0] && sws_scale_frame(m_planeConverter, dst, planes) >= 0;
-    }
-    av_frame_free(&dst);
-    return ok;
-}
-
 void V4L2LoopbackWriter::writeFrame(const QImage& image)
 {
-    writeDecodedFrame(image, nullptr);
+    consumeFrame(Picture(image, nullptr));
 }
 
-void V4L2LoopbackWriter::writeDecodedFrame(const QImage& image, const AVFrame* planes)
+void V4L2LoopbackWriter::consumeFrame(const Picture& source)
 {
+    const QImage& image = source.preview();
+    const AVFrame* planes = source.planes();
     if (m_fd < 0 || image.isNull())
         return;
-    // A preview smaller than its planes stands for them: the picture is the planes, and a BGRA picture
-    // at their size is made only where one is needed (a letterbox).
-    bool reduced = planes && planes->buf[0] && (planes->width != image.width() || planes->height != image.height());
+    // Where the planes are the picture, a BGRA picture at their size is made only where one is needed
+    // (a letterbox).
+    bool reduced = source.planesArePicture();
     QImage picture;
     if (reduced && planes->width % 2 != 0) {
-        picture = bgraOf(planes);
+        picture = m_toBgra.convert(planes);
         reduced = false;
         planes = nullptr;
     } else if (!reduced) {
@@ -505,7 +313,7 @@ void V4L2LoopbackWriter::writeDecodedFrame(const QImage& image, const AVFrame* p
 
     if (m_deviceWidth != w || m_deviceHeight != h) {
         // Locked by a consumer at another size: scale to fit and centre on black.
-        if (reduced && (picture = bgraOf(planes)).isNull())
+        if (reduced && (picture = m_toBgra.convert(planes)).isNull())
             return;
         const double s = std::min(double(m_deviceHeight) / h, double(m_deviceWidth) / w);
         const int sw = int(w * s) & ~1;
@@ -524,11 +332,11 @@ void V4L2LoopbackWriter::writeDecodedFrame(const QImage& image, const AVFrame* p
     // letterbox. A converter that cannot be built leaves the previous frame in the buffer, which is
     // still written.
     const bool direct = planes && planes->width == w && planes->height == h && (reduced || image.width() == w) &&
-                        m_deviceWidth == w && m_deviceHeight == h && planes->buf[0];
-    if (!(direct && convertPlanesToYuyv(planes))) {
-        if (reduced && picture.isNull() && (picture = bgraOf(planes)).isNull())
+                        m_deviceWidth == w && m_deviceHeight == h;
+    if (!(direct && m_packer.packPlanes(planes, m_frameBuffer.data(), m_frameBuffer.size()))) {
+        if (reduced && picture.isNull() && (picture = m_toBgra.convert(planes)).isNull())
             return;
-        convertToYuyv(picture);
+        m_packer.packImage(picture, m_frameBuffer.data(), m_frameBuffer.size());
     }
 
     const ssize_t n = ::write(m_fd, m_frameBuffer.data(), m_frameBuffer.size());

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "video/FrameSink.h"
-#include "video/convert/RowBands.h"
+#include "video/convert/PlanesToBgra.h"
+#include "video/convert/YuyvPacker.h"
 
 #include <QImage>
 #include <QObject>
@@ -10,8 +11,6 @@
 #include <string>
 #include <vector>
 
-struct AVFrame;
-struct SwsContext;
 struct v4l2_format;
 
 // Feeds processed pictures to a v4l2loopback output device as packed YUYV, one write per frame.
@@ -26,27 +25,34 @@ public:
     explicit V4L2LoopbackWriter(QObject* parent);
     ~V4L2LoopbackWriter() override;
 
-    // Opens `path`, or detects (and if needed creates, through pkexec) a device when it is empty.
+    QString name() const override;
+    // Detects (and if needed creates, through pkexec) a device and opens it; see FrameSink::open.
+    bool open() override;
+    // Opens `path`, or detects a device as open() does when it is empty; emits opened either way.
     bool open(const std::string& path);
     // Writes the same frames into a plain file, pipe or /dev/null instead of a device: no format is
     // negotiated and every frame goes out at its own size. For benchmarks and tools that compare the
     // path with other programs writing to the same kind of sink.
     bool openPlainOutput(const std::string& path);
-    void close();
+    void close() override;
     std::string devicePath() const { return m_devicePath; }
 
-    // Writes `image` like writeFrame. `planes`, when given, is the decoded YUV picture `image` was
-    // converted from; when the picture goes out unscaled and uncropped, the YUYV bytes are made from
-    // those planes directly, which skips the BGRA -> YUYV pass. Planes larger than `image` (a preview
-    // made smaller for the window) are the picture: it goes out at their size.
-    void writeDecodedFrame(const QImage& image, const AVFrame* planes);
-    // As a sink of the pipeline: writeDecodedFrame (nothing while the device is closed).
-    void consumeFrame(const QImage& image, const AVFrame* planes) override { writeDecodedFrame(image, planes); }
+    // Writes the picture (nothing while the device is closed). When it goes out unscaled and
+    // uncropped and carries its decoded planes, the YUYV bytes are made from those directly, which
+    // skips the BGRA -> YUYV pass.
+    void consumeFrame(const Picture& picture) override;
+
+signals:
+    // After every open: the device's path when it opened, empty when not.
+    void opened(bool ok, const QString& devicePath);
 
 public slots:
+    // A picture without planes.
     void writeFrame(const QImage& image);
 
 private:
+    bool openDevice(const std::string& path);
+    void closeDevice();
     // Opens `path` for writing and resets the negotiation state; the callers log what it is.
     bool openOutput(const std::string& path);
     bool detectDevice(std::string& path);
@@ -54,10 +60,6 @@ private:
     bool ensureModuleLoaded();
     bool setFormat(int width, int height);
     bool adoptDriverFormat(const v4l2_format& fmt);
-    bool convertToYuyv(const QImage& image);
-    bool convertPlanesToYuyv(const AVFrame* planes);
-    // The planes as a full-size BGRA picture, for the routes that need one; null on failure.
-    QImage bgraOf(const AVFrame* planes);
 
     int m_fd = -1;
     std::string m_devicePath;
@@ -69,10 +71,6 @@ private:
     bool m_setupFailed = false;
     bool m_plainOutput = false;
     std::vector<uint8_t> m_frameBuffer;
-    // Converter from decoded YUV planes, with the geometry and source range it was set up for.
-    SwsContext* m_planeConverter = nullptr;
-    int m_planeW = 0, m_planeH = 0, m_planeFormat = -1, m_planeFullRange = -1;
-    SwsContext* m_bgraConverter = nullptr;
-    // The hand-written 4:2:0 repack runs in bands of rows.
-    RowBands m_bands;
+    YuyvPacker m_packer;
+    PlanesToBgra m_toBgra; // the planes as a full-size BGRA picture, for the routes that need one
 };

@@ -2,6 +2,7 @@
 // fed with the phone simulator's pattern, the Camera portal (with its GTK backend) runs on the test
 // session bus, the camera permission is stored as the portal's dialog would store it, and the page
 // (browser/camera.html) prints one picture it drew from the camera's video track.
+#include "video/Picture.h"
 #include "video/out/pipewire/PipeWireCamera.h"
 
 #include "CameraConsumer.h"
@@ -36,8 +37,8 @@ private slots:
         int64_t next = 0;
         QTimer phone;
         phone.setTimerType(Qt::PreciseTimer);
-        connect(&phone, &QTimer::timeout, this, [&] { camera.consumeFrame(pattern.render(next++), nullptr); });
-        camera.consumeFrame(pattern.render(next++), nullptr);
+        connect(&phone, &QTimer::timeout, this, [&] { camera.consumeFrame(Picture(pattern.render(next++), nullptr)); });
+        camera.consumeFrame(Picture(pattern.render(next++), nullptr));
         phone.start(33);
 
         camtest::PortalSession portal;

@@ -1,5 +1,6 @@
 // PipeWireCamera against the test PipeWire server, fed with the phone simulator's pattern and read by
 // GStreamer's pipewiresrc; and without any server.
+#include "video/Picture.h"
 #include "video/out/pipewire/PipeWireCamera.h"
 
 #include "CameraConsumer.h"
@@ -50,7 +51,7 @@ void TstPipeWireCamera::unavailableWithoutServerInOneLine()
     // The pipeline keeps calling it: nothing happens.
     TestPattern pattern;
     pattern.setSize(640, 360);
-    camera.consumeFrame(pattern.render(0), nullptr);
+    camera.consumeFrame(Picture(pattern.render(0), nullptr));
     QCOMPARE(camera.framesWritten(), uint64_t(0));
 }
 
@@ -64,7 +65,7 @@ void TstPipeWireCamera::noConsumerNoWork()
     TestPattern pattern;
     pattern.setSize(640, 360);
     for (int i = 0; i < 20; ++i)
-        camera.consumeFrame(pattern.render(i), nullptr);
+        camera.consumeFrame(Picture(pattern.render(i), nullptr));
     QCOMPARE(camera.consumers(), 0);
     QCOMPARE(camera.framesWritten(), uint64_t(0));
     QCOMPARE(camera.framesSkipped(), uint64_t(20));
@@ -90,14 +91,14 @@ void TstPipeWireCamera::linkedConsumerGetsEveryPictureFromTheNext()
     phone.setTimerType(Qt::PreciseTimer);
     connect(&phone, &QTimer::timeout, this, [&] {
         const uint64_t before = camera.framesWritten();
-        camera.consumeFrame(pattern.render(next), nullptr);
+        camera.consumeFrame(Picture(pattern.render(next), nullptr));
         if (firstWritten < 0 && camera.framesWritten() > before)
             firstWritten = next;
         ++next;
     });
     // One picture before any consumer: the node then offers its size, so that the consumer does not
     // link at the default size and renegotiate (which Debian 12's pipewiresrc does not follow).
-    camera.consumeFrame(pattern.render(next++), nullptr);
+    camera.consumeFrame(Picture(pattern.render(next++), nullptr));
     QCOMPARE(camera.framesWritten(), uint64_t(0));
     phone.start(33);
 

@@ -3,6 +3,7 @@
 #include "FlatPlanes.h"
 #include "StandInDevice.h"
 #include "TestSupport.h"
+#include "video/Picture.h"
 #include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
 
 #include <QDir>
@@ -330,7 +331,7 @@ void TestV4L2LoopbackWriter::lockedFormatIsLetterboxed()
     QVERIFY(white);
     for (int i = 0; i < 2; ++i) {
         if (asPlanes)
-            writer.writeDecodedFrame(solid(picture.width() / 4, picture.height() / 4, Qt::black), white.get());
+            writer.consumeFrame(Picture(solid(picture.width() / 4, picture.height() / 4, Qt::black), white.get()));
         else
             writer.writeFrame(solid(picture.width(), picture.height(), Qt::white));
     }
