@@ -33,7 +33,6 @@ class LifecycleTimer;
 class PipeWireCamera;
 class QThread;
 class Settings;
-
 class SnapshotWriter;
 class StreamReceiver;
 class StreamRelay;
