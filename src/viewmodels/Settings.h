@@ -6,18 +6,28 @@
 #include <QString>
 #include <QVariant>
 
+class QTimer;
+
 // The keyed store over the per-user settings file. Writes reach the disk at the next turn of the event
-// loop (one write for a burst of changes); a file that cannot be written is reported once.
+// loop (one write for a burst of changes). A write that fails (read-only folder, full disk) is tried again
+// on the next change, every RETRY_INTERVAL_MS while changes are unsaved, and at quit; the failure is
+// reported once until a write succeeds again.
 class Settings : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int RETRY_INTERVAL_MS = 3000;
+
     explicit Settings(QObject* parent = nullptr);
+    // The last chance to save unsaved changes (the folder may be writable again by now).
+    ~Settings() override;
 
     // Writes pending changes now; false when the file could not be written.
     bool sync();
     // The settings file when it cannot be written (read-only folder, full disk), otherwise empty.
     QString saveError() const { return m_saveError; }
+    // Changes that are only in memory because the last write failed.
+    bool hasUnsavedChanges() const { return m_unsaved; }
     QString fileName() const { return m_settings.fileName(); }
 
     QVariant value(const QString& key, const QVariant& defaultValue) const;
@@ -30,13 +40,18 @@ public:
     void setPort(int port);
 
 signals:
-    // The first time the settings file could not be written.
+    // The settings file could not be written: the first time, or the first time after a write succeeded.
     void saveFailed(const QString& fileName);
+    // saveError() or hasUnsavedChanges() changed.
+    void saveStateChanged();
 
 private:
-    void reportSaveFailure();
+    // Warns unless the failure is known already; true when it warned.
+    bool reportSaveFailure();
 
     QSettings m_settings;
     QString m_saveError;
     bool m_syncQueued = false;
+    bool m_unsaved = false;
+    QTimer* m_retryTimer;
 };

@@ -55,13 +55,18 @@ SettingsViewModel::SettingsViewModel(Settings* settings, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
 {
-    connect(m_settings, &Settings::saveFailed, this, &SettingsViewModel::saveErrorChanged);
+    connect(m_settings, &Settings::saveStateChanged, this, &SettingsViewModel::saveErrorChanged);
     refreshLaunchAtLogin();
 }
 
 QString SettingsViewModel::saveError() const
 {
     return m_settings->saveError();
+}
+
+bool SettingsViewModel::unsavedChanges() const
+{
+    return m_settings->hasUnsavedChanges();
 }
 
 QString SettingsViewModel::language() const

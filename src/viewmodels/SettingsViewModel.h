@@ -56,6 +56,7 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int audioSampleRate READ audioSampleRate WRITE setAudioSampleRate NOTIFY audioSampleRateChanged)
     // The settings file when it cannot be written, for the notice in the window; empty when all is well.
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    Q_PROPERTY(bool unsavedChanges READ unsavedChanges NOTIFY saveErrorChanged)
 
 public:
     SettingsViewModel(Settings* settings, QObject* parent);
@@ -98,6 +99,8 @@ public:
     int colorProfile() const;
     int audioSampleRate() const;
     QString saveError() const;
+    // Changes kept in memory only until the settings file can be written again.
+    bool unsavedChanges() const;
 
     void setLanguage(const QString& value);
     void setDarkTheme(bool value);
