@@ -101,6 +101,18 @@ class TestAudioServerRestart : public QObject {
         return env;
     }
 
+    // The configured default output as WirePlumber's state file (in the server's $XDG_STATE_HOME) holds
+    // it, i.e. what a restarted server starts from.
+    QString storedConfiguredSink()
+    {
+        QFile state(server.configDir() + QStringLiteral("/../state/wireplumber/default-nodes"));
+        if (!state.open(QIODevice::ReadOnly))
+            return QString();
+        static const QRegularExpression key(QStringLiteral("^default\\.configured\\.audio\\.sink=(.*)$"),
+                                            QRegularExpression::MultilineOption);
+        return key.match(QString::fromUtf8(state.readAll())).captured(1).trimmed();
+    }
+
     // "sources/savedDefaultSink" as the settings file holds it now.
     QString savedDefaultSinkInFile() const
     {
@@ -284,6 +296,8 @@ private slots:
                  qPrintable("Lumenor never routed this computer's sound to the phone:\n" + desktop.text()));
         QTRY_COMPARE_WITH_TIMEOUT(configuredDefault(QStringLiteral("audio.sink")), QStringLiteral("lumenor_out"), 5000);
         QCOMPARE(savedDefaultSinkInFile(), kUserSink);
+        // The session manager writes its state a moment after a change; a session ends later than that.
+        QTRY_COMPARE_WITH_TIMEOUT(storedConfiguredSink(), QStringLiteral("lumenor_out"), 10000);
         desktop.stop(); // a kill: nothing of Lumenor's teardown runs
         phone.stop();
 
