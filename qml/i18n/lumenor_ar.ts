@@ -1553,6 +1553,10 @@
             <translation>لا يستطيع Lumenor الكتابة في %1 (مجلد للقراءة فقط أو قرص ممتلئ). ستضيع التغييرات عند إغلاق Lumenor، وسيواصل هذا الحاسوب تشغيل صوته أثناء إرساله إلى الهاتف.</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>بعض التغييرات لم تُحفظ بعد. سيحفظها Lumenor فور إمكانية الكتابة في الملف مرة أخرى.</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>إغلاق</translation>
         </message>

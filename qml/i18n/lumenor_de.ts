@@ -1553,6 +1553,10 @@
             <translation>Lumenor kann %1 nicht schreiben (schreibgeschützter Ordner oder volle Festplatte). Änderungen gehen beim Beenden von Lumenor verloren, und dieser Computer spielt seinen Ton weiter ab, während er an das Smartphone gesendet wird.</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>Einige Änderungen sind noch nicht gespeichert. Lumenor speichert sie, sobald die Datei wieder geschrieben werden kann.</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Schließen</translation>
         </message>

@@ -1553,6 +1553,10 @@
             <translation>Lumenor cannot write %1 (read-only folder or full disk). Changes are lost when Lumenor quits, and this computer keeps playing its sound while it is sent to the phone.</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Dismiss</translation>
         </message>

@@ -1553,6 +1553,10 @@
             <translation>Lumenor no puede escribir %1 (carpeta de solo lectura o disco lleno). Los cambios se perderán al cerrar Lumenor, y este ordenador sigue reproduciendo su sonido mientras se envía al teléfono.</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>Algunos cambios aún no se han guardado. Lumenor los guarda en cuanto se pueda volver a escribir el archivo.</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Descartar</translation>
         </message>

@@ -1553,6 +1553,10 @@
             <translation>Lumenor ne peut pas écrire %1 (dossier en lecture seule ou disque plein). Les modifications seront perdues à la fermeture de Lumenor, et cet ordinateur continue de jouer son son pendant qu’il est envoyé au téléphone.</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>Certaines modifications ne sont pas encore enregistrées. Lumenor les enregistre dès que le fichier peut de nouveau être écrit.</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Fermer</translation>
         </message>

@@ -1553,6 +1553,10 @@
             <translation>Lumenor %1 में लिख नहीं सकता (फ़ोल्डर केवल-पढ़ने योग्य है या डिस्क भरी है)। Lumenor बंद करने पर बदलाव खो जाएँगे, और फ़ोन पर भेजे जाते समय भी यह कंप्यूटर अपनी आवाज़ बजाता रहेगा।</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>कुछ बदलाव अभी सहेजे नहीं गए हैं। फ़ाइल फिर से लिखी जा सकते ही Lumenor उन्हें सहेज लेगा।</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>बंद करें</translation>
         </message>

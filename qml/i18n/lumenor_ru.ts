@@ -1553,6 +1553,10 @@
             <translation>Lumenor не может записать %1 (папка только для чтения или диск заполнен). Изменения будут потеряны при закрытии Lumenor, а этот компьютер продолжит воспроизводить звук, пока он передаётся на телефон.</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>Некоторые изменения ещё не сохранены. Lumenor сохранит их, как только файл снова можно будет записать.</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Закрыть</translation>
         </message>

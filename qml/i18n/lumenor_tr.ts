@@ -1553,6 +1553,10 @@
             <translation>Lumenor %1 dosyasına yazamıyor (salt okunur klasör veya dolu disk). Değişiklikler Lumenor kapanınca kaybolur ve bu bilgisayar, ses telefona gönderilirken de sesini çalmaya devam eder.</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>Bazı değişiklikler henüz kaydedilmedi. Lumenor, dosya yeniden yazılabilir olduğunda bunları kaydeder.</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Kapat</translation>
         </message>

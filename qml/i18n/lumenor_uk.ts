@@ -1553,6 +1553,10 @@
             <translation>Lumenor не може записати %1 (тека лише для читання або диск заповнено). Зміни буде втрачено після закриття Lumenor, а цей комп’ютер і далі відтворюватиме звук, поки він надсилається на телефон.</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>Деякі зміни ще не збережено. Lumenor збереже їх, щойно файл знову можна буде записати.</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Закрити</translation>
         </message>

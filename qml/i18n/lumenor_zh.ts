@@ -1553,6 +1553,10 @@
             <translation>Lumenor 无法写入 %1（文件夹只读或磁盘已满）。退出 Lumenor 后更改将丢失，并且在声音发送到手机的同时，这台电脑仍会继续播放声音。</translation>
         </message>
         <message>
+            <source>Some changes are not saved yet. Lumenor saves them as soon as the file can be written again.</source>
+            <translation>部分更改尚未保存。一旦文件可以再次写入，Lumenor 就会保存它们。</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>关闭</translation>
         </message>

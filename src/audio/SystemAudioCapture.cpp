@@ -352,12 +352,27 @@ void SystemAudioCapture::teardownExclusiveRouting()
 
 void SystemAudioCapture::recoverStaleRouting(Settings* /*settings*/)
 {
+    // Nothing can be repaired, nor told apart from a sink that is gone, while no server answers: the
+    // saved output stays for the next try.
+    if (!lu::runCommand(QStringLiteral("pactl"), {QStringLiteral("info")}, PACTL_TIMEOUT_MS).ok())
+        return;
+    const QString saved = savedDefaultSink();
+    bool staleSink = false;
     for (const Row& m : shortList(QStringLiteral("modules"))) {
         if (m.fields.value(1).trimmed() != QLatin1String("module-null-sink") || !m.text.contains(kNullSinkName))
             continue;
         LU_WARN("Stale Lumenor Output null sink from a previous run — restoring routing");
-        restoreDefaultSink(savedDefaultSink());
+        restoreDefaultSink(saved);
         runPactl({QStringLiteral("unload-module"), m.index});
-        storeSavedDefaultSink(QString());
+        staleSink = true;
     }
+    if (!staleSink && !saved.isEmpty()) {
+        // A run that ended without its teardown, then an audio-server restart (log-out, reboot): the null
+        // sink went with the server, but the session manager keeps it as the configured default output,
+        // and takes it again as soon as a sink of that name comes back.
+        LU_WARN("Output '{}' saved by a previous run was never given back — restoring it as the default", saved);
+        restoreDefaultSink(saved);
+    }
+    if (staleSink || !saved.isEmpty())
+        storeSavedDefaultSink(QString());
 }

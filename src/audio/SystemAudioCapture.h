@@ -36,7 +36,9 @@ public:
     // Exclusive routing is in force (the null sink is loaded and the default output switched).
     bool isExclusive() const { return !m_nullSinkModule.isEmpty(); }
 
-    // Start-up repair after a crash that left the null sink loaded and the user's audio routed into it.
+    // Start-up repair after a run that ended in exclusive mode without its teardown: the null sink left
+    // loaded with the user's audio routed into it, or (after an audio-server restart) gone but still the
+    // configured default output. Either way the saved output becomes the default again and is forgotten.
     static void recoverStaleRouting(Settings* settings);
 
 signals:

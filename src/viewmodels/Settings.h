@@ -8,20 +8,30 @@
 
 #include "viewmodels/SettingsSchema.h"
 
+class QTimer;
+
 // The keyed store over the per-user settings file. Every value is read and written through SettingsSchema:
 // a stored value that does not fit its entry is reported once, replaced by the nearest valid value (or the
 // default) and written back, at start and whenever it is read. Writes reach the disk at the next turn of the
-// event loop (one write for a burst of changes); a file that cannot be written is reported once.
+// event loop (one write for a burst of changes). A write that fails (read-only folder, full disk) is tried
+// again on the next change, every RETRY_INTERVAL_MS while changes are unsaved, and at quit; the failure is
+// reported once until a write succeeds again.
 class Settings : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int RETRY_INTERVAL_MS = 3000;
+
     explicit Settings(QObject* parent = nullptr);
+    // The last chance to save unsaved changes (the folder may be writable again by now).
+    ~Settings() override;
 
     // Writes pending changes now; false when the file could not be written.
     bool sync();
     // The settings file when it cannot be written (read-only folder, full disk), otherwise empty.
     QString saveError() const { return m_saveError; }
+    // Changes that are only in memory because the last write failed.
+    bool hasUnsavedChanges() const { return m_unsaved; }
     QString fileName() const { return m_settings.fileName(); }
 
     // The stored value of a key of SettingsSchema, or its default: always of the entry's type and range.
@@ -36,15 +46,20 @@ public:
     void setPort(int port);
 
 signals:
-    // The first time the settings file could not be written.
+    // The settings file could not be written: the first time, or the first time after a write succeeded.
     void saveFailed(const QString& fileName);
+    // saveError() or hasUnsavedChanges() changed.
+    void saveStateChanged();
 
 private:
-    void reportSaveFailure();
+    // Warns unless the failure is known already; true when it warned.
+    bool reportSaveFailure();
     void reportUnfit(const QString& key, const SettingsSchema::Checked& checked);
     void store(const QString& key, const QVariant& value);
 
     QSettings m_settings;
     QString m_saveError;
     bool m_syncQueued = false;
+    bool m_unsaved = false;
+    QTimer* m_retryTimer;
 };

@@ -9,7 +9,7 @@ SettingsViewModel::SettingsViewModel(Settings* settings, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
 {
-    connect(m_settings, &Settings::saveFailed, this, &SettingsViewModel::saveErrorChanged);
+    connect(m_settings, &Settings::saveStateChanged, this, &SettingsViewModel::saveErrorChanged);
     if (launchAtLogin())
         Autostart::refresh();
 }
@@ -17,6 +17,11 @@ SettingsViewModel::SettingsViewModel(Settings* settings, QObject* parent)
 QString SettingsViewModel::saveError() const
 {
     return m_settings->saveError();
+}
+
+bool SettingsViewModel::unsavedChanges() const
+{
+    return m_settings->hasUnsavedChanges();
 }
 
 QVariantMap SettingsViewModel::schema() const

@@ -60,6 +60,7 @@ class SettingsViewModel : public QObject {
     // Per property name, from SettingsSchema: {"defaultValue"}, and {"minimum", "maximum"} for numbers; for
     // the controls that show a range.
     Q_PROPERTY(QVariantMap schema READ schema CONSTANT)
+    Q_PROPERTY(bool unsavedChanges READ unsavedChanges NOTIFY saveErrorChanged)
 
 public:
     // The numbers are those stored in the settings file.
@@ -107,6 +108,8 @@ public:
     int audioSampleRate() const;
     QString saveError() const;
     QVariantMap schema() const;
+    // Changes kept in memory only until the settings file can be written again.
+    bool unsavedChanges() const;
 
     void setLanguage(const QString& value);
     void setDarkTheme(bool value);

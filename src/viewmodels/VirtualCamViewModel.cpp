@@ -12,11 +12,6 @@ void VirtualCamViewModel::setAvailable(bool available, const QString& devicePath
         return;
     m_available = available;
     m_devicePath = devicePath;
-    // No output, no feed: the switch must not claim otherwise.
-    if (!this->available() && m_enabled) {
-        m_enabled = false;
-        emit enabledChanged();
-    }
     emit availableChanged();
 }
 
@@ -34,10 +29,6 @@ void VirtualCamViewModel::setPipeWireAvailable(bool available)
     if (available == m_pipeWireAvailable)
         return;
     m_pipeWireAvailable = available;
-    if (!this->available() && m_enabled) {
-        m_enabled = false;
-        emit enabledChanged();
-    }
     if (!available)
         setConsumers(0);
     emit availableChanged();

@@ -6,7 +6,9 @@
 #include <QtQml/qqmlregistration.h>
 
 // Whether a virtual camera output is there (the kernel device, which one, and the PipeWire camera with
-// its consumers), and whether the user wants it fed.
+// its consumers), and whether the user wants it fed. The two are independent: an output that goes away
+// (an audio-server restart takes the PipeWire camera with it) leaves the user's choice as it was, so
+// the feed resumes as soon as an output is back; the window shows the switch on only while one is.
 class VirtualCamViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -295,7 +295,8 @@ private slots:
         c->settingsModel()->setCameraOutput(SettingsViewModel::CameraOutput::Both);
         QTRY_VERIFY_WITH_TIMEOUT(camtest::dumpNode("lumenor_camera").found, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(c->virtualCamModel()->available(), 5000);
-        c->virtualCamModel()->setEnabled(true);
+        // Nobody touched the switch: the camera is fed again as the user left it.
+        QVERIFY(c->virtualCamModel()->enabled());
         GstConsumer consumer;
         QVERIFY(consumer.start(10, QString()));
         QVERIFY2(consumer.finish(30000), qPrintable(consumer.output()));

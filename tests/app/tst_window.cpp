@@ -2,11 +2,13 @@
 
 #include "TestSupport.h"
 #include "viewmodels/AppController.h"
+#include "viewmodels/Settings.h"
 #include "viewmodels/SettingsViewModel.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +21,7 @@
 #include <QResource>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -528,6 +531,44 @@ private slots:
         QTRY_VERIFY2(shownText(item("launcher"), QStringLiteral("Type its address")),
                      "the pairing screen still promises a list with discovery off");
         QVERIFY2(!item("scanningRow")->isVisible(), "\"Scanning your network…\" shows with discovery off");
+    }
+
+    // The settings file cannot be written for a while: the notice says so and that changes are waiting,
+    // and goes once they reach the file by themselves. The folder's path becomes a plain file (root
+    // ignores file modes).
+    void settingsSaveNoticeFollowsTheFile()
+    {
+        QQuickItem* notice = item("settingsSaveNotice");
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        const QString file = QSettings().fileName();
+        const QString folder = QFileInfo(file).absolutePath();
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".aside")));
+        bool blocked = true;
+        const auto unblock = [&] {
+            if (!blocked)
+                return;
+            QFile::remove(folder);
+            QVERIFY(QDir().rename(folder + QStringLiteral(".aside"), folder));
+            blocked = false;
+        };
+        const auto restore = qScopeGuard(unblock);
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        const int volume = settings()->property("micVolume").toInt() == 40 ? 60 : 40;
+        settings()->setProperty("micVolume", volume);
+        QTRY_VERIFY2(shown(notice), "no notice while the settings file cannot be written");
+        QVERIFY(text("settingsSaveNoticeText").contains(file));
+        QVERIFY2(shown(item("settingsSaveNoticePending")), "the notice does not say that changes are waiting");
+
+        unblock();
+        QTRY_VERIFY2_WITH_TIMEOUT(!notice->isVisible(), "the notice stays after the changes were saved",
+                                  5 * Settings::RETRY_INTERVAL_MS);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("micVolume=" + QByteArray::number(volume) + '\n'));
     }
 
     // Every kind of control is reached by Tab and worked by the keyboard; the Settings page scrolls to

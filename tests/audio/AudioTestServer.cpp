@@ -87,6 +87,9 @@ QString AudioTestServer::start()
     if (!r.ok())
         return QStringLiteral("no private audio server (pipewire.sh: %1)").arg(r.failureText());
     m_started = true;
+    // Whatever server the run pointed this process at, it talks to this one now.
+    qunsetenv("PULSE_SERVER");
+    qunsetenv("PIPEWIRE_REMOTE");
     QFile env(m_dir->path() + QStringLiteral("/env/pipewire.env"));
     if (!env.open(QIODevice::ReadOnly))
         return QStringLiteral("pipewire.sh wrote no environment");

@@ -1,7 +1,8 @@
 // The built Lumenor, streaming from the phone simulator with the microphone on and exclusive desktop
 // audio, while its audio server is stopped and started again (a crash, a restart by the user or an
 // update): the microphone and the routing must come back by themselves, and what Lumenor remembered from
-// before the restart (module indices) must never touch what the user created since.
+// before the restart (module indices) must never touch what the user created since. And a Lumenor killed
+// in exclusive mode before the server restarts (a log-out, a reboot): the next start gives the output back.
 
 #include "AudioTestServer.h"
 #include "TestSupport.h"
@@ -65,6 +66,18 @@ QStringList nodeNames()
     return out;
 }
 
+// The session manager's configured default ("audio.sink", "audio.source") by node name, from the
+// server's "default" metadata; empty when none is configured.
+QString configuredDefault(const QString& what)
+{
+    QProcess p;
+    p.start(QStringLiteral("pw-metadata"), {QStringLiteral("-n"), QStringLiteral("default"), QStringLiteral("0"),
+                                            QStringLiteral("default.configured.") + what});
+    p.waitForFinished(10000);
+    static const QRegularExpression value(QStringLiteral("value:'\\{\\s*\"name\"\\s*:\\s*\"([^\"]*)\""));
+    return value.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1);
+}
+
 } // namespace
 
 class TestAudioServerRestart : public QObject {
@@ -73,6 +86,43 @@ class TestAudioServerRestart : public QObject {
     AudioTestServer server{true};
     QTemporaryDir home;
     QString musicPath;
+
+    // Lumenor's environment: the test's home and its settings, no display, no kernel module tools.
+    QProcessEnvironment desktopEnv() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("DISPLAY")); // offscreen needs no X display for OpenGL here
+        env.insert(QStringLiteral("PATH"), home.path() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
+        env.remove(QStringLiteral("LUMENOR_MIC_TEST"));
+        return env;
+    }
+
+    // The configured default output as WirePlumber's state file (in the server's $XDG_STATE_HOME) holds
+    // it, i.e. what a restarted server starts from.
+    QString storedConfiguredSink()
+    {
+        QFile state(server.configDir() + QStringLiteral("/../state/wireplumber/default-nodes"));
+        if (!state.open(QIODevice::ReadOnly))
+            return QString();
+        static const QRegularExpression key(QStringLiteral("^default\\.configured\\.audio\\.sink=(.*)$"),
+                                            QRegularExpression::MultilineOption);
+        return key.match(QString::fromUtf8(state.readAll())).captured(1).trimmed();
+    }
+
+    // "sources/savedDefaultSink" as the settings file holds it now.
+    QString savedDefaultSinkInFile() const
+    {
+        QFile conf(home.path() + QStringLiteral("/config/Quillon Software/Lumenor.conf"));
+        if (!conf.open(QIODevice::ReadOnly))
+            return QStringLiteral("(no settings file)");
+        static const QRegularExpression key(QStringLiteral("^savedDefaultSink=(.*)$"),
+                                            QRegularExpression::MultilineOption);
+        return key.match(QString::fromUtf8(conf.readAll())).captured(1).trimmed();
+    }
 
 private slots:
     void initTestCase()
@@ -129,17 +179,10 @@ private slots:
         const auto listening = phone.waitFor(QRegularExpression(QStringLiteral("listening on port (\\d+)")), 5000);
         QVERIFY2(listening.hasMatch(), qPrintable("the phone simulator did not come up:\n" + phone.text()));
 
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.remove(QStringLiteral("DISPLAY")); // offscreen needs no X display for OpenGL here
-        env.insert(QStringLiteral("PATH"), home.path() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
-        env.remove(QStringLiteral("LUMENOR_MIC_TEST"));
         Child desktop;
         QVERIFY2(desktop.start(lu::test::binDir() + QStringLiteral("/Lumenor"),
-                               {QStringLiteral("--connect"), QStringLiteral("127.0.0.1:") + listening.captured(1)}, env,
-                               &why),
+                               {QStringLiteral("--connect"), QStringLiteral("127.0.0.1:") + listening.captured(1)},
+                               desktopEnv(), &why),
                  qPrintable(why));
         QVERIFY2(
             desktop.waitForLine(QStringLiteral("[info] Virtual microphone active: native PipeWire node 'lumenor_mic'")),
@@ -227,6 +270,56 @@ private slots:
                  "Lumenor Output stayed behind");
         QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
         QTRY_COMPARE_WITH_TIMEOUT(sinkOfInput(stream), kUserSink, 5000);
+    }
+
+    // The log-out or reboot path: Lumenor is killed while it routes this computer's sound exclusively,
+    // then the audio server restarts. The null sink is gone with the old server, yet the session
+    // manager still has it as the configured default output and the settings file still holds the
+    // user's output: the next start must give that back and forget it.
+    void killedExclusiveRunIsRepairedAfterTheServerRestarts()
+    {
+        Child phone;
+        QString why;
+        QVERIFY2(phone.start(lu::test::binDir() + QStringLiteral("/lumenor-phone-sim"),
+                             {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--no-beacon"),
+                              QStringLiteral("--no-video")},
+                             QProcessEnvironment::systemEnvironment(), &why),
+                 qPrintable(why));
+        const auto listening = phone.waitFor(QRegularExpression(QStringLiteral("listening on port (\\d+)")), 5000);
+        QVERIFY2(listening.hasMatch(), qPrintable("the phone simulator did not come up:\n" + phone.text()));
+        Child desktop;
+        QVERIFY2(desktop.start(lu::test::binDir() + QStringLiteral("/Lumenor"),
+                               {QStringLiteral("--connect"), QStringLiteral("127.0.0.1:") + listening.captured(1)},
+                               desktopEnv(), &why),
+                 qPrintable(why));
+        QVERIFY2(desktop.waitForLine(QStringLiteral("[info] System audio capture started (48000 Hz, 2 ch, exclusive)")),
+                 qPrintable("Lumenor never routed this computer's sound to the phone:\n" + desktop.text()));
+        QTRY_COMPARE_WITH_TIMEOUT(configuredDefault(QStringLiteral("audio.sink")), QStringLiteral("lumenor_out"), 5000);
+        QCOMPARE(savedDefaultSinkInFile(), kUserSink);
+        // The session manager writes its state a moment after a change; a session ends later than that.
+        QTRY_COMPARE_WITH_TIMEOUT(storedConfiguredSink(), QStringLiteral("lumenor_out"), 10000);
+        desktop.stop(); // a kill: nothing of Lumenor's teardown runs
+        phone.stop();
+
+        QVERIFY2(server.stop().isEmpty(), "the audio server did not stop");
+        const QString started = server.start();
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        // What the new server and the settings file hold now.
+        QVERIFY(!names(QStringLiteral("sinks")).contains(QStringLiteral("lumenor_out")));
+        QCOMPARE(configuredDefault(QStringLiteral("audio.sink")), QStringLiteral("lumenor_out"));
+        QCOMPARE(savedDefaultSinkInFile(), kUserSink);
+
+        Child next; // no phone this time: only the start-up repair runs
+        QVERIFY2(next.start(lu::test::binDir() + QStringLiteral("/Lumenor"), {}, desktopEnv(), &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(configuredDefault(QStringLiteral("audio.sink")) == kUserSink,
+                                  qPrintable("the configured default output is still " +
+                                             configuredDefault(QStringLiteral("audio.sink")) + ":\n" + next.text()),
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(savedDefaultSinkInFile(), QString(), 5000);
+        QCOMPARE(pactl({QStringLiteral("get-default-sink")}), kUserSink);
+        ::kill(pid_t(next.proc.processId()), SIGTERM);
+        QVERIFY(next.proc.waitForFinished(15000));
+        QCOMPARE(configuredDefault(QStringLiteral("audio.sink")), kUserSink);
     }
 };
 

@@ -11,7 +11,8 @@ class TstVirtualCamViewModel : public QObject {
 
 private slots:
     void startsUnavailableAndEnabled();
-    void unavailableDeviceForcesFeedOff();
+    void outputsComeAndGoUnderTheUsersChoice_data();
+    void outputsComeAndGoUnderTheUsersChoice();
     void enableLogsOnlyOnChange();
 };
 
@@ -23,31 +24,63 @@ void TstVirtualCamViewModel::startsUnavailableAndEnabled()
     QCOMPARE(vm.devicePath(), QString());
 }
 
-void TstVirtualCamViewModel::unavailableDeviceForcesFeedOff()
+void TstVirtualCamViewModel::outputsComeAndGoUnderTheUsersChoice_data()
 {
+    QTest::addColumn<bool>("pipeWire"); // which output comes and goes: the PipeWire camera or the kernel device
+    QTest::addColumn<bool>("choice");   // the user's switch
+    QTest::newRow("kernel device, switch on") << false << true;
+    QTest::newRow("kernel device, switch off") << false << false;
+    QTest::newRow("PipeWire camera, switch on") << true << true;
+    QTest::newRow("PipeWire camera, switch off") << true << false;
+}
+
+void TstVirtualCamViewModel::outputsComeAndGoUnderTheUsersChoice()
+{
+    QFETCH(bool, pipeWire);
+    QFETCH(bool, choice);
     VirtualCamViewModel vm;
+    vm.setEnabled(choice);
     QStringList order;
     connect(&vm, &VirtualCamViewModel::enabledChanged, this,
             [&] { order << QStringLiteral("enabled=%1").arg(vm.enabled()); });
     connect(&vm, &VirtualCamViewModel::availableChanged, this,
             [&] { order << QStringLiteral("available=%1").arg(vm.available()); });
+    const auto setOutput = [&](bool there, const QString& device) {
+        if (pipeWire)
+            vm.setPipeWireAvailable(there);
+        else
+            vm.setAvailable(there, device);
+    };
 
-    vm.setAvailable(true, QStringLiteral("/dev/video10"));
+    setOutput(true, QStringLiteral("/dev/video10"));
     QCOMPARE(order, QStringList{QStringLiteral("available=1")});
-    QCOMPARE(vm.devicePath(), QStringLiteral("/dev/video10"));
-    vm.setAvailable(true, QStringLiteral("/dev/video10"));
+    QCOMPARE(vm.devicePath(), pipeWire ? QString() : QStringLiteral("/dev/video10"));
+    setOutput(true, QStringLiteral("/dev/video10"));
     QCOMPARE(order.size(), 1);
 
+    // The only output goes away (an audio-server restart, the module unloaded): the user's choice stays.
     order.clear();
-    vm.setAvailable(false, QString());
-    QCOMPARE(order, (QStringList{QStringLiteral("enabled=0"), QStringLiteral("available=0")}));
-    QVERIFY(!vm.enabled());
+    setOutput(false, QString());
+    QCOMPARE(order, QStringList{QStringLiteral("available=0")});
+    QVERIFY(!vm.available());
+    QCOMPARE(vm.enabled(), choice);
 
-    // The device coming back does not turn the feed on by itself.
+    // It comes back: fed again exactly when the user wants it fed, without anybody touching the switch.
     order.clear();
-    vm.setAvailable(true, QStringLiteral("/dev/video11"));
+    setOutput(true, QStringLiteral("/dev/video11"));
     QCOMPARE(order, QStringList{QStringLiteral("available=1")});
-    QVERIFY(!vm.enabled());
+    QCOMPARE(vm.enabled(), choice);
+
+    // With the other output still there nothing is unavailable at all.
+    if (pipeWire)
+        vm.setAvailable(true, QStringLiteral("/dev/video10"));
+    else
+        vm.setPipeWireAvailable(true);
+    order.clear();
+    setOutput(false, QString());
+    QCOMPARE(order, QStringList{QStringLiteral("available=1")});
+    QVERIFY(vm.available());
+    QCOMPARE(vm.enabled(), choice);
 }
 
 void TstVirtualCamViewModel::enableLogsOnlyOnChange()
