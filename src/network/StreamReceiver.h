@@ -29,6 +29,9 @@ public:
     static constexpr qint64 AUDIO_WRITE_CAP = 256 * 1024;
     static constexpr qint64 WRITE_CAP = 1024 * 1024;
     static constexpr int WRITE_STALL_MS = 5000;
+    // The first CONTROL after a HELLO is the answer that starts the stream: it is written whatever
+    // waits (the stall timer still runs when the phone does not read), so that no cap can keep a phone
+    // that does read from ever starting.
 
     explicit StreamReceiver(QObject* parent = nullptr);
     ~StreamReceiver() override;
@@ -98,4 +101,5 @@ private:
     bool m_restrictSubnet = false;
     quint64 m_droppedAudio = 0;
     quint64 m_droppedControls = 0;
+    bool m_helloAnswerDue = false;
 };
