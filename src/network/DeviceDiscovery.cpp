@@ -50,7 +50,7 @@ DeviceDiscovery::BeaconResult DeviceDiscovery::parseBeacon(const QByteArray& dat
         PhoneText::clean(deviceId) != deviceId)
         return BeaconResult::Malformed;
     out.deviceId = deviceId;
-    out.name = PhoneText::clean(parts.at(1));
+    out.name = PhoneText::name(parts.at(1));
     out.port = port;
     return BeaconResult::Valid;
 }

@@ -36,7 +36,7 @@ public:
 
     struct Beacon {
         QString deviceId;
-        QString name; // cleaned and bounded
+        QString name; // cleaned and bounded; "Unnamed phone" when nothing visible is left
         int port = 0;
     };
     enum class BeaconResult { Valid, NotOurs, Malformed };

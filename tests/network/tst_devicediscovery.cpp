@@ -37,7 +37,8 @@ private slots:
         QTest::addColumn<QString>("logLine");
         QTest::newRow("valid") << QByteArray("LUMENOR|Office phone|8080|a1b2c3")
                                << QStringList{"a1b2c3", "Office phone", "8080"} << "Beacon: id=a1b2c3";
-        QTest::newRow("empty name") << QByteArray("LUMENOR||8080|a1b2c3") << QStringList{"a1b2c3", "", "8080"} << "";
+        QTest::newRow("empty name") << QByteArray("LUMENOR||8080|a1b2c3")
+                                    << QStringList{"a1b2c3", "Unnamed phone", "8080"} << "";
         QTest::newRow("fifth field ignored")
             << QByteArray("LUMENOR|P|9000|id9|extra|more") << QStringList{"id9", "P", "9000"} << "";
         QTest::newRow("port 0") << QByteArray("LUMENOR|P|0|id") << QStringList{} << "Malformed beacon from 127.0.0.1";
@@ -57,6 +58,11 @@ private slots:
         QTest::newRow("control character in id") << QByteArray("LUMENOR|P|8080|i\x1b"
                                                                "d")
                                                  << QStringList{} << "Malformed beacon";
+        QTest::newRow("zero-width space in id")
+            << QByteArray("LUMENOR|P|8080|abc\xe2\x80\x8b") << QStringList{} << "Malformed beacon";
+        QTest::newRow("only zero-width spaces as name")
+            << ("LUMENOR|" + QByteArray("\xe2\x80\x8b").repeated(300) + "|8080|id8")
+            << QStringList{"id8", "Unnamed phone", "8080"} << "";
         QTest::newRow("bar in name shifts fields")
             << QByteArray("LUMENOR|A|B|8080|id") << QStringList{} << "Malformed beacon";
     }
