@@ -29,9 +29,6 @@ public:
     static constexpr qint64 AUDIO_WRITE_CAP = 256 * 1024;
     static constexpr qint64 WRITE_CAP = 1024 * 1024;
     static constexpr int WRITE_STALL_MS = 5000;
-    // The first CONTROL after a HELLO is the answer that starts the stream: it is written whatever
-    // waits (the stall timer still runs when the phone does not read), so that no cap can keep a phone
-    // that does read from ever starting.
 
     explicit StreamReceiver(QObject* parent = nullptr);
     ~StreamReceiver() override;
@@ -41,6 +38,9 @@ public:
     void disconnect();
     void sendControl(const QJsonObject& obj);
     void sendAudio(const QByteArray& data, int sampleRate, int channels, lu::FrameFormat format);
+    // sendControl writes the first CONTROL after a HELLO (the answer that starts the stream) whatever
+    // waits, the stall timer still running when the phone does not read: no cap keeps a phone that does
+    // read from ever starting.
 
     // When on, a connection whose peer lies outside the local interfaces' subnets is closed at once.
     void setRestrictToLocalSubnet(bool on);
