@@ -10,8 +10,9 @@ class QLocalServer;
 class QLockFile;
 
 // One Lumenor per user session and settings file: the first start holds a lock file in the runtime
-// directory and listens on a local socket beside it; a later start hands its command line over to the
-// first one and ends. Two instances would fight over the same audio routing, virtual microphone and
+// directory (without one, in a private directory under the user's cache directory) and listens on a
+// local socket beside it; a later start of the same user hands its command line over to the first one
+// and ends. Two instances would fight over the same audio routing, virtual microphone and
 // beacons, each repairing the other's live state as stale.
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
     // Passes `arguments` (a full command line) to the running instance; true when it took them.
     bool handOver(const QStringList& arguments);
 
-    // Where the lock and the socket live; both depend on the settings file of this process.
+    // Where the lock and the socket live; both depend on the settings file of this process. Empty when
+    // there is no directory of this user's that only this user can enter.
     static QString lockPath();
     static QString socketPath();
 

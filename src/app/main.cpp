@@ -7,6 +7,7 @@
 #include "app/SceneGraphChoice.h"
 #include "app/SingleInstance.h"
 #include "app/WindowPresenter.h"
+#include "base/LibavLog.h"
 #include "base/Logger.h"
 #include "doctor/Doctor.h"
 #include "updater/InstallLayout.h"
@@ -170,6 +171,7 @@ int main(int argc, char* argv[])
     // variable reaches a Lumenor that lu-updater restarts, too.
     const bool verbose = cli.verbose() || qEnvironmentVariableIntValue("LUMENOR_VERBOSE") > 0;
     Logger::init(verbose ? Logger::Debug : Logger::Info);
+    LibavLog::install();
 
     // QApplication rather than QGuiApplication: the tray icon of a start at login is a widget.
     auto app = std::make_unique<QApplication>(argc, argv);

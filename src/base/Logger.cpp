@@ -1,5 +1,7 @@
 #include "base/Logger.h"
 
+#include "base/LogBudgetSink.h"
+
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -26,7 +28,8 @@ std::shared_ptr<spdlog::logger> Logger::s_logger;
 
 void Logger::init(Level level)
 {
-    auto sink = std::make_shared<spdlog::sinks::stdout_color_sink_mt>(spdlog::color_mode::automatic);
+    auto sink = std::make_shared<LogBudgetSink>(
+        std::make_shared<spdlog::sinks::stdout_color_sink_mt>(spdlog::color_mode::automatic));
     auto logger = std::make_shared<spdlog::logger>("lumenor", std::move(sink));
     // A terminal gets coloured lines; a pipe or the journal gets the same lines behind their priority.
     auto formatter = std::make_unique<spdlog::pattern_formatter>(spdlog::pattern_time_type::local, "\n");

@@ -50,7 +50,7 @@ DeviceDiscovery::BeaconResult DeviceDiscovery::parseBeacon(const QByteArray& dat
         PhoneText::clean(deviceId) != deviceId)
         return BeaconResult::Malformed;
     out.deviceId = deviceId;
-    out.name = PhoneText::clean(parts.at(1));
+    out.name = PhoneText::name(parts.at(1));
     out.port = port;
     return BeaconResult::Valid;
 }
@@ -62,11 +62,13 @@ bool DeviceDiscovery::admit(const QString& host)
         m_perSource.clear();
         m_inWindow = 0;
     }
-    if (m_inWindow >= BEACONS_PER_SECOND)
+    if (m_inWindow >= BEACONS_PER_SECOND_MAX)
+        return false;
+    const int sent = m_perSource.value(host);
+    if (sent >= BEACONS_PER_SOURCE_PER_SECOND ||
+        (m_inWindow >= BEACONS_PER_SECOND && sent >= BEACONS_PER_SOURCE_RESERVED))
         return false;
     int& n = m_perSource[host];
-    if (n >= BEACONS_PER_SOURCE_PER_SECOND)
-        return false;
     ++n;
     ++m_inWindow;
     return true;

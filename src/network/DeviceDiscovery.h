@@ -18,6 +18,11 @@ public:
     // are dropped unread for the rest of the second, so that a flood costs little more than its reads.
     static constexpr int BEACONS_PER_SOURCE_PER_SECOND = 32;
     static constexpr int BEACONS_PER_SECOND = 256;
+    // The first few beacons of each sender in a second pass even when the others used up
+    // BEACONS_PER_SECOND, so that a few flooding addresses cannot starve a phone beaconing once a second;
+    // beyond BEACONS_PER_SECOND_MAX in all nothing passes.
+    static constexpr int BEACONS_PER_SOURCE_RESERVED = 4;
+    static constexpr int BEACONS_PER_SECOND_MAX = 1024;
     // Longer datagrams and device ids are not beacons of the app.
     static constexpr int MAX_DATAGRAM_BYTES = 1024;
     static constexpr int MAX_DEVICE_ID_CHARS = 64;
@@ -36,7 +41,7 @@ public:
 
     struct Beacon {
         QString deviceId;
-        QString name; // cleaned and bounded
+        QString name; // cleaned and bounded; "Unnamed phone" when nothing visible is left
         int port = 0;
     };
     enum class BeaconResult { Valid, NotOurs, Malformed };

@@ -1,22 +1,55 @@
 #include "network/PhoneText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
 
-bool isBidiControl(char16_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
+constexpr char32_t kZwnj = 0x200C;
+constexpr char32_t kZwj = 0x200D;
 
-bool isBreak(char16_t c)
+bool isBreak(char32_t c)
 {
     return c == u'\n' || c == u'\r' || c == u'\t' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-bool isControl(char16_t c)
+bool isSpace(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return isBreak(c) || QChar::category(c) == QChar::Separator_Space;
+}
+
+bool isMark(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining || k == QChar::Mark_Enclosing;
+}
+
+bool isLetter(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return k >= QChar::Letter_Uppercase && k <= QChar::Letter_Other;
+}
+
+// Nothing to see: controls, format characters (Cf: bidirectional controls, zero-width spaces and joiners,
+// the byte-order mark, tags) and the Hangul fillers, which are letters that draw as blanks.
+bool isInvisible(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return k == QChar::Other_Control || k == QChar::Other_Format || c == 0x115F || c == 0x1160 || c == 0x3164 ||
+           c == 0xFFA0;
+}
+
+// The code point at `i` and its length in UTF-16 units; a lone surrogate reads as 0xFFFF.
+char32_t codePointAt(const QString& text, qsizetype i, int& units)
+{
+    const char16_t c = text.at(i).unicode();
+    units = 1;
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1).unicode());
+    }
+    return QChar::isSurrogate(c) ? 0xFFFF : c;
 }
 
 } // namespace
@@ -27,26 +60,56 @@ QString PhoneText::clean(const QString& text, int maxChars)
     out.reserve(std::min<qsizetype>(text.size(), maxChars));
     const qsizetype n = text.size();
     bool pendingSpace = false;
-    for (qsizetype i = 0; i < n && out.size() < maxChars; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (isBreak(c) || c == u' ') {
+    char32_t previous = 0; // the last character kept, 0 after a space
+    int marks = 0;         // marks kept on `previous`
+    int units = 1;
+    for (qsizetype i = 0; i < n && out.size() < maxChars; i += units) {
+        const char32_t c = codePointAt(text, i, units);
+        if (isSpace(c)) {
             pendingSpace = !out.isEmpty(); // leading blanks are trimmed
+            previous = 0;
             continue;
         }
-        if (isControl(c) || isBidiControl(c) || c == 0xFEFF)
+        if (c == 0xFFFF && QChar::isSurrogate(text.at(i).unicode()))
             continue;
-        const bool high = QChar::isHighSurrogate(c);
-        if (QChar::isLowSurrogate(c) || (high && (i + 1 >= n || !QChar::isLowSurrogate(text.at(i + 1).unicode()))))
+        if (c == kZwj || c == kZwnj) {
+            // Kept only inside a word: a letter (or its marks) before, a letter after; a joiner also
+            // between two symbols.
+            int nextUnits = 1;
+            const char32_t next = i + 1 < n ? codePointAt(text, i + 1, nextUnits) : 0;
+            const bool inWord =
+                !pendingSpace && previous != 0 && (isLetter(previous) || isMark(previous)) && isLetter(next);
+            const bool inSymbols = c == kZwj && !pendingSpace && QChar::category(previous) == QChar::Symbol_Other &&
+                                   QChar::category(next) == QChar::Symbol_Other;
+            if (!(inWord || inSymbols) || out.size() + 1 > maxChars)
+                continue;
+            out.append(QChar(char16_t(c)));
             continue;
-        const int needed = (pendingSpace ? 1 : 0) + (high ? 2 : 1);
+        }
+        if (isInvisible(c))
+            continue;
+        const bool mark = isMark(c);
+        if (mark && (previous == 0 || marks >= MAX_MARKS_PER_CHAR))
+            continue; // nothing to carry it, or enough on this character already
+        const int needed = (pendingSpace && !mark ? 1 : 0) + units;
         if (out.size() + needed > maxChars)
             break;
-        if (pendingSpace)
+        if (pendingSpace && !mark)
             out.append(QLatin1Char(' '));
         pendingSpace = false;
-        out.append(QChar(c));
-        if (high)
-            out.append(text.at(++i));
+        out.append(QStringView(text).mid(i, units));
+        if (mark) {
+            ++marks;
+        } else {
+            previous = c;
+            marks = 0;
+        }
     }
     return out;
+}
+
+QString PhoneText::name(const QString& text)
+{
+    const QString cleaned = clean(text);
+    return cleaned.isEmpty() ? QCoreApplication::translate("PhoneText", "Unnamed phone") : cleaned;
 }

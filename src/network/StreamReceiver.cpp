@@ -12,6 +12,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // A phone offers a handful of codecs: the list stops at MAX_CODECS names, so that both its length and
@@ -88,6 +90,7 @@ void StreamReceiver::connectToHost(const QString& host, int port)
     }
     m_readBuffer.clear();
     m_writeStallTimer->stop();
+    m_helloAnswerDue = false;
     m_socket->connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     m_connectTimer->start();
 }
@@ -167,6 +170,7 @@ void StreamReceiver::onDisconnected()
 {
     LU_INFO("TCP connection closed");
     m_readBuffer.clear();
+    m_helloAnswerDue = false;
     m_writeStallTimer->stop();
     if (m_droppedAudio > 0 || m_droppedControls > 0)
         LU_INFO("Unread by the phone: {} speaker audio and {} CONTROL frames dropped", m_droppedAudio,
@@ -288,10 +292,12 @@ void StreamReceiver::decodeHello(const QByteArray& payload)
     const QJsonDocument doc = QJsonDocument::fromJson(payload);
     if (!doc.isObject()) {
         LU_WARN("HELLO payload is not valid JSON");
+        m_helloAnswerDue = true;
         emit helloReceived(QString(), QString(), 0, 0, -1, false, QString());
         return;
     }
     const QJsonObject o = doc.object();
+    m_helloAnswerDue = true;
     const QString name = textOf(o, "name");
     const QString os = textOf(o, "os");
     const int maxW = o.value(QLatin1String("maxW")).toInt(0);
@@ -342,13 +348,16 @@ void StreamReceiver::sendControl(const QJsonObject& obj)
         return;
     }
     const QByteArray json = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    const bool helloAnswer = std::exchange(m_helloAnswerDue, false);
     if (m_socket->bytesToWrite() + FrameHeader::SIZE + json.size() > WRITE_CAP) {
         // The phone is not reading; the stall timer decides when to give up on it.
-        if (m_droppedControls++ == 0)
-            LU_WARN("Phone is not reading: CONTROL dropped ({} bytes waiting)", m_socket->bytesToWrite());
         if (!m_writeStallTimer->isActive())
             m_writeStallTimer->start();
-        return;
+        if (!helloAnswer) {
+            if (m_droppedControls++ == 0)
+                LU_WARN("Phone is not reading: CONTROL dropped ({} bytes waiting)", m_socket->bytesToWrite());
+            return;
+        }
     }
     FrameHeader h;
     h.payloadLen = uint32_t(json.size());

@@ -38,6 +38,9 @@ public:
     void disconnect();
     void sendControl(const QJsonObject& obj);
     void sendAudio(const QByteArray& data, int sampleRate, int channels, lu::FrameFormat format);
+    // sendControl writes the first CONTROL after a HELLO (the answer that starts the stream) whatever
+    // waits, the stall timer still running when the phone does not read: no cap keeps a phone that does
+    // read from ever starting.
 
     // When on, a connection whose peer lies outside the local interfaces' subnets is closed at once.
     void setRestrictToLocalSubnet(bool on);
@@ -98,4 +101,5 @@ private:
     bool m_restrictSubnet = false;
     quint64 m_droppedAudio = 0;
     quint64 m_droppedControls = 0;
+    bool m_helloAnswerDue = false;
 };

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,7 +28,22 @@ bool assignFuzzy(CameraControlViewModel* self, double& field, double v, void (Ca
     return true;
 }
 
+// A zoom factor as a phone may report it: a finite number within 1..MAX_ZOOM.
+bool isZoom(const QJsonValue& v)
+{
+    const double z = v.toDouble(0);
+    return v.isDouble() && std::isfinite(z) && z >= 1 && z <= CameraControlViewModel::MAX_ZOOM;
+}
+
 } // namespace
+
+bool CameraControlViewModel::isKnownAspect(const QString& ratio)
+{
+    if (ratio.size() > MAX_ASPECT_CHARS)
+        return false;
+    return std::any_of(std::begin(ASPECT_RATIOS), std::end(ASPECT_RATIOS),
+                       [&](const char* known) { return ratio == QLatin1String(known); });
+}
 
 CameraControlViewModel::CameraControlViewModel(QObject* parent)
     : QObject(parent)
@@ -68,6 +84,8 @@ void CameraControlViewModel::setResolution(int index)
 
 void CameraControlViewModel::setAspectRatio(const QString& ratio)
 {
+    if (!isKnownAspect(ratio))
+        return;
     if (assign(this, m_aspectRatio, ratio, &CameraControlViewModel::aspectRatioChanged))
         emit controlPatch({{QStringLiteral("aspect"), ratio}});
 }
@@ -132,8 +150,8 @@ void CameraControlViewModel::applyControls(const QJsonObject& controls)
 {
     const auto boolKey = [&](const char* key, bool& field, void (CameraControlViewModel::*changed)()) {
         const auto it = controls.constFind(QLatin1String(key));
-        if (it != controls.constEnd())
-            assign(this, field, it->toBool(false), changed);
+        if (it != controls.constEnd() && it->isBool())
+            assign(this, field, it->toBool(), changed);
     };
     boolKey("torch", m_torch, &CameraControlViewModel::torchChanged);
     boolKey("focusLock", m_focusLock, &CameraControlViewModel::focusLockChanged);
@@ -142,28 +160,26 @@ void CameraControlViewModel::applyControls(const QJsonObject& controls)
     boolKey("hdrSupported", m_hdrSupported, &CameraControlViewModel::hdrSupportedChanged);
     boolKey("torchAvailable", m_torchAvailable, &CameraControlViewModel::torchAvailableChanged);
 
-    if (const auto it = controls.constFind(QLatin1String("lens")); it != controls.constEnd())
-        assign(this, m_lensFront, it->toString() == QLatin1String("front"), &CameraControlViewModel::lensFrontChanged);
+    if (const auto it = controls.constFind(QLatin1String("lens")); it != controls.constEnd()) {
+        const QString lens = it->toString();
+        if (lens == QLatin1String("front") || lens == QLatin1String("back"))
+            assign(this, m_lensFront, lens == QLatin1String("front"), &CameraControlViewModel::lensFrontChanged);
+    }
 
     if (const auto it = controls.constFind(QLatin1String("aspect")); it != controls.constEnd()) {
         const QString aspect = it->toString();
-        if (!aspect.isEmpty())
+        if (isKnownAspect(aspect))
             assign(this, m_aspectRatio, aspect, &CameraControlViewModel::aspectRatioChanged);
     }
 
-    if (const auto it = controls.constFind(QLatin1String("zoomMax")); it != controls.constEnd()) {
-        const double zoomMax = it->toDouble(m_zoomMax);
-        if (zoomMax >= 1)
-            assignFuzzy(this, m_zoomMax, zoomMax, &CameraControlViewModel::zoomMaxChanged);
-    }
+    if (const auto it = controls.constFind(QLatin1String("zoomMax")); it != controls.constEnd() && isZoom(*it))
+        assignFuzzy(this, m_zoomMax, it->toDouble(), &CameraControlViewModel::zoomMaxChanged);
 
     // While a user zoom waits to be sent, the phone's older value would make the slider jump back.
     const bool userZoomPending = m_zoomDebounce && m_zoomDebounce->isActive();
-    if (const auto it = controls.constFind(QLatin1String("zoom")); it != controls.constEnd() && !userZoomPending) {
-        const double zoom = it->toDouble(m_zoom);
-        if (zoom >= 1)
-            assignFuzzy(this, m_zoom, zoom, &CameraControlViewModel::zoomChanged);
-    }
+    if (const auto it = controls.constFind(QLatin1String("zoom"));
+        it != controls.constEnd() && !userZoomPending && isZoom(*it))
+        assignFuzzy(this, m_zoom, it->toDouble(), &CameraControlViewModel::zoomChanged);
 }
 
 void CameraControlViewModel::reset()

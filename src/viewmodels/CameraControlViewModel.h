@@ -30,6 +30,12 @@ public:
     static constexpr int RES_HEIGHTS[3] = {480, 720, 1080};
     // A burst of wheel steps is sent as one zoom patch this long after the last step.
     static constexpr int ZOOM_DEBOUNCE_MS = 70;
+    // The crops the picture shaping knows (the aspect control's segments); a phone's report of any other
+    // value is ignored, so that nothing it sends can grow the answer to a later HELLO.
+    static constexpr const char* ASPECT_RATIOS[] = {"full", "16:9", "4:3", "1:1", "9:16"};
+    static constexpr int MAX_ASPECT_CHARS = 4;
+    // No phone lens zooms further; a larger report is not a zoom.
+    static constexpr double MAX_ZOOM = 100.0;
 
     explicit CameraControlViewModel(QObject* parent = nullptr);
 
@@ -58,8 +64,11 @@ public:
 
     // The full camera state for the first CONTROL message after HELLO (lens and zoom are not part of it).
     QJsonObject snapshot() const;
-    // The phone's reported control state (the "controls" object of STATUS).
+    // The phone's reported control state (the "controls" object of STATUS). Only known values are taken:
+    // booleans as JSON booleans, the lens as "front" or "back", an aspect of ASPECT_RATIOS, zooms within
+    // 1..MAX_ZOOM; resolution and quality stay the desktop's choice and are not taken back.
     void applyControls(const QJsonObject& controls);
+    static bool isKnownAspect(const QString& ratio);
     // Back to the initial values on a user disconnect; sends nothing and drops a pending zoom.
     void reset();
 

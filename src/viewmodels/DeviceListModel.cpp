@@ -6,23 +6,23 @@
 
 DeviceListModel::DeviceListModel(QObject* parent)
     : QAbstractListModel(parent)
-    , now([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
-    pruneTimer.setInterval(PRUNE_INTERVAL_MS);
-    connect(&pruneTimer, &QTimer::timeout, this, &DeviceListModel::prune);
-    pruneTimer.start();
+    m_pruneTimer.setInterval(PRUNE_INTERVAL_MS);
+    connect(&m_pruneTimer, &QTimer::timeout, this, &DeviceListModel::prune);
+    m_pruneTimer.start();
 }
 
 int DeviceListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(devices.size());
+    return parent.isValid() ? 0 : int(m_devices.size());
 }
 
 QVariant DeviceListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= devices.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_devices.size())
         return {};
-    const Device& d = devices.at(index.row());
+    const Device& d = m_devices.at(index.row());
     switch (role) {
     case DeviceIdRole:
         return d.deviceId;
@@ -42,37 +42,78 @@ QHash<int, QByteArray> DeviceListModel::roleNames() const
     return {{DeviceIdRole, "deviceId"}, {NameRole, "name"}, {HostRole, "host"}, {PortRole, "port"}};
 }
 
+bool DeviceListModel::dropForRoom(const QString& host)
+{
+    // A full address gives up its own oldest row; a full list one of the address with the most rows, so
+    // that a phone alone on its address outlasts any flood from a few others.
+    const bool hostFull = m_rowsAt.value(host) >= MAX_DEVICES_PER_HOST;
+    int victim = -1;
+    for (int row = 0; row < m_devices.size(); ++row) {
+        const Device& d = m_devices.at(row);
+        if (d.deviceId == m_keptId || d.deviceId == m_keptMoving || (hostFull && d.host != host))
+            continue;
+        if (victim < 0) {
+            victim = row;
+            continue;
+        }
+        const Device& v = m_devices.at(victim);
+        const int rows = m_rowsAt.value(d.host);
+        const int victimRows = m_rowsAt.value(v.host);
+        if (rows > victimRows || (rows == victimRows && d.lastSeen < v.lastSeen))
+            victim = row;
+    }
+    if (victim < 0)
+        return false;
+    const Device& v = m_devices.at(victim);
+    if (hostFull)
+        LU_INFO_LIMITED("Too many phones at {} ({}): dropping {} ({}), seen longest ago", host, MAX_DEVICES_PER_HOST,
+                        v.name, v.deviceId);
+    else
+        LU_INFO_LIMITED("Device list full ({}): dropping {} ({}), seen longest ago", MAX_DEVICES, v.name, v.deviceId);
+    removeRow(victim);
+    reindex();
+    return true;
+}
+
 void DeviceListModel::addOrUpdate(const QString& deviceId, const QString& name, const QString& host, int port)
 {
-    const qint64 t = now();
-    const auto found = rowOf.constFind(deviceId);
-    if (found != rowOf.constEnd()) {
+    const qint64 t = m_now();
+    const auto found = m_rowOf.constFind(deviceId);
+    if (found != m_rowOf.constEnd()) {
         const int row = found.value();
-        Device& d = devices[row];
+        Device& d = m_devices[row];
         d.lastSeen = t;
         if (d.name == name && d.host == host && d.port == port)
             return;
+        if (d.host != host) {
+            --m_rowsAt[d.host];
+            if (m_rowsAt.value(d.host) <= 0)
+                m_rowsAt.remove(d.host);
+            ++m_rowsAt[host];
+        }
+        const bool moved = d.host != host;
         d.name = name;
         d.host = host;
         d.port = port;
         const QModelIndex i = index(row);
         emit dataChanged(i, i);
+        // Moved to an address that already had its share: the bound holds there as for a new id.
+        if (moved && m_rowsAt.value(host) > MAX_DEVICES_PER_HOST) {
+            m_keptMoving = deviceId;
+            dropForRoom(host);
+            m_keptMoving.clear();
+        }
         return;
     }
-    if (devices.size() >= MAX_DEVICES) {
-        int oldest = 0;
-        for (int row = 1; row < devices.size(); ++row)
-            if (devices.at(row).lastSeen < devices.at(oldest).lastSeen)
-                oldest = row;
-        LU_INFO_LIMITED("Device list full ({}): dropping {} ({}), seen longest ago", MAX_DEVICES,
-                        devices.at(oldest).name, devices.at(oldest).deviceId);
-        removeRow(oldest);
-        reindex();
+    if (m_rowsAt.value(host) >= MAX_DEVICES_PER_HOST || m_devices.size() >= MAX_DEVICES) {
+        if (!dropForRoom(host))
+            return; // only the kept phone is left to give up: the newcomer waits
     }
-    const int row = int(devices.size());
+    const int row = int(m_devices.size());
     beginInsertRows(QModelIndex(), row, row);
-    devices.append(Device{deviceId, name, host, port, t});
-    rowOf.insert(deviceId, row);
+    m_devices.append(Device{deviceId, name, host, port, t});
+    m_rowOf.insert(deviceId, row);
+    ++m_rowsAt[host];
     endInsertRows();
     emit countChanged();
     LU_INFO_LIMITED("Device discovered: {} ({}) at {}:{}", name, deviceId, host, port);
@@ -82,38 +123,41 @@ bool DeviceListModel::lookupHost(const QString& deviceId, QString& host, int& po
 {
     if (deviceId.isEmpty())
         return false;
-    const auto found = rowOf.constFind(deviceId);
-    if (found == rowOf.constEnd())
+    const auto found = m_rowOf.constFind(deviceId);
+    if (found == m_rowOf.constEnd())
         return false;
-    host = devices.at(found.value()).host;
-    port = devices.at(found.value()).port;
+    host = m_devices.at(found.value()).host;
+    port = m_devices.at(found.value()).port;
     return true;
 }
 
 void DeviceListModel::removeRow(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
-    rowOf.remove(devices.at(row).deviceId);
-    devices.removeAt(row);
+    const Device& d = m_devices.at(row);
+    m_rowOf.remove(d.deviceId);
+    if (--m_rowsAt[d.host] <= 0)
+        m_rowsAt.remove(d.host);
+    m_devices.removeAt(row);
     endRemoveRows();
     emit countChanged();
 }
 
 void DeviceListModel::reindex()
 {
-    rowOf.clear();
-    for (int row = 0; row < devices.size(); ++row)
-        rowOf.insert(devices.at(row).deviceId, row);
+    m_rowOf.clear();
+    for (int row = 0; row < m_devices.size(); ++row)
+        m_rowOf.insert(m_devices.at(row).deviceId, row);
 }
 
 void DeviceListModel::prune()
 {
-    const qint64 t = now();
+    const qint64 t = m_now();
     bool removed = false;
-    for (int row = int(devices.size()) - 1; row >= 0; --row) {
-        if (t - devices.at(row).lastSeen <= STALE_AFTER_MS)
+    for (int row = int(m_devices.size()) - 1; row >= 0; --row) {
+        if (t - m_devices.at(row).lastSeen <= STALE_AFTER_MS)
             continue;
-        LU_DEBUG("Pruning stale device {}", devices.at(row).name);
+        LU_DEBUG("Pruning stale device {}", m_devices.at(row).name);
         removeRow(row);
         removed = true;
     }

@@ -1,6 +1,7 @@
 // The log line format (on a terminal and on a pipe or the journal), level gating and flushing, seen
 // from outside on standard output.
 
+#include "base/LogBudgetSink.h"
 #include "base/Logger.h"
 
 #include <QDeadlineTimer>
@@ -47,8 +48,25 @@ static int childMain()
     return 0;
 }
 
+// A flood from many lines (as from many call sites): FLOOD_LINES of about 1 KiB at once, then, once the
+// budget's second is surely over, one more line that brings the report of what was held back.
+static constexpr int FLOOD_LINES = 2000;
+static int floodMain()
+{
+    Logger::init(Logger::Info);
+    const std::string filler(1000, 'f');
+    for (int i = 0; i < FLOOD_LINES; ++i)
+        LU_INFO("flood {} {}", i, filler);
+    QThread::msleep(LogBudgetSink::WINDOW_MS + 200);
+    LU_INFO("formatted after the flood");
+    QThread::sleep(30);
+    return 0;
+}
+
 class TestLogger : public QObject {
     Q_OBJECT
+
+    QString m_childMode = QStringLiteral("1");
 
     // The child's standard output is a pipe, or with `terminal` a pseudo-terminal as in a shell.
     QStringList runChild(int level, bool terminal = false)
@@ -59,7 +77,7 @@ class TestLogger : public QObject {
             qFatal("openpty failed");
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LU_LOGGER_CHILD", "1");
+        env.insert("LU_LOGGER_CHILD", m_childMode);
         env.insert("LU_CHILD_LEVEL", QString::number(level));
         env.insert("TERM", "xterm-256color");
         p.setProcessEnvironment(env);
@@ -144,10 +162,43 @@ private slots:
         QCOMPARE(lines.size(), lineCount);
         QVERIFY2(lines.last().endsWith(lastFormatted), qPrintable(lines.last()));
     }
+
+    // Bound: at most LogBudgetSink::BYTES_PER_SECOND of messages a second reach standard output, and
+    // every line left out is counted in a report.
+    void totalVolumeIsBounded()
+    {
+        m_childMode = QStringLiteral("flood");
+        const QStringList lines = runChild(Logger::Info);
+        m_childMode = QStringLiteral("1");
+        QVERIFY2(!lines.isEmpty() && lines.last().endsWith("formatted after the flood"), "the child did not finish");
+        const QRegularExpression counts(R"((\d+) lines \((\d+) bytes\) held back)");
+        qint64 shownBytes = 0;
+        int shown = 0;
+        int held = 0;
+        int reports = 0;
+        for (const QString& line : lines) {
+            const int at = line.indexOf(QStringLiteral("flood "));
+            if (at >= 0) {
+                ++shown;
+                shownBytes += line.mid(at).toUtf8().size();
+            }
+            const auto m = counts.match(line);
+            if (m.hasMatch()) {
+                ++reports;
+                held += m.captured(1).toInt();
+            }
+        }
+        QVERIFY2(reports >= 1, "no report of the lines held back");
+        QVERIFY2(shownBytes <= LogBudgetSink::BYTES_PER_SECOND * reports,
+                 qPrintable(QStringLiteral("%1 bytes of flood in %2 s").arg(shownBytes).arg(reports)));
+        QCOMPARE(shown + held, FLOOD_LINES);
+    }
 };
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariable("LU_LOGGER_CHILD") == QLatin1String("flood"))
+        return floodMain();
     if (qEnvironmentVariableIsSet("LU_LOGGER_CHILD"))
         return childMain();
     QCoreApplication app(argc, argv);

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "base/Logger.h"
 #include "network/DeviceDiscovery.h"
+#include "viewmodels/DeviceListModel.h"
 
 #include <QElapsedTimer>
 #include <QNetworkInterface>
@@ -37,7 +38,8 @@ private slots:
         QTest::addColumn<QString>("logLine");
         QTest::newRow("valid") << QByteArray("LUMENOR|Office phone|8080|a1b2c3")
                                << QStringList{"a1b2c3", "Office phone", "8080"} << "Beacon: id=a1b2c3";
-        QTest::newRow("empty name") << QByteArray("LUMENOR||8080|a1b2c3") << QStringList{"a1b2c3", "", "8080"} << "";
+        QTest::newRow("empty name") << QByteArray("LUMENOR||8080|a1b2c3")
+                                    << QStringList{"a1b2c3", "Unnamed phone", "8080"} << "";
         QTest::newRow("fifth field ignored")
             << QByteArray("LUMENOR|P|9000|id9|extra|more") << QStringList{"id9", "P", "9000"} << "";
         QTest::newRow("port 0") << QByteArray("LUMENOR|P|0|id") << QStringList{} << "Malformed beacon from 127.0.0.1";
@@ -57,6 +59,11 @@ private slots:
         QTest::newRow("control character in id") << QByteArray("LUMENOR|P|8080|i\x1b"
                                                                "d")
                                                  << QStringList{} << "Malformed beacon";
+        QTest::newRow("zero-width space in id")
+            << QByteArray("LUMENOR|P|8080|abc\xe2\x80\x8b") << QStringList{} << "Malformed beacon";
+        QTest::newRow("only zero-width spaces as name")
+            << ("LUMENOR|" + QByteArray("\xe2\x80\x8b").repeated(300) + "|8080|id8")
+            << QStringList{"id8", "Unnamed phone", "8080"} << "";
         QTest::newRow("bar in name shifts fields")
             << QByteArray("LUMENOR|A|B|8080|id") << QStringList{} << "Malformed beacon";
     }
@@ -155,6 +162,58 @@ private slots:
             for (const QNetworkAddressEntry& e : nif.addressEntries())
                 if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && (nif.flags() & QNetworkInterface::IsUp))
                     QVERIFY2(real.contains(e.ip()), qPrintable(e.ip().toString() + " of " + nif.name() + " not local"));
+    }
+
+    // Eight addresses, each within its own rate, send a new device id with every beacon; the real phone
+    // beacons from a ninth. Bounds: its beacons still pass, it is never dropped from the list, and no
+    // address holds more than MAX_DEVICES_PER_HOST rows.
+    void churnFromEightAddresses()
+    {
+        QTest::qWait(1100); // a fresh rate window
+        log->clear();
+        DeviceListModel list;
+        connect(&discovery, &DeviceDiscovery::deviceFound, &list, &DeviceListModel::addOrUpdate);
+        QUdpSocket real;
+        QVERIFY(real.bind(QHostAddress(QStringLiteral("127.0.0.10")), 0));
+        std::vector<std::unique_ptr<QUdpSocket>> decoys;
+        for (int a = 2; a <= 9; ++a) {
+            decoys.push_back(std::make_unique<QUdpSocket>());
+            QVERIFY(decoys.back()->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(a)), 0));
+        }
+        int realSeen = 0;
+        connect(&discovery, &DeviceDiscovery::deviceFound, &list,
+                [&realSeen](const QString& id) { realSeen += id == QLatin1String("real") ? 1 : 0; });
+        const auto realBeacon = [&] {
+            real.writeDatagram("LUMENOR|Real phone|8080|real", QHostAddress::LocalHost,
+                               DeviceDiscovery::DISCOVERY_PORT);
+        };
+        realBeacon();
+        QTRY_COMPARE_WITH_TIMEOUT(realSeen, 1, 5000);
+        int serial = 0;
+        // One round a second, as the phone beacons: each round's decoys use up BEACONS_PER_SECOND.
+        for (int round = 1; round <= 3; ++round) {
+            QTest::qWait(1100); // a new rate window
+            for (auto& decoy : decoys) {
+                for (int i = 0; i < DeviceDiscovery::BEACONS_PER_SOURCE_PER_SECOND; ++i, ++serial)
+                    decoy->writeDatagram(QStringLiteral("LUMENOR|Decoy|8080|decoy-%1").arg(serial).toUtf8(),
+                                         QHostAddress::LocalHost, DeviceDiscovery::DISCOVERY_PORT);
+                QCoreApplication::processEvents(); // the kernel's queue would drop what we are testing
+            }
+            realBeacon();
+            QVERIFY2(QTest::qWaitFor([&] { return realSeen == round + 1; }, 5000),
+                     qPrintable(QStringLiteral("the phone's beacon of round %1 was dropped").arg(round)));
+            QString host;
+            int port = 0;
+            QVERIFY2(list.lookupHost("real", host, port), "the real phone left the list");
+            QHash<QString, int> rows;
+            for (int row = 0; row < list.count(); ++row)
+                ++rows[list.data(list.index(row), DeviceListModel::HostRole).toString()];
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                QVERIFY2(it.value() <= DeviceListModel::MAX_DEVICES_PER_HOST,
+                         qPrintable(QStringLiteral("%1 rows from %2").arg(it.value()).arg(it.key())));
+        }
+        QVERIFY(!log->contains("dropping Real phone"));
+        disconnect(&discovery, nullptr, &list, nullptr);
     }
 
     void startTwiceBindsOnceStopTwiceLogsTwice()

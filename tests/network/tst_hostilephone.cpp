@@ -198,6 +198,34 @@ private slots:
         QCOMPARE(errors.last().at(0).toString(), QStringLiteral("The phone stopped reading from the connection"));
     }
 
+    // A phone whose socket is full when it says HELLO: the first CONTROL after the HELLO (the answer that
+    // starts the stream) is still written; a plain CONTROL after it is dropped by the cap as before.
+    void helloAnswerPassesAFullWriteCap()
+    {
+        connectPhone(rx.get());
+        phone->setReadBufferSize(1);
+        const QJsonObject pad{{"pad", QString(4000, QLatin1Char('p'))}};
+        for (int i = 0; i < 2000 && !log->contains("CONTROL dropped"); ++i) {
+            rx->sendControl(pad);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(log->contains("CONTROL dropped"));
+        // From here on no event loop runs, so the socket cannot drain below the cap.
+        qint64 before = rx->pendingWriteBytes();
+        rx->sendControl(pad);
+        QCOMPARE(rx->pendingWriteBytes(), before); // still full
+        QSignalSpy hello(rx.get(), &StreamReceiver::helloReceived);
+        rx->consume(frame(lu::FrameFormat::Hello, R"({"name":"Pixel"})"));
+        QCOMPARE(hello.count(), 1);
+        // Larger than the room the pads left, so that only the exemption lets it through.
+        const QJsonObject answer{{"codecs", QJsonArray{"mjpeg"}}, {"pad", QString(4000, QLatin1Char('p'))}};
+        rx->sendControl(answer);
+        const qint64 answerBytes = FrameHeader::SIZE + QJsonDocument(answer).toJson(QJsonDocument::Compact).size();
+        QCOMPARE(rx->pendingWriteBytes(), before + answerBytes);
+        rx->sendControl(answer);
+        QCOMPARE(rx->pendingWriteBytes(), before + answerBytes);
+    }
+
     // With the subnet restriction on, a peer outside the local subnets is refused once connected.
     void connectionOutsideTheSubnetIsRefused()
     {

@@ -1,11 +1,14 @@
 // Camera controls: the patches user actions send, the zoom debounce, and the phone's reports taken back in.
 #include "viewmodels/CameraControlViewModel.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,8 @@ private slots:
     void applyControls_data();
     void applyControls();
     void zoomMaxReportRaisesCeiling();
+    void unknownReportsChangeNothing_data();
+    void unknownReportsChangeNothing();
     void resetRestoresInitialValues();
 };
 
@@ -231,8 +236,8 @@ void TstCameraControlViewModel::applyControls_data()
     QTest::newRow("torch") << QByteArray(R"({"torch": true})") << QByteArray("torch") << QVariant(true) << 1;
     QTest::newRow("torch not a boolean") << QByteArray(R"({"torch": "yes"})") << QByteArray("torch") << QVariant(false)
                                          << 0;
-    QTest::newRow("exposure lock as number")
-        << QByteArray(R"({"exposureLock": 1})") << QByteArray("exposureLock") << QVariant(false) << 1;
+    QTest::newRow("exposure lock as number ignored")
+        << QByteArray(R"({"exposureLock": 1})") << QByteArray("exposureLock") << QVariant(true) << 0;
     QTest::newRow("hdr unsupported") << QByteArray(R"({"hdrSupported": false})") << QByteArray("hdrSupported")
                                      << QVariant(false) << 1;
     QTest::newRow("no flash") << QByteArray(R"({"torchAvailable": false})") << QByteArray("torchAvailable")
@@ -282,6 +287,60 @@ void TstCameraControlViewModel::zoomMaxReportRaisesCeiling()
     QCOMPARE(vm.zoom(), 6.0);
     vm.zoomBy(6);
     QCOMPARE(vm.zoom(), 8.0);
+}
+
+void TstCameraControlViewModel::unknownReportsChangeNothing_data()
+{
+    // Every control a phone may report, with a value the desktop does not know and one far too long:
+    // none may change a property, and the snapshot (the answer to every later HELLO) stays as it was.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    const QString huge(2 * 1024 * 1024, QLatin1Char('x'));
+    const QJsonValue hugeArray = QJsonArray::fromStringList(QStringList(64, huge.left(1024)));
+    for (const char* key : {"torch", "focusLock", "exposureLock", "hdr", "hdrSupported", "torchAvailable"}) {
+        QTest::addRow("%s: 2 MiB string", key) << QString(key) << QJsonValue(huge);
+        QTest::addRow("%s: number", key) << QString(key) << QJsonValue(7);
+        QTest::addRow("%s: array", key) << QString(key) << hugeArray;
+    }
+    QTest::newRow("aspect: 2 MiB") << "aspect" << QJsonValue(huge);
+    QTest::newRow("aspect: 21:9") << "aspect" << QJsonValue("21:9");
+    QTest::newRow("aspect: padded") << "aspect" << QJsonValue("4:3 ");
+    QTest::newRow("aspect: known prefix, long") << "aspect" << QJsonValue(QStringLiteral("16:9") + huge);
+    QTest::newRow("aspect: number") << "aspect" << QJsonValue(1.5);
+    QTest::newRow("lens: 2 MiB") << "lens" << QJsonValue(huge);
+    QTest::newRow("lens: wide") << "lens" << QJsonValue("wide");
+    QTest::newRow("zoom: 1e300") << "zoom" << QJsonValue(1e300);
+    QTest::newRow("zoom: string") << "zoom" << QJsonValue("2");
+    QTest::newRow("zoomMax: 1e9") << "zoomMax" << QJsonValue(1e9);
+    QTest::newRow("zoomMax: 2 MiB string") << "zoomMax" << QJsonValue(huge);
+    QTest::newRow("resWidth: 99999") << "resWidth" << QJsonValue(99999);
+    QTest::newRow("resHeight: 2 MiB") << "resHeight" << QJsonValue(huge);
+    QTest::newRow("jpegQuality: 1000") << "jpegQuality" << QJsonValue(1000);
+    QTest::newRow("jpegQuality: 2 MiB") << "jpegQuality" << QJsonValue(huge);
+}
+
+void TstCameraControlViewModel::unknownReportsChangeNothing()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    CameraControlViewModel vm;
+    // A phone that first reported front lens, 4:3, zoom 2 of 8 with everything switched on.
+    vm.applyControls(json(R"({"torch": true, "focusLock": true, "exposureLock": true, "hdr": true,
+                             "hdrSupported": true, "torchAvailable": true, "lens": "front", "aspect": "4:3",
+                             "zoom": 2, "zoomMax": 8})"));
+    QSignalSpy patches(&vm, &CameraControlViewModel::controlPatch);
+    std::vector<std::unique_ptr<QSignalSpy>> notifies;
+    for (int i = vm.metaObject()->propertyOffset(); i < vm.metaObject()->propertyCount(); ++i)
+        notifies.push_back(std::make_unique<QSignalSpy>(&vm, vm.metaObject()->property(i).notifySignal()));
+    vm.applyControls(QJsonObject{{key, value}});
+    for (const auto& spy : notifies)
+        QVERIFY2(spy->isEmpty(), qPrintable(key + QStringLiteral(" changed a property")));
+    QVERIFY(patches.isEmpty());
+    QCOMPARE(vm.snapshot(), json(R"({"torch": true, "focusLock": true, "exposureLock": true, "hdr": true,
+                                    "aspect": "4:3", "resWidth": 1280, "resHeight": 720})"));
+    QVERIFY(vm.lensFront());
+    QCOMPARE(vm.zoom(), 2.0);
+    QCOMPARE(vm.zoomMax(), 8.0);
 }
 
 void TstCameraControlViewModel::resetRestoresInitialValues()

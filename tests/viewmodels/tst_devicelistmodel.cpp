@@ -122,7 +122,7 @@ private slots:
         QSignalSpy removed(m.get(), &DeviceListModel::rowsRemoved);
         for (int i = 0; i < 1000; ++i) {
             ++clock;
-            m->addOrUpdate(QString("fake-%1").arg(i), "Fake", "192.168.1.66", 8080);
+            m->addOrUpdate(QString("fake-%1").arg(i), "Fake", QString("192.168.2.%1").arg(i % 250), 8080);
             if (i % 10 == 0)
                 m->addOrUpdate("real", "Real phone", "192.168.1.7", 8080); // still beaconing
             QVERIFY(m->count() <= DeviceListModel::MAX_DEVICES);
@@ -143,6 +143,80 @@ private slots:
         m->addOrUpdate("real", "Real phone", "192.168.1.8", 8080);
         QVERIFY(m->lookupHost("real", host, port));
         QCOMPARE(host, QStringLiteral("192.168.1.8"));
+    }
+
+    // New ids from a few addresses. Bounds: no address holds more than MAX_DEVICES_PER_HOST rows; a phone
+    // alone on its address stays while it beacons, and the kept phone (connected or used last) stays even
+    // when it does not.
+    void churnFromFewAddresses_data()
+    {
+        QTest::addColumn<int>("hosts");
+        QTest::addColumn<int>("idsPerHost");
+        QTest::addColumn<bool>("realBeacons");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("realStays");
+        QTest::newRow("8 addresses, phone beaconing") << 8 << 40 << true << false << true;
+        QTest::newRow("1 address, phone beaconing") << 1 << 200 << true << false << true;
+        QTest::newRow("8 addresses, phone silent") << 8 << 40 << false << false << true;
+        QTest::newRow("40 addresses, phone beaconing") << 40 << 2 << true << false << true;
+        QTest::newRow("40 addresses, phone silent: goes") << 40 << 2 << false << false << false;
+        QTest::newRow("40 addresses, kept phone silent") << 40 << 2 << false << true << true;
+        QTest::newRow("200 addresses, kept phone silent") << 200 << 3 << false << true << true;
+    }
+    void churnFromFewAddresses()
+    {
+        QFETCH(int, hosts);
+        QFETCH(int, idsPerHost);
+        QFETCH(bool, realBeacons);
+        QFETCH(bool, kept);
+        QFETCH(bool, realStays);
+        auto m = makeModel();
+        m->addOrUpdate("real", "Real phone", "192.168.1.7", 8080);
+        if (kept)
+            m->keepDevice("real");
+        int serial = 0;
+        for (int round = 0; round < idsPerHost; ++round) {
+            for (int h = 0; h < hosts; ++h) {
+                ++clock;
+                m->addOrUpdate(QString("decoy-%1").arg(serial++), "Decoy",
+                               QString("10.0.%1.%2").arg(h / 250).arg(h % 250), 8080);
+                if (realBeacons && serial % 16 == 0)
+                    m->addOrUpdate("real", "Real phone", "192.168.1.7", 8080);
+                QVERIFY(m->count() <= DeviceListModel::MAX_DEVICES);
+            }
+        }
+        QHash<QString, int> rows;
+        for (int row = 0; row < m->count(); ++row)
+            ++rows[m->data(m->index(row), DeviceListModel::HostRole).toString()];
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            QVERIFY2(it.value() <= DeviceListModel::MAX_DEVICES_PER_HOST,
+                     qPrintable(QString("%1 rows from %2").arg(it.value()).arg(it.key())));
+        QString host;
+        int port = 0;
+        QCOMPARE(m->lookupHost("real", host, port), realStays);
+        if (realStays)
+            QVERIFY(!log->contains("dropping Real phone"));
+        // The newest decoy is listed: a full list makes room rather than refusing newcomers.
+        QVERIFY(m->lookupHost(QString("decoy-%1").arg(serial - 1), host, port));
+    }
+
+    // A phone that moves to an address that already has its share: the address's oldest other row goes.
+    void moveToAFullAddress()
+    {
+        auto m = makeModel();
+        for (int i = 0; i < DeviceListModel::MAX_DEVICES_PER_HOST; ++i) {
+            ++clock;
+            m->addOrUpdate(QString("there-%1").arg(i), "There", "10.0.0.9", 8080);
+        }
+        m->addOrUpdate("mover", "Mover", "10.0.0.1", 8080);
+        m->addOrUpdate("mover", "Mover", "10.0.0.9", 8080);
+        QCOMPARE(m->count(), DeviceListModel::MAX_DEVICES_PER_HOST);
+        QString host;
+        int port = 0;
+        QVERIFY(m->lookupHost("mover", host, port));
+        QCOMPARE(host, QStringLiteral("10.0.0.9"));
+        QVERIFY(!m->lookupHost("there-0", host, port));
+        QVERIFY(m->lookupHost("there-1", host, port));
     }
 
     void prunesOnItsOwnTimer()
