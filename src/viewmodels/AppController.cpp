@@ -454,6 +454,9 @@ QString AppController::saveSnapshot()
 
 void AppController::connectToDevice(const QString& name, const QString& host, int port, const QString& deviceId)
 {
+    // The phone in use (and later the last one used) keeps its row however full the list gets.
+    if (!deviceId.isEmpty())
+        m_devices->keepDevice(deviceId);
     m_lifecycle->connectToDevice(name, host, port, deviceId);
 }
 

@@ -361,6 +361,25 @@ private slots:
         dropPhone();
     }
 
+    // The phone picked from the list keeps its row while decoys from 40 addresses fill the list, even
+    // when its own beacons stop (its network went quiet, the connection is still up).
+    void connectedPhoneKeepsItsRow()
+    {
+        DeviceListModel* devices = c->devicesModel();
+        devices->addOrUpdate(QStringLiteral("phone-kept"), QStringLiteral("Kept phone"), QStringLiteral("127.0.0.1"),
+                             9);
+        connectPhone(QStringLiteral("phone-kept"));
+        for (int i = 0; i < 3 * DeviceListModel::MAX_DEVICES; ++i)
+            devices->addOrUpdate(QString("decoy-%1").arg(i), QStringLiteral("Decoy"),
+                                 QString("10.0.0.%1").arg(i % 40 + 1), 8080);
+        QString host;
+        int port = 0;
+        QVERIFY2(devices->lookupHost(QStringLiteral("phone-kept"), host, port),
+                 "the connected phone was dropped from a full device list");
+        c->disconnectDevice();
+        dropPhone();
+    }
+
     void activePageEmitsOnlyOnChange()
     {
         QSignalSpy spy(c, &AppController::activePageChanged);
