@@ -267,10 +267,10 @@ private slots:
         QTest::newRow("no version") << manifest("", good) << int(State::Error) << bad
                                     << "manifest missing version field";
         QTest::newRow("version with slash")
-            << manifest("9.0/../../x", good) << int(State::Error) << bad << "not a plain file name";
-        QTest::newRow("version ..") << manifest("..", good) << int(State::Error) << bad << "not a plain file name";
+            << manifest("9.0/../../x", good) << int(State::Error) << bad << "not a plain version";
+        QTest::newRow("version ..") << manifest("..", good) << int(State::Error) << bad << "not a plain version";
         QTest::newRow("version dots only")
-            << manifest("...", good) << int(State::Error) << bad << "not a plain file name";
+            << manifest("...", good) << int(State::Error) << bad << "not a plain version";
     }
     void manifestRules()
     {
