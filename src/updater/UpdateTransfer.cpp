@@ -2,6 +2,7 @@
 
 #include "base/Logger.h"
 #include "updater/InstallLayout.h"
+#include "updater/LinkSafeFs.h"
 #include "updater/UpdateManifest.h"
 
 #include <QFile>
@@ -15,7 +16,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -184,6 +187,7 @@ void UpdateTransfer::onManifestReply(QNetworkReply* reply)
 
 // Shared by the ready-read, progress and finished handlers of one request.
 struct UpdateTransfer::DownloadContext {
+    QString path; // of the .part file
     QFile part;
     qint64 resumeFrom = 0;
     qint64 written = 0; // bytes in the .part file
@@ -215,7 +219,7 @@ void UpdateTransfer::appendBody(DownloadContext& ctx, QNetworkReply* reply, qint
         if (n <= 0) {
             const int code = n < 0 ? errno : ENOSPC;
             ctx.cut = DownloadContext::Cut::WriteFailed;
-            ctx.cutDetail = QStringLiteral("cannot write %1: %2").arg(ctx.part.fileName(), lu::fileErrorText(code));
+            ctx.cutDetail = QStringLiteral("cannot write %1: %2").arg(ctx.path, lu::fileErrorText(code));
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
             return;
         }
@@ -244,20 +248,32 @@ void UpdateTransfer::startDownload()
 {
     const QString partPath = m_stagedPath + QStringLiteral(".part");
     auto ctx = std::make_shared<DownloadContext>();
-    ctx->part.setFileName(partPath);
-    const QFileInfo info(partPath);
-    bool opened = false;
-    // Unbuffered: every write reaches the file at once, so a full disk shows at the write that hit it.
-    if (info.exists() && info.size() > 0 && info.size() < m_expectedSize) {
-        ctx->resumeFrom = info.size();
-        opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
-    } else {
-        if (info.exists())
-            QFile::remove(partPath);
-        opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    ctx->path = partPath;
+    // Opened without following a link: one planted at the .part path would have its target taken for
+    // a partial download, truncated and overwritten.
+    struct stat st;
+    const bool exists = ::lstat(QFile::encodeName(partPath).constData(), &st) == 0;
+    if (exists && S_ISLNK(st.st_mode)) {
+        const QString why = lu::symLinkRefusal(partPath);
+        LU_WARN("Update: {}", why);
+        emit downloadFailed(Fault::Disk, QStringLiteral("cannot open staging .part for write: ") + why);
+        return;
     }
-    if (!opened) {
-        emit downloadFailed(Fault::Disk, QStringLiteral("cannot open staging .part for write: ") + partPath);
+    const qint64 partSize = exists && S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
+    if (partSize > 0 && partSize < m_expectedSize)
+        ctx->resumeFrom = partSize;
+    else if (exists)
+        QFile::remove(partPath);
+    const int fd = lu::openFileNoFollow(partPath, O_WRONLY | O_CREAT | (ctx->resumeFrom > 0 ? O_APPEND : O_TRUNC));
+    // Unbuffered: every write reaches the file at once, so a full disk shows at the write that hit it.
+    if (fd < 0 || !ctx->part.open(fd,
+                                  QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                      (ctx->resumeFrom > 0 ? QIODevice::Append : QIODevice::Truncate),
+                                  QFileDevice::AutoCloseHandle)) {
+        const QString why = errno == ELOOP ? lu::symLinkRefusal(partPath) : partPath;
+        if (fd >= 0)
+            ::close(fd);
+        emit downloadFailed(Fault::Disk, QStringLiteral("cannot open staging .part for write: ") + why);
         return;
     }
     ctx->written = ctx->resumeFrom;
@@ -336,7 +352,7 @@ void UpdateTransfer::startDownload()
 
 void UpdateTransfer::onDownloadReply(DownloadContext& ctx, QNetworkReply* reply)
 {
-    const QString partPath = ctx.part.fileName();
+    const QString partPath = ctx.path;
     switch (ctx.cut) {
     case DownloadContext::Cut::WriteFailed:
         QFile::remove(partPath);
