@@ -3,6 +3,7 @@
 #include "base/Logger.h"
 #include "updater/InstallLayout.h"
 #include "updater/LinkSafeFs.h"
+#include "updater/ReplyHeaderGuard.h"
 #include "updater/UpdateManifest.h"
 
 #include <QFile>
@@ -123,6 +124,7 @@ void UpdateTransfer::startManifestFetch()
         m_manifestAbort = reason;
         QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     };
+    connect(new ReplyHeaderGuard(reply), &ReplyHeaderGuard::exceeded, this, abortWith);
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, abortWith] {
         bool ok = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
@@ -155,7 +157,9 @@ void UpdateTransfer::onManifestReply(QNetworkReply* reply)
         emit manifestFailed(Fault::Oversized, m_manifestAbort);
         return;
     }
-    if (!m_manifestAbort.isEmpty() && !isTransient(reply)) {
+    // A server whose headers have no end is not asked again; nor is one that answered and then failed.
+    if (!m_manifestAbort.isEmpty() &&
+        (m_manifestAbort.startsWith(QLatin1String("response headers")) || !isTransient(reply))) {
         emit manifestFailed(Fault::Network, QStringLiteral("manifest fetch failed: ") + m_manifestAbort);
         return;
     }
@@ -194,7 +198,7 @@ struct UpdateTransfer::DownloadContext {
     bool rangeAccepted = false;
     bool restartedClean = false;
     // Why the client cut the request short; the finished handler acts on it.
-    enum class Cut { None, Oversized, WriteFailed, Stalled, Deadline } cut = Cut::None;
+    enum class Cut { None, Oversized, WriteFailed, Stalled, Deadline, HeadersTooLarge } cut = Cut::None;
     QString cutDetail;
 };
 
@@ -313,6 +317,8 @@ void UpdateTransfer::startDownload()
         ctx->cutDetail = detail;
         reply->abort();
     };
+    connect(new ReplyHeaderGuard(reply), &ReplyHeaderGuard::exceeded, reply,
+            [cutFor](const QString& detail) { cutFor(DownloadContext::Cut::HeadersTooLarge, detail); });
     auto* stall = new QTimer(reply);
     stall->setSingleShot(true);
     stall->start(stallMs);
@@ -357,6 +363,11 @@ void UpdateTransfer::onDownloadReply(DownloadContext& ctx, QNetworkReply* reply)
     case DownloadContext::Cut::WriteFailed:
         QFile::remove(partPath);
         emit downloadFailed(Fault::Disk, QStringLiteral("download failed: ") + ctx.cutDetail);
+        return;
+    case DownloadContext::Cut::HeadersTooLarge:
+        // Not asked again: a server whose headers have no end would only be fed more attempts.
+        QFile::remove(partPath);
+        emit downloadFailed(Fault::Network, QStringLiteral("download failed: ") + ctx.cutDetail);
         return;
     case DownloadContext::Cut::Oversized:
         LU_WARN("{}", ctx.cutDetail);

@@ -600,6 +600,95 @@ private slots:
             uptest::unmount(m_root);
     }
 
+    // The process's peak resident memory since the last reset (Linux: VmHWM, reset through clear_refs).
+    static qint64 peakRssKiB(bool reset)
+    {
+        if (reset) {
+            QFile refs("/proc/self/clear_refs");
+            if (refs.open(QIODevice::WriteOnly))
+                refs.write("5");
+        }
+        QFile status("/proc/self/status");
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
+
+    // Response headers past 64 KiB, at once or dripping, with an end or without: the reply is cut as
+    // soon as they pass the bound (not at the deadline), and not asked for again.
+    void hostileHeaders_data()
+    {
+        QTest::addColumn<QString>("target"); // "manifest" or "archive"
+        QTest::addColumn<qint64>("pad");     // bytes of header lines; -1: without end
+        QTest::addColumn<int>("lineBytes");
+        QTest::addColumn<int>("dripMs");
+        QTest::addColumn<QString>("logText"); // empty: the headers pass
+        const QString unending = "response headers exceed 65536 bytes (";
+        const QString refused = "response headers refused: none left after parsing";
+        QTest::newRow("manifest headers without end, at once") << "manifest" << qint64(-1) << 1024 << 0 << unending;
+        QTest::newRow("manifest headers of 100 KiB in 10 lines, at once")
+            << "manifest" << qint64(100 * 1024) << 10240 << 0 << "response headers exceed 65536 bytes (102";
+        QTest::newRow("manifest headers of 200 KiB in 200 lines, at once")
+            << "manifest" << qint64(200 * 1024) << 1024 << 0 << refused;
+        QTest::newRow("manifest headers without end, dripping") << "manifest" << qint64(-1) << 8192 << 1 << unending;
+        QTest::newRow("archive headers without end, at once") << "archive" << qint64(-1) << 1024 << 0 << unending;
+        QTest::newRow("archive headers of 200 KiB in 200 lines, dripping")
+            << "archive" << qint64(200 * 1024) << 1024 << 1 << refused;
+        QTest::newRow("archive headers of 100 KiB in 10 lines, dripping")
+            << "archive" << qint64(100 * 1024) << 10240 << 20 << "response headers exceed 65536 bytes (102";
+        QTest::newRow("headers of 60 KiB pass") << "archive" << qint64(60 * 1024) << 1024 << 0 << QString();
+    }
+    void hostileHeaders()
+    {
+        QFETCH(QString, target);
+        QFETCH(qint64, pad);
+        QFETCH(int, lineBytes);
+        QFETCH(int, dripMs);
+        QFETCH(QString, logText);
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.server.setHandler([&](const HttpRequest& r) {
+            const bool isManifest = r.path.endsWith("manifest.json");
+            HttpResponse a{200, isManifest ? site.manifestBody : m_r130.bytes};
+            if (isManifest == (target == "manifest")) {
+                a.headerPad = pad;
+                a.headerLineBytes = lineBytes;
+                a.headerDripMs = dripMs;
+            }
+            return a;
+        });
+        // Deadlines far above the time the bound takes: the headers' bound must be what ends it.
+        auto c = makeChecker(site.url(""), {60000, 60000, 60000});
+        const qint64 rssBefore = peakRssKiB(true);
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }, 90000));
+        if (target == "archive") {
+            QCOMPARE(c->state(), State::UpdateAvailable);
+            c->download();
+            QVERIFY(waitFor([&] { return settled(*c); }, 90000));
+        }
+        const qint64 rssGrowthMiB = (peakRssKiB(false) - rssBefore) / 1024;
+        if (logText.isEmpty()) {
+            QCOMPARE(c->state(), State::ReadyToApply);
+            QCOMPARE(site.server.headerBytesSent, pad);
+            return;
+        }
+        QCOMPARE(c->state(), State::Error);
+        QCOMPARE(c->statusText(), target == "manifest" ? QString("Could not check for updates — network error")
+                                                       : QString("Download failed — visit quillon.software"));
+        QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
+        QCOMPARE(site.count(target == "manifest" ? "/stable/manifest.json" : "/a.zip"), 1);
+        // What the server could hand over before the client stopped reading: the bound, the kernel's
+        // socket buffers and one poll's worth; far below what an unbounded read takes in a minute.
+        QVERIFY2(site.server.headerBytesSent < 64 << 20,
+                 qPrintable(QString("the server sent %1 bytes of headers").arg(site.server.headerBytesSent)));
+        QVERIFY2(rssGrowthMiB < 64, qPrintable(QString("peak memory grew by %1 MiB").arg(rssGrowthMiB)));
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
+    }
+
     // A disk that fills during the download: one clear failure, no retries into the full disk,
     // and the partial file is gone so the space comes back.
     void fullDiskDuringDownload()
