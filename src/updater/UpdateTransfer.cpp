@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -307,9 +308,12 @@ void UpdateTransfer::startDownload()
     // No byte for the stall limit, or the whole request over its deadline (generous for the size:
     // a slow line still finishes), and the request is cut.
     const int stallMs = m_limits.downloadStallMs > 0 ? m_limits.downloadStallMs : kDownloadStallMs;
-    const qint64 deadlineMs = m_limits.downloadDeadlineMs > 0
-                                  ? m_limits.downloadDeadlineMs
-                                  : kDownloadDeadlineBaseMs + m_expectedSize * 1000 / kDownloadSlowestBytesPerSecond;
+    // Capped to what a timer holds (24.8 days): a huge advertised size must not wrap it to nothing.
+    const qint64 deadlineMs =
+        m_limits.downloadDeadlineMs > 0
+            ? m_limits.downloadDeadlineMs
+            : qMin<qint64>(std::numeric_limits<int>::max(),
+                           kDownloadDeadlineBaseMs + m_expectedSize / kDownloadSlowestBytesPerSecond * 1000);
     auto cutFor = [ctx, reply](DownloadContext::Cut why, const QString& detail) {
         if (ctx->cut != DownloadContext::Cut::None)
             return;

@@ -838,6 +838,10 @@ private slots:
         QTest::newRow("503 every time") << "503" << 4 << "Update: download failed: ";
         QTest::newRow("404") << "404" << 1 << "Update: download failed: ";
         QTest::newRow("reset mid-body") << "reset" << 1 << "Update: download failed: ";
+        // 300 s + size / 32 KiB/s for this size is 2^32 + 50 ms: wrapped to an int it would cut every
+        // attempt after 50 ms.
+        QTest::newRow("advertised size past the timer's range")
+            << "huge" << 4 << "download size mismatch after retries";
     }
     void downloadFailures()
     {
@@ -845,10 +849,18 @@ private slots:
         QFETCH(int, archiveRequests);
         QFETCH(QString, logText);
         Site site(m_cert);
-        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        QJsonObject advertised = entry(site.url("/a.zip"), m_r130);
+        if (fault == "huge")
+            advertised["size"] = 140727659594.0;
+        site.manifestBody = manifest("1.3.0", advertised);
         site.server.setHandler([&](const HttpRequest& r) {
             if (r.path.endsWith("manifest.json"))
                 return HttpResponse{200, site.manifestBody};
+            if (fault == "huge") {
+                HttpResponse slow{200, QByteArray(60, 'x')};
+                slow.dripMs = 2;
+                return slow;
+            }
             if (fault == "short")
                 return HttpResponse{200, m_r130.bytes.chopped(1)};
             if (fault == "503")
@@ -870,6 +882,7 @@ private slots:
         QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
         QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
         QVERIFY(!QFileInfo::exists(staging() + "/1.3.0"));
+        QVERIFY2(!m_log->contains("download took longer than"), "the whole-download deadline cut the request");
         if (fault == "503")
             for (const char* d : {"retry 1 in 1000ms", "retry 2 in 2000ms", "retry 3 in 4000ms"})
                 QVERIFY2(m_log->contains(d), d);
