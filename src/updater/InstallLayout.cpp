@@ -187,13 +187,16 @@ bool isSelfUpdatable(const QString& root, const QString& runningExePath, QString
         return false;
     }
     QDir().mkpath(root);
-    QFile probe(joined(root, QStringLiteral(".write-probe")));
-    if (!probe.open(QIODevice::WriteOnly)) {
+    // A new file, never through a link left at the name (which is removed as a link).
+    const QByteArray probe = QFile::encodeName(joined(root, QStringLiteral(".write-probe")));
+    ::unlink(probe.constData());
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
         setErr(reason, QStringLiteral("install root rejected a write probe"));
         return false;
     }
-    probe.close();
-    probe.remove();
+    ::close(fd);
+    ::unlink(probe.constData());
     return true;
 }
 
@@ -378,7 +381,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
         setErr(err, QStringLiteral("%1 %2: %3").arg(QLatin1String(what), path, fileErrorText(code)));
         return false;
     };
-    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file, never through a link planted at the temporary name.
+    ::unlink(tmp.constData());
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return failWith("cannot create", errno);
     const char* p = content.constData();

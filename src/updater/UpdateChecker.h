@@ -1,5 +1,6 @@
 #pragma once
-// Lives on the GUI thread; process-wide singleton of its own (instance()), shared with QML.
+// Lives on the GUI thread (its unpacking runs on the global thread pool); process-wide singleton of its
+// own (instance()), shared with QML.
 // Self-update client: runs a check, download, verification and install in turn (each done by its own
 // class) and shows where it stands as the state, progress and status line QML displays.
 

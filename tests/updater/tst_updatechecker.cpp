@@ -1142,6 +1142,8 @@ private slots:
             << "versions/1.3.0/lib" << false << installing << "Launching lu-updater: ";
         QTest::newRow("the program of an unpacked version")
             << "versions/1.3.0/Lumenor" << true << installing << "Extracting ";
+        QTest::newRow("the install root's write probe")
+            << ".write-probe" << true << installing << "Launching lu-updater: ";
     }
     void plantedLinks()
     {
@@ -1184,7 +1186,7 @@ private slots:
         for (auto it = pictures.begin(); it != pictures.end(); ++it)
             QCOMPARE(readFile(home + "/Pictures/" + it.key()), it.value());
         if (status == QString("Installing update 1.3.0…")) {
-            // The link is gone with the stale directory; the version holds the archive's own files.
+            // The link is gone (removed as a link); the version holds the archive's own files.
             QVERIFY(!QFileInfo(m_root + "/" + link).isSymLink());
             QCOMPARE(readFile(lu::versionDir(m_root, "1.3.0") + "/Lumenor"), QByteArray("#!/bin/sh\n"));
         } else {
