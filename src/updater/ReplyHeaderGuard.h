@@ -20,7 +20,7 @@ public:
     // their end (a TLS handshake, the headers and, read ahead of them, a little of a body).
     static constexpr qint64 kMaxUnendedBytes = 1024 * 1024;
 
-    // Starts watching at once: make it right after the request is issued.
+    // Starts watching at once: make it right after the request is sent.
     explicit ReplyHeaderGuard(QNetworkReply* reply, qint64 maxHeaderBytes = kMaxHeaderBytes);
 
 signals:
