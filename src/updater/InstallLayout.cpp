@@ -1,5 +1,7 @@
 #include "updater/InstallLayout.h"
 
+#include "updater/LinkSafeFs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,47 +77,6 @@ bool entryIsDirectory(zip_t* za, zip_uint64_t index, const QString& name)
     if (opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFDIR)
         return true;
     return (attr & 0x10u) != 0; // MS-DOS directory bit, set by most writers on every platform
-}
-
-// An entry must not reach outside the destination through a symbolic link already on disk.
-bool passesThroughSymlink(const QString& destCanon, const QString& outPath)
-{
-    const QString rel = outPath.mid(destCanon.size());
-    const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString walk = destCanon.chopped(1);
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        walk += QLatin1Char('/') + parts.at(i);
-        if (QFileInfo(walk).isSymLink())
-            return true;
-    }
-    return false;
-}
-
-bool writeEntry(zip_t* za, zip_uint64_t index, const QString& outPath)
-{
-    zip_file_t* zf = zip_fopen_index(za, index, 0);
-    if (!zf)
-        return false;
-    // A link left at the path would redirect the write; replace it with a plain file.
-    if (QFileInfo(outPath).isSymLink())
-        QFile::remove(outPath);
-    QFile out(outPath);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    char buf[64 * 1024];
-    while (ok) {
-        const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        ok = out.write(buf, n) == n;
-    }
-    zip_fclose(zf);
-    if (out.isOpen())
-        out.close();
-    return ok && out.error() == QFileDevice::NoError;
 }
 
 bool isNamedExecutable(const QString& fileName)
@@ -226,23 +187,71 @@ bool isSelfUpdatable(const QString& root, const QString& runningExePath, QString
         return false;
     }
     QDir().mkpath(root);
-    QFile probe(joined(root, QStringLiteral(".write-probe")));
-    if (!probe.open(QIODevice::WriteOnly)) {
+    // A new file, never through a link left at the name (which is removed as a link).
+    const QByteArray probe = QFile::encodeName(joined(root, QStringLiteral(".write-probe")));
+    ::unlink(probe.constData());
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
         setErr(reason, QStringLiteral("install root rejected a write probe"));
         return false;
     }
-    probe.close();
-    probe.remove();
+    ::close(fd);
+    ::unlink(probe.constData());
     return true;
 }
 
 bool extractZip(const QString& zipPath, const QString& destDir, QString* err)
 {
-    if (!QDir().mkpath(destDir)) {
+    return extractZip(zipPath, destDir, ExtractBounds{}, {}, err);
+}
+
+namespace {
+
+enum class Walk { Ok, ThroughLink, Failed };
+
+// Opens (creating) each directory of `parts` below destFd in turn, never following a link.
+Walk openParents(int destFd, const QStringList& parts, qsizetype count, int* out)
+{
+    int fd = ::dup(destFd);
+    for (qsizetype i = 0; fd >= 0 && i < count; ++i) {
+        const QByteArray n = QFile::encodeName(parts.at(i));
+        if (::mkdirat(fd, n.constData(), 0755) != 0 && errno != EEXIST) {
+            ::close(fd);
+            return Walk::Failed;
+        }
+        struct stat st;
+        if (::fstatat(fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+            ::close(fd);
+            return Walk::ThroughLink;
+        }
+        const int next = ::openat(fd, n.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return errno == ELOOP ? Walk::ThroughLink : Walk::Failed;
+    *out = fd;
+    return Walk::Ok;
+}
+
+} // namespace
+
+bool extractZip(const QString& zipPath, const QString& destDir, const ExtractBounds& bounds,
+                const ExtractProgress& progress, QString* err)
+{
+    const QString destCanon = QDir::cleanPath(QDir(destDir).absolutePath()) + QLatin1Char('/');
+    if (!QDir().mkpath(QFileInfo(destCanon.chopped(1)).absolutePath()) ||
+        (::mkdir(QFile::encodeName(destCanon).constData(), 0755) != 0 && errno != EEXIST)) {
         setErr(err, QStringLiteral("cannot create dest dir: %1").arg(destDir));
         return false;
     }
-    const QString destCanon = QDir::cleanPath(QDir(destDir).absolutePath()) + QLatin1Char('/');
+    const UniqueFd dest(
+        ::open(QFile::encodeName(destCanon.chopped(1)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dest.fd < 0) {
+        setErr(err, errno == ELOOP ? QStringLiteral("dest dir is a symbolic link: %1").arg(destDir)
+                                   : QStringLiteral("cannot create dest dir: %1").arg(destDir));
+        return false;
+    }
 
     int zerr = 0;
     zip_t* za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &zerr);
@@ -250,8 +259,30 @@ bool extractZip(const QString& zipPath, const QString& destDir, QString* err)
         setErr(err, QStringLiteral("cannot open zip: %1").arg(zipPath));
         return false;
     }
-    bool ok = true;
     const zip_int64_t count = zip_get_num_entries(za, 0);
+    if (count > bounds.maxEntries) {
+        zip_discard(za);
+        setErr(err, QStringLiteral("archive holds %1 entries, more than %2").arg(count).arg(bounds.maxEntries));
+        return false;
+    }
+    // The declared sizes refuse an archive early and scale the progress; the bound itself is kept on
+    // the bytes actually written, since an entry may hold more than it declares.
+    qint64 declared = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            declared += qint64(qMin<zip_uint64_t>(st.size, zip_uint64_t(bounds.maxBytes) + 1));
+        if (declared > bounds.maxBytes) {
+            zip_discard(za);
+            setErr(err, QStringLiteral("archive unpacks to more than %1 bytes").arg(bounds.maxBytes));
+            return false;
+        }
+    }
+
+    bool ok = true;
+    qint64 written = 0;
+    char buf[64 * 1024];
     for (zip_int64_t i = 0; ok && i < count; ++i) {
         const auto index = zip_uint64_t(i);
         zip_stat_t st;
@@ -263,28 +294,71 @@ bool extractZip(const QString& zipPath, const QString& destDir, QString* err)
         }
         const QString name = QString::fromUtf8(st.name, qsizetype(qstrnlen(st.name, 512)));
         const QString outPath = QDir::cleanPath(joined(destDir, name));
-        if (!(outPath + QLatin1Char('/')).startsWith(destCanon) ||
-            passesThroughSymlink(destCanon, outPath + QLatin1Char('/'))) {
+        if (!(outPath + QLatin1Char('/')).startsWith(destCanon)) {
             setErr(err, QStringLiteral("zip entry escapes dest: %1").arg(name));
             ok = false;
             break;
         }
-        if (entryIsDirectory(za, index, name)) {
-            QDir().mkpath(outPath);
-            continue;
-        }
-        QDir().mkpath(QFileInfo(outPath).absolutePath());
-        // Link entries are written as plain files holding the link text: nothing ever points outside.
-        if (!writeEntry(za, index, outPath)) {
-            setErr(err, QStringLiteral("extract failed: %1").arg(name));
+        const QStringList parts = outPath.mid(destCanon.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const bool isDir = entryIsDirectory(za, index, name);
+        if (parts.isEmpty())
+            continue; // the destination itself
+        int parentFd = -1;
+        const Walk walk = openParents(dest.fd, parts, isDir ? parts.size() : parts.size() - 1, &parentFd);
+        if (walk != Walk::Ok) {
+            setErr(err, walk == Walk::ThroughLink ? QStringLiteral("zip entry escapes dest: %1").arg(name)
+                                                  : QStringLiteral("extract failed: %1").arg(name));
             ok = false;
             break;
         }
-        if (isNamedExecutable(QFileInfo(outPath).fileName())) {
-            QFile::setPermissions(outPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                               QFileDevice::ExeOther);
+        const UniqueFd parent(parentFd);
+        if (isDir)
+            continue;
+        // Whatever is left at the path (a file, a link) is replaced by a new plain file; links are
+        // written as plain files holding the link text, so nothing ever points outside.
+        const QByteArray leaf = QFile::encodeName(parts.last());
+        ::unlinkat(parent.fd, leaf.constData(), 0);
+        const bool executable = isNamedExecutable(parts.last());
+        const UniqueFd out(
+            ::openat(parent.fd, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        zip_file_t* zf = out.fd >= 0 ? zip_fopen_index(za, index, 0) : nullptr;
+        ok = zf != nullptr && (!executable || ::fchmod(out.fd, 0755) == 0);
+        qint64 entryBytes = 0;
+        QString why;
+        while (ok) {
+            const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            entryBytes += n;
+            written += n;
+            if ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(entryBytes) > st.size) {
+                why = QStringLiteral("zip entry %1 holds more than its declared %2 bytes").arg(name).arg(st.size);
+                ok = false;
+                break;
+            }
+            if (written > bounds.maxBytes) {
+                why = QStringLiteral("archive unpacks to more than %1 bytes").arg(bounds.maxBytes);
+                ok = false;
+                break;
+            }
+            for (const char* p = buf; ok && p < buf + n;) {
+                const ssize_t w = ::write(out.fd, p, size_t(buf + n - p));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                ok = w > 0;
+                p += qMax<ssize_t>(w, 0);
+            }
+            if (ok && progress && !progress(written, declared)) {
+                why = QStringLiteral("extraction cancelled");
+                ok = false;
+            }
         }
+        if (zf)
+            zip_fclose(zf);
+        if (!ok)
+            setErr(err, why.isEmpty() ? QStringLiteral("extract failed: %1").arg(name) : why);
     }
     zip_discard(za);
     return ok;
@@ -307,7 +381,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
         setErr(err, QStringLiteral("%1 %2: %3").arg(QLatin1String(what), path, fileErrorText(code)));
         return false;
     };
-    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file, never through a link planted at the temporary name.
+    ::unlink(tmp.constData());
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return failWith("cannot create", errno);
     const char* p = content.constData();

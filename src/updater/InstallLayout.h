@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace lu {
 
 // File names inside the tree, spelled once for both programs.
@@ -32,7 +34,17 @@ bool activateVersion(const QString& root, const QString& ver, QString* err = nul
 // Re-points a dangling `current` at the version directory the running program lives in.
 bool repairCurrentSymlinkIfDangling(const QString& root, const QString& runningExePath);
 bool isSelfUpdatable(const QString& root, const QString& runningExePath, QString* reason = nullptr);
-// Extracts every entry below destDir; never writes outside it and never creates a symbolic link.
+// What an archive may unpack to: bytes as written (not as declared) and entries.
+struct ExtractBounds {
+    qint64 maxBytes = qint64(4) << 30;
+    qint64 maxEntries = 20000; // a release holds a few hundred files
+};
+// Called as bytes are written (written so far, the declared total); false stops the extraction.
+using ExtractProgress = std::function<bool(qint64 written, qint64 declared)>;
+// Extracts every entry below destDir; never writes outside it, never follows a link (destDir itself
+// included) and never creates one. Stops at the first entry past a bound; what was written stays.
+bool extractZip(const QString& zipPath, const QString& destDir, const ExtractBounds& bounds,
+                const ExtractProgress& progress, QString* err = nullptr);
 bool extractZip(const QString& zipPath, const QString& destDir, QString* err = nullptr);
 
 // Writes through a temporary file, fsync and rename: readers see the old content or all of the new,

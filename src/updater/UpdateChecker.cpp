@@ -3,6 +3,7 @@
 #include "app/LumenorConfig.h"
 #include "base/Logger.h"
 #include "updater/InstallLayout.h"
+#include "updater/LinkSafeFs.h"
 #include "updater/UpdateInstaller.h"
 #include "updater/UpdateSignature.h"
 #include "updater/UpdateSigningKey.h"
@@ -19,6 +20,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 
 // A test compiles this file a second time with LU_SELF_UPDATE=0, as a distribution build would be.
@@ -73,6 +75,8 @@ UpdateChecker::UpdateChecker(UpdateTransfer* transfer, QObject* parent)
     connect(m_transfer, &UpdateTransfer::downloadProgress, this, &UpdateChecker::setProgress);
     connect(m_transfer, &UpdateTransfer::downloaded, this, &UpdateChecker::onDownloaded);
     connect(m_transfer, &UpdateTransfer::downloadFailed, this, &UpdateChecker::onDownloadFailed);
+    connect(&m_unpacking, &QFutureWatcherBase::progressValueChanged, this, &UpdateChecker::setProgress);
+    connect(&m_unpacking, &QFutureWatcherBase::finished, this, &UpdateChecker::onUnpacked);
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
     if (!selfUpdateEnabled()) {
@@ -89,6 +93,9 @@ bool UpdateChecker::selfUpdateEnabled()
 
 UpdateChecker::~UpdateChecker()
 {
+    // An unpacking still running is stopped; it removes what it wrote before it ends.
+    m_unpacking.cancel();
+    m_unpacking.waitForFinished();
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -361,6 +368,11 @@ void UpdateChecker::download()
     }
     // The staged archive is named after its version.
     m_stagedPath = QDir(dir).absoluteFilePath(m_latestVersion);
+    if (lu::isSymLink(m_stagedPath)) {
+        fail(
+            lu::symLinkRefusal(m_stagedPath), [] { return tr("Install failed — cannot write to disk"); }, false);
+        return;
+    }
     const QFileInfo staged(m_stagedPath);
     if (staged.exists() && staged.size() == m_package.size) {
         LU_INFO("Artifact already staged ({} bytes) — skipping download", staged.size());
@@ -445,8 +457,41 @@ void UpdateChecker::applyStaged()
         return;
     }
     const QString version = m_latestVersion;
-    QString detail;
-    switch (UpdateInstaller::install(m_stagedPath, version, runningExePath(), &detail)) {
+    setStatusText([version] { return tr("Unpacking update %1…").arg(version); });
+    setProgress(0);
+    setState(State::Applying);
+    m_unpackPending = true;
+    // Unpacking takes seconds for a real release: it runs on a worker so that the window stays live,
+    // and reports back through m_unpacking's signals.
+    const QString staged = m_stagedPath;
+    const qint64 size = m_package.size;
+    const QString exe = runningExePath();
+    m_unpacking.setFuture(QtConcurrent::run([staged, version, size, exe](QPromise<Unpacked>& promise) {
+        promise.setProgressRange(0, 100);
+        Unpacked unpacked;
+        unpacked.result = UpdateInstaller::unpack(
+            staged, version, size, exe,
+            [&promise](int percent) {
+                promise.setProgressValue(percent);
+                return !promise.isCanceled();
+            },
+            &unpacked.detail);
+        promise.addResult(unpacked);
+    }));
+}
+
+void UpdateChecker::onUnpacked()
+{
+    if (!m_unpackPending || m_unpacking.isCanceled() || m_unpacking.future().resultCount() < 1)
+        return;
+    m_unpackPending = false;
+    const Unpacked unpacked = m_unpacking.result();
+    const QString version = m_latestVersion;
+    QString detail = unpacked.detail;
+    UpdateInstaller::Result result = unpacked.result;
+    if (result == UpdateInstaller::Result::HelperStarted)
+        result = UpdateInstaller::handOver(version, &detail);
+    switch (result) {
     case UpdateInstaller::Result::NotSelfUpdatable:
         setStatusText(
             [version] { return tr("Update %1 is available — install it from ").arg(version) + websiteHost(); });
@@ -476,6 +521,7 @@ void UpdateChecker::applyStaged()
     case UpdateInstaller::Result::HelperStarted:
         break;
     }
+    setProgress(100);
     setStatusText([version] { return tr("Installing update %1…").arg(version); });
     setState(State::Applying);
     QCoreApplication::quit();
@@ -488,6 +534,9 @@ void UpdateChecker::applyPendingOnQuit()
     if (m_state == State::ReadyToApply) {
         LU_INFO("applyPendingOnQuit: applying staged update {} on shutdown", m_latestVersion);
         applyStaged();
+        // The event loop has ended: the unpacking's signals would never arrive, so it is waited for.
+        m_unpacking.waitForFinished();
+        onUnpacked();
         return;
     }
     LU_INFO("applyPendingOnQuit: nothing verified to apply (state {})", stateNumber(m_state));

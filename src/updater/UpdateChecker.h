@@ -1,12 +1,15 @@
 #pragma once
-// Lives on the GUI thread; process-wide singleton of its own (instance()), shared with QML.
+// Lives on the GUI thread (its unpacking runs on the global thread pool); process-wide singleton of its
+// own (instance()), shared with QML.
 // Self-update client: runs a check, download, verification and install in turn (each done by its own
 // class) and shows where it stands as the state, progress and status line QML displays.
 
+#include "updater/UpdateInstaller.h"
 #include "updater/UpdateManifest.h"
 #include "updater/UpdateTransfer.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -119,6 +122,7 @@ private:
     void onDownloadFailed(UpdateTransfer::Fault fault, const QString& detail);
     void verifyStaged();
     void applyStaged();
+    void onUnpacked();
     void fail(const QString& logDetail, StatusText status, bool removeStaged);
     QString runningExePath() const;
     void applyTestOverrides();
@@ -137,6 +141,13 @@ private:
     UpdateManifest::Package m_package;
     QString m_stagedPath;
     UpdateTransfer* m_transfer = nullptr;
+    // The unpacking of a verified archive, on a worker thread while the state is Applying.
+    struct Unpacked {
+        UpdateInstaller::Result result = UpdateInstaller::Result::UnpackFailed;
+        QString detail;
+    };
+    QFutureWatcher<Unpacked> m_unpacking;
+    bool m_unpackPending = false;
 
     QString m_baseUrl;
     QString m_publicKeyHex;

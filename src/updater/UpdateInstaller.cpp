@@ -2,6 +2,7 @@
 
 #include "base/Logger.h"
 #include "updater/InstallLayout.h"
+#include "updater/LinkSafeFs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
 namespace {
+
+// What an archive may unpack to, per byte of the archive: far above what compiled programs and
+// resources compress by, far below what a crafted archive does.
+constexpr qint64 kMaxUnpackRatio = 16;
 
 // The last version the helper (or the launcher) reported as failed, from the tail of update.log.
 QString lastFailedVersionInLog(const QString& root)
@@ -47,6 +56,10 @@ QString UpdateInstaller::stagingDir()
     if (root.isEmpty())
         return {};
     const QString dir = QDir(root).absoluteFilePath(QStringLiteral("staging"));
+    if (lu::isSymLink(dir)) {
+        LU_WARN("Update: {}", lu::symLinkRefusal(dir));
+        return {};
+    }
     if (!QDir().mkpath(dir))
         return {};
     return dir;
@@ -77,8 +90,8 @@ bool UpdateInstaller::loopGuardHolds(const QString& version)
     return false;
 }
 
-UpdateInstaller::Result UpdateInstaller::install(const QString& stagedPath, const QString& version,
-                                                 const QString& runningExe, QString* detail)
+UpdateInstaller::Result UpdateInstaller::unpack(const QString& stagedPath, const QString& version, qint64 archiveSize,
+                                                const QString& runningExe, const Progress& progress, QString* detail)
 {
     auto failWith = [detail](Result result, const QString& text) {
         if (detail)
@@ -91,51 +104,103 @@ UpdateInstaller::Result UpdateInstaller::install(const QString& stagedPath, cons
         LU_WARN("Self-update not possible ({}); deferring to installer", reason);
         return failWith(Result::NotSelfUpdatable, reason);
     }
+    // Everything below the root is reached through descriptors opened without following links.
+    const lu::UniqueFd rootFd(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const lu::UniqueFd versionsFd(rootFd.fd < 0 ? -1
+                                                : lu::openDirNoFollow(rootFd.fd, QStringLiteral("versions"), true));
+    const lu::UniqueFd stagingFd(rootFd.fd < 0 ? -1 : lu::openDirNoFollow(rootFd.fd, QStringLiteral("staging"), true));
+    for (const auto& [fd, path] : {std::pair{versionsFd.fd, lu::versionsDir(root)},
+                                   std::pair{stagingFd.fd, QDir(root).filePath(QStringLiteral("staging"))}}) {
+        if (fd >= 0)
+            continue;
+        const QString why = lu::isSymLink(path) ? lu::symLinkRefusal(path) : QStringLiteral("cannot open %1").arg(path);
+        LU_WARN("Update: {}", why);
+        return failWith(Result::CannotWrite, why);
+    }
     const QString verDir = lu::versionDir(root, version);
+    if (lu::isSymLink(verDir)) {
+        const QString why = lu::symLinkRefusal(verDir);
+        LU_WARN("Update: {}", why);
+        return failWith(Result::CannotWrite, why);
+    }
     const QString exe = lu::appExeName();
     bool present = false;
-    const bool reusable = QFileInfo::exists(QDir(verDir).filePath(exe)) && archiveVersion(verDir, &present) == version;
+    const QFileInfo exeInfo(QDir(verDir).filePath(exe));
+    const bool reusable = exeInfo.isFile() && !exeInfo.isSymLink() && archiveVersion(verDir, &present) == version;
     if (reusable) {
         LU_INFO("Version {} already extracted — reusing", version);
-    } else {
-        const QString extractDir = QDir(root).absoluteFilePath(QStringLiteral("staging/_extract-") + version);
-        QDir(extractDir).removeRecursively();
-        LU_INFO("Extracting {} -> {}", stagedPath, extractDir);
-        QString error;
-        if (!lu::extractZip(stagedPath, extractDir, &error)) {
-            QDir(extractDir).removeRecursively();
-            return failWith(Result::UnpackFailed, QStringLiteral("extraction failed: ") + error);
-        }
-        if (!QFileInfo::exists(QDir(extractDir).filePath(exe))) {
-            QDir(extractDir).removeRecursively();
-            return failWith(Result::Malformed, QStringLiteral("extracted archive has no ") + exe);
-        }
-        // A validly signed older archive offered under a newer version text must not be installed.
-        const QString packaged = archiveVersion(extractDir, &present);
-        if (!present || packaged != version) {
-            QDir(extractDir).removeRecursively();
-            return failWith(
-                Result::Malformed,
-                present
-                    ? QStringLiteral("archive VERSION '%1' does not match offered version '%2'").arg(packaged, version)
-                    : QStringLiteral("extracted archive has no VERSION file (offered version '%1')").arg(version));
-        }
-        QDir().mkpath(lu::versionsDir(root));
-        QDir(verDir).removeRecursively();
-        if (!QDir().rename(extractDir, verDir)) {
-            QDir(extractDir).removeRecursively();
-            return failWith(Result::CannotWrite,
-                            QStringLiteral("could not move extracted version into place: ") + verDir);
-        }
+        return Result::HelperStarted;
     }
 
+    const QString extractName = QStringLiteral("_extract-") + version;
+    const QString extractDir = QDir(root).absoluteFilePath(QStringLiteral("staging/") + extractName);
+    QString error;
+    if (!lu::removeTreeAt(stagingFd.fd, extractName, &error)) {
+        const QString why = lu::isSymLink(extractDir) ? lu::symLinkRefusal(extractDir) : error;
+        LU_WARN("Update: {}", why);
+        return failWith(Result::CannotWrite, why);
+    }
+    // Removes what a refused unpacking left; the extraction directory is ours at this point.
+    auto discard = [&] {
+        QString why;
+        if (!lu::removeTreeAt(stagingFd.fd, extractName, &why))
+            LU_WARN("Could not remove {}: {}", extractDir, why);
+    };
+    lu::ExtractBounds bounds;
+    bounds.maxBytes = qBound<qint64>(0, archiveSize, bounds.maxBytes / kMaxUnpackRatio) * kMaxUnpackRatio;
+    LU_INFO("Extracting {} -> {} (at most {} bytes, {} entries)", stagedPath, extractDir, bounds.maxBytes,
+            bounds.maxEntries);
+    int lastPercent = -1;
+    const auto onWritten = [&](qint64 written, qint64 declared) {
+        const int percent = declared > 0 ? int(qMin<qint64>(100, written * 100 / declared)) : 0;
+        if (percent == lastPercent || !progress)
+            return true;
+        lastPercent = percent;
+        return progress(percent);
+    };
+    if (!lu::extractZip(stagedPath, extractDir, bounds, onWritten, &error)) {
+        discard();
+        return failWith(Result::UnpackFailed, QStringLiteral("extraction failed: ") + error);
+    }
+    if (!QFileInfo::exists(QDir(extractDir).filePath(exe))) {
+        discard();
+        return failWith(Result::Malformed, QStringLiteral("extracted archive has no ") + exe);
+    }
+    // A validly signed older archive offered under a newer version text must not be installed.
+    const QString packaged = archiveVersion(extractDir, &present);
+    if (!present || packaged != version) {
+        discard();
+        return failWith(
+            Result::Malformed,
+            present ? QStringLiteral("archive VERSION '%1' does not match offered version '%2'").arg(packaged, version)
+                    : QStringLiteral("extracted archive has no VERSION file (offered version '%1')").arg(version));
+    }
+    const QByteArray extractBytes = QFile::encodeName(extractName);
+    const QByteArray versionBytes = QFile::encodeName(version);
+    if (!lu::removeTreeAt(versionsFd.fd, version, &error) ||
+        ::renameat(stagingFd.fd, extractBytes.constData(), versionsFd.fd, versionBytes.constData()) != 0) {
+        discard();
+        return failWith(Result::CannotWrite, QStringLiteral("could not move extracted version into place: ") + verDir);
+    }
+    return Result::HelperStarted;
+}
+
+UpdateInstaller::Result UpdateInstaller::handOver(const QString& version, QString* detail)
+{
+    auto failWith = [detail](Result result, const QString& text) {
+        if (detail)
+            *detail = text;
+        return result;
+    };
+    const QString root = lu::installRoot();
+    const QString verDir = lu::versionDir(root, version);
     const QString oldDir = lu::resolveCurrent(root);
     const QString helper = QDir(root).absoluteFilePath(QStringLiteral("lu-updater"));
     if (!QFileInfo::exists(helper))
         return failWith(Result::HelperMissing, QStringLiteral("lu-updater helper missing at ") + helper);
     const QString pid = QString::number(QCoreApplication::applicationPid());
     LU_INFO("Launching lu-updater: {} [old={} new={} root={} pid={}]", helper, oldDir, verDir, root, pid);
-    const QStringList args{oldDir, verDir, root, pid, QDir(verDir).filePath(exe)};
+    const QStringList args{oldDir, verDir, root, pid, QDir(verDir).filePath(lu::appExeName())};
     if (!QProcess::startDetached(helper, args, root))
         return failWith(Result::HelperNotStarted, QStringLiteral("could not spawn lu-updater helper"));
     return Result::HelperStarted;

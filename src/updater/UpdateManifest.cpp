@@ -1,6 +1,7 @@
 #include "updater/UpdateManifest.h"
 
 #include "base/Logger.h"
+#include "updater/InstallLayout.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,16 +13,20 @@
 
 namespace {
 
-// The version names a directory and a file in the install tree: it must be one plain path component.
-bool isPlainFileName(const QString& v)
+// The offered version as log and status text may show it: controls, format characters (bidi
+// overrides) and anything past 64 characters escaped, so a hostile text cannot forge or reorder a line.
+QString printable(const QString& v)
 {
-    if (v.contains(QLatin1Char('/')) || v.contains(QLatin1Char('\\')) || v.contains(QChar(0)))
-        return false;
-    for (const QChar c : v) {
-        if (c != QLatin1Char('.'))
-            return true;
+    QString out;
+    for (const QChar c : v.left(64)) {
+        const auto cat = c.category();
+        if (cat == QChar::Other_Control || cat == QChar::Other_Format || cat == QChar::Separator_Line ||
+            cat == QChar::Separator_Paragraph || c.isSurrogate())
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
     }
-    return false;
+    return v.size() > 64 ? out + QStringLiteral("…") : out;
 }
 
 // "size" is a positive whole number of bytes, as a JSON number or a decimal string; anything else
@@ -95,9 +100,11 @@ UpdateManifest UpdateManifest::read(const QByteArray& body, const QString& curre
     const QString minVersion = manifest.value(QLatin1String("min_version")).toString();
     if (version.isEmpty())
         return m.reject(Verdict::Malformed, QStringLiteral("manifest missing version field"));
-    if (!isPlainFileName(version))
+    // The version names a directory and a file in the install tree and appears in the status line:
+    // the one plain-version rule of the install tree and lu-updater, before anything uses it.
+    if (!lu::isPlainVersion(version))
         return m.reject(Verdict::Malformed,
-                        QStringLiteral("manifest version '%1' is not a plain file name").arg(version));
+                        QStringLiteral("manifest version '%1' is not a plain version").arg(printable(version)));
     m.m_version = version;
     m.m_notesUrl = manifest.value(QLatin1String("notes_url")).toString();
     if (!minVersion.isEmpty() && versionNewer(minVersion, currentVersion))

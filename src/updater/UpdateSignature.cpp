@@ -2,9 +2,15 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
 #include <openssl/evp.h>
+
+namespace {
+
+// Hashing walks the mapping in slices, so that it never asks for more than this at once.
+constexpr qint64 kHashSliceBytes = 1024 * 1024;
+
+} // namespace
 
 UpdateSignature::Result UpdateSignature::check(const QString& path, const UpdateManifest::Package& package,
                                                const QString& publicKeyHex, QString* detail)
@@ -14,24 +20,28 @@ UpdateSignature::Result UpdateSignature::check(const QString& path, const Update
             *detail = text;
         return result;
     };
-    const qint64 size = QFileInfo(path).size();
+    // One open file for the size, the hash and the signature: all three are about the same bytes.
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (!opened && file.exists())
+        return failWith(Result::Unreadable, QStringLiteral("could not read staged file for hashing"));
+    const qint64 size = opened ? file.size() : 0;
     if (size != package.size)
         return failWith(Result::SizeMismatch,
                         QStringLiteral("size mismatch: got %1, expected %2").arg(size).arg(package.size));
-    bool readOk = false;
-    const QByteArray digest = sha256File(path, &readOk);
-    if (!readOk)
+    // Mapped rather than read: Ed25519 signs the whole message (no digest of it), and a mapping
+    // gives it the archive without a copy on the heap.
+    const uchar* data = size > 0 ? file.map(0, size) : nullptr;
+    if (!data)
         return failWith(Result::Unreadable, QStringLiteral("could not read staged file for hashing"));
-    const QString hex = QString::fromLatin1(digest.toHex());
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), size);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (qint64 at = 0; at < size; at += kHashSliceBytes)
+        hash.addData(bytes.sliced(at, qMin(kHashSliceBytes, size - at)));
+    const QString hex = QString::fromLatin1(hash.result().toHex());
     if (hex != package.sha256)
         return failWith(Result::ChecksumMismatch,
                         QStringLiteral("SHA-256 mismatch: got ") + hex + QStringLiteral(" expected ") + package.sha256);
-    // Ed25519 signs the message itself, not a digest of it: the whole archive is read.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failWith(Result::Unreadable, QStringLiteral("could not reopen staged file for signature check"));
-    const QByteArray bytes = file.readAll();
-    file.close();
     const QByteArray publicKey = QByteArray::fromHex(publicKeyHex.toLatin1());
     if (publicKey.size() != 32)
         return failWith(Result::BadKey, QStringLiteral("embedded pubkey is not 32 bytes — build misconfigured"));
@@ -40,17 +50,7 @@ UpdateSignature::Result UpdateSignature::check(const QString& path, const Update
     return Result::Valid;
 }
 
-QByteArray UpdateSignature::sha256File(const QString& path, bool* ok)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const bool good = file.open(QIODevice::ReadOnly) && hash.addData(&file) && file.error() == QFileDevice::NoError;
-    if (ok)
-        *ok = good;
-    return good ? hash.result() : QByteArray();
-}
-
-bool UpdateSignature::verifyEd25519(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey)
+bool UpdateSignature::verifyEd25519(QByteArrayView data, const QByteArray& signature, const QByteArray& publicKey)
 {
     if (publicKey.size() != 32 || signature.size() != 64)
         return false;

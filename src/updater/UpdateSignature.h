@@ -6,6 +6,7 @@
 #include "updater/UpdateManifest.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class UpdateSignature {
@@ -16,6 +17,5 @@ public:
     static Result check(const QString& path, const UpdateManifest::Package& package, const QString& publicKeyHex,
                         QString* detail);
 
-    static QByteArray sha256File(const QString& path, bool* ok = nullptr);
-    static bool verifyEd25519(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey);
+    static bool verifyEd25519(QByteArrayView data, const QByteArray& signature, const QByteArray& publicKey);
 };

@@ -2,6 +2,8 @@
 
 #include "base/Logger.h"
 #include "updater/InstallLayout.h"
+#include "updater/LinkSafeFs.h"
+#include "updater/ReplyHeaderGuard.h"
 #include "updater/UpdateManifest.h"
 
 #include <QFile>
@@ -15,7 +17,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
+#include <limits>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -120,6 +125,7 @@ void UpdateTransfer::startManifestFetch()
         m_manifestAbort = reason;
         QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     };
+    connect(new ReplyHeaderGuard(reply), &ReplyHeaderGuard::exceeded, this, abortWith);
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, abortWith] {
         bool ok = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
@@ -152,7 +158,9 @@ void UpdateTransfer::onManifestReply(QNetworkReply* reply)
         emit manifestFailed(Fault::Oversized, m_manifestAbort);
         return;
     }
-    if (!m_manifestAbort.isEmpty() && !isTransient(reply)) {
+    // A server whose headers have no end is not asked again; nor is one that answered and then failed.
+    if (!m_manifestAbort.isEmpty() &&
+        (m_manifestAbort.startsWith(QLatin1String("response headers")) || !isTransient(reply))) {
         emit manifestFailed(Fault::Network, QStringLiteral("manifest fetch failed: ") + m_manifestAbort);
         return;
     }
@@ -184,13 +192,14 @@ void UpdateTransfer::onManifestReply(QNetworkReply* reply)
 
 // Shared by the ready-read, progress and finished handlers of one request.
 struct UpdateTransfer::DownloadContext {
+    QString path; // of the .part file
     QFile part;
     qint64 resumeFrom = 0;
     qint64 written = 0; // bytes in the .part file
     bool rangeAccepted = false;
     bool restartedClean = false;
     // Why the client cut the request short; the finished handler acts on it.
-    enum class Cut { None, Oversized, WriteFailed, Stalled, Deadline } cut = Cut::None;
+    enum class Cut { None, Oversized, WriteFailed, Stalled, Deadline, HeadersTooLarge } cut = Cut::None;
     QString cutDetail;
 };
 
@@ -215,7 +224,7 @@ void UpdateTransfer::appendBody(DownloadContext& ctx, QNetworkReply* reply, qint
         if (n <= 0) {
             const int code = n < 0 ? errno : ENOSPC;
             ctx.cut = DownloadContext::Cut::WriteFailed;
-            ctx.cutDetail = QStringLiteral("cannot write %1: %2").arg(ctx.part.fileName(), lu::fileErrorText(code));
+            ctx.cutDetail = QStringLiteral("cannot write %1: %2").arg(ctx.path, lu::fileErrorText(code));
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
             return;
         }
@@ -244,20 +253,32 @@ void UpdateTransfer::startDownload()
 {
     const QString partPath = m_stagedPath + QStringLiteral(".part");
     auto ctx = std::make_shared<DownloadContext>();
-    ctx->part.setFileName(partPath);
-    const QFileInfo info(partPath);
-    bool opened = false;
-    // Unbuffered: every write reaches the file at once, so a full disk shows at the write that hit it.
-    if (info.exists() && info.size() > 0 && info.size() < m_expectedSize) {
-        ctx->resumeFrom = info.size();
-        opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
-    } else {
-        if (info.exists())
-            QFile::remove(partPath);
-        opened = ctx->part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    ctx->path = partPath;
+    // Opened without following a link: one planted at the .part path would have its target taken for
+    // a partial download, truncated and overwritten.
+    struct stat st;
+    const bool exists = ::lstat(QFile::encodeName(partPath).constData(), &st) == 0;
+    if (exists && S_ISLNK(st.st_mode)) {
+        const QString why = lu::symLinkRefusal(partPath);
+        LU_WARN("Update: {}", why);
+        emit downloadFailed(Fault::Disk, QStringLiteral("cannot open staging .part for write: ") + why);
+        return;
     }
-    if (!opened) {
-        emit downloadFailed(Fault::Disk, QStringLiteral("cannot open staging .part for write: ") + partPath);
+    const qint64 partSize = exists && S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
+    if (partSize > 0 && partSize < m_expectedSize)
+        ctx->resumeFrom = partSize;
+    else if (exists)
+        QFile::remove(partPath);
+    const int fd = lu::openFileNoFollow(partPath, O_WRONLY | O_CREAT | (ctx->resumeFrom > 0 ? O_APPEND : O_TRUNC));
+    // Unbuffered: every write reaches the file at once, so a full disk shows at the write that hit it.
+    if (fd < 0 || !ctx->part.open(fd,
+                                  QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                      (ctx->resumeFrom > 0 ? QIODevice::Append : QIODevice::Truncate),
+                                  QFileDevice::AutoCloseHandle)) {
+        const QString why = errno == ELOOP ? lu::symLinkRefusal(partPath) : partPath;
+        if (fd >= 0)
+            ::close(fd);
+        emit downloadFailed(Fault::Disk, QStringLiteral("cannot open staging .part for write: ") + why);
         return;
     }
     ctx->written = ctx->resumeFrom;
@@ -287,9 +308,12 @@ void UpdateTransfer::startDownload()
     // No byte for the stall limit, or the whole request over its deadline (generous for the size:
     // a slow line still finishes), and the request is cut.
     const int stallMs = m_limits.downloadStallMs > 0 ? m_limits.downloadStallMs : kDownloadStallMs;
-    const qint64 deadlineMs = m_limits.downloadDeadlineMs > 0
-                                  ? m_limits.downloadDeadlineMs
-                                  : kDownloadDeadlineBaseMs + m_expectedSize * 1000 / kDownloadSlowestBytesPerSecond;
+    // Capped to what a timer holds (24.8 days): a huge advertised size must not wrap it to nothing.
+    const qint64 deadlineMs =
+        m_limits.downloadDeadlineMs > 0
+            ? m_limits.downloadDeadlineMs
+            : qMin<qint64>(std::numeric_limits<int>::max(),
+                           kDownloadDeadlineBaseMs + m_expectedSize / kDownloadSlowestBytesPerSecond * 1000);
     auto cutFor = [ctx, reply](DownloadContext::Cut why, const QString& detail) {
         if (ctx->cut != DownloadContext::Cut::None)
             return;
@@ -297,6 +321,8 @@ void UpdateTransfer::startDownload()
         ctx->cutDetail = detail;
         reply->abort();
     };
+    connect(new ReplyHeaderGuard(reply), &ReplyHeaderGuard::exceeded, reply,
+            [cutFor](const QString& detail) { cutFor(DownloadContext::Cut::HeadersTooLarge, detail); });
     auto* stall = new QTimer(reply);
     stall->setSingleShot(true);
     stall->start(stallMs);
@@ -336,11 +362,16 @@ void UpdateTransfer::startDownload()
 
 void UpdateTransfer::onDownloadReply(DownloadContext& ctx, QNetworkReply* reply)
 {
-    const QString partPath = ctx.part.fileName();
+    const QString partPath = ctx.path;
     switch (ctx.cut) {
     case DownloadContext::Cut::WriteFailed:
         QFile::remove(partPath);
         emit downloadFailed(Fault::Disk, QStringLiteral("download failed: ") + ctx.cutDetail);
+        return;
+    case DownloadContext::Cut::HeadersTooLarge:
+        // Not asked again: a server whose headers have no end would only be fed more attempts.
+        QFile::remove(partPath);
+        emit downloadFailed(Fault::Network, QStringLiteral("download failed: ") + ctx.cutDetail);
         return;
     case DownloadContext::Cut::Oversized:
         LU_WARN("{}", ctx.cutDetail);

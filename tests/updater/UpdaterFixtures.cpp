@@ -335,6 +335,11 @@ void ScriptedHttpsServer::serve(QSslSocket* socket)
         out += "Connection: close\r\n";
         for (const auto& h : resp.headers)
             out += h.first + ": " + h.second + "\r\n";
+        if (resp.headerPad != 0) {
+            socket->write(out);
+            padHeaders(socket, resp, "\r\n" + resp.body);
+            return;
+        }
         out += "\r\n";
         if (resp.endless) {
             socket->write(out);
@@ -379,6 +384,47 @@ void ScriptedHttpsServer::serve(QSslSocket* socket)
         socket->write(out);
         socket->disconnectFromHost();
     });
+}
+
+void ScriptedHttpsServer::padHeaders(QSslSocket* socket, const HttpResponse& resp, const QByteArray& rest)
+{
+    const QByteArray line = "X-Pad: " + QByteArray(resp.headerLineBytes - 9, 'p') + "\r\n";
+    auto sent = std::make_shared<qint64>(0);
+    auto ended = std::make_shared<bool>(false);
+    const qint64 total = resp.headerPad;
+    // Writes one more line; false once the padding is complete and the rest has been sent.
+    auto one = [this, socket, sent, ended, total, line, rest] {
+        if (*ended || socket->state() != QAbstractSocket::ConnectedState)
+            return false;
+        if (total >= 0 && *sent >= total) {
+            *ended = true;
+            socket->write(rest);
+            socket->disconnectFromHost();
+            return false;
+        }
+        socket->write(line);
+        *sent += line.size();
+        headerBytesSent += line.size();
+        return true;
+    };
+    if (resp.headerDripMs > 0) {
+        auto* drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [drip, one] {
+            if (!one())
+                drip->stop();
+        });
+        drip->start(resp.headerDripMs);
+        return;
+    }
+    // At once, with a bounded amount queued: the client decides how much it reads.
+    auto pump = [socket, one] {
+        while (socket->bytesToWrite() + socket->encryptedBytesToWrite() < 512 * 1024) {
+            if (!one())
+                return;
+        }
+    };
+    connect(socket, &QSslSocket::encryptedBytesWritten, socket, pump);
+    pump();
 }
 
 } // namespace uptest

@@ -91,6 +91,11 @@ struct HttpResponse {
     qint64 cutAfter = -1; // when >= 0: send the full Content-Length, then only this many body bytes, then reset
     int dripMs = 0;       // when > 0: send the body one byte every dripMs
     bool endless = false; // no Content-Length, and body bytes for as long as the client reads
+    // When != 0: header lines of headerLineBytes after the others, this many bytes of them (-1: without end, for
+    // as long as the client reads), at once or, with headerDripMs, one line every headerDripMs.
+    qint64 headerPad = 0;
+    int headerDripMs = 0;
+    int headerLineBytes = 1024;
 };
 
 class ScriptedHttpsServer : public QObject {
@@ -104,10 +109,12 @@ public:
     QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
     void setHandler(Handler h) { m_handler = std::move(h); }
     QList<HttpRequest> requests;
-    qint64 bytesStreamed = 0; // body bytes handed to endless responses
+    qint64 bytesStreamed = 0;   // body bytes handed to endless responses
+    qint64 headerBytesSent = 0; // padding header bytes handed to the sockets
 
 private:
     void serve(QSslSocket* socket);
+    void padHeaders(QSslSocket* socket, const HttpResponse& resp, const QByteArray& rest);
     std::unique_ptr<QSslServer> m_server;
     Handler m_handler;
 };

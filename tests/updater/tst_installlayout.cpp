@@ -281,6 +281,26 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("1.3.0"));
     }
+
+    // A link planted at the temporary name is not written through: its target keeps its content.
+    void atomicWriteIgnoresPlantedLink()
+    {
+        const QString target = m_tmp.path() + "/notes.txt";
+        QFile notes(target);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("my notes\n");
+        notes.close();
+        const QString path = m_tmp.path() + "/planted-record";
+        QVERIFY(QFile::link(target, path + ".tmp." + QString::number(QCoreApplication::applicationPid())));
+        QString err;
+        QVERIFY2(lu::writeFileAtomically(path, "1.3.0", &err), qPrintable(err));
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QCOMPARE(notes.readAll(), QByteArray("my notes\n"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("1.3.0"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+    }
 };
 
 int main(int argc, char** argv)

@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 using State = UpdateChecker::State;
@@ -47,11 +48,18 @@ private:
     Release m_r130; // a genuine 1.3.0
     Release m_r120; // a genuine, validly signed 1.2.0
 
-    Release makeRelease(const QString& version, const QList<uptest::ZipEntry>& entries, const uptest::SigningKey& key)
+    // patch, when given, rewrites the archive's bytes before they are signed.
+    Release makeRelease(const QString& version, const QList<uptest::ZipEntry>& entries, const uptest::SigningKey& key,
+                        const std::function<void(QByteArray&)>& patch = {})
     {
         Release r;
         r.path = m_tmp.path() + "/Lumenor-" + version + "-" + QString::number(++m_case) + ".zip";
         uptest::writeZip(r.path, entries);
+        if (patch) {
+            QByteArray bytes = readFile(r.path);
+            patch(bytes);
+            writeFile(r.path, bytes);
+        }
         QFile f(r.path);
         f.open(QIODevice::ReadOnly);
         r.bytes = f.readAll();
@@ -63,6 +71,23 @@ private:
     {
         return {{"Lumenor", "#!/bin/sh\n"}, {"lumenor.sh", "#!/bin/sh\n"}, {"lu-updater", "#!/bin/sh\n"},
                 {"lumenor.rcc", "rcc"},     {"VERSION", version + "\n"},   {"lib/", {}, true}};
+    }
+
+    // Rewrites the uncompressed size that the local and the central header of entry `name` declare
+    // (zip format: offset 22 after "PK\3\4", offset 24 after "PK\1\2", little-endian 32 bits).
+    static void declareSize(QByteArray& zip, const QByteArray& name, quint32 size)
+    {
+        const QList<QPair<QByteArray, int>> headers{{QByteArray("PK\x03\x04", 4), 22},
+                                                    {QByteArray("PK\x01\x02", 4), 24}};
+        for (const auto& [signature, sizeAt] : headers) {
+            const int nameAt = signature.at(2) == 3 ? 30 : 46;
+            for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 1)) {
+                if (zip.mid(at + nameAt, name.size()) != name)
+                    continue;
+                for (int i = 0; i < 4; ++i)
+                    zip[at + sizeAt + i] = char((size >> (8 * i)) & 0xff);
+            }
+        }
     }
 
     static QByteArray manifest(const QString& version, const QJsonObject& entry, const QJsonObject& extra = {})
@@ -108,10 +133,16 @@ private:
         }
         return true;
     }
+    // Applying, with the archive still being unpacked on the worker.
+    static bool unpacking(const UpdateChecker& c)
+    {
+        return c.state() == State::Applying && c.statusText().startsWith("Unpacking update");
+    }
     static bool settled(const UpdateChecker& c)
     {
         const State s = c.state();
-        return s != State::Idle && s != State::Checking && s != State::Downloading && s != State::Verifying;
+        return s != State::Idle && s != State::Checking && s != State::Downloading && s != State::Verifying &&
+               !unpacking(c);
     }
     static const char* name(State s) { return QMetaEnum::fromType<State>().valueToKey(int(s)); }
     QString staging() const { return m_root + "/staging"; }
@@ -267,10 +298,10 @@ private slots:
         QTest::newRow("no version") << manifest("", good) << int(State::Error) << bad
                                     << "manifest missing version field";
         QTest::newRow("version with slash")
-            << manifest("9.0/../../x", good) << int(State::Error) << bad << "not a plain file name";
-        QTest::newRow("version ..") << manifest("..", good) << int(State::Error) << bad << "not a plain file name";
+            << manifest("9.0/../../x", good) << int(State::Error) << bad << "not a plain version";
+        QTest::newRow("version ..") << manifest("..", good) << int(State::Error) << bad << "not a plain version";
         QTest::newRow("version dots only")
-            << manifest("...", good) << int(State::Error) << bad << "not a plain file name";
+            << manifest("...", good) << int(State::Error) << bad << "not a plain version";
     }
     void manifestRules()
     {
@@ -373,7 +404,7 @@ private slots:
         // A marker naming another version is dropped and the update proceeds.
         writeFile(m_root + "/.failed-launch", "1.2.9");
         c->start();
-        QVERIFY(waitFor([&] { return c->state() == State::Error || c->state() == State::Applying; }));
+        QVERIFY(waitFor([&] { return settled(*c) && c->state() != State::UpdateAvailable; }));
         QVERIFY(!QFileInfo::exists(m_root + "/.failed-launch"));
         QCOMPARE(site.count("/a.zip"), 1);
 
@@ -569,6 +600,95 @@ private slots:
             uptest::unmount(m_root);
     }
 
+    // The process's peak resident memory since the last reset (Linux: VmHWM, reset through clear_refs).
+    static qint64 peakRssKiB(bool reset)
+    {
+        if (reset) {
+            QFile refs("/proc/self/clear_refs");
+            if (refs.open(QIODevice::WriteOnly))
+                refs.write("5");
+        }
+        QFile status("/proc/self/status");
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
+
+    // Response headers past 64 KiB, at once or dripping, with an end or without: the reply is cut as
+    // soon as they pass the bound (not at the deadline), and not asked for again.
+    void hostileHeaders_data()
+    {
+        QTest::addColumn<QString>("target"); // "manifest" or "archive"
+        QTest::addColumn<qint64>("pad");     // bytes of header lines; -1: without end
+        QTest::addColumn<int>("lineBytes");
+        QTest::addColumn<int>("dripMs");
+        QTest::addColumn<QString>("logText"); // empty: the headers pass
+        const QString unending = "response headers exceed 65536 bytes (";
+        const QString refused = "response headers refused: none left after parsing";
+        QTest::newRow("manifest headers without end, at once") << "manifest" << qint64(-1) << 1024 << 0 << unending;
+        QTest::newRow("manifest headers of 100 KiB in 10 lines, at once")
+            << "manifest" << qint64(100 * 1024) << 10240 << 0 << "response headers exceed 65536 bytes (102";
+        QTest::newRow("manifest headers of 200 KiB in 200 lines, at once")
+            << "manifest" << qint64(200 * 1024) << 1024 << 0 << refused;
+        QTest::newRow("manifest headers without end, dripping") << "manifest" << qint64(-1) << 8192 << 1 << unending;
+        QTest::newRow("archive headers without end, at once") << "archive" << qint64(-1) << 1024 << 0 << unending;
+        QTest::newRow("archive headers of 200 KiB in 200 lines, dripping")
+            << "archive" << qint64(200 * 1024) << 1024 << 1 << refused;
+        QTest::newRow("archive headers of 100 KiB in 10 lines, dripping")
+            << "archive" << qint64(100 * 1024) << 10240 << 20 << "response headers exceed 65536 bytes (102";
+        QTest::newRow("headers of 60 KiB pass") << "archive" << qint64(60 * 1024) << 1024 << 0 << QString();
+    }
+    void hostileHeaders()
+    {
+        QFETCH(QString, target);
+        QFETCH(qint64, pad);
+        QFETCH(int, lineBytes);
+        QFETCH(int, dripMs);
+        QFETCH(QString, logText);
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.server.setHandler([&](const HttpRequest& r) {
+            const bool isManifest = r.path.endsWith("manifest.json");
+            HttpResponse a{200, isManifest ? site.manifestBody : m_r130.bytes};
+            if (isManifest == (target == "manifest")) {
+                a.headerPad = pad;
+                a.headerLineBytes = lineBytes;
+                a.headerDripMs = dripMs;
+            }
+            return a;
+        });
+        // Deadlines far above the time the bound takes: the headers' bound must be what ends it.
+        auto c = makeChecker(site.url(""), {60000, 60000, 60000});
+        const qint64 rssBefore = peakRssKiB(true);
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }, 90000));
+        if (target == "archive") {
+            QCOMPARE(c->state(), State::UpdateAvailable);
+            c->download();
+            QVERIFY(waitFor([&] { return settled(*c); }, 90000));
+        }
+        const qint64 rssGrowthMiB = (peakRssKiB(false) - rssBefore) / 1024;
+        if (logText.isEmpty()) {
+            QCOMPARE(c->state(), State::ReadyToApply);
+            QCOMPARE(site.server.headerBytesSent, pad);
+            return;
+        }
+        QCOMPARE(c->state(), State::Error);
+        QCOMPARE(c->statusText(), target == "manifest" ? QString("Could not check for updates — network error")
+                                                       : QString("Download failed — visit quillon.software"));
+        QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
+        QCOMPARE(site.count(target == "manifest" ? "/stable/manifest.json" : "/a.zip"), 1);
+        // What the server could hand over before the client stopped reading: the bound, the kernel's
+        // socket buffers and one poll's worth; far below what an unbounded read takes in a minute.
+        QVERIFY2(site.server.headerBytesSent < 64 << 20,
+                 qPrintable(QString("the server sent %1 bytes of headers").arg(site.server.headerBytesSent)));
+        QVERIFY2(rssGrowthMiB < 64, qPrintable(QString("peak memory grew by %1 MiB").arg(rssGrowthMiB)));
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
+    }
+
     // A disk that fills during the download: one clear failure, no retries into the full disk,
     // and the partial file is gone so the space comes back.
     void fullDiskDuringDownload()
@@ -641,7 +761,10 @@ private slots:
         writeFile(staging() + "/1.3.0.part", m_r130.bytes.left(half));
         auto c = makeChecker(nginx.baseUrl() + "/lumenor");
         QList<int> progress;
-        connect(c.get(), &UpdateChecker::progressChanged, this, [&] { progress << c->progress(); });
+        connect(c.get(), &UpdateChecker::progressChanged, this, [&] {
+            if (c->state() == State::Downloading)
+                progress << c->progress();
+        });
         c->setAutoDownload(true);
         c->setExecutablePath(m_tmp.path() + "/elsewhere/Lumenor"); // stops before installing
         c->start();
@@ -715,6 +838,10 @@ private slots:
         QTest::newRow("503 every time") << "503" << 4 << "Update: download failed: ";
         QTest::newRow("404") << "404" << 1 << "Update: download failed: ";
         QTest::newRow("reset mid-body") << "reset" << 1 << "Update: download failed: ";
+        // 300 s + size / 32 KiB/s for this size is 2^32 + 50 ms: wrapped to an int it would cut every
+        // attempt after 50 ms.
+        QTest::newRow("advertised size past the timer's range")
+            << "huge" << 4 << "download size mismatch after retries";
     }
     void downloadFailures()
     {
@@ -722,10 +849,18 @@ private slots:
         QFETCH(int, archiveRequests);
         QFETCH(QString, logText);
         Site site(m_cert);
-        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        QJsonObject advertised = entry(site.url("/a.zip"), m_r130);
+        if (fault == "huge")
+            advertised["size"] = 140727659594.0;
+        site.manifestBody = manifest("1.3.0", advertised);
         site.server.setHandler([&](const HttpRequest& r) {
             if (r.path.endsWith("manifest.json"))
                 return HttpResponse{200, site.manifestBody};
+            if (fault == "huge") {
+                HttpResponse slow{200, QByteArray(60, 'x')};
+                slow.dripMs = 2;
+                return slow;
+            }
             if (fault == "short")
                 return HttpResponse{200, m_r130.bytes.chopped(1)};
             if (fault == "503")
@@ -747,6 +882,7 @@ private slots:
         QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
         QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
         QVERIFY(!QFileInfo::exists(staging() + "/1.3.0"));
+        QVERIFY2(!m_log->contains("download took longer than"), "the whole-download deadline cut the request");
         if (fault == "503")
             for (const char* d : {"retry 1 in 1000ms", "retry 2 in 2000ms", "retry 3 in 4000ms"})
                 QVERIFY2(m_log->contains(d), d);
@@ -839,6 +975,19 @@ private slots:
         QTest::newRow("escaping entry") << "evil"
                                         << "Install failed — could not unpack update"
                                         << "extraction failed: zip entry escapes dest: ../x" << true;
+        // Bounds of a validly signed archive: unpacked bytes (16 per archive byte, counted as written)
+        // and entries.
+        QTest::newRow("over the size bound") << "huge"
+                                             << "Install failed — could not unpack update"
+                                             << "extraction failed: archive unpacks to more than %bound bytes" << true;
+        QTest::newRow("over the count bound")
+            << "many"
+            << "Install failed — could not unpack update"
+            << "extraction failed: archive holds 20001 entries, more than 20000" << true;
+        QTest::newRow("entry lying about its size")
+            << "liar"
+            << "Install failed — could not unpack update"
+            << "extraction failed: zip entry lib/blob holds more than its declared 100 bytes" << true;
         QTest::newRow("no helper at the root") << "nohelper"
                                                << "Install failed — updater helper not found"
                                                << "lu-updater helper missing at " << true;
@@ -862,6 +1011,19 @@ private slots:
             r = makeRelease("1.3.0", {{"Lumenor-1.3.0/Lumenor", "x"}, {"Lumenor-1.3.0/VERSION", "1.3.0"}}, m_key);
         if (archive == "evil")
             r = makeRelease("1.3.0", {{"Lumenor", "x"}, {"../x", "x"}}, m_key);
+        if (archive == "huge")
+            r = makeRelease("1.3.0", appEntries("1.3.0") << uptest::ZipEntry{"lib/blob", QByteArray(64 << 20, '\0')},
+                            m_key);
+        if (archive == "many") {
+            QList<uptest::ZipEntry> entries = appEntries("1.3.0");
+            while (entries.size() < 20001)
+                entries.append({QString("lib/f%1").arg(entries.size()), {}});
+            r = makeRelease("1.3.0", entries, m_key);
+        }
+        if (archive == "liar")
+            r = makeRelease("1.3.0", appEntries("1.3.0") << uptest::ZipEntry{"lib/blob", QByteArray(8 << 20, '\0')},
+                            m_key, [](QByteArray& zip) { declareSize(zip, "lib/blob", 100); });
+        logText.replace("%bound", QString::number(r.bytes.size() * 16));
         // A stand-in helper that records the hand-over's arguments.
         if (archive != "nohelper")
             writeFile(m_root + "/lu-updater",
@@ -882,6 +1044,7 @@ private slots:
         QVERIFY(waitFor([&] { return settled(*c); }));
         QCOMPARE(c->state(), State::ReadyToApply);
         c->apply();
+        QVERIFY(waitFor([&] { return settled(*c); }));
         QCOMPARE(c->statusText(), status);
         QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
         QVERIFY(!QFileInfo::exists(staging() + "/_extract-1.3.0"));
@@ -920,6 +1083,7 @@ private slots:
         c->download();
         QVERIFY(waitFor([&] { return settled(*c); }));
         c->apply();
+        QVERIFY(waitFor([&] { return settled(*c); }));
         QCOMPARE(c->state(), State::Applying);
         QVERIFY(m_log->contains("Version 1.3.0 already extracted — reusing"));
         QCOMPARE(readFile(lu::versionDir(m_root, "1.3.0") + "/Lumenor"), QByteArray("kept"));
@@ -953,6 +1117,131 @@ private slots:
         QVERIFY(QFileInfo::exists(staging() + "/1.3.0"));
         c->cancelInstallOnQuit();
         QVERIFY(!c->isApplyPendingOnQuit());
+    }
+
+    // Links planted where a directory or file of the install tree should be: each is refused with a
+    // log line (a link inside a version directory is removed as a link), and the user's files it
+    // points to stay exactly as they were.
+    void plantedLinks_data()
+    {
+        QTest::addColumn<QString>("link"); // below the install root
+        QTest::addColumn<bool>("toFile");  // to the user's notes.txt, else to the Pictures folder
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("logText");
+        const QString cannot = "Install failed — cannot write to disk";
+        const QString installing = "Installing update 1.3.0…";
+        QTest::newRow("versions/1.3.0") << "versions/1.3.0" << false << cannot
+                                        << "/versions/1.3.0 is a symbolic link (to ";
+        QTest::newRow("staging/_extract-1.3.0")
+            << "staging/_extract-1.3.0" << false << cannot << "/staging/_extract-1.3.0 is a symbolic link (to ";
+        QTest::newRow("staging/1.3.0.part") << "staging/1.3.0.part" << true << "Install failed — cannot write to disk"
+                                            << "/staging/1.3.0.part is a symbolic link (to ";
+        QTest::newRow("staging") << "staging" << false << cannot << "/staging is a symbolic link (to ";
+        QTest::newRow("versions") << "versions" << false << cannot << "/versions is a symbolic link (to ";
+        QTest::newRow("inside a stale version directory")
+            << "versions/1.3.0/lib" << false << installing << "Launching lu-updater: ";
+        QTest::newRow("the program of an unpacked version")
+            << "versions/1.3.0/Lumenor" << true << installing << "Extracting ";
+        QTest::newRow("the install root's write probe")
+            << ".write-probe" << true << installing << "Launching lu-updater: ";
+    }
+    void plantedLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, toFile);
+        QFETCH(QString, status);
+        QFETCH(QString, logText);
+        const QString home = m_tmp.path() + "/home-" + QString::number(m_case);
+        const QMap<QString, QByteArray> pictures{{"a.jpg", "jpeg a"}, {"b.jpg", "jpeg bb"}, {"c.jpg", "jpeg ccc"}};
+        for (auto it = pictures.begin(); it != pictures.end(); ++it)
+            writeFile(home + "/Pictures/" + it.key(), it.value());
+        writeFile(home + "/notes.txt", "my notes\n");
+        writeFile(m_root + "/lu-updater", "#!/bin/sh\n");
+        QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QDir().mkpath(QFileInfo(m_root + "/" + link).absolutePath());
+        if (link == "versions/1.3.0/Lumenor")
+            writeFile(lu::versionDir(m_root, "1.3.0") + "/VERSION", "1.3.0\n");
+        if (link == "versions")
+            QVERIFY(QDir(lu::versionsDir(m_root)).removeRecursively());
+        QVERIFY(QFile::link(toFile ? home + "/notes.txt" : home + "/Pictures", m_root + "/" + link));
+
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        site.archive = m_r130.bytes;
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        if (c->state() == State::ReadyToApply) {
+            c->apply();
+            QVERIFY(waitFor([&] { return settled(*c); }));
+        }
+        QCOMPARE(c->statusText(), status);
+        QVERIFY2(m_log->contains(logText), qPrintable(logText + "\n" + m_log->lines().join('\n')));
+        // The user's files, untouched; nothing added beside them.
+        QCOMPARE(readFile(home + "/notes.txt"), QByteArray("my notes\n"));
+        QCOMPARE(QDir(home + "/Pictures").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 pictures.keys());
+        for (auto it = pictures.begin(); it != pictures.end(); ++it)
+            QCOMPARE(readFile(home + "/Pictures/" + it.key()), it.value());
+        if (status == QString("Installing update 1.3.0…")) {
+            // The link is gone (removed as a link); the version holds the archive's own files.
+            QVERIFY(!QFileInfo(m_root + "/" + link).isSymLink());
+            QCOMPARE(readFile(lu::versionDir(m_root, "1.3.0") + "/Lumenor"), QByteArray("#!/bin/sh\n"));
+        } else {
+            QVERIFY2(QFileInfo(m_root + "/" + link).isSymLink(), "a refused link is left as it is");
+        }
+    }
+
+    // Unpacking runs off the GUI thread: the main thread's timer keeps firing while it goes on, and
+    // its progress reaches the checker by signal.
+    void unpackingKeepsTheWindowLive()
+    {
+        QByteArray noise(24 << 20, Qt::Uninitialized);
+        quint64 x = 0x9e3779b97f4a7c15ull;
+        for (char& b : noise) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            b = char(x);
+        }
+        const Release r = makeRelease("1.3.0", appEntries("1.3.0") << uptest::ZipEntry{"lib/libbig.so", noise}, m_key);
+        writeFile(m_root + "/lu-updater", "#!/bin/sh\n");
+        QFile::setPermissions(m_root + "/lu-updater", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        writeFile(staging() + "/1.3.0", r.bytes); // staged already: no transfer in the way
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), r));
+        auto c = makeChecker(site.url(""));
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        c->download();
+        QCOMPARE(c->state(), State::ReadyToApply);
+
+        int ticksWhileUnpacking = 0;
+        QList<int> progress;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] { ticksWhileUnpacking += unpacking(*c); });
+        connect(c.get(), &UpdateChecker::progressChanged, this, [&] {
+            if (unpacking(*c))
+                progress << c->progress();
+        });
+        tick.start(0);
+        c->apply();
+        QVERIFY2(unpacking(*c),
+                 qPrintable("apply() returned in " + QString(name(c->state())) + ": " + c->statusText()));
+        QVERIFY(waitFor([&] { return settled(*c); }, 60000));
+        tick.stop();
+        QCOMPARE(c->statusText(), QString("Installing update 1.3.0…"));
+        QVERIFY2(
+            ticksWhileUnpacking >= 3,
+            qPrintable(QString("the GUI thread ran %1 timer events during the unpacking").arg(ticksWhileUnpacking)));
+        QStringList seen;
+        for (int p : progress)
+            seen << QString::number(p);
+        QVERIFY2(std::any_of(progress.begin(), progress.end(), [](int p) { return p > 0 && p < 100; }),
+                 qPrintable("no progress between 0 and 100 while unpacking: " + seen.join(',')));
+        QCOMPARE(readFile(lu::versionDir(m_root, "1.3.0") + "/lib/libbig.so").size(), noise.size());
     }
 
     void clearPendingVerify_data()

@@ -57,14 +57,29 @@ private slots:
         // Numbers, not text: 1.10.0 comes after 1.2.1.
         QTest::newRow("1.10.0 after 1.2.1")
             << manifest("\"1.10.0\"") << x86 << 0.5 << int(Verdict::Offer) << "" << qint64(4096) << false;
-        QTest::newRow("v9.0 is no version")
-            << manifest("\"v9.0\"") << x86 << 0.5 << int(Verdict::UpToDate) << "" << qint64(0) << false;
+        QTest::newRow("v9.0 is no version") << manifest("\"v9.0\"") << x86 << 0.5 << int(Verdict::Malformed)
+                                            << "manifest version 'v9.0' is not a plain version" << qint64(0) << false;
+        QTest::newRow("pre-release suffix")
+            << manifest("\"1.3.0-beta.2\"") << x86 << 0.5 << int(Verdict::Offer) << "" << qint64(4096) << false;
+        // A right-to-left override makes "1.3.0<RLO>gpj.exe" read as "1.3.0exe.jpg"; the log shows it escaped.
+        QTest::newRow("version with a bidi override")
+            << manifest("\"1.3.0\\u202egpj.exe\"") << x86 << 0.5 << int(Verdict::Malformed)
+            << "manifest version '1.3.0\\u202egpj.exe' is not a plain version" << qint64(0) << false;
+        QTest::newRow("version forging a log line")
+            << manifest("\"1.3.0\\n<6>[updater] Verified fake\"") << x86 << 0.5 << int(Verdict::Malformed)
+            << "manifest version '1.3.0\\u000a<6>[updater] Verified fake' is not a plain version" << qint64(0) << false;
+        QTest::newRow("version with a trailing space")
+            << manifest("\"1.3.0 \"") << x86 << 0.5 << int(Verdict::Malformed)
+            << "manifest version '1.3.0 ' is not a plain version" << qint64(0) << false;
+        QTest::newRow("version of 65 characters")
+            << manifest("\"1." + QByteArray(63, '1') + "\"") << x86 << 0.5 << int(Verdict::Malformed)
+            << "manifest version '1." + QString(62, '1') + "…' is not a plain version" << qint64(0) << false;
         QTest::newRow("version with backslash")
             << manifest("\"9.0\\\\..\\\\x\"") << x86 << 0.5 << int(Verdict::Malformed)
-            << "manifest version '9.0\\..\\x' is not a plain file name" << qint64(0) << false;
+            << "manifest version '9.0\\..\\x' is not a plain version" << qint64(0) << false;
         QTest::newRow("version with NUL")
             << manifest("\"9.0\\u0000\"") << x86 << 0.5 << int(Verdict::Malformed)
-            << QString("manifest version '9.0%1' is not a plain file name").arg(QChar(0)) << qint64(0) << false;
+            << "manifest version '9.0\\u0000' is not a plain version" << qint64(0) << false;
         QTest::newRow("version as a number") << manifest("9") << x86 << 0.5 << int(Verdict::Malformed)
                                              << "manifest missing version field" << qint64(0) << false;
         QTest::newRow("JSON array") << QByteArray("[{\"version\": \"9.0\"}]") << x86 << 0.5 << int(Verdict::Malformed)
