@@ -1615,6 +1615,10 @@
             <translation>جارٍ تنزيل %1…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>جارٍ فك ضغط التحديث %1…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>فشل التثبيت — تتعذّر الكتابة على القرص</translation>
         </message>

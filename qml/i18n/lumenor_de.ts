@@ -1615,6 +1615,10 @@
             <translation>%1 wird heruntergeladen…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>Update %1 wird entpackt…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>Installation fehlgeschlagen — Schreiben auf die Festplatte nicht möglich</translation>
         </message>

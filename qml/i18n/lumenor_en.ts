@@ -1615,6 +1615,10 @@
             <translation>Downloading %1…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>Unpacking update %1…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>Install failed — cannot write to disk</translation>
         </message>

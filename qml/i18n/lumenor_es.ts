@@ -1615,6 +1615,10 @@
             <translation>Descargando %1…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>Descomprimiendo la actualización %1…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>Error en la instalación — no se puede escribir en el disco</translation>
         </message>

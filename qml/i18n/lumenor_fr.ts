@@ -1615,6 +1615,10 @@
             <translation>Téléchargement de %1…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>Décompression de la mise à jour %1…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>Échec de l’installation — impossible d’écrire sur le disque</translation>
         </message>

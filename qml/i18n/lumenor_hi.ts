@@ -1615,6 +1615,10 @@
             <translation>%1 डाउनलोड हो रहा है…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>अपडेट %1 खोला जा रहा है…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>इंस्टॉल विफल — डिस्क पर नहीं लिखा जा सकता</translation>
         </message>

@@ -1615,6 +1615,10 @@
             <translation>Загрузка %1…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>Распаковка обновления %1…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>Ошибка установки — не удаётся записать на диск</translation>
         </message>

@@ -1615,6 +1615,10 @@
             <translation>%1 indiriliyor…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>%1 güncellemesi açılıyor…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>Kurulum başarısız — diske yazılamıyor</translation>
         </message>

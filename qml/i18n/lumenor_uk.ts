@@ -1615,6 +1615,10 @@
             <translation>Завантаження %1…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>Розпакування оновлення %1…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>Помилка встановлення — не вдається записати на диск</translation>
         </message>

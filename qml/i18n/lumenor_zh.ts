@@ -1615,6 +1615,10 @@
             <translation>正在下载 %1…</translation>
         </message>
         <message>
+            <source>Unpacking update %1…</source>
+            <translation>正在解压更新 %1…</translation>
+        </message>
+        <message>
             <source>Install failed — cannot write to disk</source>
             <translation>安装失败 — 无法写入磁盘</translation>
         </message>
