@@ -11,12 +11,15 @@
 // The keyed store over the per-user settings file. Every value is read and written through SettingsSchema:
 // a stored value that does not fit its entry is reported once, replaced by the nearest valid value (or the
 // default) and written back, at start and whenever it is read. Writes reach the disk at the next turn of the
-// event loop (one write for a burst of changes); a file that cannot be written is reported once.
+// event loop (one write for a burst of changes); a file that cannot be written is reported once. The file
+// is readable and writable by its owner only (mode 0600).
 class Settings : public QObject {
     Q_OBJECT
 
 public:
     explicit Settings(QObject* parent = nullptr);
+    // Writes what is still queued (the toolkit would write it with the umask's mode).
+    ~Settings() override;
 
     // Writes pending changes now; false when the file could not be written.
     bool sync();
@@ -41,6 +44,7 @@ signals:
 
 private:
     void reportSaveFailure();
+    void restrictFileMode();
     void reportUnfit(const QString& key, const SettingsSchema::Checked& checked);
     void store(const QString& key, const QVariant& value);
 
