@@ -7,6 +7,7 @@
 #include "app/SceneGraphChoice.h"
 #include "app/SingleInstance.h"
 #include "app/WindowPresenter.h"
+#include "base/DataFile.h"
 #include "base/Logger.h"
 #include "doctor/Doctor.h"
 #include "updater/InstallLayout.h"
@@ -44,12 +45,16 @@ namespace {
 
 const bool s_qmlTypesRegistered = (qml_register_types_Lumenor_Studio(), true);
 
+const QString kResourceBundle = QStringLiteral("lumenor.rcc");
+
 bool registerResourceBundle()
 {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/lumenor.rcc");
-    if (!QResource::registerResource(path)) {
-        LU_CRITICAL("Missing or unreadable resource bundle: {}", path);
-        LU_CRITICAL("Lumenor cannot start without lumenor.rcc next to the binary.");
+    const QString path = DataFile::find(kResourceBundle);
+    if (path.isEmpty() || !QResource::registerResource(path)) {
+        const QStringList looked = DataFile::candidates(kResourceBundle, QCoreApplication::applicationDirPath());
+        LU_CRITICAL("Missing or unreadable resource bundle: {}",
+                    path.isEmpty() ? looked.join(QStringLiteral(" or ")) : path);
+        LU_CRITICAL("Lumenor cannot start without lumenor.rcc next to the binary or in <prefix>/share/lumenor.");
         return false;
     }
     LU_INFO("Registered resource bundle: {}", path);
@@ -103,7 +108,7 @@ int runDoctor(int argc, char* argv[], bool json)
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
     QCoreApplication::setOrganizationName(AppInfo::organizationText());
     QCoreApplication::setOrganizationDomain(AppInfo::domainText());
-    QResource::registerResource(QCoreApplication::applicationDirPath() + QStringLiteral("/lumenor.rcc"));
+    QResource::registerResource(DataFile::find(kResourceBundle));
     QTranslator translator;
     loadTranslation(app, translator, QSettings().value(QStringLiteral("appearance/language")).toString());
 

@@ -75,7 +75,8 @@ private slots:
         QCOMPARE(code, 2);
         QVERIFY2(out.contains("[critical] Missing or unreadable resource bundle: " + dir.path() + "/lumenor.rcc"),
                  qPrintable(out));
-        QVERIFY2(out.contains("[critical] Lumenor cannot start without lumenor.rcc next to the binary."),
+        QVERIFY2(out.contains("[critical] Lumenor cannot start without lumenor.rcc next to the binary or in "
+                              "<prefix>/share/lumenor."),
                  qPrintable(out));
         QVERIFY2(!out.contains("Event loop starting"), qPrintable(out));
     }
