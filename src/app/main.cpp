@@ -198,6 +198,8 @@ int main(int argc, char* argv[])
     }
     // Logged by the running instance only: a start that hands over says one line and ends.
     LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
+    for (const QString& arg : cli.ignoredArguments())
+        LU_INFO("Ignoring {}: Lumenor opens no files or addresses given on its command line", arg);
     quitOnTerminationSignals(app.get());
 
     // Early, before anything slow: lu-updater takes the sentinel's disappearance as a good start.

@@ -29,12 +29,12 @@ class TestStartup : public QObject {
 
     // Runs Lumenor until `line` appears on its output (or it exits); returns the output.
     QString runUntil(const QString& program, const QProcessEnvironment& env, const QString& line,
-                     int* exitCode = nullptr)
+                     int* exitCode = nullptr, const QStringList& args = {})
     {
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, {});
+        p.start(program, args);
         if (!p.waitForStarted(5000))
             return QStringLiteral("<could not start %1>").arg(program);
         QByteArray out;
@@ -130,6 +130,24 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         // Teardown ran: the controller (and with it the camera and audio routing) was released.
         QVERIFY2(out.contains("AppController destroyed"), out.constData());
+    }
+
+    // The desktop entry's Exec has %U: a launcher may pass files or addresses, which Lumenor opens none of.
+    void launcherArgumentsAreIgnored_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("a file URL") << QStringList{"file:///home/me/clip.mp4"};
+        QTest::newRow("a web address and a local file") << QStringList{"https://example.org/x", lu::test::binDir()};
+    }
+    void launcherArgumentsAreIgnored()
+    {
+        QFETCH(QStringList, args);
+        int code = -1;
+        const QString out = runUntil(lu::test::binDir() + "/Lumenor", isolatedEnv(),
+                                     QStringLiteral("Event loop starting"), &code, args);
+        QVERIFY2(out.contains("Event loop starting"), qPrintable(QStringLiteral("exit %1:\n%2").arg(code).arg(out)));
+        for (const QString& arg : args)
+            QVERIFY2(out.contains("[info] Ignoring " + arg + ": Lumenor opens no files or addresses"), qPrintable(out));
     }
 
     void softwareRasterisersAreRecognised_data()
