@@ -21,7 +21,7 @@ id=software.quillon.Lumenor
 for f in bin/Lumenor libexec/lumenor/Lumenor libexec/lumenor/lu-updater share/lumenor/lumenor.rcc \
          share/lumenor/third-party-notices.txt share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/512x512/apps/$id.png \
-         share/icons/hicolor/scalable/apps/$id.svg share/licenses/lumenor/LICENSE; do
+         share/icons/hicolor/scalable/apps/$id.svg share/licenses/lumenor/LICENSE share/man/man1/Lumenor.1; do
   [ -e "$usr/$f" ] || fail "the installed tree has no $f"
 done
 # Data lives in the shared data tree only: nothing beside the programs to fall back on.
