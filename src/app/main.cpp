@@ -6,6 +6,7 @@
 #include "app/QmlDevMode.h"
 #include "app/SceneGraphChoice.h"
 #include "app/SingleInstance.h"
+#include "app/WaylandInputGuard.h"
 #include "app/WindowPresenter.h"
 #include "base/DataFile.h"
 #include "base/Logger.h"
@@ -176,6 +177,8 @@ int main(int argc, char* argv[])
     const bool verbose = cli.verbose() || qEnvironmentVariableIntValue("LUMENOR_VERBOSE") > 0;
     Logger::init(verbose ? Logger::Debug : Logger::Info);
 
+    // Before the application object: Qt picks its input method when it connects to the display.
+    WaylandInputGuard::apply();
     // QApplication rather than QGuiApplication: the tray icon of a start at login is a widget.
     auto app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(AppInfo::nameText());
