@@ -48,7 +48,7 @@ for p in platforms/libqxcb.so platforms/libqwayland-egl.so platforms/libqwayland
 done
 # QML modules the user interface imports, and their dependencies; of the Controls styles only Basic,
 # the one the interface names; no Dialogs, which it does not use.
-for m in QtQml QtQuick Qt5Compat QtCore; do
+for m in QtQml QtQuick QtCore; do
   [ -d "$qtdir/qml/$m" ] && cp -rL "$qtdir/qml/$m" "$stage/qml/"
 done
 rm -rf "$stage"/qml/QtQuick/Controls/{Fusion,Imagine,Material,Universal,designer} "$stage/qml/QtQuick/Dialogs"
@@ -82,7 +82,7 @@ done < <(find "$stage" -type f \( -name '*.so*' -o -name Lumenor -o -name lu-upd
 cut -f2 "$out/bundled.tsv" | "$pkg/third-party-notices.py" "$stage/third-party-notices.txt" "$src" "$version" \
   "$qtdir/plugins/platforms/libqxcb.so" "$qtdir/plugins/platforms/libqwayland-egl.so" \
   "$qtdir/plugins/imageformats/libqsvg.so" "$qtdir/qml/QtQuick/Controls/Basic" "$qtdir/qml/QtQuick/Shapes" \
-  "$qtdir/qml/QtQuick/Layouts" "$qtdir/qml/QtQuick/Window" "$qtdir/qml/Qt5Compat" \
+  "$qtdir/qml/QtQuick/Layouts" "$qtdir/qml/QtQuick/Window" \
   "$qtdir/qml/QtCore" "$qtdir/qml/QtQml/WorkerScript" -
 
 (cd "$stage" && zip -qr9 --symlinks "$zipfile" .)

@@ -41,9 +41,8 @@ Item {
             radius: Theme.radiusLg
             color: Theme.dark ? Theme.bg4 : "#FFFFFF"
             shadowRadius: 16
-            shadowSamples: 33
             shadowOffset: 4
-            shadowColor: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.18)
+            shadowOpacity: Theme.dark ? 0.5 : 0.18
         }
         contentItem: Text {
             text: root.text

@@ -480,9 +480,8 @@ Item {
                                 radius: Theme.radiusLg + 2
                                 color: Theme.bg2
                                 shadowRadius: 20
-                                shadowSamples: 41
                                 shadowOffset: 6
-                                shadowColor: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.16)
+                                shadowOpacity: Theme.dark ? 0.5 : 0.16
                             }
                             // The popup's only content child: it takes the list's size, and the list may
                             // carry ids (a contentItem is deferred).

@@ -4,6 +4,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -42,6 +44,14 @@ QStringList withoutQtOptions(const QStringList& args)
     return out;
 }
 
+// What a launcher passes for a desktop entry's %U: a URL with "scheme://" or "file:", or a local path. A
+// host name or "host:port" is neither, so a mistyped option or a phone's address is still an error.
+bool isLauncherArgument(const QString& arg)
+{
+    static const QRegularExpression url(QStringLiteral("^([a-zA-Z][a-zA-Z0-9+.-]*://|file:)"));
+    return url.match(arg).hasMatch() || (!arg.isEmpty() && QFileInfo::exists(arg));
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList& args)
@@ -78,10 +88,13 @@ CommandLine CommandLine::parse(const QStringList& args)
         cli.m_error = parser.errorText();
         return cli;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        cli.m_action = Action::Usage;
-        cli.m_error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-        return cli;
+    for (const QString& arg : parser.positionalArguments()) {
+        if (!isLauncherArgument(arg)) {
+            cli.m_action = Action::Usage;
+            cli.m_error = QStringLiteral("Unexpected argument '%1'.").arg(arg);
+            return cli;
+        }
+        cli.m_ignored.append(arg);
     }
     if (parser.isSet(json) && !parser.isSet(doctor)) {
         cli.m_action = Action::Usage;

@@ -21,6 +21,9 @@ public:
     bool verbose() const { return m_verbose; }       // --verbose: debug lines too
     // --connect HOST[:PORT]; null when not given.
     QString connect() const { return m_connect; }
+    // Files and addresses a launcher passed (the desktop entry's %U, a file dropped on the launcher): Lumenor
+    // opens none of them, and says so, but starts.
+    QStringList ignoredArguments() const { return m_ignored; }
     // Usage: what was wrong, in one line.
     QString error() const { return m_error; }
     QString helpText() const { return m_helpText; }
@@ -35,6 +38,7 @@ private:
     bool m_background = false;
     bool m_verbose = false;
     QString m_connect;
+    QStringList m_ignored;
     QString m_error;
     QString m_helpText;
 };

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 WindowPresenter::WindowPresenter(QQmlApplicationEngine* engine, bool background, QObject* parent)
@@ -20,19 +21,43 @@ WindowPresenter::~WindowPresenter()
     delete m_tray;
 }
 
+QRect WindowPresenter::fittedGeometry(QSize wanted, QSize minimum, const QRect& available)
+{
+    const QSize size = wanted.boundedTo(available.size()).expandedTo(minimum);
+    QRect geometry(QPoint(), size);
+    geometry.moveCenter(available.center());
+    if (size.width() > available.width())
+        geometry.moveLeft(available.left());
+    if (size.height() > available.height())
+        geometry.moveTop(available.top());
+    return geometry;
+}
+
 void WindowPresenter::prepare()
 {
-    // The window declares itself visible; a start at login must not map it even for a moment.
-    if (m_background)
-        m_engine->setInitialProperties({{QStringLiteral("visible"), false}});
+    // The window declares itself visible; it is shown once it fits its screen, and a start at login must
+    // not map it even for a moment.
+    m_engine->setInitialProperties({{QStringLiteral("visible"), false}});
 }
 
 void WindowPresenter::attach()
 {
     const QList<QObject*> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-    if (!m_window || !m_background)
+    if (!m_window)
         return;
+    if (QScreen* screen = m_window->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect geometry = fittedGeometry(m_window->size(), m_window->minimumSize(), available);
+        if (geometry.size() != m_window->size())
+            LU_INFO("Window opens at {}x{}: the screen has {}x{} free", geometry.width(), geometry.height(),
+                    available.width(), available.height());
+        m_window->setGeometry(geometry);
+    }
+    if (!m_background) {
+        m_window->show();
+        return;
+    }
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         showTrayIcon();
         LU_INFO("Started in the background: window hidden, tray icon shown");

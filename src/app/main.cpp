@@ -6,7 +6,9 @@
 #include "app/QmlDevMode.h"
 #include "app/SceneGraphChoice.h"
 #include "app/SingleInstance.h"
+#include "app/WaylandInputGuard.h"
 #include "app/WindowPresenter.h"
+#include "base/DataFile.h"
 #include "base/LibavLog.h"
 #include "base/Logger.h"
 #include "doctor/Doctor.h"
@@ -45,12 +47,16 @@ namespace {
 
 const bool s_qmlTypesRegistered = (qml_register_types_Lumenor_Studio(), true);
 
+const QString kResourceBundle = QStringLiteral("lumenor.rcc");
+
 bool registerResourceBundle()
 {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/lumenor.rcc");
-    if (!QResource::registerResource(path)) {
-        LU_CRITICAL("Missing or unreadable resource bundle: {}", path);
-        LU_CRITICAL("Lumenor cannot start without lumenor.rcc next to the binary.");
+    const QString path = DataFile::find(kResourceBundle);
+    if (path.isEmpty() || !QResource::registerResource(path)) {
+        const QStringList looked = DataFile::candidates(kResourceBundle, QCoreApplication::applicationDirPath());
+        LU_CRITICAL("Missing or unreadable resource bundle: {}",
+                    path.isEmpty() ? looked.join(QStringLiteral(" or ")) : path);
+        LU_CRITICAL("Lumenor cannot start without lumenor.rcc next to the binary or in <prefix>/share/lumenor.");
         return false;
     }
     LU_INFO("Registered resource bundle: {}", path);
@@ -104,7 +110,7 @@ int runDoctor(int argc, char* argv[], bool json)
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
     QCoreApplication::setOrganizationName(AppInfo::organizationText());
     QCoreApplication::setOrganizationDomain(AppInfo::domainText());
-    QResource::registerResource(QCoreApplication::applicationDirPath() + QStringLiteral("/lumenor.rcc"));
+    QResource::registerResource(DataFile::find(kResourceBundle));
     QTranslator translator;
     loadTranslation(app, translator, QSettings().value(QStringLiteral("appearance/language")).toString());
 
@@ -173,6 +179,8 @@ int main(int argc, char* argv[])
     Logger::init(verbose ? Logger::Debug : Logger::Info);
     LibavLog::install();
 
+    // Before the application object: Qt picks its input method when it connects to the display.
+    WaylandInputGuard::apply();
     // QApplication rather than QGuiApplication: the tray icon of a start at login is a widget.
     auto app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(AppInfo::nameText());
@@ -195,6 +203,8 @@ int main(int argc, char* argv[])
     }
     // Logged by the running instance only: a start that hands over says one line and ends.
     LU_INFO("{} v{} starting", AppInfo::displayNameText(), AppInfo::versionText());
+    for (const QString& arg : cli.ignoredArguments())
+        LU_INFO("Ignoring {}: Lumenor opens no files or addresses given on its command line", arg);
     quitOnTerminationSignals(app.get());
 
     // Early, before anything slow: lu-updater takes the sentinel's disappearance as a good start.

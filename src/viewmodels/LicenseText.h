@@ -3,7 +3,7 @@
 
 #include <QVariantMap>
 
-// The third-party licence texts shipped next to the program, for the licences page.
+// The third-party licence texts shipped with the program (see DataFile), for the licences page.
 class LicenseText {
 public:
     // {"path", "found", "text"}; the text is bounded and read as UTF-8.

@@ -3,11 +3,17 @@
 #include "base/Logger.h"
 #include "viewmodels/SettingsSchema.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
 const QString kLastHostKey = QStringLiteral("connection/host");
 const QString kLastPortKey = QStringLiteral("connection/lastPort");
+
+// The file holds the install id and the phones paired with: the owner's only, whatever the umask.
+constexpr QFile::Permissions kFileMode = QFile::ReadOwner | QFile::WriteOwner;
 } // namespace
 
 // Default form: native format, user scope, organisation and application names of the running program.
@@ -20,6 +26,8 @@ Settings::Settings(QObject* parent)
     // Known before anything is changed, so that the window can say so from the start.
     if (!m_settings.isWritable())
         reportSaveFailure();
+    // A file an older version (or another program) left readable by others is closed at start.
+    restrictFileMode();
     // A bad value is put right at start, not only when something first reads it.
     for (const SettingsSchema::Entry& entry : SettingsSchema::entries()) {
         if (m_settings.contains(entry.key))
@@ -29,18 +37,27 @@ Settings::Settings(QObject* parent)
 
 Settings::~Settings()
 {
-    if (m_unsaved)
+    if (m_unsaved || m_syncQueued)
         sync();
 }
 
 bool Settings::sync()
 {
     m_syncQueued = false;
+    // The toolkit writes a new file with the umask's mode and keeps an existing file's mode: the first
+    // write goes into an empty file made with the owner's mode, so the values are never readable by others.
+    const QString name = m_settings.fileName();
+    if (!QFile::exists(name) && QDir().mkpath(QFileInfo(name).absolutePath())) {
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kFileMode))
+            file.close();
+    }
     // A QSettings object keeps the first error it ever met, so its status cannot tell whether this write
     // worked. A fresh object on the same file shares the unsaved changes (a process holds one store per
     // file), writes them, and reports on this write alone.
-    QSettings writer(m_settings.fileName(), m_settings.format());
+    QSettings writer(name, m_settings.format());
     writer.sync();
+    restrictFileMode();
     if (writer.status() != QSettings::NoError) {
         const bool wasUnsaved = m_unsaved;
         m_unsaved = true;
@@ -58,6 +75,16 @@ bool Settings::sync()
         emit saveStateChanged();
     }
     return true;
+}
+
+void Settings::restrictFileMode()
+{
+    const QString name = m_settings.fileName();
+    // The *User flags say what this process may do, not the mode: left out of the comparison.
+    const QFile::Permissions mode =
+        QFile::permissions(name) & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    if (QFile::exists(name) && mode != kFileMode && !QFile::setPermissions(name, kFileMode))
+        LU_WARN("Settings file {} stays readable by others: its mode cannot be changed", name);
 }
 
 bool Settings::reportSaveFailure()

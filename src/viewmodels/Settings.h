@@ -16,6 +16,7 @@ class QTimer;
 // event loop (one write for a burst of changes). A write that fails (read-only folder, full disk) is tried
 // again on the next change, every RETRY_INTERVAL_MS while changes are unsaved, and at quit; the failure is
 // reported once until a write succeeds again.
+// The file is readable and writable by its owner only (mode 0600).
 class Settings : public QObject {
     Q_OBJECT
 
@@ -23,7 +24,8 @@ public:
     static constexpr int RETRY_INTERVAL_MS = 3000;
 
     explicit Settings(QObject* parent = nullptr);
-    // The last chance to save unsaved changes (the folder may be writable again by now).
+    // The last chance to save unsaved changes (the folder may be writable again by now); also writes what
+    // is still queued, which the toolkit would otherwise write with the umask's mode.
     ~Settings() override;
 
     // Writes pending changes now; false when the file could not be written.
@@ -54,6 +56,7 @@ signals:
 private:
     // Warns unless the failure is known already; true when it warned.
     bool reportSaveFailure();
+    void restrictFileMode();
     void reportUnfit(const QString& key, const SettingsSchema::Checked& checked);
     void store(const QString& key, const QVariant& value);
 

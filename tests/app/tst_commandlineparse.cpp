@@ -60,6 +60,21 @@ void TestCommandLineParse::parse_data()
     QTest::newRow("stray argument after --doctor --json") << QStringList{"--doctor", "--json", "extra"} << A::Usage
                                                           << "Unexpected argument 'extra'." << QStringList{} << "";
 
+    // What a launcher passes for the desktop entry's %U is passed over; anything else is still a mistake.
+    QTest::newRow("a web address") << QStringList{"https://example.org/call?id=7"} << A::Window << "" << QStringList{}
+                                   << "";
+    QTest::newRow("a file URL and --verbose")
+        << QStringList{"file:///home/me/clip.mp4", "--verbose"} << A::Window << "" << QStringList{"verbose"} << "";
+    // This very source file: a local path that exists wherever the suite runs.
+    QTest::newRow("an existing file") << QStringList{QStringLiteral(__FILE__)} << A::Window << "" << QStringList{}
+                                      << "";
+    QTest::newRow("a file that is not there") << QStringList{"/nonexistent/clip.mp4"} << A::Usage
+                                              << "Unexpected argument '/nonexistent/clip.mp4'." << QStringList{} << "";
+    QTest::newRow("host:port is no URL") << QStringList{"phone.local:8080"} << A::Usage
+                                         << "Unexpected argument 'phone.local:8080'." << QStringList{} << "";
+    QTest::newRow("a URL, then a stray argument") << QStringList{"https://example.org", "extra"} << A::Usage
+                                                  << "Unexpected argument 'extra'." << QStringList{} << "";
+
     // Values: lu-updater always names the version; a switch takes none.
     QTest::newRow("--just-updated without a version")
         << QStringList{"--just-updated"} << A::Usage << "Missing value after '--just-updated'." << QStringList{} << "";

@@ -208,6 +208,82 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(viewable(e, mainWindowId(e)), 10000);
     }
 
+    // A compositor whose seat has no keyboard (headless weston has no seat at all): Qt 6.4's Wayland
+    // text input crashed at the first text field, so at start. The user's own input method is kept, and a
+    // seat with a keyboard (weston on its own X display) keeps Qt's Wayland input method.
+    void waylandWithoutKeyboardStarts_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QString>("imModule"); // empty: not set
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("no seat, no input method set") << false << "" << true;
+        QTest::newRow("no seat, the user's input method") << false << "compose" << false;
+        QTest::newRow("a seat with a keyboard") << true << "" << false;
+    }
+    void waylandWithoutKeyboardStarts()
+    {
+        QFETCH(bool, keyboard);
+        QFETCH(QString, imModule);
+        QFETCH(bool, guarded);
+        const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+        if (weston.isEmpty())
+            QSKIP("weston is not installed; no Wayland compositor to show the window on");
+        QProcessEnvironment e = env();
+        e.remove(QStringLiteral("QT_IM_MODULE"));
+        QStringList westonArgs = {QStringLiteral("--socket=lu-wayland-seat"), QStringLiteral("--idle-time=0")};
+        // Weston's X11 back end gives its seat the X server's keyboard and pointer. A display of its own
+        // (it names itself on standard output), so that no window of another suite loses the focus.
+        QProcess server;
+        const auto stopServer = qScopeGuard([&] { stop(server); });
+        if (keyboard) {
+            const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+            if (xvfb.isEmpty())
+                QSKIP("Xvfb is not installed");
+            server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                QStringLiteral("tcp"), QStringLiteral("-noreset")});
+            QVERIFY(server.waitForStarted(5000));
+            QByteArray number;
+            QDeadlineTimer deadline(20000);
+            while (!number.contains('\n') && !deadline.hasExpired() && server.state() == QProcess::Running) {
+                server.waitForReadyRead(100);
+                number += server.readAllStandardOutput();
+            }
+            QVERIFY2(number.contains('\n'), "Xvfb did not name its display");
+            e.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+            westonArgs << QStringLiteral("--backend=x11-backend.so") << QStringLiteral("--use-pixman");
+        } else {
+            westonArgs << QStringLiteral("--backend=headless-backend.so");
+        }
+        QProcess compositor;
+        compositor.setProcessEnvironment(e);
+        compositor.setProcessChannelMode(QProcess::MergedChannels);
+        compositor.start(weston, westonArgs);
+        QVERIFY(compositor.waitForStarted(5000));
+        const auto stopCompositor = qScopeGuard([&] { stop(compositor); });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.path() + QStringLiteral("/run/lu-wayland-seat")), 10000);
+
+        e.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("lu-wayland-seat"));
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        e.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        if (!imModule.isEmpty())
+            e.insert(QStringLiteral("QT_IM_MODULE"), imModule);
+        QProcess lumenor;
+        lumenor.setProcessEnvironment(e);
+        lumenor.setProcessChannelMode(QProcess::MergedChannels);
+        lumenor.start(lu::test::binDir() + QStringLiteral("/Lumenor"), {});
+        QVERIFY(lumenor.waitForStarted(5000));
+        const auto stopLumenor = qScopeGuard([&] { stop(lumenor); });
+        QByteArray out;
+        // The window with its text fields is made before the event loop starts.
+        QVERIFY2(waitForLine(lumenor, out, "[info] Event loop starting"),
+                 qPrintable(QStringLiteral("Lumenor did not start (exit status %1, code %2):\n%3")
+                                .arg(lumenor.exitStatus())
+                                .arg(lumenor.exitCode())
+                                .arg(QString::fromUtf8(out).right(2000))));
+        QCOMPARE(out.contains("[info] The Wayland compositor offers no keyboard: using the compose input method"),
+                 guarded);
+    }
+
     void waylandWindowNamesItsDesktopEntry()
     {
         const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));

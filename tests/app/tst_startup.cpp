@@ -2,12 +2,16 @@
 
 #include "TestSupport.h"
 #include "app/SceneGraphChoice.h"
+#include "app/WindowPresenter.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,12 +33,12 @@ class TestStartup : public QObject {
 
     // Runs Lumenor until `line` appears on its output (or it exits); returns the output.
     QString runUntil(const QString& program, const QProcessEnvironment& env, const QString& line,
-                     int* exitCode = nullptr)
+                     int* exitCode = nullptr, const QStringList& args = {})
     {
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, {});
+        p.start(program, args);
         if (!p.waitForStarted(5000))
             return QStringLiteral("<could not start %1>").arg(program);
         QByteArray out;
@@ -75,7 +79,8 @@ private slots:
         QCOMPARE(code, 2);
         QVERIFY2(out.contains("[critical] Missing or unreadable resource bundle: " + dir.path() + "/lumenor.rcc"),
                  qPrintable(out));
-        QVERIFY2(out.contains("[critical] Lumenor cannot start without lumenor.rcc next to the binary."),
+        QVERIFY2(out.contains("[critical] Lumenor cannot start without lumenor.rcc next to the binary or in "
+                              "<prefix>/share/lumenor."),
                  qPrintable(out));
         QVERIFY2(!out.contains("Event loop starting"), qPrintable(out));
     }
@@ -129,6 +134,126 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         // Teardown ran: the controller (and with it the camera and audio routing) was released.
         QVERIFY2(out.contains("AppController destroyed"), out.constData());
+    }
+
+    // The desktop entry's Exec has %U: a launcher may pass files or addresses, which Lumenor opens none of.
+    void launcherArgumentsAreIgnored_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("a file URL") << QStringList{"file:///home/me/clip.mp4"};
+        QTest::newRow("a web address and a local file") << QStringList{"https://example.org/x", lu::test::binDir()};
+    }
+    void launcherArgumentsAreIgnored()
+    {
+        QFETCH(QStringList, args);
+        int code = -1;
+        const QString out = runUntil(lu::test::binDir() + "/Lumenor", isolatedEnv(),
+                                     QStringLiteral("Event loop starting"), &code, args);
+        QVERIFY2(out.contains("Event loop starting"), qPrintable(QStringLiteral("exit %1:\n%2").arg(code).arg(out)));
+        for (const QString& arg : args)
+            QVERIFY2(out.contains("[info] Ignoring " + arg + ": Lumenor opens no files or addresses"), qPrintable(out));
+    }
+
+    // The window opens at its own size (1440x900) where the screen has room, else at the screen's size,
+    // centred; never below its minimum (1080x640).
+    void windowFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("geometry"); // WxH+X+Y as the X server reports it
+        QTest::newRow("1280x800 laptop") << "1280x800"
+                                         << "1280x800+0+0";
+        QTest::newRow("1366x768") << "1366x768"
+                                  << "1366x768+0+0";
+        QTest::newRow("1920x1080, room to spare") << "1920x1080"
+                                                  << "1440x900+240+90";
+        QTest::newRow("1440x1080, as wide as the window") << "1440x1080"
+                                                          << "1440x900+0+90";
+        QTest::newRow("1024x600, below the minimum") << "1024x600"
+                                                     << "1080x640+0+0";
+    }
+    void windowFitsTheScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, geometry);
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+        if (xvfb.isEmpty() || xwininfo.isEmpty())
+            QSKIP("Xvfb or xwininfo is not installed");
+        // A display of its own, of the row's size; it names itself on standard output (-displayfd 1).
+        QProcess server;
+        server.start(xvfb, {"-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp", "-noreset"});
+        QVERIFY(server.waitForStarted(5000));
+        const auto stopServer = qScopeGuard([&] {
+            server.terminate();
+            if (!server.waitForFinished(5000))
+                server.kill();
+        });
+        QByteArray number;
+        QDeadlineTimer deadline(20000);
+        while (!number.contains('\n') && !deadline.hasExpired() && server.state() == QProcess::Running) {
+            server.waitForReadyRead(100);
+            number += server.readAllStandardOutput();
+        }
+        QVERIFY2(number.contains('\n'), "Xvfb did not name its display");
+        QProcessEnvironment env = isolatedEnv();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+        env.insert("QT_QUICK_BACKEND", "software");
+
+        QProcess lumenor;
+        lumenor.setProcessEnvironment(env);
+        lumenor.setProcessChannelMode(QProcess::MergedChannels);
+        lumenor.start(lu::test::binDir() + "/Lumenor", {});
+        QVERIFY(lumenor.waitForStarted(5000));
+        const auto stopLumenor = qScopeGuard([&] {
+            lumenor.kill();
+            lumenor.waitForFinished(5000);
+        });
+        // The main window: Lumenor's largest top-level window (Qt also makes a small leader window).
+        static const QRegularExpression row(
+            QStringLiteral(R"(\("Lumenor" "Lumenor"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))"));
+        const auto mainWindow = [&] {
+            QProcess tree;
+            tree.setProcessEnvironment(env);
+            tree.start(xwininfo, {"-root", "-tree"});
+            tree.waitForFinished(5000);
+            QString best;
+            int area = 0;
+            for (const QRegularExpressionMatch& m :
+                 row.globalMatch(QString::fromLocal8Bit(tree.readAllStandardOutput()))) {
+                if (m.captured(1).toInt() * m.captured(2).toInt() > area) {
+                    area = m.captured(1).toInt() * m.captured(2).toInt();
+                    best = m.captured(1) + "x" + m.captured(2) + "+" + m.captured(3) + "+" + m.captured(4);
+                }
+            }
+            return area >= 500 * 400 ? best : QString();
+        };
+        QString seen;
+        QDeadlineTimer windowDeadline(30000);
+        while (!windowDeadline.hasExpired() && lumenor.state() == QProcess::Running &&
+               (seen = mainWindow()) != geometry)
+            QTest::qWait(100);
+        QVERIFY2(seen == geometry,
+                 qPrintable(QStringLiteral("on a %1 screen the window is \"%2\", want %3:\n%4")
+                                .arg(screen, seen, geometry, QString::fromUtf8(lumenor.readAll()).right(2000))));
+    }
+
+    // The same rule, where the free area is not the whole screen (a panel, a dock, a second screen).
+    void fittedGeometry_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("top panel of 32") << QRect(0, 32, 1280, 768) << QRect(0, 32, 1280, 768);
+        QTest::newRow("left dock of 64, large screen") << QRect(64, 0, 2496, 1440) << QRect(592, 270, 1440, 900);
+        QTest::newRow("second screen right of the first") << QRect(1920, 0, 1280, 800) << QRect(1920, 0, 1280, 800);
+        QTest::newRow("short and wide, below the minimum height") << QRect(0, 0, 2560, 600) << QRect(560, 0, 1440, 640);
+    }
+    void fittedGeometry()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(WindowPresenter::fittedGeometry(QSize(1440, 900), QSize(1080, 640), available), expected);
     }
 
     void softwareRasterisersAreRecognised_data()

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString settingsFilePath()
@@ -152,6 +154,8 @@ private slots:
     void textIsStoredUnchanged();
     void storeSeesOtherWritersAtOnce();
     void lastHostAndPortAreSeparateKeys();
+    void fileIsTheOwnersOnly_data();
+    void fileIsTheOwnersOnly();
 
     void launchAtLoginWritesKeepsAndRemovesEntry();
     void execValueQuotesReservedCharacters_data();
@@ -350,6 +354,56 @@ void TstSettings::lastHostAndPortAreSeparateKeys()
     QCOMPARE(m_vm->listenPort(), 8080);
     QCOMPARE(QSettings().value(QStringLiteral("connection/lastPort")).toInt(), 9000);
     QCOMPARE(QSettings().value(QStringLiteral("connection/host")).toString(), QStringLiteral("192.168.1.20"));
+}
+
+// The file holds the install id and the paired phones: mode 0600 under the usual umask 022, whether the
+// store writes it first or finds it readable by others.
+void TstSettings::fileIsTheOwnersOnly_data()
+{
+    QTest::addColumn<int>("initialMode"); // -1: no file yet
+    QTest::addColumn<QString>("write");   // "", "sync" or "quit" (the store goes before its queued write)
+    QTest::newRow("first write") << -1 << "sync";
+    QTest::newRow("first write at quit") << -1 << "quit";
+    QTest::newRow("0644 file, at start") << 0644 << "";
+    QTest::newRow("0666 file, at start") << 0666 << "";
+    QTest::newRow("0644 file, on a write") << 0644 << "sync";
+}
+
+void TstSettings::fileIsTheOwnersOnly()
+{
+    QFETCH(int, initialMode);
+    QFETCH(QString, write);
+    const mode_t oldMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    m_vm.reset();
+    m_store.reset();
+    if (initialMode >= 0) {
+        QFile f(settingsFilePath());
+        QVERIFY(QDir().mkpath(QFileInfo(f).absolutePath()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[install]\nid=0f3c\n");
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(settingsFilePath()).constData(), mode_t(initialMode)) == 0);
+        QCOMPARE(modeOf(settingsFilePath()), initialMode);
+    }
+    m_store = std::make_unique<Settings>();
+    m_vm = std::make_unique<SettingsViewModel>(m_store.get(), nullptr);
+    if (!write.isEmpty()) {
+        m_vm->setMicVolume(37);
+        if (write == QLatin1String("sync")) {
+            QVERIFY(m_store->sync());
+        } else {
+            m_vm.reset();
+            m_store.reset();
+        }
+        QCOMPARE(QSettings().value(QStringLiteral("sources/micVolume")).toInt(), 37);
+    }
+    QVERIFY2(modeOf(settingsFilePath()) == 0600,
+             qPrintable(QStringLiteral("settings file mode %1, want 600").arg(modeOf(settingsFilePath()), 0, 8)));
 }
 
 void TstSettings::launchAtLoginWritesKeepsAndRemovesEntry()
