@@ -109,9 +109,9 @@ cp "$ffmpeg/source/"* "$ffmpeg/build-ffmpeg.sh" "$ffmpeg/configure-options.txt" 
   sed 's/^/  /' "$ffmpeg/configure-options.txt"
   echo
   echo "The other libraries in lib/, plug-ins/ and qml/ are the unmodified Debian builds of these source"
-  echo "packages; each is to be had with 'apt-get source PACKAGE=VERSION' from Debian's archive (and from"
-  echo "https://snapshot.debian.org/package/PACKAGE/VERSION/). Qt's upstream source for the same version is"
-  echo "at https://download.qt.io/archive/qt/ (submodules/qtbase-everywhere-src-VERSION.tar.xz and so on)."
+  echo "packages; each is to be had with 'apt-get source PACKAGE=VERSION' from Debian's archive (its"
+  echo "snapshot service keeps every version). Qt's upstream source for the same version is at"
+  echo "https://download.qt.io/archive/qt/ (submodules/qtbase-everywhere-src-VERSION.tar.xz and so on)."
   while IFS=$'\t' read -r _ path; do
     case "$path" in "$ffmpeg"/*) continue ;; esac
     owner="$(dpkg-query -S "$path" 2>/dev/null | head -n1 | cut -d: -f1 || true)"
