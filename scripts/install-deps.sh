@@ -53,7 +53,7 @@ else
     fi
   done
   if [ ${#missing[@]} -gt 0 ]; then
-    echo "install-deps: $os_name: installing ${#missing[@]} package(s): ${missing[*]}"
+    echo "install-deps: $os_name: ${#missing[@]} package(s) missing: ${missing[*]}"
     sudo_cmd=()
     if [ "$(id -u)" -ne 0 ]; then
       # sudo that would ask for a password with nobody to type it fails the same way.
