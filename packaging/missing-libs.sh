@@ -73,12 +73,17 @@ hint() {
     "$soname" "$soname" "$soname"
 }
 
-is_elf() { [ "$(head -c 4 "$1" 2>/dev/null | od -An -c | tr -d ' ')" = '177ELF' ]; }
+# The first four bytes, read by bash itself: a tree of hundreds of files costs no process per file.
+is_elf() {
+  local magic=""
+  IFS= read -r -n 4 magic < "$1" 2>/dev/null || true
+  [ "$magic" = $'\177ELF' ]
+}
 
 files=()
 for a in "$@"; do
   if [ -d "$a" ]; then
-    while IFS= read -r -d '' f; do is_elf "$f" && files+=("$f"); done < <(find "$a" -type f -print0 | sort -z)
+    while IFS= read -r -d '' f; do if is_elf "$f"; then files+=("$f"); fi; done < <(find "$a" -type f -print0 | sort -z)
   elif is_elf "$a"; then
     files+=("$a")
   fi
@@ -86,12 +91,14 @@ done
 [ ${#files[@]} -gt 0 ] || exit 0
 command -v ldd >/dev/null 2>&1 || exit 0
 
+# One ldd for all files: it heads each file's list with "path:" when given more than one.
 declare -A needers=()
-for f in "${files[@]}"; do
-  while read -r soname; do
-    needers[$soname]+="${needers[$soname]:+, }${f##*/}"
-  done < <(ldd "$f" 2>/dev/null | awk '/=> not found/ {print $1}')
-done
+first="${files[0]##*/}"
+while IFS=$'\t' read -r soname who; do
+  needers[$soname]+="${needers[$soname]:+, }$who"
+done < <(ldd "${files[@]}" 2>/dev/null | awk -v only="$first" -v many="${#files[@]}" '
+  many > 1 && /^[^ \t].*:$/ { n = split(substr($0, 1, length($0) - 1), p, "/"); who = p[n]; next }
+  /=> not found/ { print $1 "\t" (many > 1 ? who : only) }' | sort -u)
 [ ${#needers[@]} -gt 0 ] || exit 0
 echo "This system lacks libraries Lumenor needs; install the packages named:" >&2
 for soname in $(printf '%s\n' "${!needers[@]}" | sort); do
