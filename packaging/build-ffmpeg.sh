@@ -34,11 +34,12 @@ if [ -f "$prefix/.done" ]; then echo "$prefix"; exit 0; fi
 
 work="$cache/work-$key"
 rm -rf "$work" "$prefix"
-mkdir -p "$work/lists/partial" "$work/dl"
+mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/dl"
 # deb-src twins of this system's own apt sources: no mirror is named here.
 "$here/apt-sources.py" --deb-src > "$work/src.sources"
+# Lists and cache of its own: nothing of the system's apt state is touched, and a normal user can run it.
 apt_opts=(-o "Dir::Etc::SourceList=$work/src.sources" -o Dir::Etc::SourceParts=/nonexistent
-          -o "Dir::State::Lists=$work/lists" -o APT::Sandbox::User=root)
+          -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o APT::Sandbox::User=root)
 echo "build-ffmpeg: fetching $package $version source from the configured apt sources" >&2
 apt-get "${apt_opts[@]}" update -qq >&2
 (cd "$work/dl" && apt-get "${apt_opts[@]}" source -qq --download-only "$package=$version" >&2)
