@@ -19,7 +19,8 @@ ICONS_DIR="$XDG_DATA_HOME/icons/hicolor"
 DESKTOP_ID="software.quillon.Lumenor"
 DESKTOP_FILE="$APPLICATIONS_DIR/$DESKTOP_ID.desktop"
 LEGACY_DESKTOP_FILE="$APPLICATIONS_DIR/lumenor.desktop"
-REQUIRED=(Lumenor lumenor.sh lu-updater lumenor.rcc)
+DESKTOP_TEMPLATE="$DESKTOP_ID.desktop.in"
+REQUIRED=(Lumenor lumenor.sh lu-updater lumenor.rcc "$DESKTOP_TEMPLATE")
 
 VERSION=""
 while [ $# -gt 0 ]; do
@@ -92,6 +93,17 @@ else
 fi
 ok "Laid down versions/$VERSION/"
 
+# Every library the programs, plug-ins and QML modules need is either in lib/ or the system's; a
+# missing system one is named now, with its package, rather than by the loader at the first start.
+if [ -x "$TARGET_VERSION_DIR/missing-libs.sh" ]; then
+  if "$TARGET_VERSION_DIR/missing-libs.sh" "$TARGET_VERSION_DIR"; then
+    ok "Every library Lumenor needs is present"
+  else
+    printf '%swarning:%s Lumenor will not start until the packages above are installed (no reinstall needed then)\n' \
+      "$red" "$reset" >&2
+  fi
+fi
+
 cp "$TARGET_VERSION_DIR/lu-updater" "$INSTALL_ROOT/lu-updater.new.$$"
 chmod +x "$INSTALL_ROOT/lu-updater.new.$$"
 mv -f "$INSTALL_ROOT/lu-updater.new.$$" "$INSTALL_ROOT/lu-updater"
@@ -103,6 +115,13 @@ mv -fT "$TMP_LINK" "$CURRENT_LINK"
 ok "current -> versions/$VERSION"
 if [ -n "$OLD_DIR" ]; then
   rm -rf "$OLD_DIR" "$STAGE"
+fi
+# A version that once failed to start is not updated to again automatically (the updater's loop
+# guard); installing it by hand is the user's explicit choice, so the mark goes.
+if [ -e "$INSTALL_ROOT/.failed-launch" ]; then
+  failed="$(head -c 256 "$INSTALL_ROOT/.failed-launch" 2>/dev/null | tr -d '[:space:]' || true)"
+  rm -f "$INSTALL_ROOT/.failed-launch"
+  ok "Cleared the failed-start mark${failed:+ of $failed}: updates to every version are offered again"
 fi
 
 icon_done=0
@@ -137,23 +156,18 @@ if [ -f "$LEGACY_DESKTOP_FILE" ]; then
   rm -f "$LEGACY_DESKTOP_FILE"
   info "Replaced the old launcher $LEGACY_DESKTOP_FILE"
 fi
-cat > "$DESKTOP_FILE" <<DESKTOP
-[Desktop Entry]
-Type=Application
-Version=1.1
-Name=Lumenor
-GenericName=Virtual Webcam
-Comment=Turn your phone into a virtual webcam
-Exec=$(desktop_exec_arg "$CURRENT_LINK/lumenor.sh") %U
-TryExec=$(desktop_string "$CURRENT_LINK/lumenor.sh")
-Icon=$DESKTOP_ID
-Terminal=false
-Categories=AudioVideo;Video;
-Keywords=webcam;camera;virtual;phone;stream;
-StartupNotify=true
-StartupWMClass=Lumenor
-X-AppVersion=$(desktop_string "$VERSION")
-DESKTOP
+# The one desktop entry template (the packagers' install uses it too), with this install's paths.
+exec_arg="$(desktop_exec_arg "$CURRENT_LINK/lumenor.sh")"
+try_exec="$(desktop_string "$CURRENT_LINK/lumenor.sh")"
+{
+  while IFS= read -r line || [ -n "$line" ]; do
+    case "$line" in \#*) continue ;; esac
+    # Quoted replacements: bash 5.2 would otherwise read "&" in a path as the matched text.
+    line="${line//@LU_DESKTOP_EXEC@/"$exec_arg"}"
+    printf '%s\n' "${line//@LU_DESKTOP_TRYEXEC@/"$try_exec"}"
+  done < "$SRC_DIR/$DESKTOP_TEMPLATE"
+  printf 'X-AppVersion=%s\n' "$(desktop_string "$VERSION")"
+} > "$DESKTOP_FILE"
 chmod 0644 "$DESKTOP_FILE"
 ok "Installed launcher → $DESKTOP_FILE"
 

@@ -59,4 +59,10 @@ if [ -e "$here/.pending-verify" ] && [ "${1:-}" != "--just-updated" ]; then
   settle_unconfirmed_switch "$@"
 fi
 
+# A library the system lacks stops Lumenor in the loader, before it can say anything: name it and
+# its package instead.
+if [ -x "$here/missing-libs.sh" ] && ! "$here/missing-libs.sh" "$here/Lumenor"; then
+  echo "lumenor.sh: Lumenor cannot start: install the packages named above" >&2
+  exit 127
+fi
 exec "$here/Lumenor" "$@"

@@ -232,11 +232,16 @@ CheckResult ModuleChecks::boot(const CheckContext& ctx)
 {
     const QString id = QStringLiteral("v4l2loopback.boot");
     const QString etc = ctx.env.etcRoot;
+    // A distribution package puts its files under /usr/lib (beside /etc in a test's tree), the admin's go
+    // to /etc: either loads the module.
+    const QString usrLib = QDir::cleanPath(etc + QStringLiteral("/../usr/lib"));
     bool atBoot = false;
-    for (const QString& line : configLines(etc + QStringLiteral("/modules-load.d"), etc + QStringLiteral("/modules")))
+    for (const QString& line : configLines(etc + QStringLiteral("/modules-load.d"), etc + QStringLiteral("/modules")) +
+                                   configLines(usrLib + QStringLiteral("/modules-load.d")))
         atBoot = atBoot || line.section(QLatin1Char(' '), 0, 0) == kModule;
     bool exclusive = false;
-    for (const QString& line : configLines(etc + QStringLiteral("/modprobe.d"))) {
+    for (const QString& line :
+         configLines(etc + QStringLiteral("/modprobe.d")) + configLines(usrLib + QStringLiteral("/modprobe.d"))) {
         if (line.startsWith(QStringLiteral("options v4l2loopback ")) &&
             line.contains(QStringLiteral("exclusive_caps=1")))
             exclusive = true;

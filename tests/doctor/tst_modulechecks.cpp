@@ -158,6 +158,21 @@ void TestModuleChecks::outcomes_data()
                        "v4l2loopback.boot=ok"}
         << "v4l2loopback.boot"
         << "";
+    // The pair cmake --install lays down for a distribution package (packaging/v4l2loopback).
+    QTest::newRow("everything in place, from a package's /usr/lib")
+        << "apt"
+        << "ok"
+        << ""
+        << ""
+        << QStringList{"sys/module/v4l2loopback/parameters/exclusive_caps=Y",
+                       "usr/lib/modules-load.d/lumenor-v4l2loopback.conf=# Lumenor Studio's virtual camera\n"
+                       "v4l2loopback\n",
+                       "usr/lib/modprobe.d/lumenor-v4l2loopback.conf=options v4l2loopback devices=1 video_nr=10 "
+                       "exclusive_caps=1 card_label=\"Lumenor Camera\"\n"}
+        << QStringList{"v4l2loopback.installed=ok", "v4l2loopback.loaded=ok", "v4l2loopback.options=ok",
+                       "v4l2loopback.boot=ok"}
+        << "v4l2loopback.boot"
+        << "";
     QTest::newRow("loads at boot from /etc/modules, options without exclusive_caps")
         << "apt"
         << "ok"

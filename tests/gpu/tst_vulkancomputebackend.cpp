@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <vulkan/vulkan.h>
 
@@ -81,6 +82,37 @@ QList<quint32> spirvWords(const QString& path)
     for (auto it = hex.globalMatch(text); it.hasNext();)
         words.append(it.next().captured(1).toUInt(nullptr, 16));
     return words;
+}
+
+// The module's instructions after the 5-word header, with the decorations in a fixed order: glslang
+// releases emit the same decorations in different orders (11.12 and 15.2 swap Binding and
+// DescriptorSet, and members' offsets), which changes no meaning. A malformed stream gives {}.
+QList<QList<quint32>> spirvInstructions(const QList<quint32>& words)
+{
+    QList<QList<quint32>> instructions;
+    QList<QList<quint32>> decorations;
+    qsizetype decorationsAt = -1;
+    for (qsizetype i = 5; i < words.size();) {
+        const qsizetype count = words[i] >> 16;
+        const quint32 opcode = words[i] & 0xffff;
+        if (count == 0 || i + count > words.size())
+            return {};
+        const QList<quint32> instruction = words.mid(i, count);
+        // OpDecorate, OpMemberDecorate, OpDecorateId, OpDecorateString, OpMemberDecorateString.
+        if (opcode == 71 || opcode == 72 || opcode == 332 || opcode == 5632 || opcode == 5633) {
+            if (decorationsAt < 0)
+                decorationsAt = instructions.size();
+            decorations.append(instruction);
+        } else {
+            instructions.append(instruction);
+        }
+        i += count;
+    }
+    std::sort(decorations.begin(), decorations.end());
+    if (decorationsAt >= 0)
+        for (qsizetype k = 0; k < decorations.size(); ++k)
+            instructions.insert(decorationsAt + k, decorations[k]);
+    return instructions;
 }
 
 bool validationLayerInstalled()
@@ -299,11 +331,15 @@ void TstVulkanComputeBackend::prebuiltShaderMatchesSource()
                       lu::test::sourceDir() + "/src/gpu/ProofShader.comp"});
     QVERIFY(p.waitForFinished(30000));
     QVERIFY2(p.exitCode() == 0, p.readAll().constData());
-    QList<quint32> fresh = spirvWords(out);
+    const QList<quint32> fresh = spirvWords(out);
     QCOMPARE(fresh.size(), checkedIn.size());
-    // Word 2 names the generator and its version, which may differ between glslang releases.
-    fresh[2] = checkedIn[2];
-    QVERIFY2(fresh == checkedIn, "src/gpu/spv/ProofShaderSpv.h is out of date with ProofShader.comp; regenerate it");
+    // Word 2 names the generator and its version, which may differ between glslang releases; so may
+    // the order of the decorations.
+    QCOMPARE(fresh[1], checkedIn[1]);
+    const QList<QList<quint32>> freshCode = spirvInstructions(fresh);
+    QVERIFY2(!freshCode.isEmpty(), "glslangValidator wrote no well-formed SPIR-V");
+    QVERIFY2(freshCode == spirvInstructions(checkedIn),
+             "src/gpu/spv/ProofShaderSpv.h is out of date with ProofShader.comp; regenerate it");
 }
 
 QTEST_GUILESS_MAIN(TstVulkanComputeBackend)

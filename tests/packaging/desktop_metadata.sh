@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metainfo pass the reference validators, and the metainfo's
-# launchable names the desktop entry that exists. Usage: desktop_metadata.sh SOURCE_DIR
+# launchable names the desktop entry that exists. Usage: desktop_metadata.sh DIR (the build's packaging/,
+# which holds both as configured from their templates)
 set -euo pipefail
-pkg="$1/packaging"
+pkg="$1"
 id=software.quillon.Lumenor
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }

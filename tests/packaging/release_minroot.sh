@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The release archive on a machine that has none of the build's libraries: a minimal Debian 12 root
-# (debootstrap minbase, plus Xvfb and the libraries every desktop has) gets the unpacked archive; a
+# The release archive on a machine that has none of the build's libraries: a minimal root of the
+# build machine's Debian release (debootstrap minbase from this system's own apt sources, plus Xvfb
+# and the libraries every desktop has) gets the unpacked archive; a
 # normal user whose home has a blank in its name runs install.sh; Lumenor starts through the installed
 # desktop entry's Exec line under Xvfb, connects to the phone simulator and decodes the first frame.
 # Usage: release_minroot.sh BUILD_DIR VERSION   (exit 77: skipped, with the reason on standard output)
@@ -16,7 +17,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 # Not in a user namespace: dpkg gives the root's files many owners (root, shadow, utmp, _apt, ...) and the
 # test then runs as a second user, while a normal user's namespace maps only that user's own id unless
 # /etc/subuid grants it more (debootstrap also needs mknod, which no user namespace allows).
-[ "$(id -u)" = 0 ] || skip "needs root: the Debian 12 root holds files of many owners and the test switches to a second user," \
+[ "$(id -u)" = 0 ] || skip "needs root: the Debian root holds files of many owners and the test switches to a second user," \
   "which a user namespace of $(id -un)'s one id cannot hold; run ./test.sh as root to include it"
 for tool in debootstrap chroot unshare ip unzip patchelf xwininfo import convert python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
@@ -24,6 +25,12 @@ done
 
 cache="${LU_RELEASE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumenor-release}"
 mkdir -p "$cache"
+# The archive needs the C library and libstdc++ of the release it was built on: a root of that release.
+# shellcheck disable=SC1091 # the running system's
+codename="$(. /etc/os-release 2>/dev/null && printf '%s' "${VERSION_CODENAME:-}")"
+# shellcheck disable=SC1091
+release="$(. /etc/os-release 2>/dev/null && printf 'Debian %s' "${VERSION_ID:-}")"
+[ -n "$codename" ] || skip "/etc/os-release names no release (VERSION_CODENAME) to make the root of"
 # Xvfb, and what a desktop always has: GL/EGL with Mesa, X11 and xcb, Wayland client libraries,
 # fontconfig and fonts, GLib, D-Bus, the Vulkan loader, PipeWire's client library, OpenSSL, Kerberos.
 desktop=(xvfb xauth libgl1 libegl1 libopengl0 libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libgbm1 libdrm2
@@ -31,21 +38,22 @@ desktop=(xvfb xauth libgl1 libegl1 libopengl0 libgl1-mesa-dri libglx-mesa0 libeg
   libxcb-sync1 libxcb-xfixes0 libxcb-xinput0 libxcb-xkb1 libxkbcommon0 libxkbcommon-x11-0 libsm6 libice6
   libxext6 libxrender1 libxi6 libwayland-client0 libwayland-cursor0 libwayland-egl1 libfontconfig1
   fonts-dejavu-core libfreetype6 libharfbuzz0b libpng16-16 libglib2.0-0 libdbus-1-3 libvulkan1
-  libpipewire-0.3-0 libssl3 libgssapi-krb5-2 libgnutls30 libnettle8 libzstd1 liblzma5 libbz2-1.0)
-key="$(printf '%s\n' "${desktop[@]}" | sha256sum | cut -c1-12)"
-root="$cache/debian12-desktop-$key"
+  libpipewire-0.3-0 libssl3 libgssapi-krb5-2 libgnutls30 libnettle8 libzstd1 liblzma5 libbz2-1.0 libproxy1v5)
+key="$(printf '%s\n' "$codename" "${desktop[@]}" | sha256sum | cut -c1-12)"
+root="$cache/$codename-desktop-$key"
 user=lumi
 home="/home/Lumi Tester"
 
 if [ -z "${LU_MINROOT_INSIDE:-}" ] && [ ! -f "$root/.ready" ]; then
-  base="$cache/debian12-minbase"
+  base="$cache/$codename-minbase"
   if [ ! -f "$base/.ready" ]; then
-    mirror="$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
-              awk '{for (i = 1; i <= NF; i++) if ($i ~ /^https?:.*\/debian\/?$/) {print $i; exit}}' || true)"
-    echo "release_minroot: debootstrap --variant=minbase bookworm from ${mirror:-http://deb.debian.org/debian}"
+    # This system's own package source for the release; the project names no mirror.
+    mirror="$("$here/../../packaging/apt-sources.py" --uri "$codename" 2>"$cache/apt-sources.log")" ||
+      skip "no apt source to make a $release root from: $(cat "$cache/apt-sources.log")"
+    echo "release_minroot: debootstrap --variant=minbase $codename from $mirror"
     rm -rf "$base.tmp"
-    debootstrap --variant=minbase bookworm "$base.tmp" "${mirror:-http://deb.debian.org/debian}" \
-      > "$cache/debootstrap.log" 2>&1 || skip "cannot make a Debian 12 root (no network?): see $cache/debootstrap.log"
+    debootstrap --variant=minbase "$codename" "$base.tmp" "$mirror" \
+      > "$cache/debootstrap.log" 2>&1 || skip "cannot make a $release root (no network?): see $cache/debootstrap.log"
     touch "$base.tmp/.ready"
     mv "$base.tmp" "$base"
   fi
@@ -99,7 +107,7 @@ for t in tst_framedecoder tst_h264decoder tst_jpegdecoder tst_audioencoder; do
   cp "$build/bin/$t" "$checks/$t"
   patchelf --set-rpath "$stage/lib" "$checks/$t"
 done
-grep -q "$stage/lib/libavcodec.so.59" <(ldd "$checks/tst_framedecoder") || fail "the decoder test does not load the archive's libavcodec"
+grep -q "$stage/lib/libavcodec.so" <(ldd "$checks/tst_framedecoder") || fail "the decoder test does not load the archive's libavcodec"
 mapfile -t encoder_cases < <("$checks/tst_audioencoder" -functions | sed 's/()$//' | grep -v '^packetsDecodeBackToTheTone$')
 for t in "tst_framedecoder" "tst_h264decoder" "tst_jpegdecoder" "tst_audioencoder ${encoder_cases[*]}"; do
   # shellcheck disable=SC2086
@@ -153,7 +161,7 @@ chown -R "$uid:$gid" "$R$home/Downloads"
 # Every ELF file of the archive resolves all its libraries inside the root.
 missing="$(chroot "$R" sh -c "find '$home/Downloads/Lumenor' -type f \( -name '*.so*' -o -name Lumenor -o -name lu-updater \) \
              -exec ldd {} + 2>&1 | grep 'not found' | sort -u" || true)"
-[ -z "$missing" ] || fail "libraries missing on a plain Debian 12 desktop:
+[ -z "$missing" ] || fail "libraries missing on a plain $release desktop:
 $missing"
 
 # shellcheck disable=SC2016 # $HOME is the user's, so the user's shell expands it
@@ -214,10 +222,10 @@ for _ in $(seq 600); do
 done
 if [ $decoded != 1 ] || [ $window != 1 ]; then
   state="window $([ $window = 1 ] && echo shown || echo "not shown"), first frame $([ $decoded = 1 ] && echo decoded || echo "not decoded")"
-  fail "Lumenor from the archive in a minimal Debian 12 root: $state
+  fail "Lumenor from the archive in a minimal $release root: $state
 windows: $(xwininfo -display "$display" -root -tree 2>&1 | grep -i lumenor)
 $(tail -n 40 "$run/lumenor.log")"
 fi
 echo "release_minroot: $(grep -m1 'First video frame decoded' "$run/lumenor.log" | sed 's/^<[0-9]>//')"
-echo "release_minroot: archive $(stat -c %s "$zip") bytes; window shown and first frame decoded in a minimal Debian 12 root"
+echo "release_minroot: archive $(stat -c %s "$zip") bytes; window shown and first frame decoded in a minimal $release root"
 echo "1 passed, 0 failed"

@@ -92,7 +92,8 @@ private slots:
         m_root = m_data + "/Lumenor";
         const QString pkg = lu::test::sourceDir() + "/packaging";
         QVERIFY(QDir().mkpath(m_src));
-        for (const char* s : {"install.sh", "uninstall.sh", "lumenor.sh", "lumenor-run.sh"})
+        for (const char* s : {"install.sh", "uninstall.sh", "lumenor.sh", "lumenor-run.sh", "missing-libs.sh",
+                              "software.quillon.Lumenor.desktop.in"})
             QVERIFY(QFile::copy(pkg + "/" + s, m_src + "/" + s));
         QVERIFY(QFile::copy(pkg + "/icons/lumenor.svg", m_src + "/lumenor.svg"));
         // A stand-in program that reports how the launcher started it (also into $LU_LAUNCH_LOG).
@@ -262,6 +263,59 @@ private slots:
         QCOMPARE(versions(), QStringList{"1.0.0"});
         QCOMPARE(linkText(m_root + "/current"), QString("versions/1.0.0"));
         QVERIFY(QFileInfo::exists(m_root + "/lu-updater"));
+    }
+
+    // A library the system lacks is named with its package by install.sh, which still installs (the
+    // package can follow), and by the launcher instead of the loader's error.
+    void namesMissingLibraries()
+    {
+        const QString patchelf = QStandardPaths::findExecutable("patchelf");
+        if (patchelf.isEmpty())
+            QSKIP("patchelf is not installed");
+        const QString elf = m_src + "/lib/libneedsgl.so.1";
+        QFile::remove(m_src + "/Lumenor");
+        for (const QString& f : {elf, m_src + "/Lumenor"}) {
+            QVERIFY(QFile::copy("/bin/true", f));
+            QVERIFY(QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QCOMPARE(QProcess::execute(patchelf, {"--add-needed", "libOpenGL.so.97", f}), 0);
+        }
+        const QString hint = "libOpenGL.so.97 (needed by ";
+        const QString packages = "Debian/Ubuntu: libopengl0; Fedora: libglvnd-opengl; Arch: libglvnd";
+        const Result r = install();
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains(hint + "Lumenor, libneedsgl.so.1)") ||
+                     r.err.contains(hint + "libneedsgl.so.1, Lumenor)"),
+                 qPrintable(r.err));
+        QVERIFY2(r.err.contains(packages), qPrintable(r.err));
+        QVERIFY(r.err.contains("Lumenor will not start until the packages above are installed"));
+        QCOMPARE(linkText(m_root + "/current"), QString("versions/1.2.1"));
+
+        const Result start = runScript(m_root + "/current/lumenor.sh", {});
+        QCOMPARE(start.code, 127);
+        QVERIFY2(start.err.contains(hint + "Lumenor)") && start.err.contains(packages), qPrintable(start.err));
+        QVERIFY(start.err.contains("lumenor.sh: Lumenor cannot start"));
+        QVERIFY2(!start.err.contains("error while loading shared libraries"), qPrintable(start.err));
+
+        // With nothing missing, both stay quiet about it.
+        QFile::remove(elf);
+        QFile::remove(m_src + "/Lumenor");
+        QVERIFY(QFile::copy("/bin/true", m_src + "/Lumenor"));
+        const Result again = install();
+        QVERIFY2(again.code == 0 && !again.err.contains("not start"), qPrintable(again.err));
+        QVERIFY(again.out.contains("Every library Lumenor needs is present"));
+    }
+
+    // The updater never goes back to a version that failed to start; a manual install lifts that.
+    void installClearsTheFailedStartMark()
+    {
+        QVERIFY(install({"--version=1.0.0"}).code == 0);
+        writeFile(m_root + "/.failed-launch", "1.2.1");
+        const Result r = install();
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(m_root + "/.failed-launch"));
+        QVERIFY2(r.out.contains("Cleared the failed-start mark of 1.2.1"), qPrintable(r.out));
+        const Result quiet = install();
+        QVERIFY(!quiet.out.contains("failed-start"));
     }
 
     void refusesOutsideARelease()

@@ -61,7 +61,8 @@ private:
         QDir().mkpath(dir);
         for (const char* f : {"Lumenor", "lu-updater", "lumenor.rcc"})
             QVERIFY2(QFile::copy(bin + "/" + f, dir + "/" + f), f);
-        for (const char* f : {"install.sh", "uninstall.sh", "lumenor-run.sh"})
+        for (const char* f :
+             {"install.sh", "uninstall.sh", "lumenor-run.sh", "missing-libs.sh", "software.quillon.Lumenor.desktop.in"})
             QVERIFY(QFile::copy(pkg + "/" + f, dir + "/" + f));
         if (bootsFine)
             QVERIFY(QFile::copy(pkg + "/lumenor.sh", dir + "/lumenor.sh"));

@@ -523,8 +523,10 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<int>("cap");     // resolution cap index; -1 leaves the default (1080p)
     QTest::addColumn<QSize>("drawn"); // the window's preview size; empty: none given
-    const QStringList limited{"-color_range",     "tv",    "-colorspace", "bt709",
-                              "-color_primaries", "bt709", "-color_trc",  "bt709"};
+    // Signalled as limited-range BT.709 by the bitstream alone: FFmpeg 7 would also convert the test
+    // picture with the BT.709 matrix if the encoder were told, FFmpeg 5 does not; the pixels stay BT.601.
+    const QStringList limited{"-bsf:v", "h264_metadata=video_full_range_flag=0:colour_primaries=1:"
+                                        "transfer_characteristics=1:matrix_coefficients=1,h264_mp4toannexb"};
     const QStringList full{"-pix_fmt", "yuvj420p", "-color_range", "pc"};
     // Pictures that leave the decoder unchanged go to the device straight from their YUV planes: the
     // ffmpeg CLI's yuyv422 of the stream, read with the range the preview uses (a stream that leaves its
@@ -580,10 +582,11 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
     QTemporaryDir dir;
     const QString out = dir.filePath("s.h264");
     QProcess ff;
-    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                   "testsrc2=size=" + size + ":rate=30,noise=alls=10:allf=t", "-frames:v", "6", "-c:v",
-                                   "libx264", "-tune", "zerolatency", "-x264-params", "aud=1"}
-                           << encoderArgs << QStringList{"-bsf:v", "h264_mp4toannexb", "-f", "h264", out});
+    ff.start("ffmpeg",
+             QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                         "testsrc2=size=" + size + ":rate=30,noise=alls=10:allf=t", "-frames:v", "6", "-c:v", "libx264",
+                         "-tune", "zerolatency", "-x264-params", "aud=1", "-bsf:v", "h264_mp4toannexb"}
+                 << encoderArgs << QStringList{"-f", "h264", out});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -600,9 +603,11 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
         scale << "w=1280:h=720:flags=area"; // in 4:2:0 first, as a phone-size picture is scaled here
     if (!cliRange.isEmpty())
         scale << "in_range=" + cliRange;
-    if (!scale.isEmpty())
-        cliArgs << "-vf"
-                << "scale=" + scale.join(':') + (cap == 0 ? ",format=yuv420p" : "");
+    // YUYV for the device is limited range; FFmpeg 7 would otherwise keep a full-range stream's range.
+    if (cap != 0)
+        scale << "out_range=tv";
+    cliArgs << "-vf"
+            << "scale=" + scale.join(':') + (cap == 0 ? ",format=yuv420p,scale=out_range=tv" : "");
     QProcess cli;
     cli.start("ffmpeg", cliArgs << QStringList{"-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
     QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
