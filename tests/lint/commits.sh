@@ -13,6 +13,8 @@ end="${LU_COMMITS_END:-HEAD}"
 max=72
 # Landed before this check judged its branch; history on main is never rewritten to fix a subject.
 known=(
+  7a99b1e29ea1d760f83749357dda88edb27ab87e # 75 characters
+  d9fda2aa2a3bce5ebd4f9b62d35e293e9b8fec0d # 77 characters
   df5989f62008141d15e9e343e2bc714f05e0c402 # 73 characters
   af88fdc142b0b183e794413751a2d3fde3e67e91 # 74 characters
 )
