@@ -81,6 +81,11 @@ AVFrame* FrameDecoder::h264Picture(int index) const
 
 void FrameDecoder::noteH264Result(int pictures)
 {
+    // A refused stream's units are lost; a key frame of the same stream would be refused as well.
+    if (m_h264->refusesStream()) {
+        ++m_damaged;
+        return;
+    }
     // Live again on the backlog's frame threads, each picture waits for later units: the next key frame
     // takes the decoder back to one thread.
     if (m_queuedBehind == 0 && m_h264->backlogThreaded())

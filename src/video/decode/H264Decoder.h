@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <array>
 #include <memory>
 
@@ -27,7 +28,11 @@ struct SwsContext;
 // threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). As many threads
 // as the ffmpeg CLI takes, the cores plus one up to 16: a backlog drains fastest so, for a memory peak
 // of a picture per thread. A machine of few cores gains nothing from more threads than it can run, and
-// each holds a picture (and, live again, a picture of delay).
+// each holds a picture (and, live again, a picture of delay). However many threads a stream's threading
+// asks for, their pictures stay within lu::FRAME_THREAD_PICTURE_BUDGET_BYTES.
+//
+// A stream whose SPS declares a picture above lu::MAX_STREAM_PICTURE_PIXELS is refused before the codec
+// sees any of it (see refusesStream()).
 
 //
 // Two halves that share no state: decodePictures() (libavcodec, the codec's state) and convert() /
@@ -87,6 +92,12 @@ public:
     // range the conversion used, so a consumer can derive other formats from it without the BGRA step.
     const AVFrame* planesOf(const QImage& image) const;
 
+    // The stream's parameter set declares a picture above lu::MAX_STREAM_PICTURE_PIXELS (or cannot be read):
+    // its units are dropped before the codec sees them, until a parameter set within the bound comes.
+    bool refusesStream() const { return m_refusedSize.isValid(); }
+    // The coded size the stream's newest parameter set declares; invalid before one was read.
+    QSize streamSize() const { return m_streamSize; }
+
     // The stream is damaged and a key frame should be requested; read and cleared by FrameDecoder.
     bool needKeyframe = false;
     // True while the decoder runs on frame threads; how many threads it decodes on.
@@ -109,8 +120,10 @@ private:
     // Keeps the newest parameter sets, and switches the threading at a key frame when asked. Returns
     // the parameter sets to put before a key frame that comes without them to a new decoder.
     QByteArray prepareFor(const QByteArray& data);
-    // The backlog's frame threads for this stream's size.
+    // The backlog's frame threads for this stream's size, within lu::FRAME_THREAD_PICTURE_BUDGET_BYTES.
     int backlogThreads() const;
+    // Drops the stream whose parameter set declares `size` (invalid: unreadable).
+    void refuse(QSize size);
 
     AVCodecContext* m_codec = nullptr;
     AVFrame* m_frame = nullptr;
@@ -135,6 +148,8 @@ private:
     // The newest SPS and PPS NAL units (with start codes): a phone may send them only once, so a
     // decoder opened anew at a key frame gets them first.
     QByteArray m_sps, m_pps;
+    QSize m_streamSize;  // from the newest accepted SPS
+    QSize m_refusedSize; // valid while a refused stream's units come
 
     std::array<QImage, 3> m_outputRing;
     int m_ringIndex = 0;

@@ -1,6 +1,8 @@
 // H264Decoder against real FFmpeg streams made by the ffmpeg CLI.
 #include "video/decode/FrameDecoder.h"
 #include "video/decode/H264Decoder.h"
+#include "video/decode/H264Sps.h"
+#include "video/decode/PictureBounds.h"
 
 #include "TestSupport.h"
 #include <algorithm>
@@ -35,6 +37,78 @@ namespace {
 struct DamageMarker {
     int allocations = 0;
     int damagedIndex = -1;
+};
+
+// One picture of uniform grey at a given size from ffmpeg's libx264 (gzip shrinks its ~400 KB of skipped
+// macroblocks to under 1 KB); made by
+//   ffmpeg -f lavfi -i color=c=gray:size=WxH:rate=30 -frames:v 1 -c:v libx264 -preset ultrafast -threads 1 \
+//     -tune zerolatency -x264-params aud=1 -bsf:v h264_mp4toannexb -f h264 - | gzip -9 -n
+QByteArray greyPicture(const QString& size)
+{
+    const QString path = QFINDTESTDATA("data/h264-" + size + ".h264.gz");
+    QProcess gz;
+    gz.start("gzip", {"-dc", path});
+    if (path.isEmpty() || !gz.waitForFinished(30000) || gz.exitCode() != 0)
+        qFatal("cannot read the test stream of %s", qPrintable(size));
+    return gz.readAllStandardOutput();
+}
+
+// The access unit with its SPS moved behind its slices, where a decoder still takes it.
+QByteArray withSpsLast(const QByteArray& au)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 3 < au.size(); ++i)
+        if (au[i] == 0 && au[i + 1] == 0 && au[i + 2] == 1)
+            starts.append(i + 3);
+    QByteArray sps, rest;
+    for (int k = 0; k < starts.size(); ++k) {
+        const qsizetype begin = starts[k];
+        qsizetype end = k + 1 < starts.size() ? starts[k + 1] - 3 : au.size();
+        while (k + 1 < starts.size() && end > begin && au[end - 1] == 0)
+            --end;
+        ((au[begin] & 0x1f) == 7 ? sps : rest) += QByteArray("\0\0\0\1", 4) + au.mid(begin, end - begin);
+    }
+    return rest + sps;
+}
+
+// Writes the fields of a hand-made SPS (H.264 7.3.2.1) for the cases no encoder at hand writes.
+struct SpsWriter {
+    QList<bool> bits;
+    SpsWriter& u(int count, quint32 v)
+    {
+        for (int i = count - 1; i >= 0; --i)
+            bits.append((v >> i) & 1);
+        return *this;
+    }
+    SpsWriter& ue(quint32 v)
+    {
+        int len = 0;
+        while ((quint64(v) + 1) >> (len + 1))
+            ++len;
+        u(len, 0);
+        return u(len + 1, v + 1);
+    }
+    // The NAL unit: header, the bits with their stop bit, and emulation prevention applied.
+    QByteArray nal()
+    {
+        u(1, 1);
+        while (bits.size() % 8)
+            bits.append(false);
+        QByteArray out("\x67", 1);
+        int zeros = 0;
+        for (qsizetype i = 0; i < bits.size(); i += 8) {
+            uchar byte = 0;
+            for (int b = 0; b < 8; ++b)
+                byte = uchar(byte << 1 | bits[i + b]);
+            if (zeros >= 2 && byte <= 3) {
+                out.append(char(3));
+                zeros = 0;
+            }
+            out.append(char(byte));
+            zeros = byte == 0 ? zeros + 1 : 0;
+        }
+        return out;
+    }
 };
 
 int markingGetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
@@ -107,6 +181,14 @@ private slots:
     void heldPicturesFlushWhenTheStreamStops();
     void conversionMatchesReferenceFlags_data();
     void conversionMatchesReferenceFlags();
+    void streamSizeReadFromParameterSets_data();
+    void streamSizeReadFromParameterSets();
+    void craftedParameterSets_data();
+    void craftedParameterSets();
+    void picturesAboveTheLargestOutputRefused_data();
+    void picturesAboveTheLargestOutputRefused();
+    void refusedStreamMidStreamGivesWay_data();
+    void refusedStreamMidStreamGivesWay();
 
 private:
     QTemporaryDir m_dir;
@@ -389,6 +471,180 @@ void TestH264Decoder::conversionMatchesReferenceFlags()
     av_frame_free(&frame);
     av_packet_free(&pkt);
     avcodec_free_context(&ctx);
+}
+
+void TestH264Decoder::streamSizeReadFromParameterSets_data()
+{
+    // The size a decoder allocates: whole macroblocks, two fields' worth for an interlaced stream.
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QStringList>("encoderArgs");
+    QTest::addColumn<QSize>("coded");
+    QTest::newRow("high, cropped to 1080") << "1920x1080" << QStringList{} << QSize(1920, 1088);
+    QTest::newRow("baseline") << "352x288" << QStringList{"-profile:v", "baseline"} << QSize(352, 288);
+    QTest::newRow("4:4:4") << "1280x720" << QStringList{"-pix_fmt", "yuv444p"} << QSize(1280, 720);
+    QTest::newRow("10 bit") << "640x360" << QStringList{"-pix_fmt", "yuv420p10le"} << QSize(640, 368);
+    QTest::newRow("interlaced") << "1920x1080"
+                                << QStringList{"-flags", "+ildct+ilme", "-x264-params", "aud=1:interlaced=1"}
+                                << QSize(1920, 1088);
+}
+
+// The bound is checked on the size the SPS declares: it must be read right for every profile a phone or
+// an encoder may send (the decoder itself agrees: the pictures of these streams come out).
+void TestH264Decoder::streamSizeReadFromParameterSets()
+{
+    QFETCH(QString, size);
+    QFETCH(QStringList, encoderArgs);
+    QFETCH(QSize, coded);
+    const QList<QByteArray> aus =
+        splitAccessUnits(encodeH264(m_dir.path(), QTest::currentDataTag(), size, encoderArgs));
+    QVERIFY(aus.size() > 2);
+    H264Decoder h264;
+    h264.decodePictures(aus[0]);
+    QCOMPARE(h264.streamSize(), coded);
+    QVERIFY(!h264.refusesStream());
+    int pictures = h264.decodePictures(aus[1]) + h264.decodePictures(aus[2]);
+    QVERIFY2(pictures > 0, "a stream within the bound must decode");
+}
+
+void TestH264Decoder::craftedParameterSets_data()
+{
+    QTest::addColumn<QByteArray>("nal");
+    QTest::addColumn<QSize>("coded");
+    // High profile with all eight scaling lists in the SPS (4x4: 16 entries, 8x8: 64), each delta +1.
+    SpsWriter matrices;
+    matrices.u(8, 100).u(8, 0).u(8, 40).ue(0).ue(1).ue(0).ue(0).u(1, 0).u(1, 1);
+    for (int list = 0; list < 8; ++list) {
+        matrices.u(1, 1);
+        for (int j = 0; j < (list < 6 ? 16 : 64); ++j)
+            matrices.ue(1); // se(+1)
+    }
+    matrices.ue(0).ue(0).ue(0).ue(1).u(1, 0).ue(119).ue(67).u(1, 1).u(1, 1).u(1, 0).u(1, 0);
+    QTest::newRow("scaling matrices in the SPS") << matrices.nal() << QSize(1920, 1088);
+    // Picture order type 1 with a cycle of offsets.
+    SpsWriter poc1;
+    poc1.u(8, 77).u(8, 0).u(8, 40).ue(0).ue(0).ue(1).u(1, 0).ue(3).ue(4).ue(3).ue(5).ue(6).ue(7);
+    poc1.ue(2).u(1, 0).ue(79).ue(44).u(1, 1).u(1, 1).u(1, 0).u(1, 0);
+    QTest::newRow("picture order type 1") << poc1.nal() << QSize(1280, 720);
+    // A width of 2^22 macroblocks has zero bytes in its code: the emulation prevention byte stands in the
+    // unit, not in its data (read as data, the width and every field after it shift).
+    SpsWriter escaped;
+    escaped.u(8, 66).u(8, 0xc0).u(8, 40).ue(0).ue(0).ue(2).ue(1).u(1, 0).ue(1 << 22).ue(44).u(1, 1).u(1, 1).u(1, 0);
+    escaped.u(1, 0);
+    QTest::newRow("emulation prevention") << escaped.nal() << QSize(67108880, 720);
+    QTest::newRow("cut short") << escaped.nal().left(6) << QSize();
+    QTest::newRow("not an SPS") << QByteArray("\x68\xeb\xe3\xc4", 4) << QSize();
+}
+
+// The size of SPS shapes that the encoders at hand do not write, each field written by hand.
+void TestH264Decoder::craftedParameterSets()
+{
+    QFETCH(QByteArray, nal);
+    QFETCH(QSize, coded);
+    if (QTest::currentDataTag() == QLatin1String("emulation prevention"))
+        QVERIFY2(nal.contains(QByteArray("\0\0\3", 3)), "the row must hold an emulation prevention byte");
+    QCOMPARE(lu::h264SpsCodedSize(reinterpret_cast<const uchar*>(nal.constData()), nal.size()), coded);
+}
+
+void TestH264Decoder::picturesAboveTheLargestOutputRefused_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("16384x8192") << "16384x8192" << false;
+    QTest::newRow("8192x8192") << "8192x8192" << false;
+    QTest::newRow("4096x2320 (more pixels than 4096x2304)") << "4096x2320" << false;
+    QTest::newRow("4096x2160") << "4096x2160" << true;
+    QTest::newRow("2160x3840 (portrait)") << "2160x3840" << true;
+}
+
+// A stream above the largest output (with its margin) is refused on its SPS, before the codec allocates
+// anything for it; streams up to the margin decode. Frame threads for an accepted stream's backlog hold no
+// more picture bytes than the budget allows.
+void TestH264Decoder::picturesAboveTheLargestOutputRefused()
+{
+    QFETCH(QString, size);
+    QFETCH(bool, accepted);
+    const QByteArray au = greyPicture(size);
+    const QSize declared(size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
+
+    H264Decoder h264;
+    QVERIFY(h264.ensureContext());
+    DamageMarker buffers; // counts the codec's picture allocations
+    h264.codecContext()->opaque = &buffers;
+    h264.codecContext()->get_buffer2 = markingGetBuffer;
+    const int pictures = h264.decodePictures(au);
+    if (!accepted) {
+        QCOMPARE(pictures, 0);
+        QVERIFY2(h264.refusesStream(), "the stream must be refused");
+        QVERIFY2(buffers.allocations == 0 && h264.codecContext()->coded_width == 0,
+                 qPrintable(QString("the codec saw the %1 stream (%2 pictures allocated, coded width %3)")
+                                .arg(size)
+                                .arg(buffers.allocations)
+                                .arg(h264.codecContext()->coded_width)));
+    } else {
+        QCOMPARE(pictures, 1);
+        QVERIFY(!h264.refusesStream());
+        QCOMPARE(QSize(h264.picture(0)->width, h264.picture(0)->height), declared);
+    }
+
+    FrameDecoder decoder(nullptr);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+    QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
+    decoder.decode(h264Frame(au));
+    QCOMPARE(images.count(), accepted ? 1 : 0);
+    QCOMPARE(decoder.damagedFrames(), quint64(accepted ? 0 : 1));
+    QVERIFY2(requests.isEmpty(), "a key frame of a refused stream would be refused too: nothing to ask for");
+
+    if (!accepted)
+        return;
+    // A deep backlog at the key frame: frame threads, as many as their pictures fit the budget.
+    H264Decoder backlog;
+    backlog.setQueuedBehind(H264Decoder::MAX_BACKLOG_FRAME_THREADS);
+    backlog.decodePictures(au);
+    const qint64 pictureBytes = qint64(declared.width()) * declared.height() * 3 / 2;
+    QVERIFY2(backlog.decodeThreads() > 1 &&
+                 backlog.decodeThreads() * pictureBytes <= lu::FRAME_THREAD_PICTURE_BUDGET_BYTES,
+             qPrintable(QString("%1 frame threads hold %2 MB of %3 pictures, the budget is %4 MB")
+                            .arg(backlog.decodeThreads())
+                            .arg(backlog.decodeThreads() * pictureBytes / 1000000)
+                            .arg(size)
+                            .arg(lu::FRAME_THREAD_PICTURE_BUDGET_BYTES / 1000000)));
+}
+
+void TestH264Decoder::refusedStreamMidStreamGivesWay_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("spsLast");
+    QTest::newRow("16384x8192") << "16384x8192" << false;
+    QTest::newRow("8192x8192, its SPS behind the slice") << "8192x8192" << true;
+}
+
+// A phone's stream changes size mid-stream to one above the bound: its units are dropped (the small
+// stream's P pictures that follow too: they belong to the refused one) and the next accepted key frame
+// takes over, its pictures as a one-thread decode of the small stream gives them.
+void TestH264Decoder::refusedStreamMidStreamGivesWay()
+{
+    QFETCH(QString, size);
+    QFETCH(bool, spsLast);
+    const QByteArray large = spsLast ? withSpsLast(greyPicture(size)) : greyPicture(size);
+    const QList<QImage> reference = oneThreadPictures(m_aus); // IDR at 0, 10, 20
+    H264Decoder h264;
+    QList<QImage> pictures;
+    for (int i = 0; i < 5; ++i)
+        pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    QCOMPARE(pictures.size(), 5);
+    QCOMPARE(h264.decodePictures(large), 0);
+    QVERIFY2(h264.refusesStream(), "the large stream must be refused");
+    QCOMPARE(h264.streamSize(), QSize(320, 240));
+    for (int i = 5; i < 10; ++i)
+        QCOMPARE(h264.decodePictures(m_aus[i]), 0);
+    for (int i = 10; i < 15; ++i)
+        pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    QVERIFY(!h264.refusesStream());
+    QCOMPARE(pictures.size(), 10);
+    for (int k = 5; k < 10; ++k)
+        QVERIFY2(pictures[k] == reference[k + 5],
+                 qPrintable(QString("picture %1 after the refused stream differs from a one-thread decode").arg(k)));
+    QVERIFY(!h264.needKeyframe);
 }
 
 QTEST_GUILESS_MAIN(TestH264Decoder)
