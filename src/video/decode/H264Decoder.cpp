@@ -74,27 +74,14 @@ bool carriesPictureData(const QByteArray& data)
 
 } // namespace
 
-int H264Decoder::backlogFrameThreads()
+int H264Decoder::threadsFor(QSize streamSize) const
 {
-    return std::clamp(QThread::idealThreadCount() + 1, 2, MAX_BACKLOG_FRAME_THREADS);
-}
-
-int H264Decoder::largeBacklogFrameThreads()
-{
-    return std::min(backlogFrameThreads(), LARGE_BACKLOG_FRAME_THREADS);
-}
-
-int H264Decoder::backlogThreads() const
-{
-    const int wanted = m_large ? largeBacklogFrameThreads() : backlogFrameThreads();
-    // Each frame thread holds a picture: their number times the picture size stays within the budget.
-    return m_streamSize.isValid() ? lu::frameThreadsWithinBudget(m_streamSize.width(), m_streamSize.height(), wanted)
-                                  : wanted;
-}
-
-bool H264Decoder::backlogAwaitsKeyframe() const
-{
-    return !backlogThreaded() && m_queuedBehind >= backlogThreads() - 1;
+    const qint64 pixels = qint64(streamSize.width()) * streamSize.height();
+    if (!streamSize.isValid() || pixels <= m_frameThreadsAbovePixels)
+        return 1;
+    // Frame threads on fewer cores than threads only wait for each other, each holding a picture.
+    const int cores = std::max(1, QThread::idealThreadCount());
+    return lu::frameThreadsWithinBudget(streamSize.width(), streamSize.height(), std::min(FRAME_THREADS, cores));
 }
 
 H264Decoder::H264Decoder(qint64 frameThreadsAbovePixels)
@@ -195,21 +182,15 @@ QByteArray H264Decoder::prepareFor(const QByteArray& data)
         return {};
     if (!idr)
         return {};
-    // Frame threads hold backlog - 1 pictures back: they go on only when as many units are already
-    // queued, and off once nothing is (in between the threading stays as it is).
-    const int base = m_large ? FRAME_THREADS : 1;
-    const int backlog = backlogThreads();
-    int threads = base;
-    if (m_queuedBehind >= backlog - 1)
-        threads = backlog;
-    else if (m_queuedBehind > 0 && backlogThreaded())
-        threads = backlog;
+    // The stream's threading, from its size: set at its first key frame, and again only for a new stream
+    // of another size class (its SPS comes with its key frame, so nothing waits).
+    const int threads = threadsFor(m_streamSize);
     if (threads == m_threads)
         return {};
     // The pictures the threads still hold come out first: they are older than this key frame.
     drainAndReopen(threads);
-    LU_INFO("h264: decoding on {} thread{} from this key frame ({} units queued)", threads, threads > 1 ? "s" : "",
-            m_queuedBehind);
+    LU_INFO("h264: decoding {}x{} on {} thread{} from this key frame", m_streamSize.width(), m_streamSize.height(),
+            threads, threads > 1 ? "s" : "");
     // A key frame without its parameter sets: the new decoder gets the kept ones in the same packet
     // (on frame threads a packet of sets alone would reach another thread than the picture).
     if (!sps.isEmpty() || m_sps.isEmpty() || m_pps.isEmpty())
@@ -251,7 +232,7 @@ int H264Decoder::flushPictures()
     m_pictureCount = 0;
     if (!holdsPictures())
         return 0;
-    drainAndReopen(m_large ? FRAME_THREADS : 1);
+    drainAndReopen(threadsFor(m_streamSize));
     // The units that follow refer to pictures the new decoder never saw.
     m_awaitKeyframe = true;
     needKeyframe = true;
@@ -279,8 +260,6 @@ void H264Decoder::take(AVFrame* frame)
         }
         m_awaitKeyframe = false;
     }
-    // Large pictures go to frame threads from the next key frame, and back when they shrink.
-    m_large = qint64(frame->width) * frame->height > m_frameThreadsAbovePixels;
     AVFrame*& slot = m_pictures[size_t(m_pictureCount)];
     if (m_pictureCount == MAX_PICTURES || (!slot && !(slot = av_frame_alloc()))) {
         av_frame_unref(frame);
@@ -477,12 +456,12 @@ void H264Decoder::resetCodec()
         av_frame_free(&m_frame);
     if (m_packet)
         av_packet_free(&m_packet);
-    const bool backlogClosed = m_codec && m_threads > FRAME_THREADS;
+    const bool threadsClosed = m_codec && m_threads > 1;
     if (m_codec)
         avcodec_free_context(&m_codec);
-    // The backlog's threads freed their contexts and pictures (about 90 MiB at 1080p) into the heaps
-    // of threads that are gone: hand the pages back rather than keep them for the rest of the session.
-    if (backlogClosed)
+    // Frame threads freed their contexts and pictures into the heaps of threads that are gone: hand the
+    // pages back rather than keep them for the rest of the session.
+    if (threadsClosed)
         malloc_trim(0);
     needKeyframe = false;
     m_awaitKeyframe = false;
@@ -496,7 +475,6 @@ void H264Decoder::resetCodec()
 void H264Decoder::reset()
 {
     resetCodec();
-    m_large = false;
     m_streamSize = QSize();
     m_refusedSize = QSize();
     for (AVFrame*& f : m_pictures)

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -176,8 +177,8 @@ private slots:
     void damagedPictureHeldUntilKeyFrame();
     void largeStreamsDecodeOnFrameThreads_data();
     void largeStreamsDecodeOnFrameThreads();
-    void backlogDecodesOnFrameThreads_data();
-    void backlogDecodesOnFrameThreads();
+    void threadingSetPerStreamAtItsFirstKeyFrame_data();
+    void threadingSetPerStreamAtItsFirstKeyFrame();
     void heldPicturesFlushWhenTheStreamStops();
     void conversionMatchesReferenceFlags_data();
     void conversionMatchesReferenceFlags();
@@ -264,9 +265,9 @@ void TestH264Decoder::largeStreamsDecodeOnFrameThreads_data()
     QTest::newRow("parameter sets once") << true;
 }
 
-// A stream too large for one thread goes to frame threads at its next key frame (here every stream, with
-// the size limit at 0): one access unit of delay, the same pictures in the same order, and damage is still
-// found and asks for a key frame.
+// A stream too large for one thread decodes on frame threads from its first key frame (here every stream,
+// with the size limit at 0): one access unit of delay, the same pictures in the same order, and damage is
+// still found and asks for a key frame.
 void TestH264Decoder::largeStreamsDecodeOnFrameThreads()
 {
     QFETCH(bool, setsOnce);
@@ -295,11 +296,12 @@ void TestH264Decoder::largeStreamsDecodeOnFrameThreads()
             threadedAt.append(i);
         QVERIFY2(!h264.needKeyframe, qPrintable(QString("a clean access unit %1 asked for a key frame").arg(i)));
     }
-    QVERIFY2(!threadedAt.isEmpty() && threadedAt.first() == 10,
-             qPrintable(
-                 QString("frame threads from access unit %1, want the key frame at 10").arg(threadedAt.value(0, -1))));
-    // Ten pictures on one thread, then one access unit of delay.
-    QCOMPARE(pictures.size(), 19);
+    QVERIFY2(threadedAt.size() == 20,
+             qPrintable(QString("frame threads from access unit %1 on %2 units, want all 20 from the first key frame")
+                            .arg(threadedAt.value(0, -1))
+                            .arg(threadedAt.size())));
+    // One access unit of delay.
+    QCOMPARE(pictures.size(), 20 - (H264Decoder::FRAME_THREADS - 1));
     for (int k = 0; k < pictures.size(); ++k)
         QVERIFY2(pictures[k] == reference[k],
                  qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
@@ -317,68 +319,53 @@ void TestH264Decoder::largeStreamsDecodeOnFrameThreads()
     QVERIFY2(asked, "a damaged picture on frame threads did not ask for a key frame");
 }
 
-void TestH264Decoder::backlogDecodesOnFrameThreads_data()
+void TestH264Decoder::threadingSetPerStreamAtItsFirstKeyFrame_data()
 {
-    // Units queued behind each one, for the units 0-9, 10-19 and 20-29 (key frames at 0, 10, 20), and the
-    // threads wanted from each key frame on.
-    QTest::addColumn<QList<int>>("queued");
-    QTest::addColumn<QList<int>>("threads");
-    QTest::addColumn<bool>("large"); // every picture counts as large (the size limit at 0)
-    const int backlog = H264Decoder::backlogFrameThreads();
-    const int large = H264Decoder::largeBacklogFrameThreads();
-    QTest::newRow("backlog at 10, live at 20") << QList<int>{0, backlog - 1, 0} << QList<int>{1, backlog, 1} << false;
-    QTest::newRow("backlog from the start")
-        << QList<int>{backlog, backlog, backlog} << QList<int>{backlog, backlog, backlog} << false;
-    QTest::newRow("a shallower queue stays on one thread")
-        << QList<int>{0, backlog - 2, 1} << QList<int>{1, 1, 1} << false;
-    QTest::newRow("a shallower queue keeps frame threads")
-        << QList<int>{backlog - 1, 1, 0} << QList<int>{backlog, backlog, 1} << false;
-    // The size is known from the first picture on; a large stream's backlog takes fewer threads.
-    QTest::newRow("large: backlog at 10, live at 20")
-        << QList<int>{0, large - 1, 0} << QList<int>{1, large, H264Decoder::FRAME_THREADS} << true;
+    QTest::addColumn<QString>("first");      // the stream, then (from its next key frame on) another one
+    QTest::addColumn<QString>("second");     // "" for none
+    QTest::addColumn<QList<int>>("threads"); // from each key frame on (0, 10, 20, 30, 40, 50)
+    const int large = std::min(H264Decoder::FRAME_THREADS, QThread::idealThreadCount());
+    // With the size limit at 320x240: 640x480 stands for a stream above 1080p.
+    QTest::newRow("320x240") << "320x240"
+                             << "" << QList<int>{1, 1, 1};
+    QTest::newRow("640x480") << "640x480"
+                             << "" << QList<int>{large, large, large};
+    QTest::newRow("320x240, then 640x480") << "320x240"
+                                           << "640x480" << QList<int>{1, 1, 1, large, large, large};
+    QTest::newRow("640x480, then 320x240") << "640x480"
+                                           << "320x240" << QList<int>{large, large, large, 1, 1, 1};
 }
 
-// A backlog (units queued behind the key frame) goes to frame threads, whose delay the queue fills, and a
-// live stream back to one thread; the switch back hands out the pictures the threads held. Every picture
-// comes out once, in order, as a one-thread decode gives it, and nothing asks for a key frame.
-void TestH264Decoder::backlogDecodesOnFrameThreads()
+// The threading follows the stream's size from its first key frame on and stays for the stream: no
+// switch at a later key frame, and a new stream of another size class takes its own at its first key
+// frame, without waiting for another. Every picture comes out once, in order, as a one-thread decode
+// gives it, and nothing asks for a key frame.
+void TestH264Decoder::threadingSetPerStreamAtItsFirstKeyFrame()
 {
-    QFETCH(QList<int>, queued);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     QFETCH(QList<int>, threads);
-    QFETCH(bool, large);
-    const QList<QImage> reference = oneThreadPictures(m_aus);
-    QCOMPARE(reference.size(), 30);
-    H264Decoder h264(large ? 0 : H264Decoder::FRAME_THREADS_ABOVE_PIXELS);
+    QList<QByteArray> aus = first == "320x240" ? m_aus : splitAccessUnits(encodeH264(m_dir.path(), first, first, {}));
+    if (!second.isEmpty())
+        aus += second == "320x240" ? m_aus : splitAccessUnits(encodeH264(m_dir.path(), second, second, {}));
+    QCOMPARE(aus.size(), threads.size() * 10);
+    const QList<QImage> reference = oneThreadPictures(aus);
+    QCOMPARE(reference.size(), aus.size());
+    H264Decoder h264(qint64(320) * 240);
     QList<QImage> pictures;
     QList<int> threadsAt;
-    for (int i = 0; i < 30; ++i) {
-        h264.setQueuedBehind(queued[i / 10]);
-        pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    for (int i = 0; i < aus.size(); ++i) {
+        pictures += picturesOf(h264, h264.decodePictures(aus[i]));
         if (i % 10 == 0)
             threadsAt.append(h264.decodeThreads());
         QVERIFY2(!h264.needKeyframe, qPrintable(QString("a clean access unit %1 asked for a key frame").arg(i)));
     }
     QCOMPARE(threadsAt, threads);
     // What frame threads still hold at the end is all that is missing.
-    const int held = threads.last() > 1 ? threads.last() - 1 : 0;
-    QCOMPARE(pictures.size(), 30 - held);
+    QCOMPARE(pictures.size(), aus.size() - (threads.last() - 1));
     for (int k = 0; k < pictures.size(); ++k)
         QVERIFY2(pictures[k] == reference[k],
                  qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
-
-    if (threads.last() != H264Decoder::backlogFrameThreads())
-        return;
-    // Damage on the backlog's frame threads is still found.
-    QByteArray broken = m_aus[3];
-    for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 40 && i < broken.size(); ++i)
-        broken[i] = char(broken[i] ^ 0x5a);
-    bool asked = false;
-    // The damaged picture comes out backlogFrameThreads() - 1 units later.
-    for (int i = 0; i < 4 + H264Decoder::backlogFrameThreads(); ++i) {
-        h264.decodePictures(i == 3 ? broken : m_aus[i]);
-        asked = asked || h264.needKeyframe;
-    }
-    QVERIFY2(asked, "a damaged picture on the backlog's frame threads did not ask for a key frame");
 }
 
 // A stream that stops on frame threads: the held pictures come out by a flush, in order; the decoder then
@@ -386,14 +373,12 @@ void TestH264Decoder::backlogDecodesOnFrameThreads()
 void TestH264Decoder::heldPicturesFlushWhenTheStreamStops()
 {
     const QList<QImage> reference = oneThreadPictures(m_aus);
-    H264Decoder h264;
+    H264Decoder h264(0); // every stream on frame threads
     QList<QImage> pictures;
-    h264.setQueuedBehind(H264Decoder::backlogFrameThreads());
     for (int i = 0; i < 16; ++i)
         pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
     QVERIFY(h264.holdsPictures());
-    QCOMPARE(pictures.size(), 16 - (H264Decoder::backlogFrameThreads() - 1));
-    h264.setQueuedBehind(0);
+    QCOMPARE(pictures.size(), 16 - (H264Decoder::FRAME_THREADS - 1));
     pictures += picturesOf(h264, h264.flushPictures());
     QVERIFY(!h264.holdsPictures());
     QCOMPARE(pictures.size(), 16);
@@ -401,9 +386,13 @@ void TestH264Decoder::heldPicturesFlushWhenTheStreamStops()
         QVERIFY2(pictures[k] == reference[k],
                  qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
     QVERIFY2(h264.needKeyframe, "after a flush the decoder must want a key frame");
+    // The stream's own threading again, from the next key frame (20) on.
     QCOMPARE(h264.decodePictures(m_aus[16]), 0);
-    QCOMPARE(h264.decodePictures(m_aus[20]), 1);
-    QCOMPARE(h264.decodeThreads(), 1);
+    QCOMPARE(h264.decodeThreads(), H264Decoder::FRAME_THREADS);
+    QList<QImage> after;
+    for (int i = 20; i < 20 + H264Decoder::FRAME_THREADS; ++i)
+        after += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    QVERIFY2(after.size() == 1 && after[0] == reference[20], "the key frame after a flush does not come out first");
 }
 
 void TestH264Decoder::conversionMatchesReferenceFlags_data()
@@ -557,8 +546,8 @@ void TestH264Decoder::picturesAboveTheLargestOutputRefused_data()
 }
 
 // A stream above the largest output (with its margin) is refused on its SPS, before the codec allocates
-// anything for it; streams up to the margin decode. Frame threads for an accepted stream's backlog hold no
-// more picture bytes than the budget allows.
+// anything for it; streams up to the margin decode, on frame threads that hold no more picture bytes
+// than the budget allows.
 void TestH264Decoder::picturesAboveTheLargestOutputRefused()
 {
     QFETCH(QString, size);
@@ -581,8 +570,18 @@ void TestH264Decoder::picturesAboveTheLargestOutputRefused()
                                 .arg(buffers.allocations)
                                 .arg(h264.codecContext()->coded_width)));
     } else {
-        QCOMPARE(pictures, 1);
         QVERIFY(!h264.refusesStream());
+        // Frame threads from the first key frame, as many as their pictures fit the budget.
+        const qint64 pictureBytes = qint64(declared.width()) * declared.height() * 3 / 2;
+        QVERIFY2((h264.decodeThreads() > 1 || QThread::idealThreadCount() < 2) &&
+                     h264.decodeThreads() * pictureBytes <= lu::FRAME_THREAD_PICTURE_BUDGET_BYTES,
+                 qPrintable(QString("%1 frame threads hold %2 MB of %3 pictures, the budget is %4 MB")
+                                .arg(h264.decodeThreads())
+                                .arg(h264.decodeThreads() * pictureBytes / 1000000)
+                                .arg(size)
+                                .arg(lu::FRAME_THREAD_PICTURE_BUDGET_BYTES / 1000000)));
+        // The threads hold the one picture until a flush hands it out.
+        QCOMPARE(pictures > 0 ? pictures : h264.flushPictures(), 1);
         QCOMPARE(QSize(h264.picture(0)->width, h264.picture(0)->height), declared);
     }
 
@@ -590,24 +589,10 @@ void TestH264Decoder::picturesAboveTheLargestOutputRefused()
     QSignalSpy images(&decoder, &FrameDecoder::imageReady);
     QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
     decoder.decode(h264Frame(au));
-    QCOMPARE(images.count(), accepted ? 1 : 0);
+    if (!accepted)
+        QCOMPARE(images.count(), 0);
     QCOMPARE(decoder.damagedFrames(), quint64(accepted ? 0 : 1));
     QVERIFY2(requests.isEmpty(), "a key frame of a refused stream would be refused too: nothing to ask for");
-
-    if (!accepted)
-        return;
-    // A deep backlog at the key frame: frame threads, as many as their pictures fit the budget.
-    H264Decoder backlog;
-    backlog.setQueuedBehind(H264Decoder::MAX_BACKLOG_FRAME_THREADS);
-    backlog.decodePictures(au);
-    const qint64 pictureBytes = qint64(declared.width()) * declared.height() * 3 / 2;
-    QVERIFY2(backlog.decodeThreads() > 1 &&
-                 backlog.decodeThreads() * pictureBytes <= lu::FRAME_THREAD_PICTURE_BUDGET_BYTES,
-             qPrintable(QString("%1 frame threads hold %2 MB of %3 pictures, the budget is %4 MB")
-                            .arg(backlog.decodeThreads())
-                            .arg(backlog.decodeThreads() * pictureBytes / 1000000)
-                            .arg(size)
-                            .arg(lu::FRAME_THREAD_PICTURE_BUDGET_BYTES / 1000000)));
 }
 
 void TestH264Decoder::refusedStreamMidStreamGivesWay_data()
