@@ -97,16 +97,19 @@ def main():
 
 def cli_ms_per_frame(a, extra):
     """CPU per frame of the ffmpeg CLI decoding the stream to yuyv422 at the replay's rate, for as many frames
-    as the app was measured over."""
-    frames = int(a.seconds * a.fps)
-    cmd = ["ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-stream_loop", "-1", "-framerate", str(a.fps)]
-    cmd += extra + ["-i", a.stream, "-frames:v", str(frames), "-f", "rawvideo", "-pix_fmt", "yuyv422", "-y", os.devnull]
+    as the app was measured over (or the stream's, when shorter: raw streams cannot be looped by seeking)."""
+    cmd = ["ffmpeg", "-nostdin", "-loglevel", "error", "-progress", "pipe:1", "-re", "-framerate", str(a.fps)]
+    cmd += extra + ["-i", a.stream, "-frames:v", str(int(a.seconds * a.fps)), "-f", "rawvideo", "-pix_fmt", "yuyv422",
+                    "-y", os.devnull]
     if a.cores:
         cmd = ["taskset", "-c", a.cores] + cmd
-    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL)
+    p = subprocess.Popen(cmd, stdout=subprocess.PIPE, text=True)
+    frames = 0
+    for line in p.stdout:
+        if line.startswith("frame="):
+            frames = int(line.split("=", 1)[1])
     _, status, usage = os.wait4(p.pid, 0)
-    p.returncode = os.waitstatus_to_exitcode(status)
-    if p.returncode != 0:
+    if os.waitstatus_to_exitcode(status) != 0 or frames == 0:
         return float("nan")
     return (usage.ru_utime + usage.ru_stime) * 1000 / frames
 
