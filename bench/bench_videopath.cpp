@@ -9,9 +9,8 @@
 //               window at its default size on a 1440x900 screen); "full" makes full-size previews
 //   --repeat R  throughput runs and ffmpeg CLI runs per stream, interleaved; medians are printed (default 3)
 //   --soak N    one more run of N frames through the pipeline, RSS taken after warm-up and at the end
-//   --h264-window W  H.264 access units in flight in the throughput runs (default 16, twice the backlog's
-//               frame threads): a backlog, as the CLI reads its file ahead; 2 is one unit queued behind
-//               the one being decoded
+//   --h264-window W  H.264 access units in flight in the throughput runs (default 16): a backlog, as the
+//               CLI reads its file ahead; 2 is one unit queued behind the one being decoded
 #include "RecordedStream.h"
 #include "app/HeapSettings.h"
 #include "base/Logger.h"
@@ -754,8 +753,8 @@ int main(int argc, char** argv)
     QString device;
     int soak = 0;
     int repeat = 3;
-    // Enough units queued for the backlog's frame threads, fewer than the pipeline's overflow limit.
-    int h264Window = std::min(2 * H264Decoder::backlogFrameThreads(), FramePipeline::H264_QUEUE_MAX_FRAMES - 1);
+    // A backlog, as the CLI reads ahead, within the pipeline's overflow limit.
+    int h264Window = std::min(16, FramePipeline::H264_QUEUE_MAX_FRAMES - 1);
     QStringList paths;
     bool pipewire = false;
     const QStringList a = app.arguments();

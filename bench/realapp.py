@@ -6,7 +6,9 @@ FRAMES_LOG). Starts the phone simulator replaying STREAM over TCP on loopback, X
 display, and Lumenor connected to the simulator (optionally pinned with taskset), waits for the first
 written frame and a warm-up, then samples once a second: frames written to the camera, the process's CPU
 time (all threads, and of the threads that draw the window), its RSS and the window's scene-graph renders (Qt's render-loop timing log). Prints one
-line of figures; never judges.
+line of figures; then, for a stream, the ffmpeg CLI decoding the same stream to yuyv422 at the same rate
+(-re; default threads, then one thread) on the same cores, so that both figures come from one run. Never
+judges.
 """
 import argparse
 import os
@@ -83,7 +85,36 @@ def main():
     ap.add_argument("--backend", default="default", help="default, software or opengl")
     ap.add_argument("--label", default="")
     ap.add_argument("--cap", default="", help="resolution cap setting index (0 720p, 1 1080p, 2 2160p)")
+    ap.add_argument("--no-cli", action="store_true", help="leave out the ffmpeg CLI beside the app")
     a = ap.parse_args()
+    run_app(a)
+    if a.stream and not a.no_cli:
+        figures = [cli_ms_per_frame(a, extra) for extra in ([], ["-threads", "1", "-filter_threads", "1"])]
+        print(f"{'  ffmpeg CLI, same stream':<28} | -re {a.fps:.0f} fps to yuyv422: CPU {figures[0]:5.1f} ms/frame "
+              f"(default threads), {figures[1]:5.1f} ms/frame (-threads 1)" + (f" | cores {a.cores}" if a.cores else ""),
+              flush=True)
+
+
+def cli_ms_per_frame(a, extra):
+    """CPU per frame of the ffmpeg CLI decoding the stream to yuyv422 at the replay's rate, for as many frames
+    as the app was measured over (or the stream's, when shorter: raw streams cannot be looped by seeking)."""
+    cmd = ["ffmpeg", "-nostdin", "-loglevel", "error", "-progress", "pipe:1", "-re", "-framerate", str(a.fps)]
+    cmd += extra + ["-i", a.stream, "-frames:v", str(int(a.seconds * a.fps)), "-f", "rawvideo", "-pix_fmt", "yuyv422",
+                    "-y", os.devnull]
+    if a.cores:
+        cmd = ["taskset", "-c", a.cores] + cmd
+    p = subprocess.Popen(cmd, stdout=subprocess.PIPE, text=True)
+    frames = 0
+    for line in p.stdout:
+        if line.startswith("frame="):
+            frames = int(line.split("=", 1)[1])
+    _, status, usage = os.wait4(p.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0 or frames == 0:
+        return float("nan")
+    return (usage.ru_utime + usage.ru_stime) * 1000 / frames
+
+
+def run_app(a):
 
     procs = []
     tmp = tempfile.mkdtemp(prefix="lu-realapp.")

@@ -8,10 +8,12 @@
 # own size (the CLI's output size) and again through the default 1080p cap. The stand-in's FUSE round
 # trips cost about 2 ms a 1080p frame that a kernel device does not, so ratios use the /dev/null runs.
 #
-# With --real-app it runs the real Lumenor instead (bench/realapp.py): the phone simulator replays each
+# That throughput mode is a diagnostic (per-stage times, the pipeline without the window). What users pay
+# is --real-app, the headline: the real Lumenor (bench/realapp.py), the phone simulator replaying each
 # stream at 30 fps over TCP, and the written fps, its every-second minimum, CPU per written frame, window
-# renders per second and RSS are printed for the window's own renderer choice, Qt's OpenGL route, and
-# Lumenor pinned to two cores; the idle pairing screen (no phone) comes first.
+# renders per second and RSS for the window's own renderer choice, Qt's OpenGL route, and Lumenor pinned to
+# two cores, each beside the ffmpeg CLI decoding the same stream to yuyv422 at 30 fps (-re) in the same run
+# (default threads and one thread); the idle pairing screen (no phone) comes first.
 #
 # With 1080p among the sizes, the PipeWire camera runs too, against a private PipeWire server
 # (scripts/services/pipewire.sh): 1080p30 paced through the pipeline, each output alone, with an
@@ -19,11 +21,13 @@
 # write, and the latency from submitFrame to the consumer's buffer (p50/p99).
 #
 # usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--preview-size WxH|full] [--no-pipewire]
-#                           [--real-app [--seconds S]]
+#                           [--real-app [--seconds S]] [--build] [--help]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
 #              (default 3; the machine is shared, single runs wander)
 #   --preview-size WxH|full  the window's preview area (default 778x862, the live view at the window's default size)
 #   --soak N   run N frames per stream through the pipeline (e.g. 10000) to watch RSS stay flat
+#   --build    build the programs in LU_BUILD_DIR first (the bench's own build-bench is always brought up
+#              to date; a directory it was pointed at is used as it is unless asked)
 # LU_BUILD_DIR picks the build directory (default build-bench); inputs are cached in LU_BENCH_DIR.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -34,6 +38,8 @@ repeat=(--repeat 3)
 pipewire=(--pipewire)
 realapp=0
 seconds=60
+build_asked=0
+usage() { sed -n '2,/^set -euo/p' "${BASH_SOURCE[0]}" | sed '$d' | sed 's/^# \{0,1\}//'; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --sizes) sizes="$2"; shift 2 ;;
@@ -43,15 +49,25 @@ while [ $# -gt 0 ]; do
     --no-pipewire) pipewire=(); shift ;;
     --real-app) realapp=1; shift ;;
     --seconds) seconds="$2"; shift 2 ;;
+    --build) build_asked=1; shift ;;
+    -h|--help) usage; exit 0 ;;
     *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N] [--preview-size WxH|full] [--no-pipewire] [--real-app [--seconds S]]" >&2; exit 2 ;;
   esac
 done
 
 build="${LU_BUILD_DIR:-$root/build-bench}"
-if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENOR_BUILD_TESTS=OFF >/dev/null
+programs=(bench_videopath v4l2-standin Lumenor lumenor-phone-sim)
+if [ -z "${LU_BUILD_DIR:-}" ] || [ "$build_asked" = 1 ]; then
+  if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENOR_BUILD_TESTS=OFF >/dev/null
+  fi
+  cmake --build "$build" --target "${programs[@]}" lumenor_rcc >/dev/null
+else
+  # Somebody else's build (a test tree, a release): measured as it is, never rebuilt behind their back.
+  for p in "${programs[@]}"; do
+    [ -x "$build/bin/$p" ] || { echo "$build/bin/$p is not built; build it or pass --build" >&2; exit 2; }
+  done
 fi
-cmake --build "$build" --target bench_videopath v4l2-standin Lumenor lumenor_rcc lumenor-phone-sim >/dev/null
 
 data="${LU_BENCH_DIR:-/tmp/lu-bench-videopath}"
 mkdir -p "$data"
@@ -96,7 +112,8 @@ for h in $sizes; do
 done
 
 if [ "$realapp" = 1 ]; then
-  echo "real Lumenor, stream replayed at 30 fps for ${seconds} s per row; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "Headline: the real Lumenor, stream replayed at 30 fps for ${seconds} s per row, beside the ffmpeg CLI on the"
+  echo "same stream at 30 fps (-re, to yuyv422; default threads / -threads 1); load average $(cut -d' ' -f1-3 /proc/loadavg)"
   for mode in default opengl; do
     python3 "$root/bench/realapp.py" --lumenor "$build/bin/Lumenor" --sim "$build/bin/lumenor-phone-sim" \
       --seconds "$seconds" --backend "$mode" --label "idle pairing screen $mode" || echo "idle $mode: run failed"

@@ -100,6 +100,50 @@ QList<int> nalTypes(const QByteArray& annexB)
     return types;
 }
 
+// An H.264 recording made by the ffmpeg CLI (no B-frames, key frames only where `keyFrames` puts them),
+// split into its access units.
+QList<QByteArray> recordH264(const QString& path, const QString& size, int frames, const QString& keyFrames)
+{
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel",
+                                   "error",
+                                   "-y",
+                                   "-f",
+                                   "lavfi",
+                                   "-i",
+                                   "testsrc2=size=" + size + ":rate=30",
+                                   "-frames:v",
+                                   QString::number(frames),
+                                   "-c:v",
+                                   "libx264",
+                                   "-bf",
+                                   "0",
+                                   "-g",
+                                   "1000",
+                                   "-force_key_frames",
+                                   keyFrames,
+                                   "-x264-params",
+                                   "aud=1:scenecut=0",
+                                   "-bsf:v",
+                                   "h264_mp4toannexb",
+                                   "-f",
+                                   "h264",
+                                   path});
+    if (!ff.waitForFinished(30000) || ff.exitCode() != 0)
+        qFatal("ffmpeg could not make %s", qPrintable(path));
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray s = f.readAll();
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 4 < s.size(); ++i)
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
+            starts.append(i);
+    QList<QByteArray> aus;
+    for (qsizetype k = 0; k < starts.size(); ++k)
+        aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
+    return aus;
+}
+
 // A desktop-style H.264 decoder: one picture per packet.
 class H264Check {
 public:
@@ -198,6 +242,8 @@ private slots:
     void wireBytesFollowTheLayout();
     void replaySendsTheRecordingInOrderAndLoops_data();
     void replaySendsTheRecordingInOrderAndLoops();
+    void replayJumpsToTheNextKeyFrameOnRequest();
+    void replayHonoursResolutionRequests();
     void cameraLikeIsNoisyAndOneSlicePerPicture();
 
 private:
@@ -608,6 +654,92 @@ void TestPhoneSim::replaySendsTheRecordingInOrderAndLoops()
     for (int i = 10; i < 13; ++i)
         QVERIFY2(frames.at(i).at(0).value<FrameData>().data == frames.at(i - 10).at(0).value<FrameData>().data,
                  qPrintable(QString("picture %1 does not start the recording over").arg(i)));
+}
+
+// A key-frame request makes the replay send the recording's next key frame at once, as a phone's encoder
+// would make its next picture one; the recording goes on in order from there.
+void TestPhoneSim::replayJumpsToTheNextKeyFrameOnRequest()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rec.h264");
+    const QList<QByteArray> aus = recordH264(path, "336x208", 40, "expr:eq(n,0)+eq(n,25)");
+    QCOMPARE(aus.size(), 40);
+    QVERIFY2(nalTypes(aus[25]).contains(5) && !nalTypes(aus[24]).contains(5), "the recording's key frame is not at 25");
+
+    Sim sim;
+    QString why;
+    QVERIFY2(sim.start({"--replay", path, "--fps", "10"}, &why), qPrintable(why));
+    StreamReceiver rx;
+    QSignalSpy frames(&rx, &StreamReceiver::frameReceived);
+    rx.connectToHost("127.0.0.1", sim.port);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, 10000);
+    rx.sendControl(QJsonObject{{"keyframe", true}});
+    // The pictures up to the request in order, then 25, 26, 27.
+    auto jumpAt = [&] {
+        for (int i = 0; i < frames.count(); ++i)
+            if (frames.at(i).at(0).value<FrameData>().data != aus[i])
+                return i;
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(jumpAt() >= 0 && frames.count() >= jumpAt() + 3, 15000);
+    const int j = jumpAt();
+    QVERIFY2(j >= 2 && j < 25, qPrintable(QString("the replay left its order at picture %1").arg(j)));
+    for (int k = 0; k < 3; ++k)
+        QVERIFY2(frames.at(j + k).at(0).value<FrameData>().data == aus[25 + k],
+                 qPrintable(QString("picture %1 after the request is not the recording's %2").arg(k).arg(25 + k)));
+    QVERIFY(sim.saw("replay jumps from picture"));
+}
+
+// With recordings of two sizes, a resolution request switches to the recording of that size (or the
+// largest below it) at its next key frame, and the header carries its size.
+void TestPhoneSim::replayHonoursResolutionRequests()
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.h264"), small = dir.filePath("small.h264");
+    const QList<QByteArray> bigAus = recordH264(big, "336x208", 30, "expr:eq(mod(n,10),0)");
+    const QList<QByteArray> smallAus = recordH264(small, "176x112", 30, "expr:eq(mod(n,10),0)");
+    QCOMPARE(smallAus.size(), 30);
+
+    Sim sim;
+    QString why;
+    QVERIFY2(sim.start({"--replay", big + "," + small, "--fps", "30"}, &why), qPrintable(why));
+    StreamReceiver rx;
+    QSignalSpy frames(&rx, &StreamReceiver::frameReceived);
+    rx.connectToHost("127.0.0.1", sim.port);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+    QCOMPARE(QSize(frames.at(0).at(0).value<FrameData>().width, frames.at(0).at(0).value<FrameData>().height),
+             QSize(336, 208));
+
+    const struct {
+        QSize asked;
+        QSize sent;
+        const QList<QByteArray>* aus;
+    } steps[] = {{QSize(320, 200), QSize(176, 112), &smallAus}, {QSize(1920, 1080), QSize(336, 208), &bigAus}};
+    for (const auto& step : steps) {
+        const int before = int(frames.count());
+        rx.sendControl(QJsonObject{{"resWidth", step.asked.width()}, {"resHeight", step.asked.height()}});
+        auto firstOfSize = [&]() -> int {
+            for (int i = before; i < frames.count(); ++i) {
+                const auto f = frames.at(i).at(0).value<FrameData>();
+                if (QSize(f.width, f.height) == step.sent)
+                    return i;
+            }
+            return -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(firstOfSize() >= 0 && frames.count() >= firstOfSize() + 3,
+                                  qPrintable(QString("no %1x%2 picture after asking for %3x%4")
+                                                 .arg(step.sent.width())
+                                                 .arg(step.sent.height())
+                                                 .arg(step.asked.width())
+                                                 .arg(step.asked.height())),
+                                  10000);
+        const int first = firstOfSize();
+        const int at = int(step.aus->indexOf(frames.at(first).at(0).value<FrameData>().data));
+        QVERIFY2(at % 10 == 0, qPrintable(QString("the switch starts at picture %1, not at a key frame").arg(at)));
+        for (int k = 1; k < 3; ++k)
+            QVERIFY2(frames.at(first + k).at(0).value<FrameData>().data == (*step.aus)[(at + k) % 30],
+                     "the recording does not go on in order after the switch");
+    }
 }
 
 // A camera's load: noisy pictures (a JPEG several times the clean test card's size) and H.264 with one

@@ -6,7 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-PhoneServer::PhoneServer(const SimOptions& options, const RecordedStream* replay, QObject* parent)
+PhoneServer::PhoneServer(const SimOptions& options, const QList<RecordedStream>* replay, QObject* parent)
     : QObject(parent)
     , m_opts(options)
     , m_replay(replay)

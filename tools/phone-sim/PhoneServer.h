@@ -3,6 +3,7 @@
 
 #include "SimOptions.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -17,7 +18,8 @@ class PhoneServer : public QObject {
     Q_OBJECT
 public:
     // `replay`, when given, is sent instead of the test pattern; not owned, it outlives the server.
-    explicit PhoneServer(const SimOptions& options, const RecordedStream* replay = nullptr, QObject* parent = nullptr);
+    explicit PhoneServer(const SimOptions& options, const QList<RecordedStream>* replay = nullptr,
+                         QObject* parent = nullptr);
 
     bool listen(QString* error);
     uint16_t port() const;
@@ -32,7 +34,7 @@ private:
     void onSessionEnded(PhoneSession* session);
 
     const SimOptions& m_opts;
-    const RecordedStream* m_replay;
+    const QList<RecordedStream>* m_replay;
     QTcpServer* m_server;
     QPointer<PhoneSession> m_session;
     bool m_stopping = false;

@@ -52,7 +52,8 @@ bool containsH264NoCase(const QJsonArray& codecs)
 
 } // namespace
 
-PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, const RecordedStream* replay, QObject* parent)
+PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, const QList<RecordedStream>* replay,
+                           QObject* parent)
     : QObject(parent)
     , m_opts(options)
     , m_replay(replay)
@@ -68,6 +69,13 @@ PhoneSession::PhoneSession(QTcpSocket* socket, const SimOptions& options, const 
     , m_heartbeatTimer(new QTimer(this))
     , m_statusTimer(new QTimer(this))
 {
+    if (m_replay && m_replay->isEmpty())
+        m_replay = nullptr;
+    if (m_replay) {
+        // STATUS reports what is sent.
+        m_captureWidth = m_replay->first().size().width();
+        m_captureHeight = m_replay->first().size().height();
+    }
     m_pattern.setNoise(options.cameraLike ? CAMERA_NOISE_LEVELS : 0);
     m_socket->setParent(this);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -243,7 +251,9 @@ void PhoneSession::applyControl(const QJsonObject& patch)
         LU_INFO("focus tap");
 
     const QJsonValue rw = patch.value(QLatin1String("resWidth")), rh = patch.value(QLatin1String("resHeight"));
-    if (rw.isDouble() && rh.isDouble()) {
+    if (rw.isDouble() && rh.isDouble() && m_replay) {
+        switchRecording(rw.toInt(), rh.toInt());
+    } else if (rw.isDouble() && rh.isDouble()) {
         const int w = rw.toInt(), h = rh.toInt();
         const int longest = std::max(m_opts.maxWidth, m_opts.maxHeight);
         if (w >= 16 && h >= 16 && w <= longest && h <= longest) {
@@ -427,19 +437,50 @@ void PhoneSession::videoTick()
         scheduleVideo();
 }
 
+void PhoneSession::switchRecording(int width, int height)
+{
+    int best = -1, smallest = 0;
+    for (int k = 0; k < m_replay->size(); ++k) {
+        const QSize s = (*m_replay)[k].size();
+        if (s.height() < (*m_replay)[smallest].size().height())
+            smallest = k;
+        if (s == QSize(width, height)) {
+            best = k;
+            break;
+        }
+        if (s.width() <= width && s.height() <= height && (best < 0 || s.height() > (*m_replay)[best].size().height()))
+            best = k;
+    }
+    if (best < 0)
+        best = smallest;
+    if (best == m_recording)
+        return;
+    // The new recording goes on from where the old one stood, at its next key frame: a decoder starts there.
+    const RecordedStream& next = (*m_replay)[best];
+    m_replayNext = next.nextKeyFrame(m_replayNext);
+    m_recording = best;
+    m_captureWidth = next.size().width();
+    m_captureHeight = next.size().height();
+    LU_INFO("capture size {}x{} asked for: replaying the {}x{} recording from picture {}", width, height,
+            m_captureWidth, m_captureHeight, m_replayNext);
+}
+
 bool PhoneSession::sendVideoFrame()
 {
     if (m_replay) {
-        // A recording has its own key frames; a request cannot be honoured, only noted.
-        if (m_keyframeRequested && !m_keyframeRequestIgnored) {
-            LU_INFO("replaying a recording: key-frame requests are not honoured");
-            m_keyframeRequestIgnored = true;
+        const RecordedStream& r = (*m_replay)[m_recording];
+        if (m_keyframeRequested) {
+            // As a phone's encoder makes its next picture a key frame, the replay jumps to its next one.
+            const int key = r.nextKeyFrame(m_replayNext);
+            if (key != m_replayNext)
+                LU_INFO("key frame requested: replay jumps from picture {} to key frame {}", m_replayNext, key);
+            m_replayNext = key;
+            m_keyframeRequested = false;
         }
-        m_keyframeRequested = false;
-        const QByteArray& payload = m_replay->frame(m_framesSent);
-        const QSize size = m_replay->size();
-        if (!sendFrame(m_replay->format(), payload, uint16_t(size.width()), uint16_t(size.height()), 0))
+        const QSize size = r.size();
+        if (!sendFrame(r.format(), r.frame(m_replayNext), uint16_t(size.width()), uint16_t(size.height()), 0))
             return false;
+        m_replayNext = (m_replayNext + 1) % r.count();
         ++m_framesSent;
         return true;
     }

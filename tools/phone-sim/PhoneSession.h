@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 
 class QTcpSocket;
@@ -26,8 +27,8 @@ class PhoneSession : public QObject {
     Q_OBJECT
 public:
     // Takes ownership of the connected `socket`.
-    // `replay`, when given, is sent instead of the test pattern; not owned.
-    PhoneSession(QTcpSocket* socket, const SimOptions& options, const RecordedStream* replay = nullptr,
+    // `replay`, when given, is sent instead of the test pattern (the first recording first); not owned.
+    PhoneSession(QTcpSocket* socket, const SimOptions& options, const QList<RecordedStream>* replay = nullptr,
                  QObject* parent = nullptr);
     ~PhoneSession() override;
 
@@ -62,6 +63,9 @@ private:
     bool micStreaming() const;
     bool useH264() const;
     int64_t nextTimestampUs();
+    // Replay: the recording a resolution request asks for (that size, or the largest below it, else the
+    // smallest), sent on from its next key frame.
+    void switchRecording(int width, int height);
     static int64_t wallClockUs();
 
     // Faults and endings.
@@ -70,7 +74,9 @@ private:
     void onSocketGone();
 
     const SimOptions& m_opts;
-    const RecordedStream* m_replay;
+    const QList<RecordedStream>* m_replay;
+    int m_recording = 0;      // the recording being sent
+    int64_t m_replayNext = 0; // its picture sent next
     QTcpSocket* m_socket;
     QString m_peerText;
     QByteArray m_inBuffer;
@@ -90,7 +96,6 @@ private:
     int64_t m_h264Packets = 0;
     int64_t m_framesSinceKey = 0;
     bool m_keyframeRequested = false;
-    bool m_keyframeRequestIgnored = false;
     bool m_desktopWantsH264 = false;
     int m_captureWidth;
     int m_captureHeight;

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -38,6 +39,22 @@ QList<QByteArray> RecordedStream::splitAccessUnits(const QByteArray& s)
 }
 
 namespace {
+
+// True when the access unit holds an IDR slice (NAL type 5); the NAL units after the first slice are
+// slices of the same picture, so the scan stops there.
+bool holdsIdr(const QByteArray& au)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(au.constData());
+    for (qsizetype i = 0; i + 3 < au.size(); ++i) {
+        if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) {
+            const int type = p[i + 3] & 0x1f;
+            if (type >= 1 && type <= 5)
+                return type == 5;
+            i += 2;
+        }
+    }
+    return false;
+}
 
 // The coded size of an H.264 recording: decode until the first picture comes out.
 QSize h264Size(const QList<QByteArray>& aus)
@@ -92,6 +109,10 @@ bool RecordedStream::load(const QString& path, QString* error)
                       : QStringLiteral("%1 holds no JPEG picture").arg(path);
         return false;
     }
+    m_keyFrames.clear();
+    for (int i = 0; i < m_frames.size(); ++i)
+        if (!h264 || holdsIdr(m_frames[i]))
+            m_keyFrames.append(i);
     if (h264) {
         m_size = h264Size(m_frames);
     } else {
@@ -104,4 +125,13 @@ bool RecordedStream::load(const QString& path, QString* error)
         return false;
     }
     return true;
+}
+
+int RecordedStream::nextKeyFrame(int64_t index) const
+{
+    if (m_frames.isEmpty() || m_keyFrames.isEmpty())
+        return int(index);
+    const int from = int(index % m_frames.size());
+    const auto it = std::lower_bound(m_keyFrames.begin(), m_keyFrames.end(), from);
+    return it != m_keyFrames.end() ? *it : m_keyFrames.first();
 }

@@ -24,6 +24,9 @@ public:
     QSize size() const { return m_size; }
     int count() const { return int(m_frames.size()); }
     const QByteArray& frame(int64_t index) const { return m_frames[int(index % m_frames.size())]; }
+    // The first picture at or after `index` (wrapping round) that a decoder can start at: every JPEG, an
+    // H.264 access unit with an IDR slice. `index` itself when the recording holds none.
+    int nextKeyFrame(int64_t index) const;
 
     // The pictures of a JPEG run: from each SOI to the EOI that ends it.
     static QList<QByteArray> splitJpegs(const QByteArray& bytes);
@@ -34,4 +37,5 @@ private:
     lu::FrameFormat m_format = lu::FrameFormat::Mjpeg;
     QSize m_size;
     QList<QByteArray> m_frames;
+    QList<int> m_keyFrames; // ascending indices
 };

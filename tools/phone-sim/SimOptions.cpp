@@ -120,9 +120,12 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
         "camera-like",
         "Load like a phone camera: sensor noise on every picture, JPEG quality 92, H.264 in one slice per picture at "
         "8/16/40 Mbit/s for 720p/1080p/2160p (unless --h264-bitrate is given).");
-    opt.value("replay", "file",
+    opt.value("replay", "file[,file...]",
               "Send this recorded stream at --fps, looping: MJPEG, or H.264 (.h264) recorded with "
-              "access-unit delimiters (-x264-params aud=1)",
+              "access-unit delimiters (-x264-params aud=1). A key-frame request jumps to the recording's next "
+              "key frame. Several recordings of one format, comma-separated: the first is sent first, and a "
+              "resolution request (resWidth/resHeight) switches to the one of that size (or the largest below "
+              "it) at its next key frame, as a phone would",
               "");
     // Other traffic.
     opt.value("heartbeat-ms", "ms", "Time between heartbeats", QString::number(o.heartbeatMs));
@@ -210,7 +213,7 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
         o.jpegQuality = CAMERA_JPEG_QUALITY;
     if (o.cameraLike && !opt.isSet("h264-bitrate"))
         o.h264BitrateKbps = o.height > 1080 ? 40000 : (o.height > 720 ? 16000 : 8000);
-    o.replayPath = opt.text("replay");
+    o.replayPaths = opt.text("replay").split(QLatin1Char(','), Qt::SkipEmptyParts);
     o.zoomMax = opt.real("zoom-max", 1, 100);
 
     o.heartbeatMs = int(opt.integer("heartbeat-ms", 10, 60000));

@@ -47,7 +47,9 @@ struct SimOptions {
     static constexpr int CAMERA_JPEG_QUALITY = 92;
     // Send this recorded stream (MJPEG, or H.264 with access-unit delimiters) at --fps, looping,
     // instead of encoding the test pattern.
-    QString replayPath;
+    // Recordings to replay instead of the test pattern, the first sent first; others of other sizes are
+    // sent when the desktop asks for their size.
+    QStringList replayPaths;
     double zoomMax = 8.0;
 
     // Other traffic.

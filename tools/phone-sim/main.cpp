@@ -25,17 +25,20 @@ int main(int argc, char** argv)
     av_log_set_level(AV_LOG_WARNING); // keep x264's banner and statistics off the console
 
     QString error;
-    RecordedStream recording;
-    if (!opts.replayPath.isEmpty()) {
-        if (!recording.load(opts.replayPath, &error)) {
+    QList<RecordedStream> recordings;
+    for (const QString& path : opts.replayPaths) {
+        RecordedStream& recording = recordings.emplace_back();
+        if (!recording.load(path, &error) ||
+            (recordings.size() > 1 && recording.format() != recordings.first().format() &&
+             !(error = QStringLiteral("%1 is not of the first recording's format").arg(path)).isEmpty())) {
             LU_CRITICAL("cannot replay: {}", error);
             Logger::shutdown();
             return 1;
         }
         LU_INFO("replaying {} pictures of {}x{} from {}", recording.count(), recording.size().width(),
-                recording.size().height(), opts.replayPath);
+                recording.size().height(), path);
     }
-    PhoneServer server(opts, opts.replayPath.isEmpty() ? nullptr : &recording);
+    PhoneServer server(opts, recordings.isEmpty() ? nullptr : &recordings);
     if (!server.listen(&error)) {
         LU_CRITICAL("cannot listen on {}:{}: {}", opts.listenHost, opts.port, error);
         Logger::shutdown();

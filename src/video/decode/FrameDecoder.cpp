@@ -17,7 +17,7 @@ FrameDecoder::~FrameDecoder() = default;
 void FrameDecoder::decode(const FrameData& frame)
 {
     if (frame.format == lu::FrameFormat::H264) {
-        const int pictures = decodeH264(frame.data, 0);
+        const int pictures = decodeH264(frame.data);
         noteH264Result(pictures);
         for (int i = 0; i < pictures; ++i)
             emitH264(h264Picture(i), frame);
@@ -52,10 +52,8 @@ void FrameDecoder::decode(const FrameData& frame)
     }
 }
 
-int FrameDecoder::decodeH264(const QByteArray& data, int queuedBehind)
+int FrameDecoder::decodeH264(const QByteArray& data)
 {
-    m_queuedBehind = queuedBehind;
-    m_h264->setQueuedBehind(queuedBehind);
     return m_h264->decodePictures(data);
 }
 
@@ -81,14 +79,11 @@ AVFrame* FrameDecoder::h264Picture(int index) const
 
 void FrameDecoder::noteH264Result(int pictures)
 {
-    // Live again on the backlog's frame threads, each picture waits for later units: the next key frame
-    // takes the decoder back to one thread.
-    if (m_queuedBehind == 0 && m_h264->backlogThreaded())
-        requestKeyframe();
-    // A backlog on the live threading would wait for the stream's own next key frame (up to its GOP, 2 s on
-    // phones) to go to frame threads, its queue growing meanwhile: ask for one.
-    else if (m_h264->backlogAwaitsKeyframe())
-        requestKeyframe();
+    // A refused stream's units are lost; a key frame of the same stream would be refused as well.
+    if (m_h264->refusesStream()) {
+        ++m_damaged;
+        return;
+    }
     if (pictures > 0 || !m_h264->needKeyframe)
         return;
     // A damaged stream keeps failing until the next key frame; ask the phone at most every 500 ms.

@@ -43,10 +43,7 @@ public:
     // - noteH264Result: on this thread with no decode running, after each decodeH264: asks for a key
     //   frame when the stream is damaged;
     // - emitH264: converts a decoded picture for the preview and emits imageReady.
-    // On backlog frame threads with nothing queued (live again), noteH264Result asks for a key frame, at
-    // which the decoder goes back to one thread; with a backlog on the live threading, for the key frame
-    // at which it goes to frame threads.
-    int decodeH264(const QByteArray& data, int queuedBehind);
+    int decodeH264(const QByteArray& data);
     AVFrame* h264Picture(int index) const;
     void noteH264Result(int pictures);
     void emitH264(AVFrame* planes, const FrameData& frame);
@@ -71,5 +68,4 @@ private:
     std::unique_ptr<JpegDecoder> m_jpeg;
     QElapsedTimer m_keyframeTimer;
     quint64 m_damaged = 0;
-    int m_queuedBehind = 0;
 };

@@ -2,9 +2,12 @@
 
 #include "base/Logger.h"
 #include "video/convert/Yuv420ToBgra.h"
+#include "video/decode/H264Sps.h"
+#include "video/decode/PictureBounds.h"
 
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 #include <malloc.h>
 
 extern "C" {
@@ -38,6 +41,21 @@ int converterThreads()
 
 void noFree(void*, uint8_t*) {}
 
+// The position of the next 00 00 01 at or after `from`, or `n`.
+qsizetype nextStartCode(const uint8_t* p, qsizetype from, qsizetype n)
+{
+    for (qsizetype i = from + 2; i < n;) {
+        const auto* one = static_cast<const uint8_t*>(memchr(p + i, 1, size_t(n - i)));
+        if (!one)
+            return n;
+        const qsizetype at = one - p;
+        if (p[at - 1] == 0 && p[at - 2] == 0)
+            return at - 2;
+        i = at + 1;
+    }
+    return n;
+}
+
 // True when the Annex B payload holds at least one coded slice (NAL types 1 to 5).
 bool carriesPictureData(const QByteArray& data)
 {
@@ -56,24 +74,14 @@ bool carriesPictureData(const QByteArray& data)
 
 } // namespace
 
-int H264Decoder::backlogFrameThreads()
+int H264Decoder::threadsFor(QSize streamSize) const
 {
-    return std::clamp(QThread::idealThreadCount() + 1, 2, MAX_BACKLOG_FRAME_THREADS);
-}
-
-int H264Decoder::largeBacklogFrameThreads()
-{
-    return std::min(backlogFrameThreads(), LARGE_BACKLOG_FRAME_THREADS);
-}
-
-int H264Decoder::backlogThreads() const
-{
-    return m_large ? largeBacklogFrameThreads() : backlogFrameThreads();
-}
-
-bool H264Decoder::backlogAwaitsKeyframe() const
-{
-    return !backlogThreaded() && m_queuedBehind >= backlogThreads() - 1;
+    const qint64 pixels = qint64(streamSize.width()) * streamSize.height();
+    if (!streamSize.isValid() || pixels <= m_frameThreadsAbovePixels)
+        return 1;
+    // Frame threads on fewer cores than threads only wait for each other, each holding a picture.
+    const int cores = std::max(1, QThread::idealThreadCount());
+    return lu::frameThreadsWithinBudget(streamSize.width(), streamSize.height(), std::min(FRAME_THREADS, cores));
 }
 
 H264Decoder::H264Decoder(qint64 frameThreadsAbovePixels)
@@ -103,6 +111,8 @@ bool H264Decoder::ensureContext()
     m_codec = avcodec_alloc_context3(codec);
     if (!m_codec)
         return false;
+    // Behind the parameter-set check: the codec's own buffer allocation stops at the same bound.
+    m_codec->max_pixels = lu::MAX_STREAM_PICTURE_PIXELS;
     if (m_threads > 1) {
         // Low delay would turn frame threading off.
         m_codec->thread_type = FF_THREAD_FRAME;
@@ -130,53 +140,77 @@ QByteArray H264Decoder::prepareFor(const QByteArray& data)
 {
     const auto* p = reinterpret_cast<const uint8_t*>(data.constData());
     const qsizetype n = data.size();
-    bool idr = false, sps = false;
-    for (qsizetype i = 0; i + 3 < n; ++i) {
-        if (!(p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1))
-            continue;
-        const int type = p[i + 3] & 0x1f;
-        // Parameter sets come before the coded slices of an access unit: the first slice ends the
-        // scan, so the slice data (most of the packet) is never walked.
-        if (type >= 1 && type <= 5) {
+    bool idr = false, slice = false;
+    QByteArray sps, pps;
+    // Every NAL unit's header is read, parameter sets after the first slice too: the decoder takes an SPS
+    // wherever it stands. Emulation prevention keeps 00 00 01 out of the payloads, so the jumps between
+    // start codes (memchr) skip the slice data.
+    for (qsizetype code = nextStartCode(p, 0, n); code + 3 < n;) {
+        const qsizetype i = code + 3;
+        code = nextStartCode(p, i, n);
+        const int type = p[i] & 0x1f;
+        if (type >= 1 && type <= 5 && !slice) {
+            slice = true;
             idr = type == 5;
-            break;
         }
-        if (type == 7 || type == 8) {
-            // The unit runs to the next start code (its zero bytes belong to that code) or the end.
-            qsizetype end = i + 3;
-            while (end + 2 < n && !(p[end] == 0 && p[end + 1] == 0 && p[end + 2] == 1))
-                ++end;
-            if (end + 2 >= n)
-                end = n;
-            while (end > i + 3 && p[end - 1] == 0)
-                --end;
-            (type == 7 ? m_sps : m_pps) = QByteArray("\0\0\0\1", 4) + data.mid(i + 3, end - (i + 3));
-            sps = sps || type == 7;
+        if (type != 7 && type != 8)
+            continue;
+        // The unit runs to the next start code; the zero byte of a four-byte code belongs to that code.
+        qsizetype end = code;
+        while (end > i && p[end - 1] == 0)
+            --end;
+        if (type == 7) {
+            const QSize size = lu::h264SpsCodedSize(p + i, end - i);
+            if (!lu::streamPictureAllowed(size.width(), size.height())) {
+                refuse(size);
+                return {};
+            }
+            m_streamSize = size;
         }
-        i += 2;
+        (type == 7 ? sps : pps) = QByteArray("\0\0\0\1", 4) + data.mid(i, end - i);
     }
+    if (!sps.isEmpty())
+        m_sps = sps;
+    if (!pps.isEmpty())
+        m_pps = pps;
+    if (!sps.isEmpty() && m_refusedSize.isValid()) {
+        LU_INFO("h264: stream of {}x{} accepted after one of {}x{} was refused", m_streamSize.width(),
+                m_streamSize.height(), m_refusedSize.width(), m_refusedSize.height());
+        m_refusedSize = QSize();
+    }
+    if (m_refusedSize.isValid())
+        return {};
     if (!idr)
         return {};
-    // Frame threads hold backlog - 1 pictures back: they go on only when as many units are already
-    // queued, and off once nothing is (in between the threading stays as it is).
-    const int base = m_large ? FRAME_THREADS : 1;
-    const int backlog = backlogThreads();
-    int threads = base;
-    if (m_queuedBehind >= backlog - 1)
-        threads = backlog;
-    else if (m_queuedBehind > 0 && backlogThreaded())
-        threads = backlog;
+    // The stream's threading, from its size: set at its first key frame, and again only for a new stream
+    // of another size class (its SPS comes with its key frame, so nothing waits).
+    const int threads = threadsFor(m_streamSize);
     if (threads == m_threads)
         return {};
     // The pictures the threads still hold come out first: they are older than this key frame.
     drainAndReopen(threads);
-    LU_INFO("h264: decoding on {} thread{} from this key frame ({} units queued)", threads, threads > 1 ? "s" : "",
-            m_queuedBehind);
+    LU_INFO("h264: decoding {}x{} on {} thread{} from this key frame", m_streamSize.width(), m_streamSize.height(),
+            threads, threads > 1 ? "s" : "");
     // A key frame without its parameter sets: the new decoder gets the kept ones in the same packet
     // (on frame threads a packet of sets alone would reach another thread than the picture).
-    if (sps || m_sps.isEmpty() || m_pps.isEmpty())
+    if (!sps.isEmpty() || m_sps.isEmpty() || m_pps.isEmpty())
         return {};
     return m_sps + m_pps;
+}
+
+void H264Decoder::refuse(QSize size)
+{
+    // One warning per refused stream: the units that follow belong to it and are dropped quietly.
+    // An unreadable parameter set counts as refused too: it could declare anything.
+    const QSize refused = size.isValid() ? size : QSize(0, 0);
+    if (refused != m_refusedSize && size.isValid())
+        LU_WARN("h264: stream refused: its parameter set declares {}x{}, above {}x{} or {} pixels", size.width(),
+                size.height(), lu::MAX_STREAM_PICTURE_SIDE, lu::MAX_STREAM_PICTURE_SIDE, lu::MAX_STREAM_PICTURE_PIXELS);
+    else if (refused != m_refusedSize)
+        LU_WARN("h264: stream refused: its sequence parameter set cannot be read");
+    m_refusedSize = refused;
+    // The accepted stream that follows starts at a key frame.
+    m_awaitKeyframe = true;
 }
 
 void H264Decoder::drainAndReopen(int threads)
@@ -198,7 +232,7 @@ int H264Decoder::flushPictures()
     m_pictureCount = 0;
     if (!holdsPictures())
         return 0;
-    drainAndReopen(m_large ? FRAME_THREADS : 1);
+    drainAndReopen(threadsFor(m_streamSize));
     // The units that follow refer to pictures the new decoder never saw.
     m_awaitKeyframe = true;
     needKeyframe = true;
@@ -208,7 +242,7 @@ int H264Decoder::flushPictures()
 void H264Decoder::take(AVFrame* frame)
 {
     m_inFlight = std::max(0, m_inFlight - 1);
-    if (frame->width <= 0 || frame->height <= 0) {
+    if (!lu::streamPictureAllowed(frame->width, frame->height)) {
         av_frame_unref(frame);
         return;
     }
@@ -226,8 +260,6 @@ void H264Decoder::take(AVFrame* frame)
         }
         m_awaitKeyframe = false;
     }
-    // Large pictures go to frame threads from the next key frame, and back when they shrink.
-    m_large = qint64(frame->width) * frame->height > m_frameThreadsAbovePixels;
     AVFrame*& slot = m_pictures[size_t(m_pictureCount)];
     if (m_pictureCount == MAX_PICTURES || (!slot && !(slot = av_frame_alloc()))) {
         av_frame_unref(frame);
@@ -247,6 +279,9 @@ int H264Decoder::decodePictures(const QByteArray& data)
         av_frame_unref(m_pictures[size_t(i)]);
     m_pictureCount = 0;
     const QByteArray sets = prepareFor(data);
+    // A refused stream never reaches the codec: its first picture would allocate for the declared size.
+    if (m_refusedSize.isValid())
+        return m_pictureCount;
     if (!ensureContext())
         return m_pictureCount;
     if (av_new_packet(m_packet, int(sets.size() + data.size())) < 0)
@@ -421,12 +456,12 @@ void H264Decoder::resetCodec()
         av_frame_free(&m_frame);
     if (m_packet)
         av_packet_free(&m_packet);
-    const bool backlogClosed = m_codec && m_threads > FRAME_THREADS;
+    const bool threadsClosed = m_codec && m_threads > 1;
     if (m_codec)
         avcodec_free_context(&m_codec);
-    // The backlog's threads freed their contexts and pictures (about 90 MiB at 1080p) into the heaps
-    // of threads that are gone: hand the pages back rather than keep them for the rest of the session.
-    if (backlogClosed)
+    // Frame threads freed their contexts and pictures into the heaps of threads that are gone: hand the
+    // pages back rather than keep them for the rest of the session.
+    if (threadsClosed)
         malloc_trim(0);
     needKeyframe = false;
     m_awaitKeyframe = false;
@@ -440,7 +475,8 @@ void H264Decoder::resetCodec()
 void H264Decoder::reset()
 {
     resetCodec();
-    m_large = false;
+    m_streamSize = QSize();
+    m_refusedSize = QSize();
     for (AVFrame*& f : m_pictures)
         av_frame_free(&f);
     m_pictureCount = 0;

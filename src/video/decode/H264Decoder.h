@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <array>
 #include <memory>
 
@@ -15,40 +16,32 @@ struct AVPacket;
 struct SwsContext;
 
 // Thin wrapper around FFmpeg's H.264 decoder: one access unit in, the last upright-less BGRA picture out.
-// Pictures up to 1080p decode on one thread, one picture per access unit. A larger stream cannot be
-// decoded in real time on one thread (a picture takes about as long as the time between two), so from
-// its next key frame it decodes on FRAME_THREADS frame threads: one access unit of delay, against a
-// backlog that would otherwise grow until frames are dropped. Damaged pictures are still flagged there
-// as on one thread; slice threads would hide them.
+// The threading is chosen once per stream, at its first key frame, from the size its SPS declares: up to
+// 1080p one thread, one picture per access unit; a larger stream cannot be decoded in real time on one
+// thread (a picture takes about as long as the time between two), so it decodes on frame threads (one
+// access unit of delay per thread after the first) from its first key frame on. The threading never
+// changes mid-stream for a backlog: every switch reopens the codec, which can only start again at a key
+// frame, and waiting for one froze a 2160p stream for seconds; frame threads drain a backlog as it is.
+// Only a new stream (an SPS of another size class at a key frame) reopens it. Damaged pictures are still
+// flagged on frame threads as on one thread; slice threads would hide them. Frame threads hold a picture
+// each: their number times the picture size stays within lu::FRAME_THREAD_PICTURE_BUDGET_BYTES.
 //
-// A backlog goes to frame threads too: at a key frame with at least backlogFrameThreads() - 1 access
-// units queued behind it, the decoder reopens on backlogFrameThreads() frame threads, whose delay the
-// queued units fill at once; at a key frame with nothing queued (live again) it drains the pictures the
-// threads still hold and reopens on one thread (or FRAME_THREADS for a large stream). As many threads
-// as the ffmpeg CLI takes, the cores plus one up to 16: a backlog drains fastest so, for a memory peak
-// of a picture per thread. A machine of few cores gains nothing from more threads than it can run, and
-// each holds a picture (and, live again, a picture of delay).
-
+// A stream whose SPS declares a picture above lu::MAX_STREAM_PICTURE_PIXELS is refused before the codec
+// sees any of it (see refusesStream()).
 //
 // Two halves that share no state: decodePictures() (libavcodec, the codec's state) and convert() /
 // planesOf() (the BGRA conversion, its buffers and the kept planes). The first may run on another thread
 // while the second runs on "lu-pipeline"; reset() and everything else only while no decode runs.
 class H264Decoder {
 public:
-    // Pictures of more than this many pixels switch the decoder to frame threads.
+    // Streams of more than this many pixels decode on frame threads.
     static constexpr qint64 FRAME_THREADS_ABOVE_PIXELS = qint64(1920) * 1088;
     static constexpr int FRAME_THREADS = 2;
-    static constexpr int MAX_BACKLOG_FRAME_THREADS = 16;
-    // The cores this process may run on plus one, from 2 to MAX_BACKLOG_FRAME_THREADS.
-    static int backlogFrameThreads();
-    // Above FRAME_THREADS_ABOVE_PIXELS a backlog takes at most LARGE_BACKLOG_FRAME_THREADS: each thread
-    // holds a large picture, and beyond this many the memory a 2160p backlog takes is at the edge of what
-    // such a stream may hold (with the allocator's arenas capped by HeapSettings; uncapped, it grows
-    // several times over).
-    static constexpr int LARGE_BACKLOG_FRAME_THREADS = 8;
-    static int largeBacklogFrameThreads();
-    // Pictures one decodePictures() call can give: one, or those a switch drains from the threads.
-    static constexpr int MAX_PICTURES = MAX_BACKLOG_FRAME_THREADS + 1;
+    // The frame threads of a stream of this size on this machine: FRAME_THREADS, fewer where the process
+    // may run on fewer cores or the pictures would not fit the budget; 1 up to FRAME_THREADS_ABOVE_PIXELS.
+    int threadsFor(QSize streamSize) const;
+    // Pictures one decodePictures() call can give: one, or those a new stream drains from the threads.
+    static constexpr int MAX_PICTURES = FRAME_THREADS + 1;
 
     // `frameThreadsAbovePixels` is for tests: 0 puts every stream on frame threads.
     explicit H264Decoder(qint64 frameThreadsAbovePixels = FRAME_THREADS_ABOVE_PIXELS);
@@ -62,8 +55,6 @@ public:
     // stay until the next call. Touches only the codec's half.
     int decodePictures(const QByteArray& data);
     AVFrame* picture(int index) const { return m_pictures[size_t(index)]; }
-    // How many access units wait behind the next one; decides the threading at the next key frame.
-    void setQueuedBehind(int units) { m_queuedBehind = units; }
     // True when frame threads hold pictures of units already sent (they come out with later units).
     bool holdsPictures() const { return m_threads > 1 && m_inFlight > 0; }
     // For a stream that stopped on frame threads: drains the pictures they hold into the picture slots
@@ -87,16 +78,17 @@ public:
     // range the conversion used, so a consumer can derive other formats from it without the BGRA step.
     const AVFrame* planesOf(const QImage& image) const;
 
+    // The stream's parameter set declares a picture above lu::MAX_STREAM_PICTURE_PIXELS (or cannot be read):
+    // its units are dropped before the codec sees them, until a parameter set within the bound comes.
+    bool refusesStream() const { return m_refusedSize.isValid(); }
+    // The coded size the stream's newest parameter set declares; invalid before one was read.
+    QSize streamSize() const { return m_streamSize; }
+
     // The stream is damaged and a key frame should be requested; read and cleared by FrameDecoder.
     bool needKeyframe = false;
     // True while the decoder runs on frame threads; how many threads it decodes on.
     bool frameThreaded() const { return m_threads > 1; }
     int decodeThreads() const { return m_threads; }
-    // True while a backlog's frame threads decode (more than the stream's size alone asks for).
-    bool backlogThreaded() const { return m_threads > (m_large ? FRAME_THREADS : 1); }
-    // A backlog deep enough for the backlog's frame threads, still on the live threading: the threads
-    // can only start at a key frame.
-    bool backlogAwaitsKeyframe() const;
 
 private:
     // Takes the pictures frame threads hold, then opens anew on `threads` with the kept parameter sets.
@@ -106,11 +98,11 @@ private:
     void keepPlanes(const AVFrame* frame, const QImage& image);
     // Sorts one received picture: damaged, waiting for a key frame, or kept in the next picture slot.
     void take(AVFrame* frame);
-    // Keeps the newest parameter sets, and switches the threading at a key frame when asked. Returns
+    // Keeps the newest parameter sets, and sets the stream's threading at its first key frame. Returns
     // the parameter sets to put before a key frame that comes without them to a new decoder.
     QByteArray prepareFor(const QByteArray& data);
-    // The backlog's frame threads for this stream's size.
-    int backlogThreads() const;
+    // Drops the stream whose parameter set declares `size` (invalid: unreadable).
+    void refuse(QSize size);
 
     AVCodecContext* m_codec = nullptr;
     AVFrame* m_frame = nullptr;
@@ -127,14 +119,14 @@ private:
     int m_damagedRun = 0; // frames lost since the last good picture
     qint64 m_frameThreadsAbovePixels;
     int m_threads = 1;
-    bool m_large = false; // the last picture was above m_frameThreadsAbovePixels
-    int m_queuedBehind = 0;
     int m_inFlight = 0; // units sent to frame threads minus pictures received
     std::array<AVFrame*, MAX_PICTURES> m_pictures{};
     int m_pictureCount = 0;
     // The newest SPS and PPS NAL units (with start codes): a phone may send them only once, so a
     // decoder opened anew at a key frame gets them first.
     QByteArray m_sps, m_pps;
+    QSize m_streamSize;  // from the newest accepted SPS
+    QSize m_refusedSize; // valid while a refused stream's units come
 
     std::array<QImage, 3> m_outputRing;
     int m_ringIndex = 0;

@@ -90,7 +90,6 @@ void FramePipeline::drain()
         FrameData frame;
         bool haveFrame = false;
         bool overflowed = false;
-        int queuedBehind = 0;
         {
             QMutexLocker lock(&m_mutex);
             overflowed = m_overflowed;
@@ -98,7 +97,6 @@ void FramePipeline::drain()
             if (!m_h264Queue.isEmpty()) {
                 frame = m_h264Queue.takeFirst();
                 m_h264QueueBytes -= frame.data.size();
-                queuedBehind = int(m_h264Queue.size());
                 haveFrame = true;
             } else if (m_hasLatestJpeg) {
                 frame = std::move(m_latestJpegFrame);
@@ -117,7 +115,7 @@ void FramePipeline::drain()
             m_decoder->requestKeyframe();
         }
         if (haveFrame && frame.format == lu::FrameFormat::H264) {
-            decodeH264(frame, queuedBehind);
+            decodeH264(frame);
             continue;
         }
         publishReady();
@@ -130,7 +128,7 @@ void FramePipeline::drain()
     }
 }
 
-void FramePipeline::decodeH264(const FrameData& frame, int queuedBehind)
+void FramePipeline::decodeH264(const FrameData& frame)
 {
     int pictures = 0;
     if (m_readyCount > 0) {
@@ -138,14 +136,13 @@ void FramePipeline::decodeH264(const FrameData& frame, int queuedBehind)
         // already taken out of it. Two pointers captured: std::function keeps them without allocating.
         struct Job {
             const FrameData& frame;
-            int queuedBehind;
             int& pictures;
-        } job{frame, queuedBehind, pictures};
-        m_stage->start([this, &job] { job.pictures = m_decoder->decodeH264(job.frame.data, job.queuedBehind); });
+        } job{frame, pictures};
+        m_stage->start([this, &job] { job.pictures = m_decoder->decodeH264(job.frame.data); });
         publishReady();
         m_stage->wait();
     } else {
-        pictures = m_decoder->decodeH264(frame.data, queuedBehind);
+        pictures = m_decoder->decodeH264(frame.data);
     }
     m_decoder->noteH264Result(pictures);
     takePictures(pictures, frame);

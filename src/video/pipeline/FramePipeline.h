@@ -80,7 +80,7 @@ private:
     void drain();
     // Decodes one H.264 unit, on the decode stage while decoded pictures wait to be published (they
     // are published meanwhile), here otherwise; the unit's pictures then wait in m_ready.
-    void decodeH264(const FrameData& frame, int queuedBehind);
+    void decodeH264(const FrameData& frame);
     // Converts, shapes and publishes the decoded pictures waiting in m_ready, oldest first.
     void publishReady();
     // Moves the decoder's pictures (h264Picture) into m_ready.

@@ -38,9 +38,6 @@ private slots:
     void initTestCase();
     void keyframeRequestsAreThrottled();
     void damagedRunIsReportedOnce();
-    void backlogOnOneThreadAsksForAKeyFrame_data();
-    void backlogOnOneThreadAsksForAKeyFrame();
-    void liveAgainOnFrameThreadsAsksForAKeyFrame();
     void rotationThenMirror();
     void corruptJpegIsDroppedQuietly();
     void heldPicturesStayIntact();
@@ -98,48 +95,6 @@ void TestFrameDecoder::damagedRunIsReportedOnce()
     decoder.decode(h264Frame(m_aus[0]));
     QCOMPARE(images.count(), 1);
     QCOMPARE(m_log->count("[info] h264 stream whole again after 12 damaged frames"), 1);
-}
-
-// Live again on the backlog's frame threads, every picture waits for later units: the decoder asks for
-// the key frame that takes it back to one thread.
-void TestFrameDecoder::backlogOnOneThreadAsksForAKeyFrame_data()
-{
-    QTest::addColumn<int>("queued"); // behind each unit after the key frame
-    QTest::addColumn<int>("requests");
-    const int backlog = H264Decoder::backlogFrameThreads();
-    QTest::newRow("deep enough for frame threads") << backlog - 1 << 1;
-    QTest::newRow("one unit short of it") << backlog - 2 << 0;
-}
-
-// A backlog that builds after a key frame would wait for the stream's next one (2 s on phones) to go to
-// frame threads: the decoder asks for one, once within the throttle.
-void TestFrameDecoder::backlogOnOneThreadAsksForAKeyFrame()
-{
-    QFETCH(int, queued);
-    QFETCH(int, requests);
-    FrameDecoder decoder(nullptr);
-    QSignalSpy asked(&decoder, &FrameDecoder::keyframeNeeded);
-    QElapsedTimer clock;
-    clock.start();
-    decoder.noteH264Result(decoder.decodeH264(m_aus[0], 0));
-    for (int i = 1; i < 6; ++i)
-        decoder.noteH264Result(decoder.decodeH264(m_aus[i], queued));
-    // A machine slow enough to pass the throttle's 500 ms may ask once more each time.
-    const int allowed = requests == 0 ? 0 : int(1 + clock.elapsed() / FrameDecoder::KEYFRAME_REQUEST_INTERVAL_MS);
-    QVERIFY2(asked.count() >= requests && asked.count() <= allowed,
-             qPrintable(
-                 QString("%1 key-frame requests, want %2 (at most %3)").arg(asked.count()).arg(requests).arg(allowed)));
-}
-
-void TestFrameDecoder::liveAgainOnFrameThreadsAsksForAKeyFrame()
-{
-    FrameDecoder decoder(nullptr);
-    QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
-    for (int i = 0; i < 6; ++i)
-        decoder.noteH264Result(decoder.decodeH264(m_aus[i], H264Decoder::backlogFrameThreads() - 1));
-    QCOMPARE(requests.count(), 0);
-    decoder.noteH264Result(decoder.decodeH264(m_aus[6], 0));
-    QCOMPARE(requests.count(), 1);
 }
 
 void TestFrameDecoder::rotationThenMirror()

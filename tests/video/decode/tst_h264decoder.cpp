@@ -1,6 +1,8 @@
 // H264Decoder against real FFmpeg streams made by the ffmpeg CLI.
 #include "video/decode/FrameDecoder.h"
 #include "video/decode/H264Decoder.h"
+#include "video/decode/H264Sps.h"
+#include "video/decode/PictureBounds.h"
 
 #include "TestSupport.h"
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +38,78 @@ namespace {
 struct DamageMarker {
     int allocations = 0;
     int damagedIndex = -1;
+};
+
+// One picture of uniform grey at a given size from ffmpeg's libx264 (gzip shrinks its ~400 KB of skipped
+// macroblocks to under 1 KB); made by
+//   ffmpeg -f lavfi -i color=c=gray:size=WxH:rate=30 -frames:v 1 -c:v libx264 -preset ultrafast -threads 1 \
+//     -tune zerolatency -x264-params aud=1 -bsf:v h264_mp4toannexb -f h264 - | gzip -9 -n
+QByteArray greyPicture(const QString& size)
+{
+    const QString path = QFINDTESTDATA("data/h264-" + size + ".h264.gz");
+    QProcess gz;
+    gz.start("gzip", {"-dc", path});
+    if (path.isEmpty() || !gz.waitForFinished(30000) || gz.exitCode() != 0)
+        qFatal("cannot read the test stream of %s", qPrintable(size));
+    return gz.readAllStandardOutput();
+}
+
+// The access unit with its SPS moved behind its slices, where a decoder still takes it.
+QByteArray withSpsLast(const QByteArray& au)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 3 < au.size(); ++i)
+        if (au[i] == 0 && au[i + 1] == 0 && au[i + 2] == 1)
+            starts.append(i + 3);
+    QByteArray sps, rest;
+    for (int k = 0; k < starts.size(); ++k) {
+        const qsizetype begin = starts[k];
+        qsizetype end = k + 1 < starts.size() ? starts[k + 1] - 3 : au.size();
+        while (k + 1 < starts.size() && end > begin && au[end - 1] == 0)
+            --end;
+        ((au[begin] & 0x1f) == 7 ? sps : rest) += QByteArray("\0\0\0\1", 4) + au.mid(begin, end - begin);
+    }
+    return rest + sps;
+}
+
+// Writes the fields of a hand-made SPS (H.264 7.3.2.1) for the cases no encoder at hand writes.
+struct SpsWriter {
+    QList<bool> bits;
+    SpsWriter& u(int count, quint32 v)
+    {
+        for (int i = count - 1; i >= 0; --i)
+            bits.append((v >> i) & 1);
+        return *this;
+    }
+    SpsWriter& ue(quint32 v)
+    {
+        int len = 0;
+        while ((quint64(v) + 1) >> (len + 1))
+            ++len;
+        u(len, 0);
+        return u(len + 1, v + 1);
+    }
+    // The NAL unit: header, the bits with their stop bit, and emulation prevention applied.
+    QByteArray nal()
+    {
+        u(1, 1);
+        while (bits.size() % 8)
+            bits.append(false);
+        QByteArray out("\x67", 1);
+        int zeros = 0;
+        for (qsizetype i = 0; i < bits.size(); i += 8) {
+            uchar byte = 0;
+            for (int b = 0; b < 8; ++b)
+                byte = uchar(byte << 1 | bits[i + b]);
+            if (zeros >= 2 && byte <= 3) {
+                out.append(char(3));
+                zeros = 0;
+            }
+            out.append(char(byte));
+            zeros = byte == 0 ? zeros + 1 : 0;
+        }
+        return out;
+    }
 };
 
 int markingGetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
@@ -102,11 +177,19 @@ private slots:
     void damagedPictureHeldUntilKeyFrame();
     void largeStreamsDecodeOnFrameThreads_data();
     void largeStreamsDecodeOnFrameThreads();
-    void backlogDecodesOnFrameThreads_data();
-    void backlogDecodesOnFrameThreads();
+    void threadingSetPerStreamAtItsFirstKeyFrame_data();
+    void threadingSetPerStreamAtItsFirstKeyFrame();
     void heldPicturesFlushWhenTheStreamStops();
     void conversionMatchesReferenceFlags_data();
     void conversionMatchesReferenceFlags();
+    void streamSizeReadFromParameterSets_data();
+    void streamSizeReadFromParameterSets();
+    void craftedParameterSets_data();
+    void craftedParameterSets();
+    void picturesAboveTheLargestOutputRefused_data();
+    void picturesAboveTheLargestOutputRefused();
+    void refusedStreamMidStreamGivesWay_data();
+    void refusedStreamMidStreamGivesWay();
 
 private:
     QTemporaryDir m_dir;
@@ -182,9 +265,9 @@ void TestH264Decoder::largeStreamsDecodeOnFrameThreads_data()
     QTest::newRow("parameter sets once") << true;
 }
 
-// A stream too large for one thread goes to frame threads at its next key frame (here every stream, with
-// the size limit at 0): one access unit of delay, the same pictures in the same order, and damage is still
-// found and asks for a key frame.
+// A stream too large for one thread decodes on frame threads from its first key frame (here every stream,
+// with the size limit at 0): one access unit of delay, the same pictures in the same order, and damage is
+// still found and asks for a key frame.
 void TestH264Decoder::largeStreamsDecodeOnFrameThreads()
 {
     QFETCH(bool, setsOnce);
@@ -213,11 +296,12 @@ void TestH264Decoder::largeStreamsDecodeOnFrameThreads()
             threadedAt.append(i);
         QVERIFY2(!h264.needKeyframe, qPrintable(QString("a clean access unit %1 asked for a key frame").arg(i)));
     }
-    QVERIFY2(!threadedAt.isEmpty() && threadedAt.first() == 10,
-             qPrintable(
-                 QString("frame threads from access unit %1, want the key frame at 10").arg(threadedAt.value(0, -1))));
-    // Ten pictures on one thread, then one access unit of delay.
-    QCOMPARE(pictures.size(), 19);
+    QVERIFY2(threadedAt.size() == 20,
+             qPrintable(QString("frame threads from access unit %1 on %2 units, want all 20 from the first key frame")
+                            .arg(threadedAt.value(0, -1))
+                            .arg(threadedAt.size())));
+    // One access unit of delay.
+    QCOMPARE(pictures.size(), 20 - (H264Decoder::FRAME_THREADS - 1));
     for (int k = 0; k < pictures.size(); ++k)
         QVERIFY2(pictures[k] == reference[k],
                  qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
@@ -235,68 +319,53 @@ void TestH264Decoder::largeStreamsDecodeOnFrameThreads()
     QVERIFY2(asked, "a damaged picture on frame threads did not ask for a key frame");
 }
 
-void TestH264Decoder::backlogDecodesOnFrameThreads_data()
+void TestH264Decoder::threadingSetPerStreamAtItsFirstKeyFrame_data()
 {
-    // Units queued behind each one, for the units 0-9, 10-19 and 20-29 (key frames at 0, 10, 20), and the
-    // threads wanted from each key frame on.
-    QTest::addColumn<QList<int>>("queued");
-    QTest::addColumn<QList<int>>("threads");
-    QTest::addColumn<bool>("large"); // every picture counts as large (the size limit at 0)
-    const int backlog = H264Decoder::backlogFrameThreads();
-    const int large = H264Decoder::largeBacklogFrameThreads();
-    QTest::newRow("backlog at 10, live at 20") << QList<int>{0, backlog - 1, 0} << QList<int>{1, backlog, 1} << false;
-    QTest::newRow("backlog from the start")
-        << QList<int>{backlog, backlog, backlog} << QList<int>{backlog, backlog, backlog} << false;
-    QTest::newRow("a shallower queue stays on one thread")
-        << QList<int>{0, backlog - 2, 1} << QList<int>{1, 1, 1} << false;
-    QTest::newRow("a shallower queue keeps frame threads")
-        << QList<int>{backlog - 1, 1, 0} << QList<int>{backlog, backlog, 1} << false;
-    // The size is known from the first picture on; a large stream's backlog takes fewer threads.
-    QTest::newRow("large: backlog at 10, live at 20")
-        << QList<int>{0, large - 1, 0} << QList<int>{1, large, H264Decoder::FRAME_THREADS} << true;
+    QTest::addColumn<QString>("first");      // the stream, then (from its next key frame on) another one
+    QTest::addColumn<QString>("second");     // "" for none
+    QTest::addColumn<QList<int>>("threads"); // from each key frame on (0, 10, 20, 30, 40, 50)
+    const int large = std::min(H264Decoder::FRAME_THREADS, QThread::idealThreadCount());
+    // With the size limit at 320x240: 640x480 stands for a stream above 1080p.
+    QTest::newRow("320x240") << "320x240"
+                             << "" << QList<int>{1, 1, 1};
+    QTest::newRow("640x480") << "640x480"
+                             << "" << QList<int>{large, large, large};
+    QTest::newRow("320x240, then 640x480") << "320x240"
+                                           << "640x480" << QList<int>{1, 1, 1, large, large, large};
+    QTest::newRow("640x480, then 320x240") << "640x480"
+                                           << "320x240" << QList<int>{large, large, large, 1, 1, 1};
 }
 
-// A backlog (units queued behind the key frame) goes to frame threads, whose delay the queue fills, and a
-// live stream back to one thread; the switch back hands out the pictures the threads held. Every picture
-// comes out once, in order, as a one-thread decode gives it, and nothing asks for a key frame.
-void TestH264Decoder::backlogDecodesOnFrameThreads()
+// The threading follows the stream's size from its first key frame on and stays for the stream: no
+// switch at a later key frame, and a new stream of another size class takes its own at its first key
+// frame, without waiting for another. Every picture comes out once, in order, as a one-thread decode
+// gives it, and nothing asks for a key frame.
+void TestH264Decoder::threadingSetPerStreamAtItsFirstKeyFrame()
 {
-    QFETCH(QList<int>, queued);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     QFETCH(QList<int>, threads);
-    QFETCH(bool, large);
-    const QList<QImage> reference = oneThreadPictures(m_aus);
-    QCOMPARE(reference.size(), 30);
-    H264Decoder h264(large ? 0 : H264Decoder::FRAME_THREADS_ABOVE_PIXELS);
+    QList<QByteArray> aus = first == "320x240" ? m_aus : splitAccessUnits(encodeH264(m_dir.path(), first, first, {}));
+    if (!second.isEmpty())
+        aus += second == "320x240" ? m_aus : splitAccessUnits(encodeH264(m_dir.path(), second, second, {}));
+    QCOMPARE(aus.size(), threads.size() * 10);
+    const QList<QImage> reference = oneThreadPictures(aus);
+    QCOMPARE(reference.size(), aus.size());
+    H264Decoder h264(qint64(320) * 240);
     QList<QImage> pictures;
     QList<int> threadsAt;
-    for (int i = 0; i < 30; ++i) {
-        h264.setQueuedBehind(queued[i / 10]);
-        pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    for (int i = 0; i < aus.size(); ++i) {
+        pictures += picturesOf(h264, h264.decodePictures(aus[i]));
         if (i % 10 == 0)
             threadsAt.append(h264.decodeThreads());
         QVERIFY2(!h264.needKeyframe, qPrintable(QString("a clean access unit %1 asked for a key frame").arg(i)));
     }
     QCOMPARE(threadsAt, threads);
     // What frame threads still hold at the end is all that is missing.
-    const int held = threads.last() > 1 ? threads.last() - 1 : 0;
-    QCOMPARE(pictures.size(), 30 - held);
+    QCOMPARE(pictures.size(), aus.size() - (threads.last() - 1));
     for (int k = 0; k < pictures.size(); ++k)
         QVERIFY2(pictures[k] == reference[k],
                  qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
-
-    if (threads.last() != H264Decoder::backlogFrameThreads())
-        return;
-    // Damage on the backlog's frame threads is still found.
-    QByteArray broken = m_aus[3];
-    for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 40 && i < broken.size(); ++i)
-        broken[i] = char(broken[i] ^ 0x5a);
-    bool asked = false;
-    // The damaged picture comes out backlogFrameThreads() - 1 units later.
-    for (int i = 0; i < 4 + H264Decoder::backlogFrameThreads(); ++i) {
-        h264.decodePictures(i == 3 ? broken : m_aus[i]);
-        asked = asked || h264.needKeyframe;
-    }
-    QVERIFY2(asked, "a damaged picture on the backlog's frame threads did not ask for a key frame");
 }
 
 // A stream that stops on frame threads: the held pictures come out by a flush, in order; the decoder then
@@ -304,14 +373,12 @@ void TestH264Decoder::backlogDecodesOnFrameThreads()
 void TestH264Decoder::heldPicturesFlushWhenTheStreamStops()
 {
     const QList<QImage> reference = oneThreadPictures(m_aus);
-    H264Decoder h264;
+    H264Decoder h264(0); // every stream on frame threads
     QList<QImage> pictures;
-    h264.setQueuedBehind(H264Decoder::backlogFrameThreads());
     for (int i = 0; i < 16; ++i)
         pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
     QVERIFY(h264.holdsPictures());
-    QCOMPARE(pictures.size(), 16 - (H264Decoder::backlogFrameThreads() - 1));
-    h264.setQueuedBehind(0);
+    QCOMPARE(pictures.size(), 16 - (H264Decoder::FRAME_THREADS - 1));
     pictures += picturesOf(h264, h264.flushPictures());
     QVERIFY(!h264.holdsPictures());
     QCOMPARE(pictures.size(), 16);
@@ -319,9 +386,13 @@ void TestH264Decoder::heldPicturesFlushWhenTheStreamStops()
         QVERIFY2(pictures[k] == reference[k],
                  qPrintable(QString("picture %1 differs from a one-thread decode").arg(k)));
     QVERIFY2(h264.needKeyframe, "after a flush the decoder must want a key frame");
+    // The stream's own threading again, from the next key frame (20) on.
     QCOMPARE(h264.decodePictures(m_aus[16]), 0);
-    QCOMPARE(h264.decodePictures(m_aus[20]), 1);
-    QCOMPARE(h264.decodeThreads(), 1);
+    QCOMPARE(h264.decodeThreads(), H264Decoder::FRAME_THREADS);
+    QList<QImage> after;
+    for (int i = 20; i < 20 + H264Decoder::FRAME_THREADS; ++i)
+        after += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    QVERIFY2(after.size() == 1 && after[0] == reference[20], "the key frame after a flush does not come out first");
 }
 
 void TestH264Decoder::conversionMatchesReferenceFlags_data()
@@ -389,6 +460,176 @@ void TestH264Decoder::conversionMatchesReferenceFlags()
     av_frame_free(&frame);
     av_packet_free(&pkt);
     avcodec_free_context(&ctx);
+}
+
+void TestH264Decoder::streamSizeReadFromParameterSets_data()
+{
+    // The size a decoder allocates: whole macroblocks, two fields' worth for an interlaced stream.
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QStringList>("encoderArgs");
+    QTest::addColumn<QSize>("coded");
+    QTest::newRow("high, cropped to 1080") << "1920x1080" << QStringList{} << QSize(1920, 1088);
+    QTest::newRow("baseline") << "352x288" << QStringList{"-profile:v", "baseline"} << QSize(352, 288);
+    QTest::newRow("4:4:4") << "1280x720" << QStringList{"-pix_fmt", "yuv444p"} << QSize(1280, 720);
+    QTest::newRow("10 bit") << "640x360" << QStringList{"-pix_fmt", "yuv420p10le"} << QSize(640, 368);
+    QTest::newRow("interlaced") << "1920x1080"
+                                << QStringList{"-flags", "+ildct+ilme", "-x264-params", "aud=1:interlaced=1"}
+                                << QSize(1920, 1088);
+}
+
+// The bound is checked on the size the SPS declares: it must be read right for every profile a phone or
+// an encoder may send (the decoder itself agrees: the pictures of these streams come out).
+void TestH264Decoder::streamSizeReadFromParameterSets()
+{
+    QFETCH(QString, size);
+    QFETCH(QStringList, encoderArgs);
+    QFETCH(QSize, coded);
+    const QList<QByteArray> aus =
+        splitAccessUnits(encodeH264(m_dir.path(), QTest::currentDataTag(), size, encoderArgs));
+    QVERIFY(aus.size() > 2);
+    H264Decoder h264;
+    h264.decodePictures(aus[0]);
+    QCOMPARE(h264.streamSize(), coded);
+    QVERIFY(!h264.refusesStream());
+    int pictures = h264.decodePictures(aus[1]) + h264.decodePictures(aus[2]);
+    QVERIFY2(pictures > 0, "a stream within the bound must decode");
+}
+
+void TestH264Decoder::craftedParameterSets_data()
+{
+    QTest::addColumn<QByteArray>("nal");
+    QTest::addColumn<QSize>("coded");
+    // High profile with all eight scaling lists in the SPS (4x4: 16 entries, 8x8: 64), each delta +1.
+    SpsWriter matrices;
+    matrices.u(8, 100).u(8, 0).u(8, 40).ue(0).ue(1).ue(0).ue(0).u(1, 0).u(1, 1);
+    for (int list = 0; list < 8; ++list) {
+        matrices.u(1, 1);
+        for (int j = 0; j < (list < 6 ? 16 : 64); ++j)
+            matrices.ue(1); // se(+1)
+    }
+    matrices.ue(0).ue(0).ue(0).ue(1).u(1, 0).ue(119).ue(67).u(1, 1).u(1, 1).u(1, 0).u(1, 0);
+    QTest::newRow("scaling matrices in the SPS") << matrices.nal() << QSize(1920, 1088);
+    // Picture order type 1 with a cycle of offsets.
+    SpsWriter poc1;
+    poc1.u(8, 77).u(8, 0).u(8, 40).ue(0).ue(0).ue(1).u(1, 0).ue(3).ue(4).ue(3).ue(5).ue(6).ue(7);
+    poc1.ue(2).u(1, 0).ue(79).ue(44).u(1, 1).u(1, 1).u(1, 0).u(1, 0);
+    QTest::newRow("picture order type 1") << poc1.nal() << QSize(1280, 720);
+    // A width of 2^22 macroblocks has zero bytes in its code: the emulation prevention byte stands in the
+    // unit, not in its data (read as data, the width and every field after it shift).
+    SpsWriter escaped;
+    escaped.u(8, 66).u(8, 0xc0).u(8, 40).ue(0).ue(0).ue(2).ue(1).u(1, 0).ue(1 << 22).ue(44).u(1, 1).u(1, 1).u(1, 0);
+    escaped.u(1, 0);
+    QTest::newRow("emulation prevention") << escaped.nal() << QSize(67108880, 720);
+    QTest::newRow("cut short") << escaped.nal().left(6) << QSize();
+    QTest::newRow("not an SPS") << QByteArray("\x68\xeb\xe3\xc4", 4) << QSize();
+}
+
+// The size of SPS shapes that the encoders at hand do not write, each field written by hand.
+void TestH264Decoder::craftedParameterSets()
+{
+    QFETCH(QByteArray, nal);
+    QFETCH(QSize, coded);
+    if (QTest::currentDataTag() == QLatin1String("emulation prevention"))
+        QVERIFY2(nal.contains(QByteArray("\0\0\3", 3)), "the row must hold an emulation prevention byte");
+    QCOMPARE(lu::h264SpsCodedSize(reinterpret_cast<const uchar*>(nal.constData()), nal.size()), coded);
+}
+
+void TestH264Decoder::picturesAboveTheLargestOutputRefused_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("16384x8192") << "16384x8192" << false;
+    QTest::newRow("8192x8192") << "8192x8192" << false;
+    QTest::newRow("4096x2320 (more pixels than 4096x2304)") << "4096x2320" << false;
+    QTest::newRow("4096x2160") << "4096x2160" << true;
+    QTest::newRow("2160x3840 (portrait)") << "2160x3840" << true;
+}
+
+// A stream above the largest output (with its margin) is refused on its SPS, before the codec allocates
+// anything for it; streams up to the margin decode, on frame threads that hold no more picture bytes
+// than the budget allows.
+void TestH264Decoder::picturesAboveTheLargestOutputRefused()
+{
+    QFETCH(QString, size);
+    QFETCH(bool, accepted);
+    const QByteArray au = greyPicture(size);
+    const QSize declared(size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
+
+    H264Decoder h264;
+    QVERIFY(h264.ensureContext());
+    DamageMarker buffers; // counts the codec's picture allocations
+    h264.codecContext()->opaque = &buffers;
+    h264.codecContext()->get_buffer2 = markingGetBuffer;
+    const int pictures = h264.decodePictures(au);
+    if (!accepted) {
+        QCOMPARE(pictures, 0);
+        QVERIFY2(h264.refusesStream(), "the stream must be refused");
+        QVERIFY2(buffers.allocations == 0 && h264.codecContext()->coded_width == 0,
+                 qPrintable(QString("the codec saw the %1 stream (%2 pictures allocated, coded width %3)")
+                                .arg(size)
+                                .arg(buffers.allocations)
+                                .arg(h264.codecContext()->coded_width)));
+    } else {
+        QVERIFY(!h264.refusesStream());
+        // Frame threads from the first key frame, as many as their pictures fit the budget.
+        const qint64 pictureBytes = qint64(declared.width()) * declared.height() * 3 / 2;
+        QVERIFY2((h264.decodeThreads() > 1 || QThread::idealThreadCount() < 2) &&
+                     h264.decodeThreads() * pictureBytes <= lu::FRAME_THREAD_PICTURE_BUDGET_BYTES,
+                 qPrintable(QString("%1 frame threads hold %2 MB of %3 pictures, the budget is %4 MB")
+                                .arg(h264.decodeThreads())
+                                .arg(h264.decodeThreads() * pictureBytes / 1000000)
+                                .arg(size)
+                                .arg(lu::FRAME_THREAD_PICTURE_BUDGET_BYTES / 1000000)));
+        // The threads hold the one picture until a flush hands it out.
+        QCOMPARE(pictures > 0 ? pictures : h264.flushPictures(), 1);
+        QCOMPARE(QSize(h264.picture(0)->width, h264.picture(0)->height), declared);
+    }
+
+    FrameDecoder decoder(nullptr);
+    QSignalSpy images(&decoder, &FrameDecoder::imageReady);
+    QSignalSpy requests(&decoder, &FrameDecoder::keyframeNeeded);
+    decoder.decode(h264Frame(au));
+    if (!accepted)
+        QCOMPARE(images.count(), 0);
+    QCOMPARE(decoder.damagedFrames(), quint64(accepted ? 0 : 1));
+    QVERIFY2(requests.isEmpty(), "a key frame of a refused stream would be refused too: nothing to ask for");
+}
+
+void TestH264Decoder::refusedStreamMidStreamGivesWay_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("spsLast");
+    QTest::newRow("16384x8192") << "16384x8192" << false;
+    QTest::newRow("8192x8192, its SPS behind the slice") << "8192x8192" << true;
+}
+
+// A phone's stream changes size mid-stream to one above the bound: its units are dropped (the small
+// stream's P pictures that follow too: they belong to the refused one) and the next accepted key frame
+// takes over, its pictures as a one-thread decode of the small stream gives them.
+void TestH264Decoder::refusedStreamMidStreamGivesWay()
+{
+    QFETCH(QString, size);
+    QFETCH(bool, spsLast);
+    const QByteArray large = spsLast ? withSpsLast(greyPicture(size)) : greyPicture(size);
+    const QList<QImage> reference = oneThreadPictures(m_aus); // IDR at 0, 10, 20
+    H264Decoder h264;
+    QList<QImage> pictures;
+    for (int i = 0; i < 5; ++i)
+        pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    QCOMPARE(pictures.size(), 5);
+    QCOMPARE(h264.decodePictures(large), 0);
+    QVERIFY2(h264.refusesStream(), "the large stream must be refused");
+    QCOMPARE(h264.streamSize(), QSize(320, 240));
+    for (int i = 5; i < 10; ++i)
+        QCOMPARE(h264.decodePictures(m_aus[i]), 0);
+    for (int i = 10; i < 15; ++i)
+        pictures += picturesOf(h264, h264.decodePictures(m_aus[i]));
+    QVERIFY(!h264.refusesStream());
+    QCOMPARE(pictures.size(), 10);
+    for (int k = 5; k < 10; ++k)
+        QVERIFY2(pictures[k] == reference[k + 5],
+                 qPrintable(QString("picture %1 after the refused stream differs from a one-thread decode").arg(k)));
+    QVERIFY(!h264.needKeyframe);
 }
 
 QTEST_GUILESS_MAIN(TestH264Decoder)

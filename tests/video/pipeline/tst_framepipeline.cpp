@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <limits>
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -58,6 +59,47 @@ QPoint originOf(const QImage& img)
     return {qRed(p) | ((qBlue(p) >> 4) << 8), qGreen(p) | ((qBlue(p) & 0xf) << 8)};
 }
 
+// An H.264 stream of the ffmpeg CLI, split into access units.
+QList<QByteArray> encodeAus(const QString& size, const QString& seconds)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("s.h264");
+    QList<QByteArray> aus;
+    QProcess ff;
+    ff.start("ffmpeg", {"-loglevel",
+                        "error",
+                        "-y",
+                        "-f",
+                        "lavfi",
+                        "-i",
+                        "testsrc2=size=" + size + ":rate=30",
+                        "-t",
+                        seconds,
+                        "-c:v",
+                        "libx264",
+                        "-tune",
+                        "zerolatency",
+                        "-x264-params",
+                        "aud=1",
+                        "-bsf:v",
+                        "h264_mp4toannexb",
+                        "-f",
+                        "h264",
+                        out});
+    if (!ff.waitForFinished(30000) || ff.exitCode() != 0)
+        qFatal("ffmpeg could not make the %s stream", qPrintable(size));
+    QFile f(out);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray s = f.readAll();
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 4 < s.size(); ++i)
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
+            starts.append(i);
+    for (int k = 0; k < starts.size(); ++k)
+        aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
+    return aus;
+}
+
 QImage lastPreview(const QSignalSpy& spy)
 {
     return spy.isEmpty() ? QImage() : spy.last().at(0).value<QImage>();
@@ -96,7 +138,8 @@ private:
     static void decoded(FramePipeline& p, const QImage& img) { emit p.findChild<FrameDecoder*>()->imageReady(img); }
 
     std::shared_ptr<lu::test::LogCapture> m_log;
-    QList<QByteArray> m_aus;
+    QList<QByteArray> m_aus;      // 320x240
+    QList<QByteArray> m_largeAus; // 1936x1088
     QByteArray m_path;
 };
 
@@ -104,41 +147,10 @@ void TestFramePipeline::initTestCase()
 {
     m_log = lu::test::captureLog();
     m_path = qgetenv("PATH");
-    QTemporaryDir dir;
-    const QString out = dir.filePath("s.h264");
-    QProcess ff;
-    ff.start("ffmpeg", {"-loglevel",
-                        "error",
-                        "-y",
-                        "-f",
-                        "lavfi",
-                        "-i",
-                        "testsrc2=size=320x240:rate=30",
-                        "-t",
-                        "0.6",
-                        "-c:v",
-                        "libx264",
-                        "-tune",
-                        "zerolatency",
-                        "-x264-params",
-                        "aud=1",
-                        "-bsf:v",
-                        "h264_mp4toannexb",
-                        "-f",
-                        "h264",
-                        out});
-    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
-    QFile f(out);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray s = f.readAll();
-    QList<qsizetype> starts;
-    for (qsizetype i = 0; i + 4 < s.size(); ++i)
-        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 0 && s[i + 3] == 1 && (s[i + 4] & 0x1f) == 9)
-            starts.append(i);
-    for (int k = 0; k < starts.size(); ++k)
-        m_aus.append(s.mid(starts[k], (k + 1 < starts.size() ? starts[k + 1] : s.size()) - starts[k]));
-    // More units than the backlog's frame threads hold.
-    QVERIFY(m_aus.size() > H264Decoder::backlogFrameThreads());
+    m_aus = encodeAus("320x240", "0.6");
+    // Above 1080p: on frame threads.
+    m_largeAus = encodeAus("1936x1088", "0.34");
+    QVERIFY(m_aus.size() > 16 && m_largeAus.size() >= 10);
 }
 
 void TestFramePipeline::init()
@@ -243,23 +255,29 @@ void TestFramePipeline::h264PicturesKeepTheirOrder_data()
 {
     QTest::addColumn<bool>("backlog"); // all units at once, or each after the previous one's picture
     QTest::addColumn<int>("delay");
-    QTest::newRow("live") << false << 0;
-    QTest::newRow("backlog") << true << 0;
-    QTest::newRow("backlog, two frames' delay") << true << 2;
+    QTest::addColumn<bool>("large"); // above 1080p: frame threads
+    QTest::newRow("live") << false << 0 << false;
+    QTest::newRow("backlog") << true << 0 << false;
+    QTest::newRow("backlog, two frames' delay") << true << 2 << false;
+    QTest::newRow("above 1080p, backlog") << true << 0 << true;
+    QTest::newRow("above 1080p, backlog, two frames' delay") << true << 2 << true;
 }
 
 // Live, each unit's picture comes out before the next unit arrives (nothing held back). A backlog decodes
-// ahead on the decode stage and on frame threads: the same pictures in the same order, the delay buffer
-// as before, and the pictures the threads hold when the stream pauses come out by a flush (which asks
-// for the key frame the reopened decoder needs).
+// ahead on the decode stage, on the stream's one threading (no switch, no key frame asked for): the same
+// pictures in the same order and the delay buffer as before. A stream above 1080p decodes on frame
+// threads from its first key frame, and the picture they hold when the stream pauses comes out by a
+// flush (which asks for the key frame the reopened decoder needs).
 void TestFramePipeline::h264PicturesKeepTheirOrder()
 {
     QFETCH(bool, backlog);
     QFETCH(int, delay);
+    QFETCH(bool, large);
+    const QList<QByteArray>& aus = large ? m_largeAus : m_aus;
     QList<QImage> reference;
     {
-        H264Decoder one;
-        for (const QByteArray& au : std::as_const(m_aus)) {
+        H264Decoder one(std::numeric_limits<qint64>::max());
+        for (const QByteArray& au : aus) {
             QImage out;
             QVERIFY(one.decode(au, out));
             reference.append(out.copy());
@@ -267,23 +285,25 @@ void TestFramePipeline::h264PicturesKeepTheirOrder()
     }
     FramePipeline pipeline(nullptr);
     pipeline.setBufferedFrames(delay);
+    pipeline.setMaxResolutionIndex(2); // the full picture as the preview
     QSignalSpy requests(&pipeline, &FramePipeline::keyframeNeeded);
     QList<QImage> previews;
     connect(&pipeline, &FramePipeline::previewReady, this, [&](const QImage& img) { previews.append(img.copy()); });
-    const int units = int(m_aus.size());
+    const int units = int(aus.size());
     for (int i = 0; i < units; ++i) {
-        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, m_aus[i]));
+        pipeline.submitFrame(frameOf(lu::FrameFormat::H264, aus[i]));
         if (!backlog)
             QTRY_COMPARE_WITH_TIMEOUT(previews.size(), i + 1, 10000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(previews.size(), units - delay, 10000);
     for (int k = 0; k < previews.size(); ++k)
         QVERIFY2(previews[k] == reference[k], qPrintable(QString("preview %1 is not picture %1 of the stream").arg(k)));
-    const int threads = H264Decoder::backlogFrameThreads();
-    const QString onThreads = QString("h264: decoding on %1 threads").arg(threads);
-    QCOMPARE(m_log->count(onThreads), backlog ? 1 : 0);
-    QCOMPARE(m_log->count("held pictures flushed"), backlog ? 1 : 0);
-    QCOMPARE(requests.count(), backlog ? 1 : 0);
+    const int threads = std::min(H264Decoder::FRAME_THREADS, QThread::idealThreadCount());
+    QCOMPARE(m_log->count(QString("h264: decoding 1936x1088 on %1 threads from this key frame").arg(threads)),
+             large && threads > 1 ? 1 : 0);
+    QCOMPARE(m_log->count("h264: decoding 320x240"), 0);
+    QCOMPARE(m_log->count("held pictures flushed"), large && threads > 1 ? 1 : 0);
+    QCOMPARE(requests.count(), large && threads > 1 ? 1 : 0);
 }
 
 void TestFramePipeline::shapesPictures_data()
