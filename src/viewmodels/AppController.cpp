@@ -11,11 +11,14 @@
 #include "gpu/GpuBackendFactory.h"
 #include "network/DeviceDiscovery.h"
 #include "network/HostPort.h"
+#include "network/PairedDevices.h"
+#include "network/PhoneLink.h"
 #include "network/StreamReceiver.h"
 #include "video/out/pipewire/PipeWireCamera.h"
 #include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
 #include "video/pipeline/FramePipeline.h"
 #include "viewmodels/AudioViewModel.h"
+#include "viewmodels/BrowserPhonesViewModel.h"
 #include "viewmodels/CameraControlViewModel.h"
 #include "viewmodels/ConnectionViewModel.h"
 #include "viewmodels/DeviceListModel.h"
@@ -28,6 +31,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -74,6 +78,8 @@ AppController::AppController(QObject* parent)
 
 AppController::~AppController()
 {
+    delete browserPhones; // its server lives on "lu-net": deleted there while the thread runs
+    browserPhones = nullptr;
     if (netThread->isRunning()) {
         QMetaObject::invokeMethod(
             receiver, [this] { receiver->disconnect(); }, Qt::BlockingQueuedConnection);
@@ -183,6 +189,8 @@ void AppController::init()
     // threads at once. From then on the camera lives with the pipeline that feeds it.
     applyCameraOutput();
     pipeWireCamera->moveToThread(pipelineThread);
+
+    setupBrowserPhones();
 
     QTimer::singleShot(0, this, [this] {
         SystemAudioCapture::recoverStaleRouting(settingsStore);
@@ -491,6 +499,41 @@ QString AppController::saveSnapshot()
     LU_INFO("Snapshot saved: {}", path);
     emit snapshotSaved(path);
     return path;
+}
+
+// ---- Browser phones -------------------------------------------------------------------------
+
+void AppController::setupBrowserPhones()
+{
+    const QString folder = QFileInfo(settingsStore->fileName()).absolutePath();
+    browserPhones = new BrowserPhonesViewModel(settingsStore, folder, netThread, nullptr);
+    // Runs on "lu-net", where the receiver lives: an accepted page becomes the receiver's session.
+    browserPhones->setAdmitHook([rx = receiver](PhoneLink* link) { return rx->adopt(link); },
+                                [rx = receiver] { return !rx->isConnected(); });
+    const auto applySubnet = [this] { browserPhones->setRestrictToLocalSubnet(settings->restrictSubnet()); };
+    applySubnet();
+    connect(settings, &SettingsViewModel::restrictSubnetChanged, this, applySubnet);
+    connect(browserPhones, &BrowserPhonesViewModel::phoneArriving, this,
+            [this](const QString& deviceId, const QString& name, const QString& address) {
+                // The phone comes back by itself: nothing here redials a browser phone.
+                reconnectTimer->stop();
+                reconnectAttempts = 0;
+                awaitingLostPhone = false;
+                userDisconnected = true;
+                browserDeviceId = deviceId;
+                pipeline->resetStream();
+                connection->beginConnecting(tr("%1 · browser").arg(name), address, 0, QString());
+            });
+    // The HELLO's name, marked as a browser phone's.
+    connect(relay, &StreamRelay::helloReceived, this, [this](const QString& name, const QString& os) {
+        if (!browserDeviceId.isEmpty())
+            connection->setHelloInfo(tr("%1 · browser").arg(name.isEmpty() ? tr("Browser phone") : name), os);
+    });
+    connect(receiver, &StreamReceiver::disconnected, this, [this] { browserDeviceId.clear(); });
+    connect(browserPhones, &BrowserPhonesViewModel::forgotten, this, [this](const QString& deviceId) {
+        if (deviceId == browserDeviceId)
+            disconnectDevice();
+    });
 }
 
 // ---- Connection lifecycle -------------------------------------------------------------------

@@ -20,6 +20,7 @@ class QJSEngine;
 class AudioEncoder;
 class AudioServerWatch;
 class AudioViewModel;
+class BrowserPhonesViewModel;
 class CameraControlViewModel;
 class ConnectionViewModel;
 class DeviceDiscovery;
@@ -41,6 +42,7 @@ class VirtualMicSink;
 class AppController : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("AudioViewModel.h")
+    Q_MOC_INCLUDE("BrowserPhonesViewModel.h")
     Q_MOC_INCLUDE("CameraControlViewModel.h")
     Q_MOC_INCLUDE("ConnectionViewModel.h")
     Q_MOC_INCLUDE("DeviceListModel.h")
@@ -58,6 +60,7 @@ class AppController : public QObject {
     Q_PROPERTY(AudioViewModel* audio READ audioModel CONSTANT)
     Q_PROPERTY(FrameSource* frameSource READ frameSourceObject CONSTANT)
     Q_PROPERTY(SetupCheckViewModel* setupCheck READ setupCheckModel CONSTANT)
+    Q_PROPERTY(BrowserPhonesViewModel* browserPhones READ browserPhonesModel CONSTANT)
     Q_PROPERTY(QString gpuBackend READ gpuBackendText NOTIFY gpuBackendChanged)
     Q_PROPERTY(QString cudaVersion READ cudaVersionText CONSTANT)
     Q_PROPERTY(QString activePage READ activePageName WRITE setActivePage NOTIFY activePageChanged)
@@ -101,6 +104,7 @@ public:
     AudioViewModel* audioModel() const { return audio; }
     FrameSource* frameSourceObject() const { return frameSource; }
     SetupCheckViewModel* setupCheckModel() const { return setupCheck; }
+    BrowserPhonesViewModel* browserPhonesModel() const { return browserPhones; }
     QString gpuBackendText() const { return gpuBackend; }
     QString cudaVersionText() const { return cudaVersion; }
     QString activePageName() const { return activePage; }
@@ -136,6 +140,8 @@ private:
     // Opens and closes the kernel device and the PipeWire camera as the "Camera output" setting says.
     void applyCameraOutput();
     void reportVirtualCamera(bool kernelOpen);
+    // The phone server for browsers: its phones become the session of the same receiver.
+    void setupBrowserPhones();
 
     static AppController* s_instance;
 
@@ -185,5 +191,7 @@ private:
     bool awaitingLostPhone = false;
     int reconnectAttempts = 0;
     bool initialised = false;
-    StreamRelay* relay = nullptr; // child; hands lu-net's and lu-pipeline's reports to this thread
+    StreamRelay* relay = nullptr;                    // child; hands lu-net's and lu-pipeline's reports to this thread
+    BrowserPhonesViewModel* browserPhones = nullptr; // made in init(), deleted first
+    QString browserDeviceId;                         // the browser phone of the running session, empty for a TCP phone
 };

@@ -1,0 +1,72 @@
+// Real browsers as phones, against the phone server and a receiver (no window): the page pairs with a
+// one-time token, streams each codec it chooses, and the frames it sends are whole frames of the
+// stream's layout.
+
+#include "BrowserPhoneHarness.h"
+#include "BrowserRunner.h"
+#include "TestSupport.h"
+#include "base/Logger.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+using browsertest::BrowserPhoneHarness;
+using browsertest::BrowserRunner;
+
+class TestBrowserPhone : public QObject {
+    Q_OBJECT
+    std::shared_ptr<lu::test::LogCapture> log;
+
+private slots:
+    void initTestCase() { log = lu::test::captureLog(Logger::Debug); }
+
+    void streamsEachCodec_data()
+    {
+        QTest::addColumn<int>("browser");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("format");
+        QTest::newRow("chromium jpeg") << int(BrowserRunner::Kind::Chromium) << "jpeg" << int(lu::FrameFormat::Mjpeg);
+        QTest::newRow("chromium h264") << int(BrowserRunner::Kind::Chromium) << "h264" << int(lu::FrameFormat::H264);
+        QTest::newRow("chromium vp8") << int(BrowserRunner::Kind::Chromium) << "vp8" << int(lu::FrameFormat::Vp8);
+        QTest::newRow("firefox jpeg") << int(BrowserRunner::Kind::Firefox) << "jpeg" << int(lu::FrameFormat::Mjpeg);
+        QTest::newRow("firefox vp8") << int(BrowserRunner::Kind::Firefox) << "vp8" << int(lu::FrameFormat::Vp8);
+    }
+    void streamsEachCodec()
+    {
+        QFETCH(int, browser);
+        QFETCH(QString, codec);
+        QFETCH(int, format);
+        const auto kind = BrowserRunner::Kind(browser);
+        if (!BrowserRunner::missing(kind).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(kind)));
+        BrowserPhoneHarness h;
+        QVERIFY(h.start());
+        QList<FrameData> frames;
+        connect(h.receiver.get(), &StreamReceiver::frameReceived, this, [&](const FrameData& f) { frames << f; });
+        QSignalSpy hello(h.receiver.get(), &StreamReceiver::helloReceived);
+        // The desktop answers HELLO with the codecs it takes.
+        connect(h.receiver.get(), &StreamReceiver::helloReceived, this, [&] {
+            h.receiver->sendControl(QJsonObject{{"codecs", QJsonArray{QStringLiteral("mjpeg"), QStringLiteral("h264")}}, {"micEnabled", true}});
+        });
+        BrowserRunner b(kind);
+        b.setTrustedCertificate(h.certificateFile());
+        const QString token = h.tokens.issue().text;
+        QVERIFY(b.open(h.pageUrl("autostart=1&codec=" + codec + "&width=1280&height=720", token)));
+        QTRY_VERIFY2_WITH_TIMEOUT(hello.count() == 1, qPrintable(b.output()), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(frames.size() >= 30, qPrintable(QString("%1 frames; browser said: %2")
+                                                                      .arg(frames.size())
+                                                                      .arg(b.output())),
+                                  30000);
+        for (const FrameData& f : std::as_const(frames)) {
+            QCOMPARE(int(f.format), format);
+            QCOMPARE(f.width, 1280u);
+            QCOMPARE(f.height, 720u);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrowserPhone)
+#include "tst_browserphone.moc"
