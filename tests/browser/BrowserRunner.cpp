@@ -111,8 +111,8 @@ user_pref("network.connectivity-service.enabled", false);
     if (m_certificate.isEmpty())
         return true;
     const QString db = QStringLiteral("sql:") + m_profile.path();
-    if (QProcess::execute(QStringLiteral("certutil"), {QStringLiteral("-N"), QStringLiteral("-d"), db,
-                                                       QStringLiteral("--empty-password")}) != 0)
+    if (QProcess::execute(QStringLiteral("certutil"),
+                          {QStringLiteral("-N"), QStringLiteral("-d"), db, QStringLiteral("--empty-password")}) != 0)
         return false;
     // A self-signed server certificate trusted as a peer (it is no authority).
     return QProcess::execute(QStringLiteral("certutil"),

@@ -13,7 +13,10 @@ namespace browsertest {
 class BrowserRunner {
 public:
     enum class Kind { Chromium, Firefox };
-    static QString nameOf(Kind kind) { return kind == Kind::Chromium ? QStringLiteral("chromium") : QStringLiteral("firefox"); }
+    static QString nameOf(Kind kind)
+    {
+        return kind == Kind::Chromium ? QStringLiteral("chromium") : QStringLiteral("firefox");
+    }
     // Empty when the browser is installed, otherwise why it cannot run.
     static QString missing(Kind kind);
 

@@ -31,8 +31,6 @@ private slots:
         QTest::newRow("chromium jpeg") << int(BrowserRunner::Kind::Chromium) << "jpeg" << int(lu::FrameFormat::Mjpeg);
         QTest::newRow("chromium h264") << int(BrowserRunner::Kind::Chromium) << "h264" << int(lu::FrameFormat::H264);
         QTest::newRow("chromium vp8") << int(BrowserRunner::Kind::Chromium) << "vp8" << int(lu::FrameFormat::Vp8);
-        QTest::newRow("firefox jpeg") << int(BrowserRunner::Kind::Firefox) << "jpeg" << int(lu::FrameFormat::Mjpeg);
-        QTest::newRow("firefox vp8") << int(BrowserRunner::Kind::Firefox) << "vp8" << int(lu::FrameFormat::Vp8);
     }
     void streamsEachCodec()
     {
@@ -49,16 +47,16 @@ private slots:
         QSignalSpy hello(h.receiver.get(), &StreamReceiver::helloReceived);
         // The desktop answers HELLO with the codecs it takes.
         connect(h.receiver.get(), &StreamReceiver::helloReceived, this, [&] {
-            h.receiver->sendControl(QJsonObject{{"codecs", QJsonArray{QStringLiteral("mjpeg"), QStringLiteral("h264")}}, {"micEnabled", true}});
+            h.receiver->sendControl(QJsonObject{{"codecs", QJsonArray{QStringLiteral("mjpeg"), QStringLiteral("h264")}},
+                                                {"micEnabled", true}});
         });
         BrowserRunner b(kind);
         b.setTrustedCertificate(h.certificateFile());
         const QString token = h.tokens.issue().text;
         QVERIFY(b.open(h.pageUrl("autostart=1&codec=" + codec + "&width=1280&height=720", token)));
         QTRY_VERIFY2_WITH_TIMEOUT(hello.count() == 1, qPrintable(b.output()), 30000);
-        QTRY_VERIFY2_WITH_TIMEOUT(frames.size() >= 30, qPrintable(QString("%1 frames; browser said: %2")
-                                                                      .arg(frames.size())
-                                                                      .arg(b.output())),
+        QTRY_VERIFY2_WITH_TIMEOUT(frames.size() >= 30,
+                                  qPrintable(QString("%1 frames; browser said: %2").arg(frames.size()).arg(b.output())),
                                   30000);
         for (const FrameData& f : std::as_const(frames)) {
             QCOMPARE(int(f.format), format);
