@@ -83,8 +83,14 @@ PhoneServer::PhoneServer(PairingTokens* tokens, PairedDevices* devices, QObject*
 
 PhoneServer::~PhoneServer()
 {
-    for (auto it = m_pending.begin(); it != m_pending.end(); ++it)
-        it.key()->blockSignals(true);
+    // A WebSocket goes before the encrypted socket under it (a child of this server).
+    const QHash<QSslSocket*, Pending> pending = std::exchange(m_pending, {});
+    for (const Pending& p : pending) {
+        if (QWebSocket* ws = p.webSocket.data()) {
+            ws->blockSignals(true);
+            delete ws;
+        }
+    }
 }
 
 void PhoneServer::setSslConfiguration(const QSslConfiguration& config)
@@ -137,6 +143,7 @@ void PhoneServer::stop()
     if (!m_listener->isListening())
         return;
     m_listener->close();
+    prunePending();
     const QList<QSslSocket*> sockets = m_pending.keys();
     for (QSslSocket* s : sockets)
         s->abort();
@@ -169,6 +176,7 @@ void PhoneServer::onIncoming(qintptr descriptor)
         socket->deleteLater();
         return;
     }
+    prunePending();
     int fromPeer = 0;
     for (const Pending& p : std::as_const(m_pending))
         fromPeer += p.address == address ? 1 : 0;
@@ -179,8 +187,7 @@ void PhoneServer::onIncoming(qintptr descriptor)
         socket->deleteLater();
         return;
     }
-    m_pending.insert(socket, Pending{address, nullptr});
-    connect(socket, &QObject::destroyed, this, [this, socket] { m_pending.remove(socket); });
+    m_pending.insert(socket, Pending{socket, address, nullptr});
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QSslSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QSslSocket::sslErrors, socket, [socket] { socket->abort(); });
@@ -194,6 +201,17 @@ void PhoneServer::onIncoming(qintptr descriptor)
     deadline->start(m_handshakeTimeoutMs);
     socket->setSslConfiguration(m_ssl);
     socket->startServerEncryption();
+}
+
+void PhoneServer::prunePending()
+{
+    m_pending.removeIf([](const auto& entry) { return entry.value().socket.isNull(); });
+}
+
+int PhoneServer::pendingCount()
+{
+    prunePending();
+    return int(m_pending.size());
 }
 
 void PhoneServer::forgetPending(QSslSocket* socket)
@@ -288,6 +306,7 @@ void PhoneServer::respond(QSslSocket* socket, int status, const QByteArray& type
 
 void PhoneServer::onWebSocket()
 {
+    prunePending();
     while (QWebSocket* ws = m_webSockets->nextPendingConnection()) {
         QSslSocket* tls = nullptr;
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
@@ -309,7 +328,11 @@ void PhoneServer::onWebSocket()
                 [this, ws, tls](const QString& text) { onCredentials(ws, tls, text); });
         connect(ws, &QWebSocket::binaryMessageReceived, this,
                 [this, ws, address] { refuse(ws, address, QStringLiteral("credentials"), true); });
-        connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
+        // The WebSocket first, then the socket under it.
+        connect(ws, &QWebSocket::disconnected, this, [ws, tls] {
+            ws->deleteLater();
+            tls->deleteLater();
+        });
     }
 }
 
@@ -349,7 +372,8 @@ void PhoneServer::refuse(QWebSocket* ws, const QString& address, const QString& 
     } else {
         LU_INFO_LIMITED("Phone server refuses {}: {}", address, reason);
     }
-    QObject::disconnect(ws, nullptr, this, nullptr);
+    QObject::disconnect(ws, &QWebSocket::textMessageReceived, this, nullptr);
+    QObject::disconnect(ws, &QWebSocket::binaryMessageReceived, this, nullptr);
     ws->sendTextMessage(QString::fromUtf8(
         QJsonDocument(QJsonObject{{QStringLiteral("refused"), reason}}).toJson(QJsonDocument::Compact)));
     ws->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
@@ -402,7 +426,6 @@ void PhoneServer::onCredentials(QWebSocket* ws, QSslSocket* tls, const QString& 
     }
     answer.insert(QStringLiteral("name"), name);
     QObject::disconnect(ws, nullptr, this, nullptr);
-    QObject::disconnect(ws, &QWebSocket::disconnected, ws, nullptr);
     forgetPending(tls);
     ws->setMaxAllowedIncomingMessageSize(quint64(FrameHeader::SIZE) + FrameHeader::PAYLOAD_CAP);
     ws->setMaxAllowedIncomingFrameSize(quint64(FrameHeader::SIZE) + FrameHeader::PAYLOAD_CAP);

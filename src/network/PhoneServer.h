@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QString>
 #include <functional>
@@ -66,7 +67,7 @@ public:
     // For the server's own thread.
     bool isListening() const;
     quint16 port() const;
-    int pendingCount() const { return int(m_pending.size()); }
+    int pendingCount();
 
 signals:
     void started(bool ok, quint16 port, const QString& error);
@@ -79,8 +80,9 @@ signals:
 
 private:
     struct Pending {
+        QPointer<QSslSocket> socket; // the key, while it lives
         QString address;
-        QWebSocket* webSocket = nullptr;
+        QPointer<QWebSocket> webSocket;
     };
     void onIncoming(qintptr descriptor);
     void onReadyRead(QSslSocket* socket);
@@ -91,6 +93,8 @@ private:
     void refuse(QWebSocket* ws, const QString& address, const QString& reason, bool counts);
     bool tooManyFailures(const QString& address);
     void forgetPending(QSslSocket* socket);
+    // Drops the entries of sockets that are gone (a WebSocket upgrade takes over a socket's signals).
+    void prunePending();
 
     PairingTokens* m_tokens;
     PairedDevices* m_devices;
