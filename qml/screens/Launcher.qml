@@ -473,6 +473,7 @@ Rectangle {
                         large: true
                         onSubmitted: (text) => AppController.connectManual(text)
                     }
+                    BrowserPairing { width: parent.width }
                 }
             }
         }
