@@ -86,8 +86,10 @@ private slots:
         QTest::addColumn<int>("protocol");
         QTest::newRow("JPEG 720p") << "jpeg" << 1280 << 720 << 0;
         QTest::newRow("H.264 720p") << "h264" << 1280 << 720 << 1;
+        QTest::newRow("VP8 720p") << "vp8" << 1280 << 720 << 1;
         QTest::newRow("JPEG 1080p") << "jpeg" << 1920 << 1080 << 0;
         QTest::newRow("H.264 1080p") << "h264" << 1920 << 1080 << 1;
+        QTest::newRow("VP8 1080p") << "vp8" << 1920 << 1080 << 1;
     }
     void patternReachesTheCamera()
     {
@@ -144,11 +146,6 @@ private slots:
         qInfo("%s: %d of %d steps in order, worst PSNR Y %.1f dB", qPrintable(codec), inOrder, steps, worst);
         QVERIFY2(inOrder * 100 >= steps * 95,
                  qPrintable(QString("%1 of %2 steps in order; %3").arg(inOrder).arg(steps).arg(problem)));
-        if (codec == QLatin1String("h264"))
-            QEXPECT_FAIL("",
-                         "Chromium's OpenH264 flags its limited-range pictures as full range, and the desktop "
-                         "trusts the flag: the camera's levels are compressed once more (29 dB)",
-                         Continue);
         QVERIFY2(worst >= 38.0, qPrintable(QString("worst PSNR Y %1 dB").arg(worst, 0, 'f', 1)));
 
         browser.close();

@@ -295,8 +295,26 @@
     state.frameCount++;
     state.lastCaptureUs.set(frame.timestamp, { at: nowUs(), captureUs });
     if (state.lastCaptureUs.size > 64) state.lastCaptureUs.delete(state.lastCaptureUs.keys().next().value);
-    enc.encode(frame, { keyFrame });
+    const input = state.codec === "h264" ? await limitedRange(frame) : frame;
+    enc.encode(input, { keyFrame });
+    if (input !== frame) input.close();
     frame.close();
+  }
+
+  // Chromium's H.264 encoder flags its stream full range whatever the camera's frame says; a frame that
+  // states limited range (as cameras give) is encoded as such. Other browsers keep the frame's own.
+  async function limitedRange(frame) {
+    const cs = frame.colorSpace || {};
+    if (cs.fullRange === false || !frame.format || !frame.format.startsWith("I420")) return frame;
+    try {
+      const bytes = new Uint8Array(frame.allocationSize());
+      const layout = await frame.copyTo(bytes);
+      return new VideoFrame(bytes, { format: frame.format, codedWidth: frame.codedWidth, codedHeight: frame.codedHeight,
+        timestamp: frame.timestamp, layout, colorSpace: { primaries: cs.primaries || "bt709", transfer: cs.transfer || "bt709",
+        matrix: cs.matrix || "bt709", fullRange: false } });
+    } catch (e) {
+      return frame;
+    }
   }
 
   // Every camera frame once: MediaStreamTrackProcessor where the browser has it, otherwise the frames
