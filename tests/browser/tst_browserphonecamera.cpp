@@ -4,6 +4,7 @@
 // camera in order (>= 95 % of steps; the file's loop point may repeat a number) and the picture's
 // luma matches the pattern's at PSNR >= 38 dB.
 
+#include "AudioTestServer.h"
 #include "BrowserRunner.h"
 #include "CameraConsumer.h"
 #include "PatternVideo.h"
@@ -11,6 +12,7 @@
 #include "base/Logger.h"
 #include "network/PairingTokens.h"
 #include "viewmodels/AppController.h"
+#include "viewmodels/AudioViewModel.h"
 #include "viewmodels/BrowserPhonesViewModel.h"
 #include "viewmodels/ConnectionViewModel.h"
 #include "viewmodels/SettingsViewModel.h"
@@ -148,6 +150,41 @@ private slots:
                  qPrintable(QString("%1 of %2 steps in order; %3").arg(inOrder).arg(steps).arg(problem)));
         QVERIFY2(worst >= 38.0, qPrintable(QString("worst PSNR Y %1 dB").arg(worst, 0, 'f', 1)));
 
+        browser.close();
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+    }
+
+    // The browser's fake microphone plays a 440 Hz file; Lumenor's microphone carries 440 Hz.
+    void microphoneReachesLumenorMic()
+    {
+        quint64 phase = 0;
+        const QByteArray pcm = audiotest::tone(48000, 1, 48000 * 4, 440.0, 8000, &phase);
+        QFile wav(media.filePath("tone440.wav"));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write(audiotest::wav(pcm, 48000, 1));
+        wav.close();
+        PatternVideo video;
+        const QString file = media.filePath(QStringLiteral("pattern-mic.y4m"));
+        QVERIFY(video.write(file, 640, 360, 30));
+        c->audioModel()->setMicEnabled(true);
+
+        BrowserRunner browser(BrowserRunner::Kind::Chromium);
+        browser.setFakeVideo(file);
+        browser.setFakeAudio(wav.fileName());
+        const QString token = c->browserPhonesModel()->tokens()->issue().text;
+        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=jpeg&width=640&height=360#%2")
+                                 .arg(c->browserPhonesModel()->port())
+                                 .arg(token)));
+        QTRY_VERIFY2_WITH_TIMEOUT(c->audioModel()->virtualMicReady(), qPrintable(browser.output()), 30000);
+        // Recorded once the page's chunks flow (the level meter sees them).
+        QTRY_VERIFY_WITH_TIMEOUT(c->audioModel()->micActive(), 15000);
+        const QByteArray got = audiotest::record(QStringLiteral("lumenor_mic"), 1500);
+        QVERIFY2(audiotest::rms(got) > 500, qPrintable(QString("lumenor_mic RMS %1").arg(audiotest::rms(got))));
+        const double at440 = audiotest::toneShare(got, 48000, 1, 440.0);
+        const double at660 = audiotest::toneShare(got, 48000, 1, 660.0);
+        qInfo("lumenor_mic: %.0f %% of the power at 440 Hz, %.1f %% at 660 Hz", at440 * 100, at660 * 100);
+        QVERIFY2(at440 > 0.8, qPrintable(QString("only %1 % of the power at 440 Hz").arg(at440 * 100)));
+        QVERIFY(at660 < 0.05);
         browser.close();
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
     }
