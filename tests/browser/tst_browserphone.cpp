@@ -8,10 +8,16 @@
 #include "base/Logger.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using browsertest::BrowserPhoneHarness;
 using browsertest::BrowserRunner;
@@ -22,6 +28,33 @@ class TestBrowserPhone : public QObject {
 
 private slots:
     void initTestCase() { log = lu::test::captureLog(Logger::Debug); }
+
+    // The page's own unit tests (tests/browser/page) beside its scripts, served by the phone server and
+    // run in headless Chromium; the page writes its results into the document.
+    void pageUnitTests()
+    {
+        if (!BrowserRunner::missing(BrowserRunner::Kind::Chromium).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Chromium)));
+        QTemporaryDir root;
+        for (const QString& dir : {lu::test::sourceDir() + "/web/phone", lu::test::sourceDir() + "/tests/browser/page"})
+            for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files))
+                QVERIFY(QFile::copy(f.filePath(), root.filePath(f.fileName())));
+        BrowserPhoneHarness h(root.path());
+        QVERIFY(h.start());
+        // The browser runs in its own process: this thread's event loop must serve it meanwhile.
+        QString dom;
+        QThread* t =
+            QThread::create([&] { dom = BrowserRunner::dumpDom(h.pageUrl(QString(), QString()) + "unit.html", 5000); });
+        t->start();
+        QTRY_VERIFY_WITH_TIMEOUT(t->isFinished(), 90000);
+        delete t;
+        static const QRegularExpression result("RESULT (\\d+) passed (\\d+) failed");
+        const auto m = result.match(dom);
+        QVERIFY2(m.hasMatch(), qPrintable(dom.right(2000)));
+        const QStringList failures = dom.split('\n').filter(QRegularExpression("^FAIL "));
+        QVERIFY2(m.captured(2) == "0", qPrintable(failures.join('\n')));
+        QVERIFY(m.captured(1).toInt() >= 20);
+    }
 
     void streamsEachCodec_data()
     {
