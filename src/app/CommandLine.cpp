@@ -91,7 +91,7 @@ CommandLine CommandLine::parse(const QStringList& args)
     }
     if (parser.isSet(json) && !parser.isSet(doctor) && !parser.isSet(pair)) {
         cli.m_action = Action::Usage;
-        cli.m_error = QStringLiteral("--json goes with --doctor or --pair.");
+        cli.m_error = QStringLiteral("--json goes with --doctor.");
         return cli;
     }
     if (parser.isSet(help))

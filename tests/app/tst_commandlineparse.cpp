@@ -54,7 +54,7 @@ void TestCommandLineParse::parse_data()
                                      << "";
     // A wrong command line is reported even beside --help.
     QTest::newRow("--json beside --help")
-        << QStringList{"--help", "--json"} << A::Usage << "--json goes with --doctor or --pair." << QStringList{} << "";
+        << QStringList{"--help", "--json"} << A::Usage << "--json goes with --doctor." << QStringList{} << "";
     QTest::newRow("--pair --json") << QStringList{"--pair", "--json"} << A::Pair << "" << QStringList{"json"} << "";
     QTest::newRow("--pair") << QStringList{"--pair"} << A::Pair << "" << QStringList{} << "";
     QTest::newRow("--doctor wins over --pair")
