@@ -1,8 +1,11 @@
 #include "BrowserRunner.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSslCertificate>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace browsertest {
 
@@ -44,11 +47,7 @@ QString BrowserRunner::missing(Kind kind)
 {
     if (kind == Kind::Chromium)
         return chromiumBinary().isEmpty() ? QStringLiteral("chromium is not installed") : QString();
-    if (firefoxBinary().isEmpty())
-        return QStringLiteral("firefox-esr is not installed");
-    if (QStandardPaths::findExecutable(QStringLiteral("certutil")).isEmpty())
-        return QStringLiteral("certutil (libnss3-tools) is not installed");
-    return QString();
+    return firefoxBinary().isEmpty() ? QStringLiteral("firefox-esr is not installed") : QString();
 }
 
 BrowserRunner::BrowserRunner(Kind kind)
@@ -106,19 +105,35 @@ user_pref("browser.safebrowsing.malware.enabled", false);
 user_pref("browser.safebrowsing.phishing.enabled", false);
 user_pref("network.captive-portal-service.enabled", false);
 user_pref("network.connectivity-service.enabled", false);
+user_pref("network.manage-offline-status", false);
+user_pref("network.offline-mirrors-connectivity", false);
+user_pref("network.trr.mode", 5);
+user_pref("security.OCSP.enabled", 0);
+user_pref("network.http.http3.enable", false);
 )");
     prefs.close();
+    return true;
+}
+
+// What a user's "Accept the Risk and Continue" leaves in the profile: an exception for this host and
+// port and this certificate's SHA-256. (NSS refuses a self-signed server certificate even when it is
+// trusted as a peer in cert9.db: MOZILLA_PKIX_ERROR_SELF_SIGNED_CERT.)
+bool BrowserRunner::addFirefoxException(const QUrl& url)
+{
     if (m_certificate.isEmpty())
         return true;
-    const QString db = QStringLiteral("sql:") + m_profile.path();
-    if (QProcess::execute(QStringLiteral("certutil"),
-                          {QStringLiteral("-N"), QStringLiteral("-d"), db, QStringLiteral("--empty-password")}) != 0)
+    QFile pem(m_certificate);
+    if (!pem.open(QIODevice::ReadOnly))
         return false;
-    // A self-signed server certificate trusted as a peer (it is no authority).
-    return QProcess::execute(QStringLiteral("certutil"),
-                             {QStringLiteral("-A"), QStringLiteral("-d"), db, QStringLiteral("-n"),
-                              QStringLiteral("lumenor"), QStringLiteral("-t"), QStringLiteral("P,,"),
-                              QStringLiteral("-i"), m_certificate}) == 0;
+    const QSslCertificate cert(pem.readAll(), QSsl::Pem);
+    const QByteArray fp = cert.digest(QCryptographicHash::Sha256).toHex(':').toUpper();
+    QFile f(m_profile.filePath(QStringLiteral("cert_override.txt")));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write("# PSM Certificate Override Settings file\n# This is a generated file!  Do not edit.\n");
+    f.write(QStringLiteral("%1:%2:\tOID.2.16.840.1.101.3.4.2.1\t").arg(url.host()).arg(url.port()).toLatin1() + fp +
+            "\t\n");
+    return true;
 }
 
 bool BrowserRunner::open(const QString& url)
@@ -131,7 +146,7 @@ bool BrowserRunner::open(const QString& url)
     if (m_kind == Kind::Chromium) {
         m_proc.start(chromiumBinary(), chromiumArgs() << url);
     } else {
-        if (!prepareFirefoxProfile())
+        if (!prepareFirefoxProfile() || !addFirefoxException(QUrl(url)))
             return false;
         m_proc.start(firefoxBinary(), {QStringLiteral("--headless"), QStringLiteral("--no-remote"),
                                        QStringLiteral("--profile"), m_profile.path(), url});

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace browsertest {
 
@@ -27,7 +28,8 @@ public:
     // for the microphone (Chromium).
     void setFakeVideo(const QString& y4m) { m_video = y4m; }
     void setFakeAudio(const QString& wav) { m_audio = wav; }
-    // The server certificate Firefox trusts (Chromium ignores certificate errors).
+    // The server certificate Firefox accepts for the page's host and port, as a user accepts it once
+    // (Chromium ignores certificate errors).
     void setTrustedCertificate(const QString& pemFile) { m_certificate = pemFile; }
 
     bool open(const QString& url);
@@ -40,6 +42,7 @@ public:
 private:
     QStringList chromiumArgs() const;
     bool prepareFirefoxProfile();
+    bool addFirefoxException(const QUrl& url);
 
     Kind m_kind;
     QString m_video;

@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("chromium jpeg") << int(BrowserRunner::Kind::Chromium) << "jpeg" << int(lu::FrameFormat::Mjpeg);
         QTest::newRow("chromium h264") << int(BrowserRunner::Kind::Chromium) << "h264" << int(lu::FrameFormat::H264);
         QTest::newRow("chromium vp8") << int(BrowserRunner::Kind::Chromium) << "vp8" << int(lu::FrameFormat::Vp8);
+        QTest::newRow("firefox jpeg") << int(BrowserRunner::Kind::Firefox) << "jpeg" << int(lu::FrameFormat::Mjpeg);
+        QTest::newRow("firefox vp8") << int(BrowserRunner::Kind::Firefox) << "vp8" << int(lu::FrameFormat::Vp8);
     }
     void streamsEachCodec()
     {

@@ -18,6 +18,8 @@
 #include "viewmodels/SettingsViewModel.h"
 #include "viewmodels/VirtualCamViewModel.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QResource>
@@ -150,6 +152,43 @@ private slots:
                  qPrintable(QString("%1 of %2 steps in order; %3").arg(inOrder).arg(steps).arg(problem)));
         QVERIFY2(worst >= 38.0, qPrintable(QString("worst PSNR Y %1 dB").arg(worst, 0, 'f', 1)));
 
+        browser.close();
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+    }
+
+    // Firefox's fake camera draws its own picture (no file): its frames reach the camera at their size.
+    void firefoxReachesTheCamera_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("Firefox JPEG") << "jpeg";
+        QTest::newRow("Firefox VP8") << "vp8";
+    }
+    void firefoxReachesTheCamera()
+    {
+        QFETCH(QString, codec);
+        if (!BrowserRunner::missing(BrowserRunner::Kind::Firefox).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Firefox)));
+        c->settingsModel()->setStreamProtocol(1);
+        BrowserRunner browser(BrowserRunner::Kind::Firefox);
+        QFile::remove(media.filePath("cert.pem"));
+        QVERIFY(QFile::copy(QFileInfo(QSettings().fileName()).absolutePath() + "/phone-server.crt",
+                            media.filePath("cert.pem")));
+        browser.setTrustedCertificate(media.filePath("cert.pem"));
+        const QString token = c->browserPhonesModel()->tokens()->issue().text;
+        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=%2&width=640&height=480#%3")
+                                 .arg(c->browserPhonesModel()->port())
+                                 .arg(codec)
+                                 .arg(token)));
+        QTRY_VERIFY2_WITH_TIMEOUT(c->connectionModel()->state() == ConnectionViewModel::Connected,
+                                  qPrintable(browser.output()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->frameWidth() > 0, 30000);
+        const QSize size(c->connectionModel()->frameWidth(), c->connectionModel()->frameHeight());
+        GstConsumer consumer;
+        QVERIFY(consumer.start(20, QStringLiteral("I420")));
+        QVERIFY2(consumer.finish(60000), qPrintable(consumer.output()));
+        const QList<Frame> frames = consumer.frames();
+        QCOMPARE(frames.size(), 20);
+        QCOMPARE(frames.last().size, size);
         browser.close();
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
     }
