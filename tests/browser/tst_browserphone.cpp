@@ -99,6 +99,55 @@ private slots:
             QCOMPARE(f.height, 720u);
         }
     }
+
+    // The desktop's {"keyframe":true} makes the next frames start with a key frame: within 3 frames,
+    // read from the bitstream itself (an H.264 IDR slice, a VP8 key frame's cleared bit 0), long before
+    // the page's periodic key frame (every 60 frames).
+    void honoursKeyframeRequests_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("h264") << "h264";
+        QTest::newRow("vp8") << "vp8";
+    }
+    void honoursKeyframeRequests()
+    {
+        QFETCH(QString, codec);
+        if (!BrowserRunner::missing(BrowserRunner::Kind::Chromium).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Chromium)));
+        const auto isKey = [&](const QByteArray& d) {
+            if (codec == "vp8")
+                return !d.isEmpty() && (uchar(d[0]) & 1) == 0;
+            for (qsizetype i = 0; i + 3 < d.size(); ++i)
+                if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1 && (uchar(d[i + 3]) & 0x1f) == 5)
+                    return true;
+            return false;
+        };
+        BrowserPhoneHarness h;
+        QVERIFY(h.start());
+        QList<bool> keys;
+        int requestedAt = -1;
+        connect(h.receiver.get(), &StreamReceiver::frameReceived, this, [&](const FrameData& f) {
+            keys << isKey(f.data);
+            if (keys.size() == 20) {
+                requestedAt = 20;
+                h.receiver->sendControl(QJsonObject{{"keyframe", true}});
+            }
+        });
+        connect(h.receiver.get(), &StreamReceiver::helloReceived, this, [&] {
+            h.receiver->sendControl(
+                QJsonObject{{"codecs", QJsonArray{QStringLiteral("mjpeg"), QStringLiteral("h264")}}});
+        });
+        BrowserRunner b(BrowserRunner::Kind::Chromium);
+        QVERIFY(b.open(h.pageUrl("autostart=1&codec=" + codec + "&width=1280&height=720", h.tokens.issue().text)));
+        QTRY_VERIFY_WITH_TIMEOUT(keys.size() >= 40, 30000);
+        QVERIFY2(keys.first(), "the stream does not start with a key frame");
+        QVERIFY2(!keys.mid(1, 19).contains(true), "key frames before any request");
+        const qsizetype next = keys.indexOf(true, requestedAt);
+        QVERIFY2(
+            next >= 0 && next - requestedAt < 3,
+            qPrintable(
+                QString("the first key frame after the request is frame %1 (asked at %2)").arg(next).arg(requestedAt)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBrowserPhone)

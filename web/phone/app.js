@@ -285,7 +285,7 @@
       return;
     }
     const enc = state.encoder;
-    if (!enc || enc.state !== "configured" || enc.encodeQueueSize > 2) {
+    if (!enc || enc.state !== "configured" || enc.encodeQueueSize > 1) {
       if (enc && enc.state === "configured") { state.stats.skipped++; state.forceKey = true; }
       frame.close();
       return;
