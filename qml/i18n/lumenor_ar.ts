@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>الهاتف خارج الشبكة الفرعية المحلية</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>رفض اتصال الهاتف رسالة</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>يدوي (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · متصفح</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>هاتف عبر المتصفح</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>قائمة التراخيص مفقودة: لم يُعثر على %1. أعد تثبيت %2 لاستعادتها.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>استخدام متصفح هاتف</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>يصبح أي هاتف كاميرا: امسح الرمز بتطبيق الكاميرا فيه</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>لا يمكن تشغيل خادم الهواتف: %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>رمز QR لعنوان الاقتران</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>افتح هذا العنوان على الهاتف، واقبل تحذير الشهادة مرة واحدة، ثم اضغط تشغيل:</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>العنوان الذي يحمله الرمز</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>رمز جديد</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>تم اقتران «%1» ككاميرا</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>نسيان</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>هواتف عبر المتصفح</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>بصمة الشهادة (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>يعرض متصفح الهاتف هذه البصمة في تحذير الشهادة؛ وتبقى كما هي ما دام Lumenor يحتفظ بشهادته.</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>اقترن في %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>نسيان</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>لم يقترن أي هاتف عبر المتصفح بعد</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>شغّل «استخدام متصفح هاتف» في شاشة البدء وامسح رمزه</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>هاتف عبر المتصفح</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>تعذّر إنشاء الشهادة</translation>
         </message>
     </context>
 </TS>

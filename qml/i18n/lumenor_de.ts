@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>Das Smartphone ist außerhalb des lokalen Subnetzes</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>Die Verbindung des Telefons hat eine Nachricht abgelehnt</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>Manuell (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · Browser</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>Telefon im Browser</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>Die Lizenzliste fehlt: %1 wurde nicht gefunden. Installieren Sie %2 neu, um sie wiederherzustellen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>Browser eines Telefons verwenden</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>Jedes Telefon wird zur Kamera: Scanne den Code mit seiner Kamera-App</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>Der Telefon-Server kann nicht starten: %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>QR-Code der Kopplungsadresse</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>Öffne diese Adresse auf dem Telefon, akzeptiere einmal die Zertifikatswarnung und tippe auf Start:</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>Adresse im Code</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>Neuer Code</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>„%1“ als Kamera gekoppelt</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Vergessen</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>Telefone im Browser</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>Zertifikat-Fingerabdruck (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>Der Browser des Telefons zeigt diesen Fingerabdruck in seiner Zertifikatswarnung; er bleibt gleich, solange Lumenor sein Zertifikat behält.</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>Gekoppelt %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Vergessen</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>Noch kein Telefon im Browser gekoppelt</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>Schalte „Browser eines Telefons verwenden“ auf dem Startbildschirm ein und scanne den Code</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>Telefon im Browser</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>Das Zertifikat konnte nicht erstellt werden</translation>
         </message>
     </context>
 </TS>

@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>The phone is outside the local subnet</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>The phone's connection refused a message</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · browser</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>Browser phone</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>Use a phone's browser</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>Any phone becomes the camera: scan the code with its camera app</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>The phone server cannot start: %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>QR code of the pairing address</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>Open this address on the phone, accept the certificate warning once, and tap Start:</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>Address the code names</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>New code</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>“%1” paired as a camera</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Forget</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>Browser phones</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>Certificate fingerprint (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>Paired %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Forget</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>No browser phone paired yet</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>Turn on “Use a phone's browser” on the start screen and scan its code</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>Browser phone</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>The certificate could not be made</translation>
         </message>
     </context>
 </TS>

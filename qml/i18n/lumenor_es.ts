@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>El teléfono está fuera de la subred local</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>La conexión del teléfono rechazó un mensaje</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>Manual (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · navegador</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>Teléfono por navegador</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>Falta la lista de licencias: no se encontró %1. Reinstala %2 para recuperarla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>Usar el navegador de un teléfono</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>Cualquier teléfono se convierte en la cámara: escanea el código con su app de cámara</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>El servidor para teléfonos no puede iniciarse: %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>Código QR de la dirección de vinculación</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>Abre esta dirección en el teléfono, acepta una vez el aviso del certificado y toca Iniciar:</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>Dirección que indica el código</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>Código nuevo</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>«%1» vinculado como cámara</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Olvidar</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>Teléfonos por navegador</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>Huella del certificado (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>El navegador del teléfono muestra esta huella en el aviso del certificado; no cambia mientras Lumenor conserve su certificado.</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>Vinculado el %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Olvidar</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>Aún no hay teléfonos vinculados por navegador</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>Activa «Usar el navegador de un teléfono» en la pantalla de inicio y escanea su código</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>Teléfono por navegador</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>No se pudo crear el certificado</translation>
         </message>
     </context>
 </TS>

@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>Le téléphone est hors du sous-réseau local</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>La connexion du téléphone a refusé un message</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>Manuel (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · navigateur</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>Téléphone par navigateur</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>La liste des licences est absente : %1 introuvable. Réinstallez %2 pour la rétablir.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>Utiliser le navigateur d’un téléphone</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>Tout téléphone devient la caméra : scannez le code avec son appli appareil photo</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>Le serveur pour téléphones ne peut pas démarrer : %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>Code QR de l’adresse d’association</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>Ouvrez cette adresse sur le téléphone, acceptez une fois l’avertissement de certificat, puis touchez Démarrer :</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>Adresse indiquée par le code</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>Nouveau code</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>« %1 » associé comme caméra</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Oublier</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>Téléphones par navigateur</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>Empreinte du certificat (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>Le navigateur du téléphone affiche cette empreinte dans son avertissement de certificat ; elle ne change pas tant que Lumenor garde son certificat.</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>Associé le %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Oublier</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>Aucun téléphone associé par navigateur</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>Activez « Utiliser le navigateur d’un téléphone » sur l’écran d’accueil et scannez son code</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>Téléphone par navigateur</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>Le certificat n’a pas pu être créé</translation>
         </message>
     </context>
 </TS>

@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>फ़ोन स्थानीय सबनेट से बाहर है</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>फ़ोन के कनेक्शन ने एक संदेश अस्वीकार किया</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>मैन्युअल (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · ब्राउज़र</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>ब्राउज़र वाला फ़ोन</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>लाइसेंस सूची गायब है: %1 नहीं मिला। इसे वापस लाने के लिए %2 फिर से इंस्टॉल करें।</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>फ़ोन का ब्राउज़र इस्तेमाल करें</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>कोई भी फ़ोन कैमरा बन जाता है: उसके कैमरा ऐप से कोड स्कैन करें</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>फ़ोन सर्वर शुरू नहीं हो सकता: %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>पेयरिंग पते का QR कोड</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>फ़ोन पर यह पता खोलें, प्रमाणपत्र की चेतावनी एक बार स्वीकार करें और शुरू करें दबाएँ:</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>कोड में दिया गया पता</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>नया कोड</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>“%1” कैमरा के रूप में पेयर हुआ</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>भूल जाएँ</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>ब्राउज़र वाले फ़ोन</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>प्रमाणपत्र फ़िंगरप्रिंट (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>फ़ोन का ब्राउज़र प्रमाणपत्र चेतावनी में यही फ़िंगरप्रिंट दिखाता है; जब तक Lumenor अपना प्रमाणपत्र रखता है, यह नहीं बदलता।</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>पेयर किया गया %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>भूल जाएँ</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>अभी तक कोई ब्राउज़र फ़ोन पेयर नहीं हुआ</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>शुरुआती स्क्रीन पर “फ़ोन का ब्राउज़र इस्तेमाल करें” चालू करें और उसका कोड स्कैन करें</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>ब्राउज़र वाला फ़ोन</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>प्रमाणपत्र नहीं बनाया जा सका</translation>
         </message>
     </context>
 </TS>

@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>Телефон находится вне локальной подсети</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>Соединение телефона отклонило сообщение</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>Вручную (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · браузер</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>Телефон через браузер</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>Список лицензий отсутствует: файл %1 не найден. Переустановите %2, чтобы восстановить его.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>Использовать браузер телефона</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>Любой телефон станет камерой: отсканируйте код его приложением камеры</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>Сервер для телефонов не запускается: %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>QR-код адреса сопряжения</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>Откройте этот адрес на телефоне, один раз примите предупреждение о сертификате и нажмите «Включить»:</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>Адрес в коде</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>Новый код</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>«%1» сопряжён как камера</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Забыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>Телефоны через браузер</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>Отпечаток сертификата (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>Браузер телефона показывает этот отпечаток в предупреждении о сертификате; он не меняется, пока Lumenor хранит свой сертификат.</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>Сопряжён %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Забыть</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>Телефоны через браузер ещё не сопряжены</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>Включите «Использовать браузер телефона» на начальном экране и отсканируйте код</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>Телефон через браузер</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>Не удалось создать сертификат</translation>
         </message>
     </context>
 </TS>

@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>Telefon yerel alt ağın dışında</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>Telefonun bağlantısı bir iletiyi reddetti</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>Elle (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · tarayıcı</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>Tarayıcıdaki telefon</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>Lisans listesi eksik: %1 bulunamadı. Geri getirmek için %2 uygulamasını yeniden kurun.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>Bir telefonun tarayıcısını kullan</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>Her telefon kamera olur: kodu kamera uygulamasıyla tarayın</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>Telefon sunucusu başlatılamıyor: %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>Eşleştirme adresinin QR kodu</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>Bu adresi telefonda açın, sertifika uyarısını bir kez kabul edin ve Başlat'a dokunun:</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>Kodun gösterdiği adres</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>Yeni kod</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>“%1” kamera olarak eşleştirildi</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Unut</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>Tarayıcıdaki telefonlar</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>Sertifika parmak izi (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>Telefonun tarayıcısı bu parmak izini sertifika uyarısında gösterir; Lumenor sertifikasını korudukça değişmez.</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>Eşleştirme: %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Unut</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>Henüz tarayıcıyla eşleştirilmiş telefon yok</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>Başlangıç ekranında “Bir telefonun tarayıcısını kullan”ı açın ve kodu tarayın</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>Tarayıcıdaki telefon</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>Sertifika oluşturulamadı</translation>
         </message>
     </context>
 </TS>

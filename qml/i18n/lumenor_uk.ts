@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>Телефон поза локальною підмережею</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>З’єднання телефона відхилило повідомлення</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>Вручну (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · браузер</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>Телефон через браузер</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>Список ліцензій відсутній: файл %1 не знайдено. Перевстановіть %2, щоб відновити його.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>Використати браузер телефона</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>Будь-який телефон стане камерою: відскануйте код його застосунком камери</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>Сервер для телефонів не запускається: %1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>QR-код адреси з’єднання</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>Відкрийте цю адресу на телефоні, один раз прийміть попередження про сертифікат і натисніть «Увімкнути»:</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>Адреса в коді</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>Новий код</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>«%1» з’єднано як камеру</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Забути</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>Телефони через браузер</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>Відбиток сертифіката (SHA-256)</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>Браузер телефона показує цей відбиток у попередженні про сертифікат; він не змінюється, доки Lumenor зберігає свій сертифікат.</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>З’єднано %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>Забути</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>Телефони через браузер ще не з’єднано</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>Увімкніть «Використати браузер телефона» на початковому екрані й відскануйте код</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>Телефон через браузер</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>Не вдалося створити сертифікат</translation>
         </message>
     </context>
 </TS>

@@ -1120,6 +1120,10 @@
             <source>The phone is outside the local subnet</source>
             <translation>手机不在本地子网内</translation>
         </message>
+        <message>
+            <source>The phone's connection refused a message</source>
+            <translation>手机的连接拒绝了一条消息</translation>
+        </message>
     </context>
     <context>
         <name>CameraDeviceChecks</name>
@@ -1779,6 +1783,14 @@
             <source>Manual (%1)</source>
             <translation>手动 (%1)</translation>
         </message>
+        <message>
+            <source>%1 · browser</source>
+            <translation>%1 · 浏览器</translation>
+        </message>
+        <message>
+            <source>Browser phone</source>
+            <translation>浏览器手机</translation>
+        </message>
     </context>
     <context>
         <name>VulkanComputeBackend</name>
@@ -1822,6 +1834,90 @@
         <message>
             <source>The licence list is missing: %1 was not found. Reinstall %2 to restore it.</source>
             <translation>许可列表缺失：未找到 %1。请重新安装 %2 以恢复。</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPairing</name>
+        <message>
+            <source>Use a phone's browser</source>
+            <translation>使用手机浏览器</translation>
+        </message>
+        <message>
+            <source>Any phone becomes the camera: scan the code with its camera app</source>
+            <translation>任何手机都能成为摄像头：用其相机应用扫描此码</translation>
+        </message>
+        <message>
+            <source>The phone server cannot start: %1</source>
+            <translation>手机服务器无法启动：%1</translation>
+        </message>
+        <message>
+            <source>QR code of the pairing address</source>
+            <translation>配对地址的二维码</translation>
+        </message>
+        <message>
+            <source>Open this address on the phone, accept the certificate warning once, and tap Start:</source>
+            <translation>在手机上打开此地址，接受一次证书警告，然后点按“启动”：</translation>
+        </message>
+        <message>
+            <source>Address the code names</source>
+            <translation>二维码中的地址</translation>
+        </message>
+        <message>
+            <source>New code</source>
+            <translation>新二维码</translation>
+        </message>
+        <message>
+            <source>“%1” paired as a camera</source>
+            <translation>“%1”已配对为摄像头</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>忘记</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesSettings</name>
+        <message>
+            <source>Browser phones</source>
+            <translation>浏览器手机</translation>
+        </message>
+        <message>
+            <source>Certificate fingerprint (SHA-256)</source>
+            <translation>证书指纹（SHA-256）</translation>
+        </message>
+        <message>
+            <source>The phone's browser shows this fingerprint in its certificate warning; it stays the same as long as Lumenor keeps its certificate.</source>
+            <translation>手机浏览器会在证书警告中显示此指纹；只要 Lumenor 保留其证书，指纹就不会改变。</translation>
+        </message>
+        <message>
+            <source>Paired %1</source>
+            <translation>配对于 %1</translation>
+        </message>
+        <message>
+            <source>Forget</source>
+            <translation>忘记</translation>
+        </message>
+        <message>
+            <source>No browser phone paired yet</source>
+            <translation>尚未配对浏览器手机</translation>
+        </message>
+        <message>
+            <source>Turn on “Use a phone's browser” on the start screen and scan its code</source>
+            <translation>在开始屏幕上打开“使用手机浏览器”并扫描二维码</translation>
+        </message>
+    </context>
+    <context>
+        <name>PhoneServer</name>
+        <message>
+            <source>Browser phone</source>
+            <translation>浏览器手机</translation>
+        </message>
+    </context>
+    <context>
+        <name>BrowserPhonesViewModel</name>
+        <message>
+            <source>The certificate could not be made</source>
+            <translation>无法创建证书</translation>
         </message>
     </context>
 </TS>

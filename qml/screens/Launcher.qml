@@ -475,6 +475,7 @@ Rectangle {
                         large: true
                         onSubmitted: (text) => AppController.connectManual(text)
                     }
+                    BrowserPairing { width: parent.width }
                 }
             }
         }

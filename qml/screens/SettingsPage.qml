@@ -636,6 +636,8 @@ Item {
                 width: parent.width
             }
 
+            BrowserPhonesSettings { width: parent.width }
+
             LuCard {
                 width: parent.width
                 title: qsTr("About")

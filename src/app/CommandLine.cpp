@@ -66,7 +66,13 @@ CommandLine CommandLine::parse(const QStringList& args)
     const QCommandLineOption doctor(QStringLiteral("doctor"),
                                     QStringLiteral("Check what the camera, the microphone and discovery need on this "
                                                    "machine, print the fixes and exit (1 when a check failed)."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --doctor: print the report as JSON."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("With --doctor: print the report as JSON; with --pair: print "
+                                                 "{\"url\", \"expires\", \"fingerprint\"}."));
+    const QCommandLineOption pair(QStringLiteral("pair"),
+                                  QStringLiteral("Turn on the phone server for browsers in the running Lumenor "
+                                                 "(starting one in the background if none runs), print the "
+                                                 "pairing address and its QR code, and exit."));
     const QCommandLineOption connect(
         QStringLiteral("connect"),
         QStringLiteral("Connect to the phone at HOST[:PORT] at start-up (IPv6 in brackets)."),
@@ -78,7 +84,7 @@ CommandLine CommandLine::parse(const QStringList& args)
     QCommandLineOption justUpdated(QStringLiteral("just-updated"), QStringLiteral("Started by lu-updater."),
                                    QStringLiteral("VERSION"));
     justUpdated.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, doctor, json, connect, background, verbose, justUpdated});
+    parser.addOptions({help, version, doctor, json, pair, connect, background, verbose, justUpdated});
 
     CommandLine cli;
     // Without an application object the parser cannot know the program's name.
@@ -96,7 +102,7 @@ CommandLine CommandLine::parse(const QStringList& args)
         }
         cli.m_ignored.append(arg);
     }
-    if (parser.isSet(json) && !parser.isSet(doctor)) {
+    if (parser.isSet(json) && !parser.isSet(doctor) && !parser.isSet(pair)) {
         cli.m_action = Action::Usage;
         cli.m_error = QStringLiteral("--json goes with --doctor.");
         return cli;
@@ -107,6 +113,8 @@ CommandLine CommandLine::parse(const QStringList& args)
         cli.m_action = Action::Version;
     else if (parser.isSet(doctor))
         cli.m_action = Action::Doctor;
+    else if (parser.isSet(pair))
+        cli.m_action = Action::Pair;
     cli.m_json = parser.isSet(json);
     cli.m_background = parser.isSet(background);
     cli.m_verbose = parser.isSet(verbose);
@@ -138,6 +146,7 @@ int CommandLine::printAnswer() const
         return 2;
     case Action::Window:
     case Action::Doctor:
+    case Action::Pair:
         break;
     }
     return 0;

@@ -9,14 +9,14 @@
 // one a QGuiApplication aborts. A second start's command line, handed over, is read the same way.
 class CommandLine {
 public:
-    enum class Action { Window, Help, Version, Doctor, Usage };
+    enum class Action { Window, Help, Version, Doctor, Pair, Usage };
 
     // `args` starts with the program; Qt's own options (-platform, -reverse...) are passed over.
     static CommandLine parse(const QStringList& args);
     static CommandLine parse(int argc, char* argv[]);
 
     Action action() const { return m_action; }
-    bool json() const { return m_json; }             // --doctor --json
+    bool json() const { return m_json; }             // --doctor --json, --pair --json
     bool background() const { return m_background; } // --background: start without raising the window
     bool verbose() const { return m_verbose; }       // --verbose: debug lines too
     // --connect HOST[:PORT]; null when not given.

@@ -11,6 +11,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -150,16 +151,27 @@ void SingleInstance::onNewConnection()
                 if (args.size() < MAX_REQUEST_ARGS)
                     args.append(v.toString());
             }
+            LU_INFO("Another start of Lumenor handed over to this one");
+            if (args.contains(QStringLiteral("--pair")) && m_pairingAnswer) {
+                // The answer comes once the phone server listens; the socket may be gone by then.
+                m_pairingAnswer([socket = QPointer<QLocalSocket>(socket)](const QByteArray& json) {
+                    if (!socket)
+                        return;
+                    socket->write("ok " + json + "\n");
+                    socket->flush();
+                    socket->disconnectFromServer();
+                });
+                return;
+            }
             socket->write("ok\n");
             socket->flush();
             socket->disconnectFromServer();
-            LU_INFO("Another start of Lumenor handed over to this one");
             emit activationRequested(args);
         });
     }
 }
 
-bool SingleInstance::handOver(const QStringList& arguments)
+bool SingleInstance::handOver(const QStringList& arguments, QByteArray* answer)
 {
     if (socketPath().isEmpty())
         return false;
@@ -186,6 +198,8 @@ bool SingleInstance::handOver(const QStringList& arguments)
         QByteArray reply;
         while (!reply.contains('\n') && socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
             reply += socket.readAll();
+        if (answer && reply.startsWith("ok "))
+            *answer = reply.mid(3).trimmed();
         return reply.startsWith("ok");
     }
     return false;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -28,8 +29,13 @@ public:
 
     // True when this process is the running instance from now on (it then accepts hand-overs).
     bool claim();
-    // Passes `arguments` (a full command line) to the running instance; true when it took them.
-    bool handOver(const QStringList& arguments);
+    // Passes `arguments` (a full command line) to the running instance; true when it took them. The
+    // reply is "ok", or for "--pair" "ok " and the pairing's JSON, which lands in `answer`.
+    bool handOver(const QStringList& arguments, QByteArray* answer = nullptr);
+
+    // Answers a hand-over of "--pair": calls `done` with the pairing's JSON once it is ready.
+    using PairingAnswer = std::function<void(std::function<void(const QByteArray&)> done)>;
+    void setPairingAnswer(PairingAnswer answer) { m_pairingAnswer = std::move(answer); }
 
     // Where the lock and the socket live; both depend on the settings file of this process. Empty when
     // there is no directory of this user's that only this user can enter.
@@ -45,4 +51,5 @@ private:
 
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
+    PairingAnswer m_pairingAnswer;
 };

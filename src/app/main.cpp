@@ -12,20 +12,26 @@
 #include "base/LibavLog.h"
 #include "base/Logger.h"
 #include "doctor/Doctor.h"
+#include "network/QrCode.h"
 #include "updater/InstallLayout.h"
 #include "updater/UpdateChecker.h"
 #include "viewmodels/AppController.h"
+#include "viewmodels/BrowserPhonesViewModel.h"
 #include "viewmodels/Settings.h"
 #include "viewmodels/SettingsViewModel.h"
 #include "viewmodels/SetupCheckViewModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QResource>
 #include <QSettings>
@@ -123,6 +129,57 @@ int runDoctor(int argc, char* argv[], bool json)
     return report.exitCode();
 }
 
+// `Lumenor --pair [--json]`: the running Lumenor (one is started in the background when none runs)
+// turns its phone server for browsers on and answers with the pairing address; printed with its QR
+// code, or as JSON. Needs no display here.
+int runPair(int argc, char* argv[], bool json)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(AppInfo::nameText());
+    QCoreApplication::setOrganizationName(AppInfo::organizationText());
+    QCoreApplication::setOrganizationDomain(AppInfo::domainText());
+    const QStringList request{QCoreApplication::applicationFilePath(), QStringLiteral("--pair")};
+    QByteArray answer;
+    bool passed = false;
+    {
+        auto probe = std::make_unique<SingleInstance>();
+        if (probe->claim()) {
+            // Nobody runs: let go of the claim, start Lumenor in the background, ask it once it listens.
+            probe = std::make_unique<SingleInstance>();
+            // Its log is not this command's answer.
+            QProcess background;
+            background.setProgram(QCoreApplication::applicationFilePath());
+            background.setArguments({QStringLiteral("--background")});
+            background.setStandardOutputFile(QProcess::nullDevice());
+            background.setStandardErrorFile(QProcess::nullDevice());
+            if (!background.startDetached()) {
+                std::fputs("Lumenor: could not start Lumenor in the background\n", stderr);
+                return 1;
+            }
+        }
+        // A fresh start needs a few seconds before it listens (window, audio, camera).
+        const QDeadlineTimer deadline(30000);
+        while (!passed && !deadline.hasExpired())
+            passed = probe->handOver(request, &answer) && !answer.isEmpty();
+    }
+    const QJsonObject o = QJsonDocument::fromJson(answer).object();
+    if (!passed || o.contains(QStringLiteral("error")) || o.value(QStringLiteral("url")).toString().isEmpty()) {
+        std::fprintf(stderr, "Lumenor: the phone server did not start: %s\n",
+                     o.value(QStringLiteral("error")).toString().toLocal8Bit().constData());
+        return 1;
+    }
+    if (json) {
+        std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
+        return 0;
+    }
+    const QString url = o.value(QStringLiteral("url")).toString();
+    std::printf("Open this address on the phone (valid until %s):\n%s\n\n%s\nCertificate fingerprint (SHA-256): %s\n",
+                o.value(QStringLiteral("expires")).toString().toLocal8Bit().constData(), url.toUtf8().constData(),
+                QrCode::encode(url).toTerminalText().toUtf8().constData(),
+                o.value(QStringLiteral("fingerprint")).toString().toLatin1().constData());
+    return 0;
+}
+
 // SIGTERM (log-out, system shutdown, `kill`), SIGHUP and SIGINT end the event loop normally, so that teardown
 // runs: the virtual camera is closed and audio routing is restored instead of being left for the next
 // start to repair. The handler only writes a byte; the notifier quits on the GUI thread.
@@ -169,6 +226,8 @@ int main(int argc, char* argv[])
         return cli.printAnswer();
     case CommandLine::Action::Doctor:
         return runDoctor(argc, argv, cli.json());
+    case CommandLine::Action::Pair:
+        return runPair(argc, argv, cli.json());
     case CommandLine::Action::Window:
         break;
     }
@@ -247,6 +306,10 @@ int main(int argc, char* argv[])
                          engine->retranslate();
                      });
     connectFromCommandLine(controller, cli.connect());
+    instance->setPairingAnswer([controller](std::function<void(const QByteArray&)> done) {
+        controller->browserPhonesModel()->pairForCommandLine(
+            [done](const QJsonObject& o) { done(QJsonDocument(o).toJson(QJsonDocument::Compact)); });
+    });
 
     auto devMode = std::make_unique<QmlDevMode>();
     if (QmlDevMode::active())

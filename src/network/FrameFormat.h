@@ -13,6 +13,7 @@ enum class FrameFormat : uint8_t {
     Control = 4,
     AudioPcm = 5,
     AudioOpus = 6,
+    Vp8 = 7, // browser phones only: one VP8 frame from WebCodecs
 };
 
 } // namespace lu

@@ -3,6 +3,7 @@
 #include "base/Logger.h"
 #include "base/ThreadHandOff.h"
 #include "network/FrameHeader.h"
+#include "network/PhoneLink.h"
 #include "network/PhoneText.h"
 
 #include <QDateTime>
@@ -74,6 +75,11 @@ StreamReceiver::StreamReceiver(QObject* parent)
 
 StreamReceiver::~StreamReceiver()
 {
+    if (m_link) {
+        m_link->blockSignals(true);
+        m_link->abort();
+        delete m_link;
+    }
     m_socket->blockSignals(true);
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
@@ -84,6 +90,10 @@ void StreamReceiver::connectToHost(const QString& host, int port)
     if (lu::handOff(this, [this, host, port] { connectToHost(host, port); }))
         return;
     LU_INFO("StreamReceiver connecting to {}:{}", host, port);
+    if (m_link) {
+        LU_DEBUG("Closing the adopted link for a TCP connection");
+        m_link->abort();
+    }
     if (m_socket->state() != QAbstractSocket::UnconnectedState) {
         LU_DEBUG("Aborting previous connection");
         m_socket->abort();
@@ -101,6 +111,10 @@ void StreamReceiver::disconnect()
         return;
     m_connectTimer->stop();
     m_writeStallTimer->stop();
+    if (m_link) {
+        LU_DEBUG("Closing the adopted link");
+        m_link->abort();
+    }
     if (m_socket->state() != QAbstractSocket::UnconnectedState) {
         LU_DEBUG("Disconnecting socket");
         m_socket->abort();
@@ -110,12 +124,41 @@ void StreamReceiver::disconnect()
 
 bool StreamReceiver::isConnected() const
 {
-    return m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_link != nullptr || m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 qint64 StreamReceiver::pendingWriteBytes() const
 {
-    return m_socket->bytesToWrite();
+    return m_link ? m_link->bytesToWrite() : m_socket->bytesToWrite();
+}
+
+bool StreamReceiver::adopt(PhoneLink* link)
+{
+    if (m_link || m_socket->state() != QAbstractSocket::UnconnectedState)
+        return false;
+    m_link = link;
+    link->setParent(this);
+    m_readBuffer.clear();
+    m_writeStallTimer->stop();
+    connect(link, &PhoneLink::messageReceived, this, &StreamReceiver::consumeMessage);
+    connect(link, &PhoneLink::bytesWritten, this, &StreamReceiver::onBytesWritten);
+    connect(link, &PhoneLink::closed, this, &StreamReceiver::onLinkClosed);
+    LU_INFO("Phone session over an adopted link from {}", link->peerAddress().toString());
+    emit connected();
+    return true;
+}
+
+void StreamReceiver::onLinkClosed()
+{
+    if (!m_link || sender() != m_link)
+        return;
+    QObject::disconnect(m_link, nullptr, this, nullptr);
+    m_link->deleteLater();
+    m_link = nullptr;
+    if (m_droppedMessages > 0)
+        LU_INFO("Dropped {} messages that were not one whole frame", m_droppedMessages);
+    m_droppedMessages = 0;
+    onDisconnected();
 }
 
 void StreamReceiver::setRestrictToLocalSubnet(bool on)
@@ -132,16 +175,19 @@ void StreamReceiver::setWriteStallTimeout(int ms)
 
 void StreamReceiver::onBytesWritten()
 {
-    if (m_writeStallTimer->isActive() && m_socket->bytesToWrite() <= WRITE_CAP / 2)
+    if (m_writeStallTimer->isActive() && pendingWriteBytes() <= WRITE_CAP / 2)
         m_writeStallTimer->stop();
 }
 
 void StreamReceiver::onWriteStalled()
 {
     LU_WARN("Phone stopped reading: CONTROL refused for {}ms with {} bytes waiting — dropping the connection",
-            m_writeStallTimer->interval(), m_socket->bytesToWrite());
+            m_writeStallTimer->interval(), pendingWriteBytes());
     emit errorOccurred(tr("The phone stopped reading from the connection"));
-    m_socket->abort();
+    if (m_link)
+        m_link->abort();
+    else
+        m_socket->abort();
 }
 
 void StreamReceiver::onConnectTimeout()
@@ -236,8 +282,34 @@ bool StreamReceiver::parseOneFrame()
 
     const QByteArray payload = m_readBuffer.mid(FrameHeader::SIZE, h.payloadLen);
     m_readBuffer.remove(0, total);
+    dispatchFrame(h, payload);
+    return true;
+}
 
+void StreamReceiver::consumeMessage(const QByteArray& message)
+{
+    if (message.size() < FrameHeader::SIZE || !FrameHeader::hasMagic(message.constData())) {
+        if (m_droppedMessages++ == 0)
+            LU_WARN("Message of {} bytes is not a frame: dropped", message.size());
+        return;
+    }
+    const FrameHeader h = FrameHeader::parse(message.constData());
+    if (h.payloadLen > FrameHeader::PAYLOAD_CAP || qsizetype(h.payloadLen) != message.size() - FrameHeader::SIZE) {
+        if (m_droppedMessages++ == 0)
+            LU_WARN("Message of {} bytes announces a payload of {}: dropped", message.size(), h.payloadLen);
+        return;
+    }
+    dispatchFrame(h, message.sliced(FrameHeader::SIZE));
+}
+
+void StreamReceiver::dispatchFrame(const FrameHeader& h, const QByteArray& payload)
+{
     switch (h.format) {
+    case uint8_t(lu::FrameFormat::Vp8):
+        // Only a browser's encoder makes VP8; the TCP protocol has no such kind.
+        if (!m_link)
+            break;
+        [[fallthrough]];
     case uint8_t(lu::FrameFormat::Mjpeg):
     case uint8_t(lu::FrameFormat::H264): {
         FrameData f;
@@ -275,7 +347,6 @@ bool StreamReceiver::parseOneFrame()
         // Kinds the phone must not send (CONTROL, Opus, unknown) are consumed and ignored.
         break;
     }
-    return true;
 }
 
 int StreamReceiver::parseBattery(const QJsonObject& o)
@@ -334,6 +405,8 @@ void StreamReceiver::decodeStatus(const QByteArray& payload)
 
 bool StreamReceiver::writeFrame(const QByteArray& header, const QByteArray& payload)
 {
+    if (m_link)
+        return m_link->sendMessage(header + payload);
     if (m_socket->write(header) < FrameHeader::SIZE)
         return false;
     return m_socket->write(payload) >= payload.size();
@@ -349,13 +422,13 @@ void StreamReceiver::sendControl(const QJsonObject& obj)
     }
     const QByteArray json = QJsonDocument(obj).toJson(QJsonDocument::Compact);
     const bool helloAnswer = std::exchange(m_helloAnswerDue, false);
-    if (m_socket->bytesToWrite() + FrameHeader::SIZE + json.size() > WRITE_CAP) {
+    if (pendingWriteBytes() + FrameHeader::SIZE + json.size() > WRITE_CAP) {
         // The phone is not reading; the stall timer decides when to give up on it.
         if (!m_writeStallTimer->isActive())
             m_writeStallTimer->start();
         if (!helloAnswer) {
             if (m_droppedControls++ == 0)
-                LU_WARN("Phone is not reading: CONTROL dropped ({} bytes waiting)", m_socket->bytesToWrite());
+                LU_WARN("Phone is not reading: CONTROL dropped ({} bytes waiting)", pendingWriteBytes());
             return;
         }
     }
@@ -365,8 +438,9 @@ void StreamReceiver::sendControl(const QJsonObject& obj)
     h.format = uint8_t(lu::FrameFormat::Control);
     h.aux = 1;
     if (!writeFrame(h.toBytes(), json)) {
-        LU_ERROR("sendControl write failed: {}", m_socket->errorString());
-        emit errorOccurred(m_socket->errorString());
+        const QString why = m_link ? tr("The phone's connection refused a message") : m_socket->errorString();
+        LU_ERROR("sendControl write failed: {}", why);
+        emit errorOccurred(why);
         return;
     }
     LU_INFO_LIMITED("CONTROL -> phone: {}", json);
@@ -379,10 +453,10 @@ void StreamReceiver::sendAudio(const QByteArray& data, int sampleRate, int chann
         return;
     if (!isConnected() || data.isEmpty())
         return;
-    if (m_socket->bytesToWrite() + FrameHeader::SIZE + data.size() > AUDIO_WRITE_CAP) {
+    if (pendingWriteBytes() + FrameHeader::SIZE + data.size() > AUDIO_WRITE_CAP) {
         // Speaker audio that cannot leave now is stale by the time it could: drop it, keep CONTROL's room.
         if (m_droppedAudio++ == 0)
-            LU_WARN("Phone is not reading: speaker audio dropped ({} bytes waiting)", m_socket->bytesToWrite());
+            LU_WARN("Phone is not reading: speaker audio dropped ({} bytes waiting)", pendingWriteBytes());
         return;
     }
     FrameHeader h;
@@ -393,7 +467,8 @@ void StreamReceiver::sendAudio(const QByteArray& data, int sampleRate, int chann
     h.format = uint8_t(format);
     h.aux = 2;
     if (!writeFrame(h.toBytes(), data)) {
-        LU_ERROR("sendAudio write failed: {}", m_socket->errorString());
-        emit errorOccurred(m_socket->errorString());
+        const QString why = m_link ? tr("The phone's connection refused a message") : m_socket->errorString();
+        LU_ERROR("sendAudio write failed: {}", why);
+        emit errorOccurred(why);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Desktop end of the phone stream: a TCP client that cuts frames out of the byte stream and sends
-// CONTROL and AUDIO frames. Lives on "lu-net"; owned by AppController.
+// CONTROL and AUDIO frames; or the same session over an adopted PhoneLink that carries whole frames
+// (a browser phone's WebSocket). Lives on "lu-net"; owned by AppController.
 
 #include "network/FrameData.h"
 #include "network/FrameFormat.h"
@@ -13,6 +14,8 @@
 #include <QObject>
 #include <QString>
 
+struct FrameHeader;
+class PhoneLink;
 class QTcpSocket;
 class QTimer;
 
@@ -42,6 +45,13 @@ public:
     // waits, the stall timer still running when the phone does not read: no cap keeps a phone that does
     // read from ever starting.
 
+    // Runs the session over `link` (which it takes) instead of the TCP socket: connected() follows at
+    // once, each message is one frame, disconnect() closes the link. Refused (false, `link` untouched)
+    // while a TCP connection or another link is up or being made. For the receiver's own thread only.
+    bool adopt(PhoneLink* link);
+    // True while an adopted link carries the session.
+    bool hasLink() const { return m_link != nullptr; }
+
     // When on, a connection whose peer lies outside the local interfaces' subnets is closed at once.
     void setRestrictToLocalSubnet(bool on);
 
@@ -50,6 +60,9 @@ public:
     // Cuts frames out of `bytes` as if they had just been read from the socket and emits their signals
     // (the read path itself; tests and fuzz targets feed it without a connection).
     void consume(const QByteArray& bytes);
+    // One whole frame as a message transport delivers it: a message that is not exactly one header
+    // and its payload (wrong magic, length beyond PAYLOAD_CAP or not the message's) is dropped.
+    void consumeMessage(const QByteArray& message);
     // Bytes written but not yet taken by the socket.
     qint64 pendingWriteBytes() const;
     // The local subnets the restriction compares with (tests pin them).
@@ -86,6 +99,8 @@ private slots:
 
 private:
     bool parseOneFrame();
+    void dispatchFrame(const FrameHeader& h, const QByteArray& payload);
+    void onLinkClosed();
     void decodeHello(const QByteArray& payload);
     void decodeStatus(const QByteArray& payload);
     void onConnectTimeout();
@@ -94,6 +109,7 @@ private:
     void onWriteStalled();
 
     QTcpSocket* m_socket;
+    PhoneLink* m_link = nullptr;
     QByteArray m_readBuffer;
     QTimer* m_connectTimer;
     QTimer* m_writeStallTimer;
@@ -102,4 +118,5 @@ private:
     quint64 m_droppedAudio = 0;
     quint64 m_droppedControls = 0;
     bool m_helloAnswerDue = false;
+    quint64 m_droppedMessages = 0;
 };

@@ -7,6 +7,7 @@
 #include "base/Logger.h"
 #include "gpu/CudaBackend.h"
 #include "network/DeviceDiscovery.h"
+#include "network/PhoneLink.h"
 #include "network/StreamReceiver.h"
 #include "video/FrameSink.h"
 #include "video/out/pipewire/PipeWireCamera.h"
@@ -14,6 +15,7 @@
 #include "video/pipeline/FramePipeline.h"
 #include "viewmodels/AudioRouting.h"
 #include "viewmodels/AudioViewModel.h"
+#include "viewmodels/BrowserPhonesViewModel.h"
 #include "viewmodels/CameraControlViewModel.h"
 #include "viewmodels/ConnectionViewModel.h"
 #include "viewmodels/DeviceListModel.h"
@@ -27,6 +29,7 @@
 #include "viewmodels/StreamRelay.h"
 #include "viewmodels/VirtualCamViewModel.h"
 
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QThread>
@@ -87,6 +90,8 @@ AppController::AppController(QObject* parent, LifecycleTimer* reconnectTimer, Li
 
 AppController::~AppController()
 {
+    delete m_browserPhones; // its server lives on "lu-net": deleted there while the thread runs
+    m_browserPhones = nullptr;
     if (m_netThread->isRunning()) {
         QMetaObject::invokeMethod(
             m_receiver, [this] { m_receiver->disconnect(); }, Qt::BlockingQueuedConnection);
@@ -198,6 +203,8 @@ void AppController::init()
     // threads at once. From then on the camera lives with the pipeline that feeds it.
     applyCameraOutput();
     m_pipeWireCamera->moveToThread(m_pipelineThread);
+
+    setupBrowserPhones();
 
     QTimer::singleShot(0, m_audioRouting, &AudioRouting::repairAtStart);
     if (qEnvironmentVariableIsSet("LUMENOR_MIC_TEST"))
@@ -448,6 +455,38 @@ QString AppController::saveSnapshot()
     const QString path = m_snapshots->save();
     emit snapshotSaved(path);
     return path;
+}
+
+// ---- Browser phones -------------------------------------------------------------------------
+
+void AppController::setupBrowserPhones()
+{
+    const QString folder = QFileInfo(m_settingsStore->fileName()).absolutePath();
+    m_browserPhones = new BrowserPhonesViewModel(m_settingsStore, folder, m_netThread, nullptr);
+    // Runs on "lu-net", where the receiver lives: an accepted page becomes the receiver's session.
+    m_browserPhones->setAdmitHook([rx = m_receiver](PhoneLink* link) { return rx->adopt(link); },
+                                  [rx = m_receiver] { return !rx->isConnected(); });
+    const auto applySubnet = [this] { m_browserPhones->setRestrictToLocalSubnet(m_settings->restrictSubnet()); };
+    applySubnet();
+    connect(m_settings, &SettingsViewModel::restrictSubnetChanged, this, applySubnet);
+    connect(m_browserPhones, &BrowserPhonesViewModel::phoneArriving, this,
+            [this](const QString& deviceId, const QString& name, const QString& address) {
+                // The phone comes back by itself: nothing here redials a browser phone.
+                m_lifecycle->acceptIncoming();
+                m_browserDeviceId = deviceId;
+                m_pipeline->resetStream();
+                m_connection->beginConnecting(tr("%1 · browser").arg(name), address, 0, QString());
+            });
+    // The HELLO's name, marked as a browser phone's.
+    connect(m_relay, &StreamRelay::helloReceived, this, [this](const QString& name, const QString& os) {
+        if (!m_browserDeviceId.isEmpty())
+            m_connection->setHelloInfo(tr("%1 · browser").arg(name.isEmpty() ? tr("Browser phone") : name), os);
+    });
+    connect(m_receiver, &StreamReceiver::disconnected, this, [this] { m_browserDeviceId.clear(); });
+    connect(m_browserPhones, &BrowserPhonesViewModel::forgotten, this, [this](const QString& deviceId) {
+        if (deviceId == m_browserDeviceId)
+            disconnectDevice();
+    });
 }
 
 // ---- Connection lifecycle: QML's entry points ------------------------------------------------

@@ -21,6 +21,7 @@ class AudioEncoder;
 class AudioRouting;
 class AudioServerWatch;
 class AudioViewModel;
+class BrowserPhonesViewModel;
 class CameraControlViewModel;
 class ConnectionViewModel;
 class DeviceDiscovery;
@@ -48,6 +49,7 @@ class VirtualMicSink;
 class AppController : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("AudioViewModel.h")
+    Q_MOC_INCLUDE("BrowserPhonesViewModel.h")
     Q_MOC_INCLUDE("CameraControlViewModel.h")
     Q_MOC_INCLUDE("ConnectionViewModel.h")
     Q_MOC_INCLUDE("DeviceListModel.h")
@@ -65,6 +67,7 @@ class AppController : public QObject {
     Q_PROPERTY(AudioViewModel* audio READ audioModel CONSTANT)
     Q_PROPERTY(FrameSource* frameSource READ frameSourceObject CONSTANT)
     Q_PROPERTY(SetupCheckViewModel* setupCheck READ setupCheckModel CONSTANT)
+    Q_PROPERTY(BrowserPhonesViewModel* browserPhones READ browserPhonesModel CONSTANT)
     Q_PROPERTY(QString gpuBackend READ gpuBackendText NOTIFY gpuBackendChanged)
     Q_PROPERTY(QString cudaVersion READ cudaVersionText CONSTANT)
     Q_PROPERTY(QString activePage READ activePageName WRITE setActivePage NOTIFY activePageChanged)
@@ -103,6 +106,7 @@ public:
     AudioViewModel* audioModel() const { return m_audio; }
     FrameSource* frameSourceObject() const { return m_frameSource; }
     SetupCheckViewModel* setupCheckModel() const { return m_setupCheck; }
+    BrowserPhonesViewModel* browserPhonesModel() const { return m_browserPhones; }
     QString gpuBackendText() const;
     QString cudaVersionText() const { return m_cudaVersion; }
     QString activePageName() const { return m_activePage; }
@@ -133,6 +137,8 @@ private:
     // Opens and closes the camera outputs as the "Camera output" setting says, in one loop over them.
     void applyCameraOutput();
     void reportVirtualCamera(bool kernelOpen);
+    // The phone server for browsers: its phones become the session of the same receiver.
+    void setupBrowserPhones();
 
     static AppController* s_instance;
 
@@ -178,5 +184,7 @@ private:
     QThread* m_netThread;
     QThread* m_pipelineThread;
     bool m_initialised = false;
-    StreamRelay* m_relay = nullptr; // child; hands lu-net's and lu-pipeline's reports to this thread
+    StreamRelay* m_relay = nullptr;                    // child; hands lu-net's and lu-pipeline's reports to this thread
+    BrowserPhonesViewModel* m_browserPhones = nullptr; // made in init(), deleted first
+    QString m_browserDeviceId; // the browser phone of the running session, empty for a TCP phone
 };

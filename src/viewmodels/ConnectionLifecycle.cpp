@@ -81,6 +81,14 @@ void ConnectionLifecycle::stopReconnecting()
     m_connection->clearRetry();
 }
 
+void ConnectionLifecycle::acceptIncoming()
+{
+    m_reconnectTimer->stop();
+    m_reconnectAttempts = 0;
+    m_awaitingLostPhone = false;
+    m_userDisconnected = true;
+}
+
 void ConnectionLifecycle::disconnectDevice()
 {
     LU_INFO("Disconnect requested by user");

@@ -39,6 +39,8 @@ public:
     // The planned reconnect attempt starts at once; stopReconnecting gives up on the lost phone.
     void retryNow();
     void stopReconnecting();
+    // A phone that connects to this computer (a browser phone) takes over: nothing here redials it.
+    void acceptIncoming();
     void scheduleReconnect();
 
     // The phone's HELLO: the connection counts as up and the phone as found again.

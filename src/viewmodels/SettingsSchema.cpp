@@ -102,6 +102,11 @@ const QList<SettingsSchema::Entry>& SettingsSchema::entries()
         // The last phone connected to; any port a phone may listen on.
         text("connection/host", "", ""),
         integer("connection/lastPort", "", 8080, 1, 65535),
+        // The phone server for browsers: off until the user turns it on; its TLS port; the address the
+        // pairing QR code names (empty: the first of this computer's addresses).
+        boolean("browserPhones/enabled", "", false),
+        integer("browserPhones/port", "", 8443, 1024, 65535),
+        text("browserPhones/address", "", ""),
     };
     return table;
 }

@@ -55,6 +55,10 @@ void TestCommandLineParse::parse_data()
     // A wrong command line is reported even beside --help.
     QTest::newRow("--json beside --help")
         << QStringList{"--help", "--json"} << A::Usage << "--json goes with --doctor." << QStringList{} << "";
+    QTest::newRow("--pair --json") << QStringList{"--pair", "--json"} << A::Pair << "" << QStringList{"json"} << "";
+    QTest::newRow("--pair") << QStringList{"--pair"} << A::Pair << "" << QStringList{} << "";
+    QTest::newRow("--doctor wins over --pair")
+        << QStringList{"--pair", "--doctor"} << A::Doctor << "" << QStringList{} << "";
     QTest::newRow("stray argument beside --help") << QStringList{"--help", "phone.local"} << A::Usage
                                                   << "Unexpected argument 'phone.local'." << QStringList{} << "";
     QTest::newRow("stray argument after --doctor --json") << QStringList{"--doctor", "--json", "extra"} << A::Usage

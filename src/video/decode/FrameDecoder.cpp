@@ -3,6 +3,7 @@
 #include "base/Logger.h"
 #include "video/decode/H264Decoder.h"
 #include "video/decode/JpegDecoder.h"
+#include "video/decode/Vp8Decoder.h"
 
 #include <QElapsedTimer>
 #include <QTransform>
@@ -21,6 +22,11 @@ void FrameDecoder::decode(const FrameData& frame)
         noteH264Result(pictures);
         for (int i = 0; i < pictures; ++i)
             emitH264(h264Picture(i), frame);
+        return;
+    }
+
+    if (frame.format == lu::FrameFormat::Vp8) {
+        decodeVp8(frame);
         return;
     }
 
@@ -49,6 +55,22 @@ void FrameDecoder::decode(const FrameData& frame)
     } else {
         ++m_damaged;
         LU_WARN("Failed to decode JPEG frame ({} bytes, {}x{})", frame.data.size(), frame.width, frame.height);
+    }
+}
+
+void FrameDecoder::decodeVp8(const FrameData& frame)
+{
+    if (!m_vp8)
+        m_vp8 = std::make_unique<Vp8Decoder>();
+    QImage picture;
+    if (m_vp8->decode(frame.data, picture)) {
+        emitUpright(std::move(picture), frame);
+        return;
+    }
+    ++m_damaged;
+    if (m_vp8->needKeyframe) {
+        m_vp8->needKeyframe = false;
+        requestKeyframe();
     }
 }
 
@@ -123,6 +145,8 @@ void FrameDecoder::resetStream()
 void FrameDecoder::resetDecoder()
 {
     m_h264->reset();
+    if (m_vp8)
+        m_vp8->reset();
 }
 
 void FrameDecoder::emitUpright(QImage image, const FrameData& frame)

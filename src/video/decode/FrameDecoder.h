@@ -11,6 +11,7 @@
 
 class H264Decoder;
 class JpegDecoder;
+class Vp8Decoder;
 struct AVFrame;
 
 // Turns one received video frame into an upright picture and decides when to ask for a key frame.
@@ -64,8 +65,11 @@ signals:
     void keyframeNeeded();
 
 private:
+    void decodeVp8(const FrameData& frame);
+
     std::unique_ptr<H264Decoder> m_h264;
     std::unique_ptr<JpegDecoder> m_jpeg;
+    std::unique_ptr<Vp8Decoder> m_vp8; // made for the first VP8 frame
     QElapsedTimer m_keyframeTimer;
     quint64 m_damaged = 0;
 };

@@ -58,7 +58,8 @@ void FramePipeline::submitFrame(const FrameData& frame)
     bool post = false;
     {
         QMutexLocker lock(&m_mutex);
-        if (frame.format == lu::FrameFormat::H264) {
+        // Every VP8 frame counts too (its inter frames need the ones before): it queues like H.264.
+        if (frame.format == lu::FrameFormat::H264 || frame.format == lu::FrameFormat::Vp8) {
             m_h264Queue.append(frame);
             m_h264QueueBytes += frame.data.size();
             // A backlog this deep will never be caught up; restart from a fresh key frame instead.

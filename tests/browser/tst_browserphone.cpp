@@ -1,0 +1,154 @@
+// Real browsers as phones, against the phone server and a receiver (no window): the page pairs with a
+// one-time token, streams each codec it chooses, and the frames it sends are whole frames of the
+// stream's layout.
+
+#include "BrowserPhoneHarness.h"
+#include "BrowserRunner.h"
+#include "TestSupport.h"
+#include "base/Logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using browsertest::BrowserPhoneHarness;
+using browsertest::BrowserRunner;
+
+class TestBrowserPhone : public QObject {
+    Q_OBJECT
+    std::shared_ptr<lu::test::LogCapture> log;
+
+private slots:
+    void initTestCase() { log = lu::test::captureLog(Logger::Debug); }
+
+    // The page's own unit tests (tests/browser/page) beside its scripts, served by the phone server and
+    // run in headless Chromium; the page writes its results into the document.
+    void pageUnitTests()
+    {
+        if (!BrowserRunner::missing(BrowserRunner::Kind::Chromium).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Chromium)));
+        QTemporaryDir root;
+        for (const QString& dir : {lu::test::sourceDir() + "/web/phone", lu::test::sourceDir() + "/tests/browser/page"})
+            for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files))
+                QVERIFY(QFile::copy(f.filePath(), root.filePath(f.fileName())));
+        BrowserPhoneHarness h(root.path());
+        QVERIFY(h.start());
+        // The browser runs in its own process: this thread's event loop must serve it meanwhile.
+        QString dom;
+        QThread* t =
+            QThread::create([&] { dom = BrowserRunner::dumpDom(h.pageUrl(QString(), QString()) + "unit.html", 5000); });
+        t->start();
+        QTRY_VERIFY_WITH_TIMEOUT(t->isFinished(), 90000);
+        delete t;
+        static const QRegularExpression result("RESULT (\\d+) passed (\\d+) failed");
+        const auto m = result.match(dom);
+        QVERIFY2(m.hasMatch(), qPrintable(dom.right(2000)));
+        const QStringList failures = dom.split('\n').filter(QRegularExpression("^FAIL "));
+        QVERIFY2(m.captured(2) == "0", qPrintable(failures.join('\n')));
+        QVERIFY(m.captured(1).toInt() >= 20);
+    }
+
+    void streamsEachCodec_data()
+    {
+        QTest::addColumn<int>("browser");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("format");
+        QTest::newRow("chromium jpeg") << int(BrowserRunner::Kind::Chromium) << "jpeg" << int(lu::FrameFormat::Mjpeg);
+        QTest::newRow("chromium h264") << int(BrowserRunner::Kind::Chromium) << "h264" << int(lu::FrameFormat::H264);
+        QTest::newRow("chromium vp8") << int(BrowserRunner::Kind::Chromium) << "vp8" << int(lu::FrameFormat::Vp8);
+        QTest::newRow("firefox jpeg") << int(BrowserRunner::Kind::Firefox) << "jpeg" << int(lu::FrameFormat::Mjpeg);
+        QTest::newRow("firefox vp8") << int(BrowserRunner::Kind::Firefox) << "vp8" << int(lu::FrameFormat::Vp8);
+    }
+    void streamsEachCodec()
+    {
+        QFETCH(int, browser);
+        QFETCH(QString, codec);
+        QFETCH(int, format);
+        const auto kind = BrowserRunner::Kind(browser);
+        if (!BrowserRunner::missing(kind).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(kind)));
+        BrowserPhoneHarness h;
+        QVERIFY(h.start());
+        QList<FrameData> frames;
+        connect(h.receiver.get(), &StreamReceiver::frameReceived, this, [&](const FrameData& f) { frames << f; });
+        QSignalSpy hello(h.receiver.get(), &StreamReceiver::helloReceived);
+        // The desktop answers HELLO with the codecs it takes.
+        connect(h.receiver.get(), &StreamReceiver::helloReceived, this, [&] {
+            h.receiver->sendControl(QJsonObject{{"codecs", QJsonArray{QStringLiteral("mjpeg"), QStringLiteral("h264")}},
+                                                {"micEnabled", true}});
+        });
+        BrowserRunner b(kind);
+        b.setTrustedCertificate(h.certificateFile());
+        const QString token = h.tokens.issue().text;
+        QVERIFY(b.open(h.pageUrl("autostart=1&codec=" + codec + "&width=1280&height=720", token)));
+        QTRY_VERIFY2_WITH_TIMEOUT(hello.count() == 1, qPrintable(b.output()), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(frames.size() >= 30,
+                                  qPrintable(QString("%1 frames; browser said: %2").arg(frames.size()).arg(b.output())),
+                                  30000);
+        for (const FrameData& f : std::as_const(frames)) {
+            QCOMPARE(int(f.format), format);
+            QCOMPARE(f.width, 1280u);
+            QCOMPARE(f.height, 720u);
+        }
+    }
+
+    // The desktop's {"keyframe":true} makes the next frames start with a key frame: within 3 frames,
+    // read from the bitstream itself (an H.264 IDR slice, a VP8 key frame's cleared bit 0), long before
+    // the page's periodic key frame (every 60 frames).
+    void honoursKeyframeRequests_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("h264") << "h264";
+        QTest::newRow("vp8") << "vp8";
+    }
+    void honoursKeyframeRequests()
+    {
+        QFETCH(QString, codec);
+        if (!BrowserRunner::missing(BrowserRunner::Kind::Chromium).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Chromium)));
+        const auto isKey = [&](const QByteArray& d) {
+            if (codec == "vp8")
+                return !d.isEmpty() && (uchar(d[0]) & 1) == 0;
+            for (qsizetype i = 0; i + 3 < d.size(); ++i)
+                if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1 && (uchar(d[i + 3]) & 0x1f) == 5)
+                    return true;
+            return false;
+        };
+        BrowserPhoneHarness h;
+        QVERIFY(h.start());
+        QList<bool> keys;
+        int requestedAt = -1;
+        connect(h.receiver.get(), &StreamReceiver::frameReceived, this, [&](const FrameData& f) {
+            keys << isKey(f.data);
+            if (keys.size() == 20) {
+                requestedAt = 20;
+                h.receiver->sendControl(QJsonObject{{"keyframe", true}});
+            }
+        });
+        connect(h.receiver.get(), &StreamReceiver::helloReceived, this, [&] {
+            h.receiver->sendControl(
+                QJsonObject{{"codecs", QJsonArray{QStringLiteral("mjpeg"), QStringLiteral("h264")}}});
+        });
+        BrowserRunner b(BrowserRunner::Kind::Chromium);
+        QVERIFY(b.open(h.pageUrl("autostart=1&codec=" + codec + "&width=1280&height=720", h.tokens.issue().text)));
+        QTRY_VERIFY_WITH_TIMEOUT(keys.size() >= 40, 30000);
+        QVERIFY2(keys.first(), "the stream does not start with a key frame");
+        QVERIFY2(!keys.mid(1, 19).contains(true), "key frames before any request");
+        const qsizetype next = keys.indexOf(true, requestedAt);
+        QVERIFY2(
+            next >= 0 && next - requestedAt < 3,
+            qPrintable(
+                QString("the first key frame after the request is frame %1 (asked at %2)").arg(next).arg(requestedAt)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrowserPhone)
+#include "tst_browserphone.moc"

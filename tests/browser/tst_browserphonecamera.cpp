@@ -1,0 +1,242 @@
+// A browser phone end to end: Lumenor's controller with the phone server on, a real headless Chromium
+// whose fake camera plays a numbered test pattern, and GStreamer's pipewiresrc reading Lumenor's
+// PipeWire camera from the test audio server. For each codec and size: the frame numbers reach the
+// camera in order (>= 95 % of steps; the file's loop point may repeat a number) and the picture's
+// luma matches the pattern's at PSNR >= 38 dB.
+
+#include "AudioTestServer.h"
+#include "BrowserRunner.h"
+#include "CameraConsumer.h"
+#include "PatternVideo.h"
+#include "TestSupport.h"
+#include "base/Logger.h"
+#include "network/PairingTokens.h"
+#include "viewmodels/AppController.h"
+#include "viewmodels/AudioViewModel.h"
+#include "viewmodels/BrowserPhonesViewModel.h"
+#include "viewmodels/ConnectionViewModel.h"
+#include "viewmodels/SettingsViewModel.h"
+#include "viewmodels/VirtualCamViewModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QResource>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using browsertest::BrowserRunner;
+using browsertest::PatternVideo;
+using camtest::Frame;
+using camtest::GstConsumer;
+
+namespace {
+
+constexpr int kPatternFrames = 60;
+
+// PSNR of the luma of an I420 picture against the pattern's frame of the same size.
+double psnrY(const Frame& f, const QByteArray& want, int w, int h)
+{
+    const int stride = (f.size.width() + 3) & ~3;
+    const auto* got = reinterpret_cast<const uchar*>(f.bytes.constData());
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = double(got[qsizetype(y) * stride + x]) - double(uchar(want[qsizetype(y) * w + x]));
+            sum += d * d;
+        }
+    const double mse = sum / (double(w) * h);
+    return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+} // namespace
+
+class TestBrowserPhoneCamera : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<lu::test::LogCapture> log;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    AppController* c = nullptr;
+    QTemporaryDir media;
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("LU_AUDIO_SERVER"))
+            QSKIP("needs the test PipeWire server (run through ./test.sh)");
+        if (!BrowserRunner::missing(BrowserRunner::Kind::Chromium).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Chromium)));
+        log = lu::test::captureLog(Logger::Debug);
+        QSettings().setValue("browserPhones/port", 0);
+        QSettings().setValue("browserPhones/enabled", false);
+        QVERIFY(QResource::registerResource(lu::test::binDir() + "/lumenor.rcc"));
+        engine = std::make_unique<QQmlApplicationEngine>();
+        c = AppController::create(engine.get(), engine.get());
+        QTRY_VERIFY_WITH_TIMEOUT(c->virtualCamModel()->pipeWireAvailable(), 15000);
+        c->browserPhonesModel()->setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(c->browserPhonesModel()->running(), 10000);
+    }
+
+    void cleanupTestCase() { engine.reset(); }
+
+    void patternReachesTheCamera_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("protocol");
+        QTest::newRow("JPEG 720p") << "jpeg" << 1280 << 720 << 0;
+        QTest::newRow("H.264 720p") << "h264" << 1280 << 720 << 1;
+        QTest::newRow("VP8 720p") << "vp8" << 1280 << 720 << 1;
+        QTest::newRow("JPEG 1080p") << "jpeg" << 1920 << 1080 << 0;
+        QTest::newRow("H.264 1080p") << "h264" << 1920 << 1080 << 1;
+        QTest::newRow("VP8 1080p") << "vp8" << 1920 << 1080 << 1;
+    }
+    void patternReachesTheCamera()
+    {
+        QFETCH(QString, codec);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, protocol);
+        c->settingsModel()->setStreamProtocol(protocol);
+        PatternVideo video;
+        const QString file = media.filePath(QStringLiteral("pattern-%1.y4m").arg(height));
+        QVERIFY(video.write(file, width, height, kPatternFrames));
+
+        BrowserRunner browser(BrowserRunner::Kind::Chromium);
+        browser.setFakeVideo(file);
+        const QString token = c->browserPhonesModel()->tokens()->issue().text;
+        const QString url = QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=%2&width=%3&height=%4#%5")
+                                .arg(c->browserPhonesModel()->port())
+                                .arg(codec)
+                                .arg(width)
+                                .arg(height)
+                                .arg(token);
+        QVERIFY(browser.open(url));
+        QTRY_VERIFY2_WITH_TIMEOUT(c->connectionModel()->state() == ConnectionViewModel::Connected,
+                                  qPrintable(browser.output()), 30000);
+        QVERIFY(c->connectionModel()->deviceName().endsWith(QStringLiteral(" · browser")));
+        // The camera keeps the previous phone's size until a picture of this one arrives.
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->frameWidth() == width, 15000);
+
+        GstConsumer consumer;
+        QVERIFY(consumer.start(60, QStringLiteral("I420")));
+        QVERIFY2(consumer.finish(60000), qPrintable(consumer.output()));
+        const QList<Frame> frames = consumer.frames();
+        QVERIFY(frames.size() >= 50);
+        int inOrder = 0, steps = 0;
+        double worst = 99;
+        int64_t previous = -1;
+        QString problem;
+        for (const Frame& f : frames) {
+            QCOMPARE(f.size, QSize(width, height));
+            const int64_t index =
+                camtest::patternIndex(f.size.width(), f.size.height(), [&](int x, int y) { return f.pixel(x, y); });
+            QVERIFY2(index >= 0 && index < kPatternFrames, qPrintable(QString("frame number %1").arg(index)));
+            if (previous >= 0) {
+                ++steps;
+                // The file plays again from its start: a step back to a low number is the loop point.
+                if (index > previous || (index < previous && index < 5 && previous > kPatternFrames - 6))
+                    ++inOrder;
+                else if (problem.isEmpty())
+                    problem = QString("frame %1 came after frame %2").arg(index).arg(previous);
+            }
+            previous = index;
+            worst = std::min(worst, psnrY(f, video.luma(int(index)), width, height));
+        }
+        qInfo("%s: %d of %d steps in order, worst PSNR Y %.1f dB", qPrintable(codec), inOrder, steps, worst);
+        QVERIFY2(inOrder * 100 >= steps * 95,
+                 qPrintable(QString("%1 of %2 steps in order; %3").arg(inOrder).arg(steps).arg(problem)));
+        QVERIFY2(worst >= 38.0, qPrintable(QString("worst PSNR Y %1 dB").arg(worst, 0, 'f', 1)));
+
+        browser.close();
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+    }
+
+    // Firefox's fake camera draws its own picture (no file): its frames reach the camera at their size.
+    void firefoxReachesTheCamera_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("Firefox JPEG") << "jpeg";
+        QTest::newRow("Firefox VP8") << "vp8";
+    }
+    void firefoxReachesTheCamera()
+    {
+        QFETCH(QString, codec);
+        if (!BrowserRunner::missing(BrowserRunner::Kind::Firefox).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Firefox)));
+        c->settingsModel()->setStreamProtocol(1);
+        BrowserRunner browser(BrowserRunner::Kind::Firefox);
+        QFile::remove(media.filePath("cert.pem"));
+        QVERIFY(QFile::copy(QFileInfo(QSettings().fileName()).absolutePath() + "/phone-server.crt",
+                            media.filePath("cert.pem")));
+        browser.setTrustedCertificate(media.filePath("cert.pem"));
+        const QString token = c->browserPhonesModel()->tokens()->issue().text;
+        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=%2&width=640&height=480#%3")
+                                 .arg(c->browserPhonesModel()->port())
+                                 .arg(codec)
+                                 .arg(token)));
+        QTRY_VERIFY2_WITH_TIMEOUT(c->connectionModel()->state() == ConnectionViewModel::Connected,
+                                  qPrintable(browser.output()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->frameWidth() > 0, 30000);
+        const QSize size(c->connectionModel()->frameWidth(), c->connectionModel()->frameHeight());
+        GstConsumer consumer;
+        QVERIFY(consumer.start(20, QStringLiteral("I420")));
+        QVERIFY2(consumer.finish(60000), qPrintable(consumer.output()));
+        const QList<Frame> frames = consumer.frames();
+        QCOMPARE(frames.size(), 20);
+        QCOMPARE(frames.last().size, size);
+        browser.close();
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+    }
+
+    // The browser's fake microphone plays a 440 Hz file; Lumenor's microphone carries 440 Hz.
+    void microphoneReachesLumenorMic()
+    {
+        quint64 phase = 0;
+        const QByteArray pcm = audiotest::tone(48000, 1, 48000 * 4, 440.0, 8000, &phase);
+        QFile wav(media.filePath("tone440.wav"));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write(audiotest::wav(pcm, 48000, 1));
+        wav.close();
+        PatternVideo video;
+        const QString file = media.filePath(QStringLiteral("pattern-mic.y4m"));
+        QVERIFY(video.write(file, 640, 360, 30));
+        c->audioModel()->setMicEnabled(true);
+
+        BrowserRunner browser(BrowserRunner::Kind::Chromium);
+        browser.setFakeVideo(file);
+        browser.setFakeAudio(wav.fileName());
+        const QString token = c->browserPhonesModel()->tokens()->issue().text;
+        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=jpeg&width=640&height=360#%2")
+                                 .arg(c->browserPhonesModel()->port())
+                                 .arg(token)));
+        QTRY_VERIFY2_WITH_TIMEOUT(c->audioModel()->virtualMicReady(), qPrintable(browser.output()), 30000);
+        // Recorded once the page's chunks flow (the level meter sees them).
+        QTRY_VERIFY_WITH_TIMEOUT(c->audioModel()->micActive(), 15000);
+        const QByteArray got = audiotest::record(QStringLiteral("lumenor_mic"), 1500);
+        QVERIFY2(audiotest::rms(got) > 500, qPrintable(QString("lumenor_mic RMS %1").arg(audiotest::rms(got))));
+        const double at440 = audiotest::toneShare(got, 48000, 1, 440.0);
+        const double at660 = audiotest::toneShare(got, 48000, 1, 660.0);
+        qInfo("lumenor_mic: %.0f %% of the power at 440 Hz, %.1f %% at 660 Hz", at440 * 100, at660 * 100);
+        QVERIFY2(at440 > 0.8, qPrintable(QString("only %1 % of the power at 440 Hz").arg(at440 * 100)));
+        QVERIFY(at660 < 0.05);
+        browser.close();
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    lu::test::isolateUserEnvironment();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Quillon Software");
+    QCoreApplication::setApplicationName("Lumenor");
+    TestBrowserPhoneCamera t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_browserphonecamera.moc"
