@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the FFmpeg libraries that the release archive carries: the source of the FFmpeg this Debian
 # release ships (the version of the installed libavcodec-dev, which the programs were built
-# against, with Debian's patches), LGPL only, with just what Lumenor uses (the H.264 decoder, the
-# Opus encoder, swscale) and no hardware or external codec libraries but libopus. Same sonames and
+# against, with Debian's patches), LGPL only, with just what Lumenor uses (the H.264 and VP8
+# decoders, the Opus encoder, swscale) and no hardware or external codec libraries but libopus. Same sonames and
 # symbol versions as the distribution's libavcodec/libavutil/libswscale, so the programs built
 # against those load it. Debian's own build is GPL (x264, x265) and pulls in about 60 further
 # libraries. The source comes through apt from the package sources this system is configured with.
@@ -18,7 +18,7 @@ cache="$(cd "$cache" && pwd)"
 flags=(--enable-shared --disable-static --disable-programs --disable-doc --disable-debug
        --disable-autodetect --disable-everything --disable-avdevice --disable-avformat --disable-avfilter
        --disable-swresample --disable-postproc --disable-network
-       --enable-decoder=h264 --enable-parser=h264 --enable-encoder=libopus --enable-libopus
+       --enable-decoder=h264 --enable-parser=h264 --enable-decoder=vp8 --enable-parser=vp8 --enable-encoder=libopus --enable-libopus
        --enable-pthreads --enable-x86asm --enable-pic)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

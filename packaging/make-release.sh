@@ -76,7 +76,9 @@ done < "$out/bundled.tsv"
 # ICU's data without the localized-name tables Qt never reads (31 MB -> 17 MB).
 if ls "$stage"/lib/libicudata.so.* >/dev/null 2>&1; then
   for f in "$stage"/lib/libicudata.so.*; do
-    "$pkg/trim-icu-data.sh" "$f" "$f.trimmed" && mv "$f.trimmed" "$f"
+    # Not "trim && mv": a failed trim would ship the whole data file and the script carry on.
+    "$pkg/trim-icu-data.sh" "$f" "$f.trimmed"
+    mv "$f.trimmed" "$f"
   done
 fi
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumenor.Studio
 
@@ -19,14 +20,15 @@ LuCard {
     Repeater {
         model: root.phones ? root.phones.pairedPhones : []
         LuSettingRow {
+            id: pairedRow
             required property var modelData
             icon: "phone"
-            title: modelData.name
-            description: qsTr("Paired %1").arg(Qt.formatDateTime(modelData.pairedAt, Qt.DefaultLocaleShortDate))
+            title: pairedRow.modelData.name
+            description: qsTr("Paired %1").arg(Qt.formatDateTime(pairedRow.modelData.pairedAt, Qt.DefaultLocaleShortDate))
             LuButton {
                 kind: "secondary"
                 text: qsTr("Forget")
-                onClicked: root.phones.forget(modelData.deviceId)
+                onClicked: root.phones.forget(pairedRow.modelData.deviceId)
             }
         }
     }

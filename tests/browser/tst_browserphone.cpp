@@ -100,9 +100,10 @@ private slots:
         }
     }
 
-    // The desktop's {"keyframe":true} makes the next frames start with a key frame: within 3 frames,
-    // read from the bitstream itself (an H.264 IDR slice, a VP8 key frame's cleared bit 0), long before
-    // the page's periodic key frame (every 60 frames).
+    // The desktop's {"keyframe":true} makes the next frames start with a key frame: within 3 frames
+    // captured after the page took the request (it reports when, in its STATUS; frames already in its
+    // encoder or on the way go out as they were), read from the bitstream itself (an H.264 IDR slice, a
+    // VP8 key frame's cleared bit 0), long before the page's periodic key frame (every 60 frames).
     void honoursKeyframeRequests_data()
     {
         QTest::addColumn<QString>("codec");
@@ -125,9 +126,16 @@ private slots:
         BrowserPhoneHarness h;
         QVERIFY(h.start());
         QList<bool> keys;
+        QList<qint64> capturedUs;
+        qint64 takenUs = -1;
         int requestedAt = -1;
+        connect(h.receiver.get(), &StreamReceiver::controlStateReceived, this, [&](const QJsonObject& controls) {
+            if (controls.contains("keyRequestTakenUs"))
+                takenUs = qint64(controls.value("keyRequestTakenUs").toDouble());
+        });
         connect(h.receiver.get(), &StreamReceiver::frameReceived, this, [&](const FrameData& f) {
             keys << isKey(f.data);
+            capturedUs << f.timestampUs;
             if (keys.size() == 20) {
                 requestedAt = 20;
                 h.receiver->sendControl(QJsonObject{{"keyframe", true}});
@@ -139,14 +147,19 @@ private slots:
         });
         BrowserRunner b(BrowserRunner::Kind::Chromium);
         QVERIFY(b.open(h.pageUrl("autostart=1&codec=" + codec + "&width=1280&height=720", h.tokens.issue().text)));
-        QTRY_VERIFY_WITH_TIMEOUT(keys.size() >= 40, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(keys.size() >= 40 && takenUs > 0, 30000);
         QVERIFY2(keys.first(), "the stream does not start with a key frame");
         QVERIFY2(!keys.mid(1, 19).contains(true), "key frames before any request");
         const qsizetype next = keys.indexOf(true, requestedAt);
-        QVERIFY2(
-            next >= 0 && next - requestedAt < 3,
-            qPrintable(
-                QString("the first key frame after the request is frame %1 (asked at %2)").arg(next).arg(requestedAt)));
+        QVERIFY2(next >= 0 && next < 60, "no key frame after the request before the periodic one");
+        int capturedAfter = 0; // frames captured after the page took the request, before the key frame
+        for (qsizetype i = requestedAt; i < next; ++i)
+            capturedAfter += capturedUs[i] >= takenUs ? 1 : 0;
+        QVERIFY2(capturedAfter < 3, qPrintable(QString("the first key frame after the request is frame %1 (asked at "
+                                                       "%2); %3 frames captured after the page took it came first")
+                                                   .arg(next)
+                                                   .arg(requestedAt)
+                                                   .arg(capturedAfter)));
     }
 };
 

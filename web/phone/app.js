@@ -130,7 +130,8 @@
     const caps = capabilities();
     send(P.jsonFrame(P.Format.Status, { ...battery, lens: state.facing === "environment" ? "back" : "front",
       controls: { mic: state.micOn && state.desktopMic, speaker: state.speakerOn, micPermission: true,
-                  torchAvailable: !!caps.torch, played: state.played, codec: state.codec } }, nowUs()));
+                  torchAvailable: !!caps.torch, played: state.played, codec: state.codec,
+                  keyRequestTakenUs: state.keyRequestTakenUs } }, nowUs()));
   }
 
   // ---- Desktop to phone ---------------------------------------------------------------------------
@@ -147,7 +148,11 @@
   }
 
   function applyControl(c) {
-    if (c.keyframe === true) state.forceKey = true;
+    if (c.keyframe === true) {
+      state.forceKey = true;
+      // Reported in STATUS: frames captured before this were encoded (or queued) already.
+      state.keyRequestTakenUs = nowUs();
+    }
     if (Array.isArray(c.codecs)) {
       const first = state.desktopCodecs === null;
       state.desktopCodecs = c.codecs.map(String);
