@@ -404,8 +404,9 @@ void ConnectionViewModel::onFrames(const FrameBatch& batch)
     const bool sideways = frame.rotation == 90 || frame.rotation == 270;
     const int w = int(sideways ? frame.height : frame.width);
     const int h = int(sideways ? frame.width : frame.height);
-    if (codec != m_streamCodec || w != m_frameWidth || h != m_frameHeight) {
+    if (codec != m_streamCodec || codec != m_sessionCodec || w != m_frameWidth || h != m_frameHeight) {
         m_streamCodec = codec;
+        m_sessionCodec = codec;
         m_frameWidth = w;
         m_frameHeight = h;
         emit statsChanged();
