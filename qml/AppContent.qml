@@ -1,7 +1,8 @@
 import QtQuick
 import Lumenor.Studio
 
-// Everything inside the window, bottom to top: the shell, the pairing launcher, the update overlay.
+// Everything inside the window, bottom to top: the shell, the pairing launcher, the update banner (a
+// small panel that leaves the rest in use) and the update overlay (only while an update is applied).
 // Only the topmost open layer takes input: the layers below are disabled, which also takes them out of
 // the Tab chain, so no keystroke reaches a control hidden under an overlay.
 Item {
@@ -28,6 +29,17 @@ Item {
             launcher.open = false
             shell.forceActiveFocus()
         }
+    }
+
+    UpdateBanner {
+        id: updateBanner
+        objectName: "updateBanner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Theme.s4
+        width: implicitWidth
+        height: implicitHeight
+        enabled: !updateScreen.busy
     }
 
     UpdateScreen {

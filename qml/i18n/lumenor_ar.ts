@@ -1816,4 +1816,19 @@
             <translation>قائمة التراخيص مفقودة: لم يُعثر على %1. أعد تثبيت %2 لاستعادتها.</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>لاحقًا</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>أعد التشغيل الآن</translation>
+        </message>
+    </context>
 </TS>

@@ -1816,4 +1816,19 @@
             <translation>Die Lizenzliste fehlt: %1 wurde nicht gefunden. Installieren Sie %2 neu, um sie wiederherzustellen.</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Jetzt neu starten</translation>
+        </message>
+    </context>
 </TS>

@@ -1816,4 +1816,19 @@
             <translation>La liste des licences est absente : %1 introuvable. Réinstallez %2 pour la rétablir.</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Redémarrer maintenant</translation>
+        </message>
+    </context>
 </TS>

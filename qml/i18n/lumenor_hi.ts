@@ -1816,4 +1816,19 @@
             <translation>लाइसेंस सूची गायब है: %1 नहीं मिला। इसे वापस लाने के लिए %2 फिर से इंस्टॉल करें।</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>रद्द करें</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>बाद में</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>अभी पुनः आरंभ करें</translation>
+        </message>
+    </context>
 </TS>

@@ -1816,4 +1816,19 @@
             <translation>Список лицензий отсутствует: файл %1 не найден. Переустановите %2, чтобы восстановить его.</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Перезапустить</translation>
+        </message>
+    </context>
 </TS>

@@ -1816,4 +1816,19 @@
             <translation>Lisans listesi eksik: %1 bulunamadı. Geri getirmek için %2 uygulamasını yeniden kurun.</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Sonra</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Şimdi yeniden başlat</translation>
+        </message>
+    </context>
 </TS>

@@ -1816,4 +1816,19 @@
             <translation>Список ліцензій відсутній: файл %1 не знайдено. Перевстановіть %2, щоб відновити його.</translation>
         </message>
     </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Пізніше</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Перезапустити</translation>
+        </message>
+    </context>
 </TS>

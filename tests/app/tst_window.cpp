@@ -1,6 +1,9 @@
 // The real window with the real controller, fed by two phone simulators, under Xvfb.
 
 #include "TestSupport.h"
+#include "UpdaterFixtures.h"
+#include "updater/InstallLayout.h"
+#include "updater/UpdateChecker.h"
 #include "viewmodels/AppController.h"
 #include "viewmodels/SettingsViewModel.h"
 
@@ -10,6 +13,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
@@ -89,6 +94,8 @@ private:
     int portA = 0, portB = 0, portC = 0;
     QString runSuffix;
     QString shotDir;
+    QTemporaryDir updateDir; // the test update server's certificate
+    uptest::TestCertificate updateCert;
 
     // Repeater delegates are not QObject children of their view, so the visual tree is searched too.
     static QQuickItem* findInTree(QQuickItem* root, const QString& name)
@@ -255,6 +262,10 @@ private slots:
                   QStringLiteral("--no-beacon"), QStringLiteral("--battery"), QStringLiteral("-1"),
                   QStringLiteral("--lens"), QStringLiteral("back"), QStringLiteral("--name"),
                   QStringLiteral("Sim Gamma") + runSuffix});
+
+        // The update client trusts the test update server's certificate (read once, when it is made).
+        QVERIFY2(updateCert.generate(updateDir.path()), "openssl could not make a test certificate");
+        qputenv("LUMENOR_TEST_UPDATE_CA", QFile::encodeName(updateCert.certPath));
 
         engine = new QQmlApplicationEngine;
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -821,6 +832,71 @@ private slots:
             }(),
             5000);
         QCOMPARE(connection()->property("deviceId").toString().isEmpty(), false);
+    }
+
+    // An update downloads in the background: a stalled archive shows a small banner with progress and
+    // Cancel, the live view and "Disconnect device" stay in use, and Cancel ends the download at once.
+    void updateDownloadLeavesTheWindowInUse()
+    {
+        uptest::ScriptedHttpsServer server(updateCert);
+        QVERIFY(server.listen());
+        const QByteArray archive(4000, 'z');
+        const QJsonObject entry{{QStringLiteral("url"), server.baseUrl() + QStringLiteral("/a.zip")},
+                                {QStringLiteral("sha256"), QString(64, QLatin1Char('0'))},
+                                {QStringLiteral("size"), double(archive.size())},
+                                {QStringLiteral("signature"), QString::fromLatin1(QByteArray(64, 's').toBase64())}};
+        const QByteArray manifest =
+            QJsonDocument(QJsonObject{
+                              {QStringLiteral("version"), QStringLiteral("9.9.9")},
+                              {QStringLiteral("platforms"), QJsonObject{{UpdateChecker::osArchKey(), entry}}},
+                          })
+                .toJson();
+        server.setHandler([&](const uptest::HttpRequest& r) {
+            if (r.path.endsWith("manifest.json"))
+                return uptest::HttpResponse{200, manifest};
+            uptest::HttpResponse slow{200, archive};
+            slow.dripMs = 60000; // the headers, then nothing: the stall the user cannot wait out
+            return slow;
+        });
+        UpdateChecker* checker = UpdateChecker::instance();
+        checker->setBaseUrl(server.baseUrl() + QStringLiteral("/lumenor"));
+        const QString root = lu::installRoot();
+        QDir().mkpath(root);
+        checker->setExecutablePath(lu::versionDir(root, QStringLiteral("1.2.1")) + QStringLiteral("/Lumenor"));
+        QVERIFY(checker->installable());
+        settings()->setProperty("autoUpdate", true);
+        setPage("liveview");
+        checker->checkNow();
+        QTRY_COMPARE_WITH_TIMEOUT(checker->state(), UpdateChecker::State::Downloading, 10000);
+        QQuickItem* banner = item("updateBanner");
+        QTRY_VERIFY(shown(banner));
+        QVERIFY(shown(item("updateProgress")));
+        QCOMPARE(text("updateBannerText"), QStringLiteral("Downloading 9.9.9…"));
+        QVERIFY2(!item("updateScreen")->isVisible(), "a download covers the window");
+        QVERIFY2(item("shell")->isEnabled(), "the window is out of use while an update downloads");
+        QVERIFY2(tabTo(item("disconnectButton")),
+                 qPrintable("Tab never reaches \"Disconnect device\" during a download; it stops at " +
+                            describe(focused())));
+        // The banner sits over the page, not over the live view's own controls.
+        const QRectF b = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        QQuickItem* disconnect = item("disconnectButton");
+        QVERIFY(!b.intersects(disconnect->mapRectToScene(QRectF(0, 0, disconnect->width(), disconnect->height()))));
+        for (const char* lang : {"en", "de", "ar", "zh"}) {
+            loadLanguage(QLatin1String(lang));
+            for (bool dark : {true, false}) {
+                settings()->setProperty("darkTheme", dark);
+                shot(QStringLiteral("update-%1-%2")
+                         .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(lang)));
+            }
+        }
+        loadLanguage(QString());
+        settings()->setProperty("darkTheme", true);
+        QQuickItem* cancel = item("updateCancelButton");
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          cancel->mapToScene({cancel->width() / 2, cancel->height() / 2}).toPoint());
+        QCOMPARE(checker->state(), UpdateChecker::State::UpdateAvailable);
+        QTRY_VERIFY(!banner->isVisible());
+        QVERIFY(connection()->property("connected").toBool());
     }
 
     // Live: the simulator's picture, telemetry badges, the zoom chip and the microphone row.
