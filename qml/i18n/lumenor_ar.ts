@@ -866,6 +866,22 @@
             <source>Connecting to %1…</source>
             <translation>جارٍ الاتصال بـ %1…</translation>
         </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» ليس عنوانًا — اكتب عنوانًا مثل 192.168.1.45 أو 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>هل تريد التبديل من %1 إلى %2؟</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>بدّل</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>أبقِ %1</translation>
+        </message>
     </context>
     <context>
         <name>SourcesPage</name>

@@ -866,6 +866,22 @@
             <source>Connecting to %1…</source>
             <translation>Verbinde mit %1…</translation>
         </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>„%1“ ist keine Adresse — geben Sie z. B. 192.168.1.45 oder 192.168.1.45:8080 ein</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>Von %1 zu %2 wechseln?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Wechseln</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>%1 behalten</translation>
+        </message>
     </context>
     <context>
         <name>SourcesPage</name>

@@ -866,6 +866,22 @@
             <source>Connecting to %1…</source>
             <translation>Conectando con %1…</translation>
         </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» no es una dirección: escribe una como 192.168.1.45 o 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>¿Cambiar de %1 a %2?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Cambiar</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>Mantener %1</translation>
+        </message>
     </context>
     <context>
         <name>SourcesPage</name>

@@ -866,6 +866,22 @@
             <source>Connecting to %1…</source>
             <translation>Connexion à %1…</translation>
         </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>« %1 » n'est pas une adresse — saisissez par exemple 192.168.1.45 ou 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>Passer de %1 à %2 ?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Changer</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>Garder %1</translation>
+        </message>
     </context>
     <context>
         <name>SourcesPage</name>

@@ -866,6 +866,22 @@
             <source>Connecting to %1…</source>
             <translation>%1 से कनेक्ट हो रहा है…</translation>
         </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1” पता नहीं है — 192.168.1.45 या 192.168.1.45:8080 जैसा पता लिखें</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>%1 से %2 पर स्विच करें?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>स्विच करें</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>%1 रखें</translation>
+        </message>
     </context>
     <context>
         <name>SourcesPage</name>

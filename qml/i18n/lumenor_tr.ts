@@ -866,6 +866,22 @@
             <source>Connecting to %1…</source>
             <translation>%1 adresine bağlanılıyor…</translation>
         </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1” bir adres değil — 192.168.1.45 veya 192.168.1.45:8080 gibi bir adres yazın</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>%1 yerine %2 kullanılsın mı?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Değiştir</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>%1 kalsın</translation>
+        </message>
     </context>
     <context>
         <name>SourcesPage</name>

@@ -866,6 +866,22 @@
             <source>Connecting to %1…</source>
             <translation>正在连接 %1…</translation>
         </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1”不是地址 — 请输入类似 192.168.1.45 或 192.168.1.45:8080 的地址</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>要从 %1 切换到 %2 吗？</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>切换</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>保留 %1</translation>
+        </message>
     </context>
     <context>
         <name>SourcesPage</name>

@@ -361,7 +361,9 @@ Rectangle {
                                     id: retryButton
                                     objectName: "retryNowButton"
                                     kind: "soft"
+                                    // Not after an error about the typed text: it would reach the previous phone.
                                     visible: !root.connecting && root.connection && root.connection.host !== ""
+                                             && root.connection.canRetry
                                     text: qsTr("Retry now")
                                     onClicked: AppController.retryNow()
                                 }

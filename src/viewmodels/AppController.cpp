@@ -1,5 +1,7 @@
 #include "viewmodels/AppController.h"
 
+#include "network/HostPort.h"
+
 #include "audio/AudioEncoder.h"
 #include "audio/AudioServerWatch.h"
 #include "audio/SystemAudioCapture.h"
@@ -7,6 +9,7 @@
 #include "base/Logger.h"
 #include "gpu/CudaBackend.h"
 #include "network/DeviceDiscovery.h"
+#include "network/HostPort.h"
 #include "network/StreamReceiver.h"
 #include "video/out/pipewire/PipeWireCamera.h"
 #include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
@@ -448,6 +451,12 @@ QString AppController::saveSnapshot()
 void AppController::connectToDevice(const QString& name, const QString& host, int port, const QString& deviceId)
 {
     m_lifecycle->connectToDevice(name, host, port, deviceId);
+}
+
+QString AppController::typedAddress(const QString& typed) const
+{
+    const lu::HostPort target = lu::parseHostPort(typed, m_settings->listenPort());
+    return target.valid ? lu::formatHostPort(target.host, target.port) : QString();
 }
 
 void AppController::connectManual(const QString& ip)

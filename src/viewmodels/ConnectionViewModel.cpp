@@ -92,6 +92,19 @@ const char* ConnectionViewModel::socketErrorReason(const QString& raw)
     return QT_TR_NOOP("network error");
 }
 
+bool ConnectionViewModel::isResolveFailure(const QString& raw)
+{
+    return qstrcmp(socketErrorReason(raw), QT_TR_NOOP("host not found")) == 0;
+}
+
+bool ConnectionViewModel::canRetry() const
+{
+    if (m_errorKind == ErrorKind::BadAddress)
+        return false;
+    // A lost phone's name that fails to resolve once may resolve again; a new one will not by itself.
+    return !(m_errorKind == ErrorKind::Connect && !m_lost && isResolveFailure(m_errorDetail));
+}
+
 QString ConnectionViewModel::errorText() const
 {
     switch (m_errorKind) {

@@ -772,6 +772,7 @@ private slots:
         QCOMPARE(
             text("statusTitle"),
             QStringLiteral("“10.0.0.1:99999” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080"));
+        QVERIFY2(!shown(item("retryNowButton")), "\"Retry now\" offered after an error about the typed text");
     }
 
     // A listener that accepts but never says HELLO is reported by name after the receive time-out.
@@ -897,6 +898,50 @@ private slots:
         QCOMPARE(checker->state(), UpdateChecker::State::UpdateAvailable);
         QTRY_VERIFY(!banner->isVisible());
         QVERIFY(connection()->property("connected").toBool());
+    }
+
+    // While a phone streams, the sidebar's address field never drops it unasked: text that is no address
+    // says why in place (spaces included, not silently removed), a real address asks first, and keeping
+    // the phone leaves everything as it was.
+    void sidebarAddressAsksBeforeSwitching()
+    {
+        setPage("liveview");
+        QVERIFY(waitConnected(true));
+        const QString phone = connection()->property("deviceName").toString();
+        QQuickItem* input = find("sidebarIpBox")->findChild<QQuickItem*>(QStringLiteral("ipInput"));
+        auto typeIn = [&](const QString& typed) {
+            input->setProperty("text", QString());
+            input->forceActiveFocus();
+            for (const QChar c : typed)
+                QTest::keyClick(window, c.toLatin1());
+            key(Qt::Key_Return);
+        };
+        for (const QString& bad :
+             {QStringLiteral("no such host.example"), QStringLiteral("[::1"), QStringLiteral("host:99999")}) {
+            typeIn(bad);
+            QCOMPARE(input->property("text").toString(), bad);
+            QTRY_COMPARE(
+                text("sidebarConnectState"),
+                QStringLiteral("“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080").arg(bad));
+            QVERIFY(shown(item("sidebarConnectState")));
+            QVERIFY2(connection()->property("connected").toBool(), qPrintable(bad + " dropped the streaming phone"));
+            QCOMPARE(connection()->property("deviceName").toString(), phone);
+        }
+        typeIn(QStringLiteral("127.0.0.1:%1").arg(portB));
+        QTRY_VERIFY(shown(item("sidebarSwitchAsk")));
+        QCOMPARE(text("sidebarSwitchText"),
+                 QStringLiteral("Switch from %1 to \u2066127.0.0.1:%2\u2069?").arg(phone).arg(portB));
+        QVERIFY2(focused() == item("sidebarSwitchButton"),
+                 qPrintable("the question has no focus: " + describe(focused())));
+        shot(QStringLiteral("sidebar-switch-dark-en"));
+        QVERIFY(connection()->property("connected").toBool());
+        QCOMPARE(connection()->property("deviceName").toString(), phone);
+        QVERIFY(tabTo(item("sidebarSwitchCancel")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(!item("sidebarSwitchAsk")->isVisible());
+        QVERIFY(connection()->property("connected").toBool());
+        QCOMPARE(connection()->property("deviceName").toString(), phone);
+        input->setProperty("text", QString());
     }
 
     // Live: the simulator's picture, telemetry badges, the zoom chip and the microphone row.

@@ -463,7 +463,8 @@ private slots:
         c->connectManual(QStringLiteral("  127.0.0.1 "));
         QVERIFY(phoneServer.waitForNewConnection(5000));
         phone = phoneServer.nextPendingConnection();
-        QCOMPARE(c->connectionModel()->deviceName(), QStringLiteral("Manual (127.0.0.1)"));
+        // Until its HELLO, the phone is named by the address typed, not by an internal label.
+        QCOMPARE(c->connectionModel()->deviceName(), QStringLiteral("127.0.0.1:%1").arg(phoneServer.serverPort()));
         QCOMPARE(c->connectionModel()->deviceId(), QString());
         sendHello(R"({"name":""})");
         dropPhone();
