@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>ثابت: يُنشر ميكروفون الهاتف بتردد 48 كيلوهرتز.</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>غير متاح بعد: يحدد تطبيق الهاتف معدل البت بنفسه، ولا يستطيع البث طلب معدل آخر.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>غير متاح بعد: يُفك ترميز الفيديو على المعالج المركزي؛ ولا يُستخدم محرك الفيديو في GPU.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>غير متاح بعد: لا تتغير الدقة إلا عندما تختارها أنت.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>غير متاح بعد: تُمرَّر الصورة كما يلتقطها الهاتف.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>تعذّر فتح متصفح الويب — زُر %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>غير متاح بعد: يُفك ترميز الفيديو على المعالج المركزي؛ ولا يُستخدم محرك الفيديو في GPU.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 غير متاح بعد: ترسل الهواتف MJPEG أو H.264.</translation>
         </message>
     </context>
     <context>

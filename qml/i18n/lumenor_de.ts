@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Fest: Das Smartphone-Mikrofon wird mit 48 kHz bereitgestellt.</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Noch nicht verfügbar: Die Smartphone-App wählt ihre Bitrate selbst, und der Stream kann keine andere anfordern.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Noch nicht verfügbar: Video wird auf der CPU dekodiert; keine GPU-Video-Engine wird verwendet.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Noch nicht verfügbar: Die Auflösung ändert sich nur, wenn Sie eine wählen.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Noch nicht verfügbar: Das Bild wird so weitergegeben, wie das Smartphone es aufnimmt.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>Es konnte kein Webbrowser geöffnet werden — besuchen Sie %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Noch nicht verfügbar: Video wird auf der CPU dekodiert; keine GPU-Video-Engine wird verwendet.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 ist noch nicht verfügbar: Smartphones senden MJPEG oder H.264.</translation>
         </message>
     </context>
     <context>

@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Fijo: el micrófono del teléfono se publica a 48 kHz.</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Aún no disponible: la app del teléfono fija su propia tasa de bits y la transmisión no puede pedir otra.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Aún no disponible: el vídeo se decodifica en la CPU; no se usa ningún motor de vídeo de la GPU.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Aún no disponible: la resolución solo cambia cuando eliges una.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Aún no disponible: la imagen se transmite tal como la toma el teléfono.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>No se pudo abrir ningún navegador: visita %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Aún no disponible: el vídeo se decodifica en la CPU; no se usa ningún motor de vídeo de la GPU.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 aún no está disponible: los teléfonos envían MJPEG o H.264.</translation>
         </message>
     </context>
     <context>

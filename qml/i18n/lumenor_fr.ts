@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Fixe : le micro du téléphone est publié à 48 kHz.</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Pas encore disponible : l'application du téléphone choisit son propre débit, et le flux ne peut pas en demander un autre.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Pas encore disponible : la vidéo est décodée par le processeur ; aucun moteur vidéo GPU n'est utilisé.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Pas encore disponible : la résolution ne change que lorsque vous en choisissez une.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Pas encore disponible : l'image est transmise telle que le téléphone la prend.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>Aucun navigateur n'a pu être ouvert — rendez-vous sur %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Pas encore disponible : la vidéo est décodée par le processeur ; aucun moteur vidéo GPU n'est utilisé.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 n'est pas encore disponible : les téléphones envoient du MJPEG ou du H.264.</translation>
         </message>
     </context>
     <context>

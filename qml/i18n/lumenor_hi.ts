@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>स्थिर: फ़ोन माइक्रोफ़ोन 48 kHz पर प्रकाशित होता है।</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>अभी उपलब्ध नहीं: फ़ोन ऐप अपना बिटरेट ख़ुद तय करता है, और स्ट्रीम कोई दूसरा नहीं माँग सकती।</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>अभी उपलब्ध नहीं: वीडियो CPU पर डिकोड होता है; कोई GPU वीडियो इंजन इस्तेमाल नहीं होता।</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>अभी उपलब्ध नहीं: रिज़ॉल्यूशन तभी बदलता है जब आप उसे चुनते हैं।</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>अभी उपलब्ध नहीं: तस्वीर वैसे ही आगे भेजी जाती है जैसे फ़ोन उसे लेता है।</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>कोई वेब ब्राउज़र नहीं खुल सका — %1 पर जाएँ</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>अभी उपलब्ध नहीं: वीडियो CPU पर डिकोड होता है; कोई GPU वीडियो इंजन इस्तेमाल नहीं होता।</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 अभी उपलब्ध नहीं है: फ़ोन MJPEG या H.264 भेजते हैं।</translation>
         </message>
     </context>
     <context>

@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Фиксировано: микрофон телефона публикуется с частотой 48 кГц.</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Пока недоступно: приложение на телефоне само задаёт битрейт, и поток не может запросить другой.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Пока недоступно: видео декодируется на процессоре; видеодвижок GPU не используется.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Пока недоступно: разрешение меняется, только когда вы его выбираете.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Пока недоступно: изображение передаётся таким, каким его снял телефон.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>Не удалось открыть браузер — посетите %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Пока недоступно: видео декодируется на процессоре; видеодвижок GPU не используется.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 пока недоступен: телефоны передают MJPEG или H.264.</translation>
         </message>
     </context>
     <context>

@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Sabit: telefon mikrofonu 48 kHz olarak yayımlanır.</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Henüz kullanılamıyor: telefon uygulaması bit hızını kendisi belirler ve akış başka bir değer isteyemez.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Henüz kullanılamıyor: video CPU'da çözülür; GPU video motoru kullanılmaz.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Henüz kullanılamıyor: çözünürlük yalnızca siz seçtiğinizde değişir.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Henüz kullanılamıyor: görüntü telefonun çektiği gibi aktarılır.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>Web tarayıcısı açılamadı — şu adresi ziyaret edin: %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Henüz kullanılamıyor: video CPU'da çözülür; GPU video motoru kullanılmaz.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 henüz kullanılamıyor: telefonlar MJPEG veya H.264 gönderir.</translation>
         </message>
     </context>
     <context>

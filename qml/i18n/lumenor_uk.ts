@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Фіксовано: мікрофон телефона публікується з частотою 48 кГц.</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Поки недоступно: застосунок на телефоні сам задає бітрейт, і потік не може попросити інший.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Поки недоступно: відео декодується на процесорі; відеорушій GPU не використовується.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Поки недоступно: роздільність змінюється, лише коли ви її обираєте.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Поки недоступно: зображення передається таким, яким його зняв телефон.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>Не вдалося відкрити браузер — відвідайте %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Поки недоступно: відео декодується на процесорі; відеорушій GPU не використовується.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 поки недоступний: телефони передають MJPEG або H.264.</translation>
         </message>
     </context>
     <context>

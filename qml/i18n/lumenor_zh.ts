@@ -428,6 +428,22 @@
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>固定：手机麦克风以 48 kHz 发布。</translation>
         </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>暂不可用：手机应用自行设定码率，视频流无法请求其他码率。</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>暂不可用：视频由 CPU 解码，不使用 GPU 视频引擎。</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>暂不可用：分辨率只在您选择时才会改变。</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>暂不可用：画面按手机拍摄的原样传递。</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -798,6 +814,14 @@
         <message>
             <source>No web browser could be opened — visit %1</source>
             <translation>无法打开网页浏览器 — 请访问 %1</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>暂不可用：视频由 CPU 解码，不使用 GPU 视频引擎。</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 暂不可用：手机发送的是 MJPEG 或 H.264。</translation>
         </message>
     </context>
     <context>

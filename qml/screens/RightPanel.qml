@@ -279,47 +279,57 @@ Rectangle {
 
             SectionHeader { text: qsTr("Optimization") }
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.")
                 title: qsTr("Adaptive bitrate")
                 description: qsTr("Clamps to network")
                 LuToggle {
-                    checked: root.settings ? root.settings.adaptiveBitrate : false
-                    onToggled: (v) => root.settings.adaptiveBitrate = v
+                    objectName: "adaptiveBitrateToggle"
+                    checked: false
                 }
             }
             Hairline {}
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: video is decoded on the CPU; no GPU video engine is used.")
                 title: qsTr("Hardware acceleration")
                 description: qsTr("GPU encode & decode")
                 LuToggle {
-                    checked: root.settings ? root.settings.hardwareAccel : false
-                    onToggled: (v) => root.settings.hardwareAccel = v
+                    objectName: "hardwareAccelToggle"
+                    checked: false
                 }
             }
             Hairline {}
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: the resolution changes only when you choose one.")
                 title: qsTr("Adaptive resolution")
                 description: qsTr("Drop res before frames")
                 LuToggle {
-                    checked: root.settings ? root.settings.adaptiveResolution : false
-                    onToggled: (v) => root.settings.adaptiveResolution = v
+                    objectName: "adaptiveResolutionToggle"
+                    checked: false
                 }
             }
             Hairline {}
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: the picture is passed on as the phone takes it.")
                 title: qsTr("Low-light boost")
                 description: qsTr("Brighten dim scenes")
                 LuToggle {
-                    checked: root.settings ? root.settings.lowLightBoost : false
-                    onToggled: (v) => root.settings.lowLightBoost = v
+                    objectName: "lowLightToggle"
+                    checked: false
                 }
             }
             Hairline {}
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: the picture is passed on as the phone takes it.")
                 title: qsTr("Noise reduction")
                 description: qsTr("Temporal denoise")
                 LuToggle {
-                    checked: root.settings ? root.settings.noiseReduction : false
-                    onToggled: (v) => root.settings.noiseReduction = v
+                    objectName: "noiseReductionToggle"
+                    checked: false
                 }
             }
             Hairline {}

@@ -181,10 +181,11 @@ Item {
                     icon: "gpu"
                     title: qsTr("Hardware acceleration")
                     description: qsTr("Use the GPU video engine (VA-API / NVENC)")
-                    tooltip: qsTr("GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.")
+                    // Nothing reads this setting yet: shown off and disabled, with the reason.
+                    unavailableReason: qsTr("Not available yet: video is decoded on the CPU; no GPU video engine is used.")
                     LuToggle {
-                        checked: root.settings ? root.settings.hardwareAccel : false
-                        onToggled: (v) => root.settings.hardwareAccel = v
+                        objectName: "hardwareAccelSettingToggle"
+                        checked: false
                     }
                 }
                 LuSettingRow {
@@ -203,6 +204,7 @@ Item {
                     icon: "protocol"
                     title: qsTr("Stream protocol")
                     description: qsTr("H.264 negotiates automatically when the phone supports it")
+                    tooltip: qsTr("H.265 is not available yet: phones send MJPEG or H.264.")
                     LuSeg {
                         objectName: "protocolSeg"
                         model: ["MJPEG", "H.264", "H.265"]

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -169,6 +170,16 @@ private:
         return QTest::qWaitFor([&] { return connection()->property("connected").toBool() == wanted; }, ms);
     }
     QString text(const char* name) { return find(name)->property("text").toString(); }
+    // The live switches of the Settings page under the overlays: a keystroke meant for an overlay must
+    // change none of them.
+    QVariantList settingSwitches()
+    {
+        QVariantList v;
+        for (const char* key : {"gpuProcessing", "autoUpdate", "autoDiscovery", "restrictSubnet", "compactSidebar",
+                                "launchAtLogin", "telemetryOverlay", "localPlayback", "mirrorImage"})
+            v << settings()->property(key);
+        return v;
+    }
     QQuickItem* focused() { return window->activeFocusItem(); }
     static QString describe(QQuickItem* i)
     {
@@ -329,7 +340,7 @@ private slots:
     void pairingScreenKeepsTheKeyboard()
     {
         QQuickItem* launcher = item("launcher");
-        const bool accel = settings()->property("hardwareAccel").toBool();
+        const QVariantList switches = settingSwitches();
         QSet<QQuickItem*> visited;
         for (int i = 0; i < 40; ++i) {
             key(Qt::Key_Tab);
@@ -344,7 +355,7 @@ private slots:
                  "Tab does not reach the pairing screen's own buttons");
         key(Qt::Key_Backtab);
         QVERIFY(launcher->isAncestorOf(focused()));
-        QCOMPARE(settings()->property("hardwareAccel").toBool(), accel);
+        QCOMPARE(settingSwitches(), switches);
     }
 
     // The default violet is swapped for a darker one on the light background, in any letter case.
@@ -944,6 +955,66 @@ private slots:
         input->setProperty("text", QString());
     }
 
+    // Switches that nothing reads are shown off and disabled, and hovering the switch itself (not only
+    // its (i)) shows why.
+    void deadSwitchesSayWhy_data()
+    {
+        QTest::addColumn<QString>("toggle");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("adaptive bitrate") << "adaptiveBitrateToggle"
+                                          << "liveview";
+        QTest::newRow("hardware acceleration") << "hardwareAccelToggle"
+                                               << "liveview";
+        QTest::newRow("adaptive resolution") << "adaptiveResolutionToggle"
+                                             << "liveview";
+        QTest::newRow("low-light boost") << "lowLightToggle"
+                                         << "liveview";
+        QTest::newRow("noise reduction") << "noiseReductionToggle"
+                                         << "liveview";
+        QTest::newRow("hardware acceleration in Settings") << "hardwareAccelSettingToggle"
+                                                           << "settings";
+    }
+    void deadSwitchesSayWhy()
+    {
+        QFETCH(QString, toggle);
+        QFETCH(QString, page);
+        QVERIFY(waitConnected(true));
+        setPage(page.toLatin1().constData());
+        QQuickItem* t = item(toggle.toLatin1().constData());
+        QVERIFY(t);
+        QVERIFY2(!t->isEnabled(), "a switch that changes nothing can be switched");
+        QCOMPARE(t->property("checked").toBool(), false);
+        // Its row holds the reason; hovering the switch opens the row's bubble.
+        QQuickItem* row = t;
+        while (row && row->property("unavailableReason").toString().isEmpty())
+            row = row->parentItem();
+        QVERIFY2(row, "the switch's row gives no reason");
+        QVERIFY(row->property("unavailableReason").toString().startsWith(QStringLiteral("Not available yet: ")));
+        QQuickItem* tip = nullptr;
+        std::function<void(QQuickItem*)> findTip = [&](QQuickItem* i) {
+            if (!tip && i->property("forceOpen").isValid())
+                tip = i;
+            for (QQuickItem* c : i->childItems())
+                findTip(c);
+        };
+        findTip(row);
+        QVERIFY(tip);
+        // Scroll the row into view first: the right panel and Settings scroll.
+        QQuickItem* flick = t;
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        if (flick) {
+            const QPointF at = t->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            flick->setProperty("contentY", std::max(0.0, at.y() - flick->height() / 2));
+        }
+        QTest::mouseMove(window, QPoint(0, 0));
+        QTRY_VERIFY(!tip->property("forceOpen").toBool());
+        QTest::mouseMove(window, t->mapToScene({t->width() / 2, t->height() / 2}).toPoint());
+        QTRY_VERIFY2(tip->property("forceOpen").toBool(), "hovering the disabled switch does not show why");
+        QTest::mouseMove(window, QPoint(0, 0));
+        setPage("liveview");
+    }
+
     // Live: the simulator's picture, telemetry badges, the zoom chip and the microphone row.
     void liveViewWhileStreaming()
     {
@@ -1027,7 +1098,7 @@ private slots:
 
         // The original trap: Tab and Space on this screen must not reach the settings underneath.
         find("launcherIpBox")->setProperty("text", QString());
-        const bool accel = settings()->property("hardwareAccel").toBool();
+        const QVariantList switches = settingSwitches();
         for (int i = 0; i < 30; ++i) {
             key(Qt::Key_Tab);
             QVERIFY2(focused() == item("launcher") || item("launcher")->isAncestorOf(focused()),
@@ -1036,7 +1107,7 @@ private slots:
             if (focused() == launcherGo() || focused() == item("launcher"))
                 key(Qt::Key_Space);
         }
-        QCOMPARE(settings()->property("hardwareAccel").toBool(), accel);
+        QCOMPARE(settingSwitches(), switches);
 
         for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)}) {
             resizeWindow(size.width(), size.height());
@@ -1103,7 +1174,7 @@ private slots:
         const QSize sizes[] = {{1080, 640}, {1920, 1080}};
         for (const QSize& size : sizes) {
             resizeWindow(size.width(), size.height());
-            for (const char* lang : {"en", "de", "ar"}) {
+            for (const char* lang : {"en", "de", "ar", "zh"}) {
                 loadLanguage(QLatin1String(lang));
                 settings()->setProperty("language", QLatin1String(lang));
                 for (bool dark : {true, false}) {
@@ -1144,6 +1215,48 @@ private slots:
         loadLanguage(QString());
         settings()->setProperty("language", QString());
         settings()->setProperty("darkTheme", true);
+        resizeWindow(1440, 900);
+        setPage("liveview");
+    }
+
+    // Every Settings row keeps its title whole and its description readable at the smallest window in
+    // all ten languages: a wide control goes below the text instead of squeezing it.
+    void settingsRowsReadAtMinimumSize()
+    {
+        resizeWindow(1080, 640);
+        setPage("settings");
+        QQuickItem* pageItem = item("settingsPage");
+        for (const char* lang : {"zh", "ru", "uk", "tr", "ar", "de", "fr", "en", "es", "hi"}) {
+            loadLanguage(QLatin1String(lang));
+            QTest::qWait(50);
+            QList<QQuickItem*> rows;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
+                if (i->property("stacked").isValid() && i->isVisible())
+                    rows << i;
+                for (QQuickItem* c : i->childItems())
+                    collect(c);
+            };
+            collect(pageItem);
+            QVERIFY(rows.size() > 20);
+            for (QQuickItem* row : rows) {
+                const QString title = row->property("title").toString();
+                const QString description = row->property("description").toString();
+                QQuickItem* t = shownText(row, title);
+                QVERIFY(t);
+                QVERIFY2(!t->property("truncated").toBool(),
+                         qPrintable(QStringLiteral("\"%1\" is cut in %2 at 1080×640").arg(title, QLatin1String(lang))));
+                if (description.isEmpty())
+                    continue;
+                QQuickItem* d = shownText(row, description);
+                QVERIFY(d);
+                QVERIFY2(d->width() >= 200,
+                         qPrintable(QStringLiteral("the description of \"%1\" gets %2 px in %3 at 1080×640")
+                                        .arg(title)
+                                        .arg(d->width())
+                                        .arg(QLatin1String(lang))));
+            }
+        }
+        loadLanguage(QString());
         resizeWindow(1440, 900);
         setPage("liveview");
     }
