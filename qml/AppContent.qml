@@ -9,13 +9,18 @@ Item {
     id: root
     readonly property var connection: AppController.connection
     property bool wasConnected: false
+    // The user opened the pairing screen to add a phone: once it connects, show its picture.
+    property bool pairingAsked: false
 
     AppShell {
         id: shell
         objectName: "shell"
         anchors.fill: parent
         enabled: !launcher.open && !updateScreen.busy
-        onOpenLauncher: launcher.open = true
+        onOpenLauncher: {
+            root.pairingAsked = true
+            launcher.open = true
+        }
     }
 
     Launcher {
@@ -25,6 +30,7 @@ Item {
         enabled: !updateScreen.busy
         // Settings (language, port, discovery) are reachable without a phone; the sidebar leads back.
         onOpenSettings: {
+            root.pairingAsked = false
             shell.page = "settings"
             launcher.open = false
             shell.forceActiveFocus()
@@ -56,7 +62,8 @@ Item {
             if (root.connection.connected) {
                 root.wasConnected = true
                 launcher.open = false
-                shell.page = AppController.activePage
+                shell.page = root.pairingAsked ? "liveview" : AppController.activePage
+                root.pairingAsked = false
             } else if (root.connection.state === ConnectionViewModel.Disconnected && root.wasConnected) {
                 // A drop or a disconnect shows the pairing screen; a failed attempt made from the shell
                 // leaves the user where they are.

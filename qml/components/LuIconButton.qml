@@ -14,9 +14,10 @@ Rectangle {
     width: 38
     height: 38
     radius: width / 2
-    color: off ? Theme.signalSoft : (hovered ? Theme.alpha(Theme.fg1, 0.10) : Theme.alpha(Theme.fg1, 0.04))
+    // On the video's glass in both themes.
+    color: off ? Theme.alpha(Theme.videoError, 0.14) : (hovered ? Theme.alpha(Theme.videoFg1, 0.12) : Theme.alpha(Theme.videoFg1, 0.05))
     border.width: 1
-    border.color: off ? Theme.alpha(Theme.statusError, 0.45) : Theme.glassBorder
+    border.color: off ? Theme.alpha(Theme.videoError, 0.45) : Theme.videoGlassBorder
     opacity: enabled ? 1 : 0.45
 
     activeFocusOnTab: true
@@ -34,7 +35,7 @@ Rectangle {
         width: 18
         height: 18
         name: root.icon
-        color: root.off ? Theme.statusError : Theme.fg1
+        color: root.off ? Theme.videoError : Theme.videoFg1
     }
 
     LuFocusRing {}

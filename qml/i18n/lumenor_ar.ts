@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>مستوى صوت التشغيل</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>غير متاحة</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>متوقفة</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>قيد القراءة · العملاء: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>منشورة · لا يقرؤها أي برنامج بعد</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>منشورة على %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>متصل</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 غير متاح بعد: ترسل الهواتف MJPEG أو H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>الاستماع إلى الهواتف التي تعلن عن نفسها على هذه الشبكة</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>جارٍ الفحص…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>سليم</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>تنبيه</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>فشل</translation>
         </message>
     </context>
     <context>

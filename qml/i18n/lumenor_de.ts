@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>Wiedergabelautstärke</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Wird gelesen · Clients: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Veröffentlicht · noch liest sie niemand</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Veröffentlicht auf %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>VERBUNDEN</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 ist noch nicht verfügbar: Smartphones senden MJPEG oder H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Auf Smartphones hören, die sich in diesem Netz melden</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>Wird geprüft…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>Fehler</translation>
         </message>
     </context>
     <context>

@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Not available</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Being read · clients: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Published · nothing reads it yet</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Published on %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>CONNECTED</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 is not available yet: phones send MJPEG or H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Listen for phones that announce themselves on this network</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>warn</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>fail</translation>
         </message>
     </context>
     <context>

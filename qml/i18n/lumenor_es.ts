@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>Volumen de reproducción</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>No disponible</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desactivada</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>En uso · clientes: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Publicada · nada la lee todavía</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Publicada en %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>CONECTADO</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 aún no está disponible: los teléfonos envían MJPEG o H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Escuchar los teléfonos que se anuncian en esta red</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>Comprobando…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>aviso</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>fallo</translation>
         </message>
     </context>
     <context>

@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>Volume de lecture</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Indisponible</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivée</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>En lecture · clients : %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Publiée · rien ne la lit encore</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Publiée sur %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>CONNECTÉ</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 n'est pas encore disponible : les téléphones envoient du MJPEG ou du H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Écouter les téléphones qui s'annoncent sur ce réseau</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>Vérification…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>alerte</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>échec</translation>
         </message>
     </context>
     <context>

@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>प्लेबैक वॉल्यूम</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>उपलब्ध नहीं</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>बंद</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>पढ़ा जा रहा है · क्लाइंट: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>प्रकाशित · अभी कोई इसे नहीं पढ़ रहा</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>%1 पर प्रकाशित</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>कनेक्टेड</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 अभी उपलब्ध नहीं है: फ़ोन MJPEG या H.264 भेजते हैं।</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>इस नेटवर्क पर ख़ुद की घोषणा करने वाले फ़ोन सुनें</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>जाँच हो रही है…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ठीक</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>चेतावनी</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>विफल</translation>
         </message>
     </context>
     <context>

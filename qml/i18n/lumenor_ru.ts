@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>Громкость воспроизведения</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Недоступна</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выключена</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Используется · клиентов: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Опубликована · пока никто не читает</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Опубликована на %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>ПОДКЛЮЧЕНО</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 пока недоступен: телефоны передают MJPEG или H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Слушать телефоны, которые объявляют о себе в этой сети</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>Проверка…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ок</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>внимание</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>сбой</translation>
         </message>
     </context>
     <context>

@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>Çalma sesi</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Kullanılamıyor</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Kapalı</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Okunuyor · istemci: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Yayında · henüz okuyan yok</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>%1 üzerinde yayında</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>BAĞLI</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 henüz kullanılamıyor: telefonlar MJPEG veya H.264 gönderir.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Bu ağda kendini duyuran telefonları dinle</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>Denetleniyor…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>tamam</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>uyarı</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>hata</translation>
         </message>
     </context>
     <context>

@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>Гучність відтворення</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Недоступна</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Вимкнена</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Використовується · клієнтів: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Опублікована · поки ніхто не читає</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Опублікована на %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>ПІДКЛЮЧЕНО</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 поки недоступний: телефони передають MJPEG або H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Слухати телефони, що оголошують себе в цій мережі</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>Перевірка…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ок</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>увага</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>збій</translation>
         </message>
     </context>
     <context>

@@ -186,6 +186,30 @@
             <source>Playback volume</source>
             <translation>播放音量</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>不可用</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>已关闭</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>正在被读取 · 客户端：%1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>已发布 · 尚无程序读取</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>已发布于 %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>已连接</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -822,6 +846,10 @@
         <message>
             <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
             <translation>H.265 暂不可用：手机发送的是 MJPEG 或 H.264。</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>监听在此网络上自我宣告的手机</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,18 @@
         <message>
             <source>Checking…</source>
             <translation>正在检查…</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>失败</translation>
         </message>
     </context>
     <context>

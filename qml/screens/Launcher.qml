@@ -200,13 +200,15 @@ Rectangle {
                                 width: 30
                                 height: 30
                                 radius: 15
-                                color: Theme.irisSoft
+                                objectName: "stepCircle" + step.index
+                                color: Theme.stepFill
                                 border.width: 1
                                 border.color: Theme.alpha(Theme.iris, 0.35)
                                 Text {
+                                    objectName: "stepDigit"
                                     anchors.centerIn: parent
                                     text: step.index + 1
-                                    color: Theme.irisText
+                                    color: Theme.stepText
                                     font.family: Theme.fontMono
                                     font.pixelSize: Theme.textSm
                                     font.weight: Font.Medium

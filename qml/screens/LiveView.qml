@@ -54,10 +54,11 @@ Item {
         }
     }
 
+    // Chips and the control bar over the picture: the video's glass and text, alike in both themes.
     component Glass: Rectangle {
-        color: Theme.glassBg
+        color: Theme.videoGlassBg
         border.width: 1
-        border.color: Theme.glassBorder
+        border.color: Theme.videoGlassBorder
     }
 
     Rectangle {
@@ -206,6 +207,7 @@ Item {
 
             Glass {
                 id: liveChip
+                objectName: "liveChip"
                 anchors.left: parent.left
                 anchors.top: parent.top
                 height: 30
@@ -220,14 +222,16 @@ Item {
                         width: 7
                         height: 7
                         radius: 3.5
-                        color: Theme.statusLive
-                        opacity: 0.35 + 0.65 * livePulse.value
-                        LuPulse { id: livePulse; running: overlays.visible; period: 1600 }
+                        // Green and pulsing only while a picture arrives; connected without one, grey.
+                        color: frame.hasFrame ? Theme.videoLive : Theme.videoFg2
+                        opacity: frame.hasFrame ? 0.35 + 0.65 * livePulse.value : 1
+                        LuPulse { id: livePulse; running: overlays.visible && frame.hasFrame; period: 1600 }
                     }
                     Text {
+                        objectName: "liveText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("LIVE")
-                        color: Theme.fg1
+                        text: frame.hasFrame ? qsTr("LIVE") : qsTr("CONNECTED")
+                        color: Theme.videoFg1
                         font.family: Theme.fontMono
                         font.pixelSize: Theme.textXs
                         font.weight: Font.Medium
@@ -237,7 +241,7 @@ Item {
                         objectName: "uptime"
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.connection ? root.connection.uptimeText : ""
-                        color: Theme.fg2
+                        color: Theme.videoFg2
                         font.family: Theme.fontMono
                         font.pixelSize: Theme.textXs
                     }
@@ -253,7 +257,7 @@ Item {
                 height: 30
                 width: zoomText.implicitWidth + 26
                 radius: height / 2
-                border.color: zoomMouse.containsMouse ? Theme.alpha(Theme.iris, 0.6) : Theme.glassBorder
+                border.color: zoomMouse.containsMouse ? Theme.alpha(Theme.iris, 0.6) : Theme.videoGlassBorder
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Reset zoom")
@@ -267,7 +271,7 @@ Item {
                     objectName: "zoomText"
                     anchors.centerIn: parent
                     text: "×" + (root.camera ? root.camera.zoom.toFixed(1) : "1.0")
-                    color: Theme.fg1
+                    color: Theme.videoFg1
                     font.family: Theme.fontMono
                     font.pixelSize: Theme.textSm
                     font.weight: Font.Medium
@@ -303,13 +307,13 @@ Item {
                             : batteryChip.level < 0 ? "battery"
                             : batteryChip.level >= 60 ? "battery-full"
                             : batteryChip.level >= 20 ? "battery-mid" : "battery-low"
-                        color: batteryChip.low ? Theme.statusError : Theme.fg1
+                        color: batteryChip.low ? Theme.videoError : Theme.videoFg1
                     }
                     Text {
                         objectName: "batteryText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: batteryChip.level >= 0 ? batteryChip.level + "%" : "—"
-                        color: batteryChip.low ? Theme.statusError : Theme.fg1
+                        color: batteryChip.low ? Theme.videoError : Theme.videoFg1
                         font.family: Theme.fontMono
                         font.pixelSize: Theme.textXs
                     }
@@ -319,7 +323,8 @@ Item {
             Row {
                 id: badges
                 objectName: "telemetryBadges"
-                visible: root.settings ? root.settings.telemetryOverlay : false
+                // No picture, nothing to measure: the badges wait for the first frame.
+                visible: (root.settings ? root.settings.telemetryOverlay : false) && frame.hasFrame
                 anchors.left: parent.left
                 anchors.bottom: bottomBar.top
                 anchors.bottomMargin: 12
@@ -366,7 +371,7 @@ Item {
                     width: Math.min(implicitWidth, toast.width - 24)
                     elide: Text.ElideRight
                     text: toast.ok ? qsTr("Snapshot saved to Pictures/Lumenor") : qsTr("Couldn't save snapshot")
-                    color: toast.ok ? Theme.fg1 : Theme.statusError
+                    color: toast.ok ? Theme.videoFg1 : Theme.videoError
                     font.family: Theme.fontSans
                     font.pixelSize: Theme.textSm
                 }
@@ -392,19 +397,22 @@ Item {
                 visible: root.virtualCam !== null && !root.virtualCam.available && problem !== ""
                 anchors.right: bottomBar.right
                 anchors.bottom: bottomBar.top
-                anchors.bottomMargin: 12
+                // Beside the telemetry badges where there is room, above them where there is not.
+                readonly property bool crowded: badges.visible && width + 12 + badges.width > bottomBar.width
+                anchors.bottomMargin: crowded ? 12 + badges.height + 8 : 12
                 width: Math.min(problemText.implicitWidth + 32, bottomBar.width)
                 height: 34
                 radius: height / 2
                 Text {
                     id: problemText
+                    objectName: "camProblemText"
                     anchors.verticalCenter: parent.verticalCenter
                     x: 16
                     width: parent.width - 32
                     text: parent.problem
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: Theme.statusWarn
+                    color: Theme.videoWarn
                     font.family: Theme.fontSans
                     font.pixelSize: Theme.textSm
                 }
@@ -444,16 +452,20 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 1
                         height: 24
-                        color: Theme.glassBorder
+                        color: Theme.videoGlassBorder
                     }
+                    // The slider names itself; on a narrow bar its icon gives its room to the camera's label.
                     LuIcon {
                         anchors.verticalCenter: parent.verticalCenter
+                        visible: bottomBar.width >= 600
                         name: "volume"
-                        color: Theme.fg2
+                        color: Theme.videoFg2
                     }
                     LuSlider {
                         objectName: "volumeSlider"
                         name: qsTr("Playback volume")
+                        // Shorter on a narrow bar, so that the camera's label stays whole.
+                        width: bottomBar.width >= 600 ? implicitWidth : 70
                         anchors.verticalCenter: parent.verticalCenter
                         value: root.volume
                         onMoved: (v) => root.volume = v
@@ -473,17 +485,38 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 12
-                        Text {
-                            objectName: "virtualCamLabel"
+                        Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(0, Math.min(implicitWidth, rightControls.width - 12 - virtualCamToggle.width))
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignLeft
-                            text: qsTr("Virtual Camera")
-                            color: Theme.fg1
-                            font.family: Theme.fontSans
-                            font.pixelSize: Theme.textSm
-                            font.weight: Font.Medium
+                            readonly property real room: Math.max(0, rightControls.width - 12 - virtualCamToggle.width)
+                            Text {
+                                objectName: "virtualCamLabel"
+                                anchors.right: parent.right
+                                width: Math.min(Math.ceil(implicitWidth), parent.room)
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignRight
+                                text: qsTr("Virtual Camera")
+                                color: Theme.videoFg1
+                                font.family: Theme.fontSans
+                                font.pixelSize: Theme.textSm
+                                font.weight: Font.Medium
+                            }
+                            // Whether the camera is published and whether anything reads it.
+                            Text {
+                                objectName: "virtualCamState"
+                                anchors.right: parent.right
+                                width: Math.min(implicitWidth, parent.room)
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignRight
+                                readonly property var cam: root.virtualCam
+                                text: !cam || !cam.available ? qsTr("Not available")
+                                    : !cam.enabled ? qsTr("Off")
+                                    : cam.pipeWireAvailable && cam.consumers > 0 ? qsTr("Being read · clients: %1").arg(cam.consumers)
+                                    : cam.pipeWireAvailable ? qsTr("Published · nothing reads it yet")
+                                    : qsTr("Published on %1").arg("\u2066" + cam.devicePath + "\u2069")
+                                color: Theme.videoFg2
+                                font.family: Theme.fontSans
+                                font.pixelSize: Theme.textXs
+                            }
                         }
                         LuToggle {
                             id: virtualCamToggle

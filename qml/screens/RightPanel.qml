@@ -86,9 +86,11 @@ Rectangle {
                 value: root.connected ? "TCP · " + (root.connection.streamCodecText !== "" ? root.connection.streamCodecText : "—") : "—"
             }
             LuStatRow {
+                objectName: "addressRow"
                 icon: "address"
                 label: qsTr("Address")
-                value: root.connected && root.connection.host !== "" ? root.connection.host + " : " + root.connection.port : "—"
+                // The form the user can type back in: "192.168.1.45:8080", "[::1]:8092".
+                value: root.connected && root.connection.host !== "" ? "\u2066" + root.connection.address + "\u2069" : "—"
             }
             LuStatRow {
                 icon: "signal-graph"

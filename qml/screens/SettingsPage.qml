@@ -192,7 +192,11 @@ Item {
                     objectName: "gpuRow"
                     icon: "renderer"
                     title: qsTr("GPU processing")
-                    description: AppController.gpuBackend !== "" ? qsTr("Active: %1").arg(AppController.gpuBackend)
+                    // The backend's name carries an untranslated note; it is translated here, where the language is known.
+                    description: AppController.gpuBackend !== ""
+                                 ? qsTr("Active: %1").arg(AppController.gpuBackend.replace(
+                                       "software (no GPU found)",
+                                       qsTranslate("VulkanComputeBackend", "software (no GPU found)")))
                                                                : qsTr("Frame processing & filters")
                     tooltip: qsTr("GPU-accelerated frame processing & filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.")
                     LuToggle {
@@ -285,7 +289,7 @@ Item {
                     showDivider: false
                     icon: "search"
                     title: qsTr("Automatic discovery")
-                    description: qsTr("Announce this computer to nearby phones")
+                    description: qsTr("Listen for phones that announce themselves on this network")
                     LuToggle {
                         checked: root.settings ? root.settings.autoDiscovery : false
                         onToggled: (v) => root.settings.autoDiscovery = v

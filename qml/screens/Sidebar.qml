@@ -272,16 +272,18 @@ Rectangle {
                         }
                         Rectangle {
                             id: liveTag
+                            objectName: "liveTag"
                             anchors.verticalCenter: parent.verticalCenter
                             width: liveText.implicitWidth + 10
                             height: 16
                             radius: 4
-                            color: Theme.alpha(Theme.statusLive, 0.16)
+                            color: Theme.liveTagFill
                             Text {
                                 id: liveText
+                                objectName: "liveTagText"
                                 anchors.centerIn: parent
                                 text: qsTr("LIVE")
-                                color: Theme.statusLive
+                                color: Theme.liveTagText
                                 font.family: Theme.fontMono
                                 font.pixelSize: 9
                                 font.weight: Font.Medium

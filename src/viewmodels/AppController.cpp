@@ -148,7 +148,8 @@ void AppController::init()
     });
     connect(m_gpuProbe, &GpuProbe::backendChanged, this, &AppController::gpuBackendChanged);
 
-    const QString cuda = CudaBackend::runtimeVersionString();
+    // The runtime is linked in every build; it is worth naming only where there is a device to run on.
+    const QString cuda = CudaBackend::nvidiaDevicePresent() ? CudaBackend::runtimeVersionString() : QString();
     if (!cuda.isEmpty())
         m_cudaVersion = QStringLiteral("CUDA ") + cuda;
 

@@ -72,6 +72,15 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// `top` (with its alpha) laid over the opaque `bottom`, as the scene graph blends them.
+QColor over(const QColor& top, const QColor& bottom)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
 // What a screen reader reads for an item: the name given through the Accessible attached type.
 QString accessibleName(QObject* o)
 {
@@ -333,6 +342,31 @@ private slots:
         loadLanguage(QString());
         settings()->setProperty("darkTheme", true);
         resizeWindow(1440, 900);
+    }
+
+    // Text on tinted surfaces, measured against the surface it is drawn on (tints composed over what
+    // lies beneath), for both themes and four accents: the steps' digits on their circles, and (while
+    // connected, below) the sidebar's LIVE tag and the chips over the video.
+    void tintedTextContrast_data() { textContrastReachesAA_data(); }
+    void tintedTextContrast()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, accent);
+        const auto restore = qScopeGuard([this] {
+            settings()->setProperty("darkTheme", true);
+            settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
+        });
+        settings()->setProperty("darkTheme", dark);
+        settings()->setProperty("accentColor", accent);
+        QVERIFY(shown(item("launcher")));
+        const QColor page = item("launcher")->property("color").value<QColor>();
+        QQuickItem* circle = item("stepCircle0");
+        QVERIFY(circle);
+        const QColor fill = over(circle->property("color").value<QColor>(), page);
+        const QColor digit = findInTree(circle, QStringLiteral("stepDigit"))->property("color").value<QColor>();
+        QVERIFY2(contrast(digit, fill) >= 4.5, qPrintable(QStringLiteral("step digit %1 on its circle %2 measures %3:1")
+                                                              .arg(digit.name(), fill.name())
+                                                              .arg(contrast(digit, fill), 0, 'f', 2)));
     }
 
     // The pairing screen holds the keyboard: Tab cycles through its own controls only, and Space on
@@ -719,6 +753,32 @@ private slots:
         loadLanguage(QString());
     }
 
+    // "Pair a device" from Settings, then a phone connects: the window shows its picture, not Settings.
+    void pairingFromSettingsEndsOnLiveView()
+    {
+        if (connection()->property("connected").toBool()) {
+            QMetaObject::invokeMethod(controller, "disconnectDevice");
+            QVERIFY(waitConnected(false));
+        }
+        item("launcher")->setProperty("open", false);
+        QVERIFY(launcherOpen(false));
+        setPage("settings");
+        QQuickItem* pair = item("navPair");
+        QTRY_VERIFY(shown(pair));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          pair->mapToScene({pair->width() / 2, pair->height() / 2}).toPoint());
+        QVERIFY(launcherOpen(true));
+        QMetaObject::invokeMethod(controller, "connectToDevice", Q_ARG(QString, QStringLiteral("Sim Beta") + runSuffix),
+                                  Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, portB),
+                                  Q_ARG(QString, QString()));
+        QVERIFY2(waitConnected(true), "no connection to the second simulator");
+        QVERIFY(launcherOpen(false));
+        QCOMPARE(item("shell")->property("page").toString(), QStringLiteral("liveview"));
+        QMetaObject::invokeMethod(controller, "disconnectDevice");
+        QVERIFY(waitConnected(false));
+        QVERIFY(launcherOpen(true));
+    }
+
     // Typed addresses go through the one parser: a bracketed IPv6 address with a port reaches the phone
     // there. That phone sends no video: the viewfinder says so; its unknown battery and codec read "—",
     // and its lens is named in the window's language.
@@ -744,6 +804,12 @@ private slots:
                  QStringLiteral("TCP · —"));
         QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(),
                  QStringLiteral("Back"));
+        // Connected without a picture: no green LIVE, no empty telemetry chips; the address in the form
+        // that can be typed back in.
+        QCOMPARE(text("liveText"), QStringLiteral("CONNECTED"));
+        QVERIFY2(!item("telemetryBadges")->isVisible(), "four empty chips while no picture arrives");
+        QCOMPARE(findInTree(item("addressRow"), QStringLiteral("value"))->property("text").toString(),
+                 QStringLiteral("\u2066[::1]:%1\u2069").arg(portC));
         loadLanguage(QStringLiteral("de"));
         QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(),
                  QStringLiteral("Rückkamera"));
@@ -1015,6 +1081,57 @@ private slots:
         setPage("liveview");
     }
 
+    // Connected: the sidebar's LIVE tag on its tinted card, and the chips over the video, whose picture
+    // may be anything from black to white, reach 4.5:1 in both themes with every accent.
+    void connectedTextContrast_data() { textContrastReachesAA_data(); }
+    void connectedTextContrast()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, accent);
+        QVERIFY(waitConnected(true));
+        setPage("liveview");
+        const auto restore = qScopeGuard([this] {
+            settings()->setProperty("darkTheme", true);
+            settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
+        });
+        settings()->setProperty("darkTheme", dark);
+        settings()->setProperty("accentColor", accent);
+        auto colour = [&](QQuickItem* i) { return i->property("color").value<QColor>(); };
+        QQuickItem* tag = item("liveTag");
+        const QColor sidebar = colour(item("sidebar"));
+        const QColor card = over(colour(item("connectedCard")), sidebar);
+        const QColor tagBg = over(colour(tag), card);
+        const QColor tagText = colour(item("liveTagText"));
+        QVERIFY2(contrast(tagText, tagBg) >= 4.5, qPrintable(QStringLiteral("the LIVE tag %1 on %2 measures %3:1")
+                                                                 .arg(tagText.name(), tagBg.name())
+                                                                 .arg(contrast(tagText, tagBg), 0, 'f', 2)));
+        QQuickItem* chip = item("liveChip");
+        for (const QColor& picture : {QColor(Qt::black), QColor(Qt::white), QColor(128, 128, 128)}) {
+            const QColor glass = over(colour(chip), picture);
+            for (const char* name : {"uptime", "liveText"}) {
+                const QColor fg = colour(item(name));
+                QVERIFY2(contrast(fg, glass) >= 4.5,
+                         qPrintable(QStringLiteral("%1 %2 on the chip over a %3 picture (%4) measures %5:1")
+                                        .arg(QLatin1String(name), fg.name(), picture.name(), glass.name())
+                                        .arg(contrast(fg, glass), 0, 'f', 2)));
+            }
+            if (shown(item("liveViewCamProblem"))) {
+                const QColor problemGlass = over(colour(item("liveViewCamProblem")), picture);
+                const QColor warn = colour(item("camProblemText"));
+                QVERIFY2(contrast(warn, problemGlass) >= 4.5,
+                         qPrintable(QStringLiteral("the camera's problem %1 over a %2 picture measures %3:1")
+                                        .arg(warn.name(), picture.name())
+                                        .arg(contrast(warn, problemGlass), 0, 'f', 2)));
+            }
+            const QColor bar = over(colour(item("bottomBar")), picture);
+            const QColor label = colour(item("virtualCamState"));
+            QVERIFY2(contrast(label, bar) >= 4.5,
+                     qPrintable(QStringLiteral("the camera state %1 on the bar over a %2 picture measures %3:1")
+                                    .arg(label.name(), picture.name())
+                                    .arg(contrast(label, bar), 0, 'f', 2)));
+        }
+    }
+
     // Live: the simulator's picture, telemetry badges, the zoom chip and the microphone row.
     void liveViewWhileStreaming()
     {
@@ -1034,6 +1151,21 @@ private slots:
             QVERIFY2(colours.size() > 4, "the viewfinder shows no picture");
         }
         shot(QStringLiteral("liveview-dark-en"));
+        {
+            // Live View says whether the camera is published and whether anything reads it.
+            QObject* cam = controller->property("virtualCam").value<QObject*>();
+            QVERIFY(cam);
+            QVERIFY(shown(item("virtualCamState")));
+            if (cam->property("pipeWireAvailable").toBool() && cam->property("consumers").toInt() == 0)
+                QCOMPARE(text("virtualCamState"), QStringLiteral("Published · nothing reads it yet"));
+            if (cam->property("available").toBool()) {
+                cam->setProperty("enabled", false);
+                QTRY_COMPARE(text("virtualCamState"), QStringLiteral("Off"));
+                cam->setProperty("enabled", true);
+            } else {
+                QCOMPARE(text("virtualCamState"), QStringLiteral("Not available"));
+            }
+        }
 
         QQuickItem* chip = item("zoomChip");
         QVERIFY(!chip->isVisible());
@@ -1050,6 +1182,24 @@ private slots:
         setPage("sources");
         QTRY_COMPARE(find("micRow")->property("description").toString(), QStringLiteral("Muted · PCM 48 kHz"));
         QVERIFY(find("micRow")->property("title").toString().endsWith(QStringLiteral(" — Microphone")));
+        {
+            // Muted, the meter shows no green bar (its idle animation used to run beside "Muted").
+            QQuickItem* meter = item("micMeter");
+            auto greenPixels = [&] {
+                const QImage img = window->grabWindow();
+                const QRect r = meter->mapRectToScene(QRectF(0, 0, meter->width(), meter->height())).toRect();
+                int n = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        const QColor c = img.pixelColor(x, y);
+                        n += c.green() > c.red() + 40 && c.green() > c.blue() + 10;
+                    }
+                return n;
+            };
+            QTRY_COMPARE(greenPixels(), 0);
+            QTest::qWait(600); // half an idle cycle: a running animation would lift the bars meanwhile
+            QCOMPARE(greenPixels(), 0);
+        }
         shot(QStringLiteral("sources-dark-en"));
         setPage("settings");
         shot(QStringLiteral("settings-dark-en"));
@@ -1209,6 +1359,21 @@ private slots:
                                    .arg(l.right())
                                    .arg(v.left())
                                    .arg(v.right())));
+                QQuickItem* problem = item("liveViewCamProblem");
+                QQuickItem* badgeRow = item("telemetryBadges");
+                if (problem->isVisible() && badgeRow->isVisible())
+                    QTRY_VERIFY2(
+                        !problem->mapRectToScene(QRectF(0, 0, problem->width(), problem->height()))
+                             .intersects(badgeRow->mapRectToScene(QRectF(0, 0, badgeRow->width(), badgeRow->height()))),
+                        qPrintable(QStringLiteral("the camera's problem covers the telemetry badges in %1 at %2×%3")
+                                       .arg(QLatin1String(lang))
+                                       .arg(size.width())
+                                       .arg(size.height())));
+                QTRY_VERIFY2(!label->property("truncated").toBool(),
+                             qPrintable(QStringLiteral("\"%1\" is cut in %2 at %3×%4")
+                                            .arg(label->property("text").toString(), QLatin1String(lang))
+                                            .arg(size.width())
+                                            .arg(size.height())));
             }
         }
         // Pairing and lost-connection screens at both sizes come from a disconnected window.
@@ -1223,12 +1388,23 @@ private slots:
     // all ten languages: a wide control goes below the text instead of squeezing it.
     void settingsRowsReadAtMinimumSize()
     {
+        // A CUDA runtime is named only where an NVIDIA device is there to use it.
+        if (!QFile::exists(QStringLiteral("/dev/nvidiactl")))
+            QVERIFY2(!item("cudaRow")->isVisible(), "the CUDA runtime is listed with no NVIDIA device");
         resizeWindow(1080, 640);
         setPage("settings");
         QQuickItem* pageItem = item("settingsPage");
         for (const char* lang : {"zh", "ru", "uk", "tr", "ar", "de", "fr", "en", "es", "hi"}) {
             loadLanguage(QLatin1String(lang));
             QTest::qWait(50);
+            // The GPU backend's note follows the language like every other text.
+            const QString backend = controller->property("gpuBackend").toString();
+            if (qstrcmp(lang, "de") == 0 && backend.contains(QLatin1String("software (no GPU found)")))
+                QVERIFY2(find("gpuRow")
+                             ->property("description")
+                             .toString()
+                             .contains(QStringLiteral("Software (keine GPU gefunden)")),
+                         qPrintable(find("gpuRow")->property("description").toString()));
             QList<QQuickItem*> rows;
             std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
                 if (i->property("stacked").isValid() && i->isVisible())
