@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Lumenor.Studio
 
 // Round glass button for the video overlay; `off` shows a switched-off state in the error colour.
@@ -39,6 +40,30 @@ Rectangle {
     }
 
     LuFocusRing {}
+
+    // The name shows above the button on hovering or focusing it, not only to a screen reader.
+    ToolTip {
+        objectName: "tipBubble"
+        visible: (root.hovered || root.activeFocus) && root.tip !== ""
+        delay: root.activeFocus ? 0 : 400
+        text: root.tip
+        y: -implicitHeight - 8
+        x: Math.round((root.width - implicitWidth) / 2)
+        contentItem: Text {
+            text: root.tip
+            color: Theme.fg1
+            font.family: Theme.fontSans
+            font.pixelSize: Theme.textSm
+        }
+        background: LuRaisedPanel {
+            radius: Theme.radiusMd
+            color: Theme.dark ? Theme.bg4 : "#FFFFFF"
+            shadowRadius: 12
+            shadowSamples: 25
+            shadowOffset: 3
+            shadowColor: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.18)
+        }
+    }
 
     MouseArea {
         id: mouse

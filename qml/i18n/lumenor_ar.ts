@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>متصل</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>الميكروفون متوقف — انقر لتشغيله</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>الميكروفون يعمل — انقر لكتمه</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>لا توجد صورة لحفظها بعد — في انتظار الفيديو</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>التكبير بـ + و − أو Ctrl+العجلة · 0 يعيد الضبط</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>انقر لإعادة الضبط</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

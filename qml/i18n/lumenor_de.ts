@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>VERBUNDEN</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Mikrofon aus — zum Einschalten klicken</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Mikrofon an — zum Stummschalten klicken</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Noch kein Bild zum Speichern — warte auf Video</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Zoomen mit + und − oder Strg+Mausrad · 0 setzt zurück</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Zum Zurücksetzen klicken</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>CONNECTED</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Microphone off — click to turn on</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Microphone on — click to mute</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>No picture to save yet — waiting for video</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Zoom with + and − or Ctrl+wheel · 0 resets</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Click to reset</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>CONECTADO</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Micrófono apagado — haz clic para activarlo</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Micrófono encendido — haz clic para silenciar</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Aún no hay imagen que guardar — esperando vídeo</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Zoom con + y − o Ctrl+rueda · 0 restablece</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Haz clic para restablecer</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>CONNECTÉ</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Micro coupé — cliquez pour l'activer</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Micro actif — cliquez pour le couper</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Aucune image à enregistrer pour l'instant — en attente de la vidéo</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Zoom avec + et − ou Ctrl+molette · 0 réinitialise</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Cliquez pour réinitialiser</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>कनेक्टेड</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>माइक्रोफ़ोन बंद — चालू करने के लिए क्लिक करें</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>माइक्रोफ़ोन चालू — म्यूट करने के लिए क्लिक करें</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>अभी सहेजने के लिए कोई तस्वीर नहीं — वीडियो की प्रतीक्षा</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>+ और − या Ctrl+व्हील से ज़ूम करें · 0 रीसेट करता है</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>रीसेट करने के लिए क्लिक करें</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>ПОДКЛЮЧЕНО</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Микрофон выключен — нажмите, чтобы включить</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Микрофон включён — нажмите, чтобы выключить звук</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Пока нечего сохранять — ожидание видео</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Масштаб: + и − или Ctrl+колесо · 0 — сброс</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Нажмите для сброса</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

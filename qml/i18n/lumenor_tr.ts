@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>BAĞLI</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Mikrofon kapalı — açmak için tıklayın</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Mikrofon açık — sessize almak için tıklayın</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Henüz kaydedilecek görüntü yok — video bekleniyor</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>+ ve − ya da Ctrl+tekerlek ile yakınlaştır · 0 sıfırlar</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Sıfırlamak için tıklayın</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>ПІДКЛЮЧЕНО</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Мікрофон вимкнено — натисніть, щоб увімкнути</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Мікрофон увімкнено — натисніть, щоб вимкнути звук</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Поки нічого зберегти — очікування відео</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Масштаб: + і − або Ctrl+коліщатко · 0 — скидання</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Натисніть для скидання</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

@@ -210,6 +210,26 @@
             <source>CONNECTED</source>
             <translation>已连接</translation>
         </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>麦克风已关闭 — 点击开启</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>麦克风已开启 — 点击静音</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>还没有可保存的画面 — 正在等待视频</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>用 + 和 − 或 Ctrl+滚轮缩放 · 0 复位</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>点击复位</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Shapes
 import Lumenor.Studio
 
@@ -6,6 +7,23 @@ import Lumenor.Studio
 Item {
     id: root
     signal openLauncher()
+
+    // Zoom by keyboard as well as Ctrl+wheel, wherever the focus is on this page (keys that its
+    // controls leave unused rise to it); the zoom chip's tooltip names the keys.
+    readonly property string zoomHint: qsTr("Zoom with + and − or Ctrl+wheel · 0 resets")
+    Keys.onPressed: (event) => {
+        if (!root.connected || !root.camera || (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)))
+            return
+        if (event.key === Qt.Key_Plus || event.key === Qt.Key_Equal)
+            root.camera.zoomBy(1.1)
+        else if (event.key === Qt.Key_Minus)
+            root.camera.zoomBy(1 / 1.1)
+        else if (event.key === Qt.Key_0)
+            root.camera.resetZoom()
+        else
+            return
+        event.accepted = true
+    }
 
     readonly property var connection: AppController.connection
     readonly property var camera: AppController.cameraControl
@@ -261,6 +279,7 @@ Item {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Reset zoom")
+                Accessible.description: root.zoomHint
                 Accessible.onPressAction: root.camera.resetZoom()
                 Keys.onReturnPressed: root.camera.resetZoom()
                 Keys.onEnterPressed: root.camera.resetZoom()
@@ -282,6 +301,26 @@ Item {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.camera.resetZoom()
+                }
+                ToolTip {
+                    objectName: "zoomTip"
+                    visible: zoomMouse.containsMouse || zoomChip.activeFocus
+                    y: zoomChip.height + 8
+                    x: Math.round((zoomChip.width - implicitWidth) / 2)
+                    contentItem: Text {
+                        text: qsTr("Click to reset") + " · " + root.zoomHint
+                        color: Theme.fg1
+                        font.family: Theme.fontSans
+                        font.pixelSize: Theme.textSm
+                    }
+                    background: LuRaisedPanel {
+                        radius: Theme.radiusMd
+                        color: Theme.dark ? Theme.bg4 : "#FFFFFF"
+                        shadowRadius: 12
+                        shadowSamples: 25
+                        shadowOffset: 3
+                        shadowColor: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.18)
+                    }
                 }
             }
 
@@ -364,13 +403,15 @@ Item {
                 opacity: 0
                 visible: opacity > 0
                 property bool ok: true
+                property string reason: ""
                 Text {
                     id: toastText
                     objectName: "snapshotToastText"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, toast.width - 24)
                     elide: Text.ElideRight
-                    text: toast.ok ? qsTr("Snapshot saved to Pictures/Lumenor") : qsTr("Couldn't save snapshot")
+                    text: toast.ok ? qsTr("Snapshot saved to Pictures/Lumenor")
+                        : toast.reason !== "" ? toast.reason : qsTr("Couldn't save snapshot")
                     color: toast.ok ? Theme.videoFg1 : Theme.videoError
                     font.family: Theme.fontSans
                     font.pixelSize: Theme.textSm
@@ -384,6 +425,7 @@ Item {
                 Connections {
                     target: AppController
                     function onSnapshotSaved(path) {
+                        toast.reason = ""
                         toast.ok = path !== ""
                         toastAnim.restart()
                     }
@@ -435,8 +477,9 @@ Item {
                     spacing: 10
                     LuIconButton {
                         objectName: "micButton"
-                        icon: "mic"
-                        tip: qsTr("Microphone")
+                        // Off is the crossed-out microphone, not only a colour.
+                        icon: off ? "mic-off" : "mic"
+                        tip: off ? qsTr("Microphone off — click to turn on") : qsTr("Microphone on — click to mute")
                         off: root.audio ? !root.audio.micEnabled : true
                         Accessible.checkable: true
                         Accessible.checked: !off
@@ -446,7 +489,16 @@ Item {
                         objectName: "captureButton"
                         icon: "capture"
                         tip: qsTr("Snapshot")
-                        onClicked: AppController.saveSnapshot()
+                        onClicked: {
+                            // Without a picture there is nothing to save; say so instead of a bare failure.
+                            if (!frame.hasFrame) {
+                                toast.reason = qsTr("No picture to save yet — waiting for video")
+                                toast.ok = false
+                                toastAnim.restart()
+                                return
+                            }
+                            AppController.saveSnapshot()
+                        }
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter

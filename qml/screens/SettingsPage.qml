@@ -467,6 +467,13 @@ Item {
                             modal: false
                             focus: true
                             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                            // Below the button where the list fits under it, above it where it does not: never
+                            // over the button that opened it.
+                            onAboutToShow: {
+                                const bottom = languageButton.mapToItem(null, 0, languageButton.height).y
+                                const room = root.Window.height - bottom - 6 - 8
+                                y = room >= implicitHeight ? languageButton.height + 6 : -implicitHeight - 6
+                            }
                             onOpened: {
                                 const current = languageEntries.itemAt(root.languageIndex)
                                 if (current)

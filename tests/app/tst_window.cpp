@@ -714,6 +714,19 @@ private slots:
             }());
             const QPoint at = entry->mapToScene({entry->width() / 2, entry->height() / 2}).toPoint();
             QVERIFY2(QRect(QPoint(0, 0), window->size()).contains(at), "the language list runs off the window");
+            {
+                // Near the page's bottom the list opens above its button instead of covering it.
+                QQuickItem* list = find("languagePopup")->property("background").value<QQuickItem*>();
+                QVERIFY(list);
+                const QRectF l = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+                const QRectF b = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                QVERIFY2(!l.intersects(b), qPrintable(QStringLiteral("the language list (y %1..%2) covers its button "
+                                                                     "(y %3..%4)")
+                                                          .arg(l.top())
+                                                          .arg(l.bottom())
+                                                          .arg(b.top())
+                                                          .arg(b.bottom())));
+            }
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
             QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(),
                          "the language list stays open after a click");
@@ -816,6 +829,13 @@ private slots:
         QVERIFY(text("noVideoText").startsWith(QStringLiteral("Warte auf Video von Sim Gamma")));
         shot(QStringLiteral("novideo-dark-de"));
         loadLanguage(QString());
+        {
+            // A snapshot without video says why it saved nothing.
+            QQuickItem* capture = item("captureButton");
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              capture->mapToScene({capture->width() / 2, capture->height() / 2}).toPoint());
+            QTRY_COMPARE(text("snapshotToastText"), QStringLiteral("No picture to save yet — waiting for video"));
+        }
         QMetaObject::invokeMethod(controller, "disconnectDevice");
         QVERIFY(waitConnected(false));
         QVERIFY(launcherOpen(true));
@@ -881,6 +901,26 @@ private slots:
             }(),
             8000);
         QTRY_VERIFY(alpha->opacity() > 0.99); // the card has risen into place
+        {
+            // The focus ring is whole: its straight sides show, not only its corners.
+            QVERIFY2(tabTo(alpha),
+                     qPrintable("Tab never reaches the phone's card; it stops at " + describe(focused())));
+            QQuickItem* ring = findInTree(alpha, QStringLiteral("cardFocusRing"));
+            QTRY_VERIFY(ring && ring->isVisible());
+            const QColor want = ring->property("border").value<QObject*>()->property("color").value<QColor>();
+            const QImage img = window->grabWindow();
+            for (const QPointF side :
+                 {QPointF(ring->width() / 2, 1), QPointF(1, ring->height() / 2),
+                  QPointF(ring->width() - 1, ring->height() / 2), QPointF(ring->width() / 2, ring->height() - 1)}) {
+                const QColor got = img.pixelColor((ring->mapToScene(side) * window->devicePixelRatio()).toPoint());
+                const int d = std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                              std::abs(got.blue() - want.blue());
+                QVERIFY2(d < 90, qPrintable(QStringLiteral("the card's focus ring is missing at (%1, %2): %3, want %4")
+                                                .arg(side.x())
+                                                .arg(side.y())
+                                                .arg(got.name(), want.name())));
+            }
+        }
         QTest::mouseClick(window, Qt::LeftButton, {}, alpha->mapToScene({40, alpha->height() / 2}).toPoint());
         QVERIFY2(waitConnected(true), "the launcher card did not connect to the simulator");
         QTRY_VERIFY2(!item("launcher")->isVisible(), "the launcher stays over the shell after connecting");
@@ -1176,6 +1216,39 @@ private slots:
                           chip->mapToScene({chip->width() / 2, chip->height() / 2}).toPoint());
         QTRY_COMPARE(camera()->property("zoom").toDouble(), 1.0);
         QVERIFY(!chip->isVisible());
+        {
+            // Zoom by keyboard: + and − step, 0 resets; the chip's tooltip names the keys.
+            item("liveView")->forceActiveFocus();
+            key(Qt::Key_Plus);
+            QTRY_VERIFY(std::abs(camera()->property("zoom").toDouble() - 1.1) < 0.01);
+            key(Qt::Key_Plus);
+            QTRY_VERIFY(camera()->property("zoom").toDouble() > 1.2);
+            key(Qt::Key_Minus);
+            QTRY_VERIFY(std::abs(camera()->property("zoom").toDouble() - 1.1) < 0.01);
+            QTRY_VERIFY(chip->isVisible());
+            QVERIFY2(tabTo(chip), qPrintable("Tab never reaches the zoom chip; it stops at " + describe(focused())));
+            QObject* zoomTip = chip->findChild<QObject*>(QStringLiteral("zoomTip"));
+            QVERIFY(zoomTip);
+            QTRY_VERIFY(zoomTip->property("visible").toBool());
+            key(Qt::Key_0);
+            QTRY_COMPARE(camera()->property("zoom").toDouble(), 1.0);
+        }
+        {
+            // The overlay buttons show their names on focus; muted, the microphone is crossed out.
+            QQuickItem* mic = item("micButton");
+            QObject* audio = controller->property("audio").value<QObject*>();
+            audio->setProperty("micEnabled", true);
+            QVERIFY(tabTo(mic));
+            QObject* bubble = mic->findChild<QObject*>(QStringLiteral("tipBubble"));
+            QVERIFY(bubble);
+            QTRY_VERIFY(bubble->property("visible").toBool());
+            QCOMPARE(bubble->property("text").toString(), QStringLiteral("Microphone on — click to mute"));
+            audio->setProperty("micEnabled", false);
+            QCOMPARE(mic->property("icon").toString(), QStringLiteral("mic-off"));
+            QCOMPARE(bubble->property("text").toString(), QStringLiteral("Microphone off — click to turn on"));
+            audio->setProperty("micEnabled", true);
+            item("liveView")->forceActiveFocus();
+        }
 
         QObject* audio = controller->property("audio").value<QObject*>();
         audio->setProperty("micEnabled", false);

@@ -208,7 +208,9 @@ private slots:
         // Automatic choice on this machine: Vulkan compute on the software rasteriser, or the CPU without it.
         QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
         QVERIFY2(!c->gpuBackendText().isEmpty(), "no backend name after re-selection");
-        const QString runtime = CudaBackend::runtimeVersionString();
+        // The runtime is named only where an NVIDIA device is there to run on (/dev/nvidiactl with the driver).
+        const QString runtime =
+            QFile::exists(QStringLiteral("/dev/nvidiactl")) ? CudaBackend::runtimeVersionString() : QString();
         QCOMPARE(c->cudaVersionText(), runtime.isEmpty() ? QString() : QStringLiteral("CUDA ") + runtime);
     }
 
