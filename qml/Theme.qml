@@ -56,6 +56,29 @@ QtObject {
     readonly property color blue: "#5388DF"
     readonly property color glassBg: dark ? Qt.rgba(18 / 255, 19 / 255, 23 / 255, 0.62) : Qt.rgba(1, 1, 1, 0.70)
     readonly property color glassBorder: dark ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(10 / 255, 11 / 255, 14 / 255, 0.10)
+    // Glass and text over the video, the same in both themes: the picture under them is anything from
+    // black to white, and a light glass over a dark picture turns into a flat grey slab. The glass is
+    // dense enough that the secondary text still reads at 4.5:1 over a white picture.
+    readonly property color videoGlassBg: Qt.rgba(14 / 255, 15 / 255, 19 / 255, 0.78)
+    readonly property color videoGlassBorder: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color videoFg1: "#F2F1ED"
+    readonly property color videoFg2: "#C4C4CC"
+    readonly property color videoLive: "#5DE0A0"
+    readonly property color videoError: "#FF8A8A"
+    readonly property color videoWarn: "#F5C56B"
+
+    // Tinted surfaces, composed over what lies beneath them, and the text drawn on each: moved in its
+    // own hue until it reads at 4.5:1 there.
+    function over(top, bottom) {
+        const t = Qt.lighter(top, 1.0), b = Qt.lighter(bottom, 1.0)
+        return Qt.rgba(t.r * t.a + b.r * (1 - t.a), t.g * t.a + b.g * (1 - t.a), t.b * t.a + b.b * (1 - t.a), 1)
+    }
+    // The LIVE tag on the connected phone's card in the sidebar (bg2 under the card's accent mesh).
+    readonly property color liveTagFill: alpha(statusLive, 0.16)
+    readonly property color liveTagText: readable(statusLive, [over(liveTagFill, over(irisMesh, bg2))])
+    // The numbered steps of the pairing screen: a tinted circle on the page (bg1, under its accent mesh).
+    readonly property color stepFill: irisSoft
+    readonly property color stepText: readable(irisText, [over(stepFill, bg1), over(stepFill, over(irisMesh, bg1))])
 
     readonly property string fontSans: "Geist"
     readonly property string fontMono: "Geist Mono"

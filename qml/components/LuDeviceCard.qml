@@ -86,7 +86,9 @@ Rectangle {
         rotation: root.LayoutMirroring.enabled ? 180 : 0
     }
 
-    LuFocusRing {}
+    // Inside the card's edge: outside it, the neighbouring cards and the list's edges covered all but
+    // the corners.
+    LuFocusRing { objectName: "cardFocusRing"; gap: -2 }
 
     MouseArea {
         id: mouse

@@ -42,8 +42,8 @@ Rectangle {
         Accessible.role: Accessible.EditableText
         Accessible.name: qsTr("Phone address")
         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
-        // Host names, IPv4 and bracketed IPv6 addresses, optionally with a port.
-        validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z.:\-\[\]%]{0,255}/ }
+        // Anything up to a host name's length: what no address has (a space) is told, not dropped unseen.
+        maximumLength: 255
         onAccepted: root.submit()
 
         Text {

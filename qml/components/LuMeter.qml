@@ -3,18 +3,20 @@ import QtQuick
 import Lumenor.Studio
 
 // Audio level bars. A level from 0 to 1 draws a live, spectrum-shaped meter; a negative level draws
-// an idle animation that only says "something could play here".
+// an idle animation that only says "something could play here". Muted, the bars lie flat and grey: no
+// movement or colour may suggest that sound goes through.
 Item {
     id: root
     property real level: -1
     property bool running: true
+    property bool muted: false
 
     readonly property bool live: level >= 0
     readonly property real _level: Math.max(0, Math.min(1, level))
 
     implicitWidth: 14 * 3 + 13 * 3
     implicitHeight: 28
-    opacity: running ? 0.85 : 0.35
+    opacity: running && !muted ? 0.85 : 0.35
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
@@ -30,14 +32,15 @@ Item {
                 width: 3
                 radius: 1.5
                 anchors.verticalCenter: parent.verticalCenter
-                color: Theme.statusLive
-                height: root.live ? 28 * (0.12 + 0.88 * root._level * shape) : 28 * (0.2 + 0.8 * phase)
+                color: root.muted ? Theme.fg3 : Theme.statusLive
+                height: root.muted ? 28 * 0.12
+                      : root.live ? 28 * (0.12 + 0.88 * root._level * shape) : 28 * (0.2 + 0.8 * phase)
                 Behavior on height {
                     enabled: root.live
                     NumberAnimation { duration: 90 }
                 }
                 SequentialAnimation {
-                    running: !root.live && root.running && root.visible
+                    running: !root.live && !root.muted && root.running && root.visible
                     onRunningChanged: if (!running) bar.phase = 0
                     PauseAnimation { duration: bar.delay }
                     SequentialAnimation {

@@ -41,6 +41,7 @@ Item {
                 width: 13
                 height: 13
                 text: root.unavailableReason
+                forceOpen: slotHover.hovered
             }
         }
         Text {
@@ -62,5 +63,13 @@ Item {
         width: childrenRect.width
         height: childrenRect.height
         enabled: root.unavailableReason === ""
+    }
+
+    // The reason shows on hovering the disabled control itself, not only its (i).
+    Item {
+        anchors.fill: slot
+        anchors.margins: -4
+        visible: root.unavailableReason !== ""
+        HoverHandler { id: slotHover }
     }
 }

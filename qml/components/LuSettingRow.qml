@@ -19,7 +19,22 @@ Item {
     default property alias control: slot.data
 
     width: parent ? parent.width : implicitWidth
-    implicitHeight: Math.max(68, texts.implicitHeight + 28)
+    // A wide control (a three-segment choice) goes below the text when beside it the text would get
+    // too narrow to read: the title whole, the description a few words a line.
+    // Measured from the control's and the title's natural sizes, which the layout never changes.
+    readonly property real controlWidth: slot.children.length > 0 ? slot.children[0].implicitWidth : 0
+    readonly property real sideTextWidth: width - 20 - 36 - 14 - 16 - controlWidth - 20
+    // Kept in step with the layout below: 20 margin + 36 icon + 14 gap before the text.
+    readonly property bool stacked: controlWidth > 0
+                                    && sideTextWidth < Math.max(200, Math.min(300, titleMetrics.advanceWidth + 24))
+
+    TextMetrics {
+        id: titleMetrics
+        font: titleText.font
+        text: root.title
+    }
+    implicitHeight: stacked ? texts.implicitHeight + 10 + slot.height + 28
+                            : Math.max(68, texts.implicitHeight + 28)
 
     activeFocusOnTab: clickable
     Accessible.role: clickable ? Accessible.Button : Accessible.Grouping
@@ -61,7 +76,7 @@ Item {
         id: iconBox
         anchors.left: parent.left
         anchors.leftMargin: 20
-        anchors.verticalCenter: parent.verticalCenter
+        y: root.stacked ? 16 : (root.height - height) / 2
         width: 36
         height: 36
         radius: Theme.radiusLg
@@ -79,9 +94,9 @@ Item {
         id: texts
         anchors.left: iconBox.right
         anchors.leftMargin: 14
-        anchors.right: slot.left
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
+        // Widths and places are computed, not anchored to the control: the two layouts never form a loop.
+        width: root.stacked ? root.width - 20 - 36 - 14 - 20 : Math.max(0, root.sideTextWidth)
+        y: root.stacked ? 14 : (root.height - height) / 2
         spacing: 3
         Row {
             spacing: 6
@@ -105,6 +120,7 @@ Item {
                 width: 14
                 height: 14
                 text: root.unavailableReason !== "" ? root.unavailableReason : root.tooltip
+                forceOpen: slotHover.hovered && root.unavailableReason !== ""
             }
         }
         Text {
@@ -123,11 +139,20 @@ Item {
 
     Item {
         id: slot
-        anchors.right: parent.right
-        anchors.rightMargin: 20
-        anchors.verticalCenter: parent.verticalCenter
+        readonly property bool mirrored: root.LayoutMirroring.enabled
+        // Beside the text at the far end, or under it where the text starts.
+        x: root.stacked ? (mirrored ? root.width - 70 - width : 70) : (mirrored ? 20 : root.width - 20 - width)
+        y: root.stacked ? texts.y + texts.height + 10 : (root.height - height) / 2
         width: childrenRect.width
         height: childrenRect.height
         enabled: root.unavailableReason === ""
+    }
+
+    // The reason shows on hovering the disabled control itself, not only its (i).
+    Item {
+        anchors.fill: slot
+        anchors.margins: -4
+        visible: root.unavailableReason !== ""
+        HoverHandler { id: slotHover }
     }
 }

@@ -43,7 +43,8 @@ Item {
         id: track
         anchors.verticalCenter: parent.verticalCenter
         x: 7
-        width: 96
+        // 96 at the natural size; a narrower slider has a shorter track.
+        width: Math.max(24, root.width - 14)
         height: 4
         radius: 2
         color: Theme.bg4

@@ -6,6 +6,8 @@ import Lumenor.Studio
 Item {
     id: root
     property string text
+    // Opens the bubble from elsewhere too: hovering the disabled control that the text explains.
+    property bool forceOpen: false
 
     implicitWidth: 16
     implicitHeight: 16
@@ -31,7 +33,7 @@ Item {
 
     Popup {
         id: bubble
-        visible: (mouse.containsMouse || root.activeFocus) && root.text !== ""
+        visible: (mouse.containsMouse || root.activeFocus || root.forceOpen) && root.text !== ""
         width: 264
         x: Math.round((root.width - width) / 2)
         y: -implicitHeight - 8

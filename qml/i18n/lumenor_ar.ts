@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>مستوى صوت التشغيل</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>غير متاحة</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>متوقفة</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>قيد القراءة · العملاء: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>منشورة · لا يقرؤها أي برنامج بعد</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>منشورة على %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>متصل</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>الميكروفون متوقف — انقر لتشغيله</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>الميكروفون يعمل — انقر لكتمه</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>لا توجد صورة لحفظها بعد — في انتظار الفيديو</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>التكبير بـ + و − أو Ctrl+العجلة · 0 يعيد الضبط</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>انقر لإعادة الضبط</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>ثابت: يُنشر ميكروفون الهاتف بتردد 48 كيلوهرتز.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>غير متاح بعد: يحدد تطبيق الهاتف معدل البت بنفسه، ولا يستطيع البث طلب معدل آخر.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>غير متاح بعد: يُفك ترميز الفيديو على المعالج المركزي؛ ولا يُستخدم محرك الفيديو في GPU.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>غير متاح بعد: لا تتغير الدقة إلا عندما تختارها أنت.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>غير متاح بعد: تُمرَّر الصورة كما يلتقطها الهاتف.</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>تعذّر فتح متصفح الويب — زُر %1</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>غير متاح بعد: يُفك ترميز الفيديو على المعالج المركزي؛ ولا يُستخدم محرك الفيديو في GPU.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 غير متاح بعد: ترسل الهواتف MJPEG أو H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>الاستماع إلى الهواتف التي تعلن عن نفسها على هذه الشبكة</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>جارٍ الاتصال بـ %1…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» ليس عنوانًا — اكتب عنوانًا مثل 192.168.1.45 أو 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>هل تريد التبديل من %1 إلى %2؟</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>بدّل</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>أبقِ %1</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>جارٍ الفحص…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>سليم</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>تنبيه</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>فشل</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>تعذّر إنشاء الشهادة</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>لاحقًا</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>أعد التشغيل الآن</translation>
         </message>
     </context>
 </TS>

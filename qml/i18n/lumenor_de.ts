@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>Wiedergabelautstärke</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Wird gelesen · Clients: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Veröffentlicht · noch liest sie niemand</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Veröffentlicht auf %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>VERBUNDEN</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Mikrofon aus — zum Einschalten klicken</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Mikrofon an — zum Stummschalten klicken</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Noch kein Bild zum Speichern — warte auf Video</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Zoomen mit + und − oder Strg+Mausrad · 0 setzt zurück</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Zum Zurücksetzen klicken</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Fest: Das Smartphone-Mikrofon wird mit 48 kHz bereitgestellt.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Noch nicht verfügbar: Die Smartphone-App wählt ihre Bitrate selbst, und der Stream kann keine andere anfordern.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Noch nicht verfügbar: Video wird auf der CPU dekodiert; keine GPU-Video-Engine wird verwendet.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Noch nicht verfügbar: Die Auflösung ändert sich nur, wenn Sie eine wählen.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Noch nicht verfügbar: Das Bild wird so weitergegeben, wie das Smartphone es aufnimmt.</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>Es konnte kein Webbrowser geöffnet werden — besuchen Sie %1</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Noch nicht verfügbar: Video wird auf der CPU dekodiert; keine GPU-Video-Engine wird verwendet.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 ist noch nicht verfügbar: Smartphones senden MJPEG oder H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Auf Smartphones hören, die sich in diesem Netz melden</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>Verbinde mit %1…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>„%1“ ist keine Adresse — geben Sie z. B. 192.168.1.45 oder 192.168.1.45:8080 ein</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>Von %1 zu %2 wechseln?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Wechseln</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>%1 behalten</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>Wird geprüft…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>Fehler</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>Das Zertifikat konnte nicht erstellt werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Jetzt neu starten</translation>
         </message>
     </context>
 </TS>

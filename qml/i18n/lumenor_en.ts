@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Not available</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Being read · clients: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Published · nothing reads it yet</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Published on %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>CONNECTED</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Microphone off — click to turn on</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Microphone on — click to mute</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>No picture to save yet — waiting for video</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Zoom with + and − or Ctrl+wheel · 0 resets</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Click to reset</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Not available yet: video is decoded on the CPU; no GPU video engine is used.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Not available yet: the resolution changes only when you choose one.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Not available yet: the picture is passed on as the phone takes it.</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Not available yet: video is decoded on the CPU; no GPU video engine is used.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 is not available yet: phones send MJPEG or H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Listen for phones that announce themselves on this network</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>Switch from %1 to %2?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Switch</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>Keep %1</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>warn</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>fail</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>The certificate could not be made</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Later</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Restart now</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>Volumen de reproducción</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>No disponible</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desactivada</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>En uso · clientes: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Publicada · nada la lee todavía</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Publicada en %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>CONECTADO</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Micrófono apagado — haz clic para activarlo</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Micrófono encendido — haz clic para silenciar</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Aún no hay imagen que guardar — esperando vídeo</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Zoom con + y − o Ctrl+rueda · 0 restablece</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Haz clic para restablecer</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Fijo: el micrófono del teléfono se publica a 48 kHz.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Aún no disponible: la app del teléfono fija su propia tasa de bits y la transmisión no puede pedir otra.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Aún no disponible: el vídeo se decodifica en la CPU; no se usa ningún motor de vídeo de la GPU.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Aún no disponible: la resolución solo cambia cuando eliges una.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Aún no disponible: la imagen se transmite tal como la toma el teléfono.</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>No se pudo abrir ningún navegador: visita %1</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Aún no disponible: el vídeo se decodifica en la CPU; no se usa ningún motor de vídeo de la GPU.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 aún no está disponible: los teléfonos envían MJPEG o H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Escuchar los teléfonos que se anuncian en esta red</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>Conectando con %1…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» no es una dirección: escribe una como 192.168.1.45 o 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>¿Cambiar de %1 a %2?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Cambiar</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>Mantener %1</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>Comprobando…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>aviso</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>fallo</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>No se pudo crear el certificado</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Más tarde</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Reiniciar ahora</translation>
         </message>
     </context>
 </TS>

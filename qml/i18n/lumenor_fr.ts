@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>Volume de lecture</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Indisponible</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivée</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>En lecture · clients : %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Publiée · rien ne la lit encore</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Publiée sur %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>CONNECTÉ</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Micro coupé — cliquez pour l'activer</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Micro actif — cliquez pour le couper</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Aucune image à enregistrer pour l'instant — en attente de la vidéo</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Zoom avec + et − ou Ctrl+molette · 0 réinitialise</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Cliquez pour réinitialiser</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Fixe : le micro du téléphone est publié à 48 kHz.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Pas encore disponible : l'application du téléphone choisit son propre débit, et le flux ne peut pas en demander un autre.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Pas encore disponible : la vidéo est décodée par le processeur ; aucun moteur vidéo GPU n'est utilisé.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Pas encore disponible : la résolution ne change que lorsque vous en choisissez une.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Pas encore disponible : l'image est transmise telle que le téléphone la prend.</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>Aucun navigateur n'a pu être ouvert — rendez-vous sur %1</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Pas encore disponible : la vidéo est décodée par le processeur ; aucun moteur vidéo GPU n'est utilisé.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 n'est pas encore disponible : les téléphones envoient du MJPEG ou du H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Écouter les téléphones qui s'annoncent sur ce réseau</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>Connexion à %1…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>« %1 » n'est pas une adresse — saisissez par exemple 192.168.1.45 ou 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>Passer de %1 à %2 ?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Changer</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>Garder %1</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>Vérification…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>alerte</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>échec</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>Le certificat n’a pas pu être créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Redémarrer maintenant</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>प्लेबैक वॉल्यूम</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>उपलब्ध नहीं</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>बंद</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>पढ़ा जा रहा है · क्लाइंट: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>प्रकाशित · अभी कोई इसे नहीं पढ़ रहा</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>%1 पर प्रकाशित</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>कनेक्टेड</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>माइक्रोफ़ोन बंद — चालू करने के लिए क्लिक करें</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>माइक्रोफ़ोन चालू — म्यूट करने के लिए क्लिक करें</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>अभी सहेजने के लिए कोई तस्वीर नहीं — वीडियो की प्रतीक्षा</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>+ और − या Ctrl+व्हील से ज़ूम करें · 0 रीसेट करता है</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>रीसेट करने के लिए क्लिक करें</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>स्थिर: फ़ोन माइक्रोफ़ोन 48 kHz पर प्रकाशित होता है।</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>अभी उपलब्ध नहीं: फ़ोन ऐप अपना बिटरेट ख़ुद तय करता है, और स्ट्रीम कोई दूसरा नहीं माँग सकती।</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>अभी उपलब्ध नहीं: वीडियो CPU पर डिकोड होता है; कोई GPU वीडियो इंजन इस्तेमाल नहीं होता।</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>अभी उपलब्ध नहीं: रिज़ॉल्यूशन तभी बदलता है जब आप उसे चुनते हैं।</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>अभी उपलब्ध नहीं: तस्वीर वैसे ही आगे भेजी जाती है जैसे फ़ोन उसे लेता है।</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>कोई वेब ब्राउज़र नहीं खुल सका — %1 पर जाएँ</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>अभी उपलब्ध नहीं: वीडियो CPU पर डिकोड होता है; कोई GPU वीडियो इंजन इस्तेमाल नहीं होता।</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 अभी उपलब्ध नहीं है: फ़ोन MJPEG या H.264 भेजते हैं।</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>इस नेटवर्क पर ख़ुद की घोषणा करने वाले फ़ोन सुनें</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>%1 से कनेक्ट हो रहा है…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1” पता नहीं है — 192.168.1.45 या 192.168.1.45:8080 जैसा पता लिखें</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>%1 से %2 पर स्विच करें?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>स्विच करें</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>%1 रखें</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>जाँच हो रही है…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>ठीक</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>चेतावनी</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>विफल</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>प्रमाणपत्र नहीं बनाया जा सका</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>रद्द करें</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>बाद में</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>अभी पुनः आरंभ करें</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>Громкость воспроизведения</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Недоступна</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выключена</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Используется · клиентов: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Опубликована · пока никто не читает</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Опубликована на %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>ПОДКЛЮЧЕНО</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Микрофон выключен — нажмите, чтобы включить</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Микрофон включён — нажмите, чтобы выключить звук</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Пока нечего сохранять — ожидание видео</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Масштаб: + и − или Ctrl+колесо · 0 — сброс</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Нажмите для сброса</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Фиксировано: микрофон телефона публикуется с частотой 48 кГц.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Пока недоступно: приложение на телефоне само задаёт битрейт, и поток не может запросить другой.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Пока недоступно: видео декодируется на процессоре; видеодвижок GPU не используется.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Пока недоступно: разрешение меняется, только когда вы его выбираете.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Пока недоступно: изображение передаётся таким, каким его снял телефон.</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>Не удалось открыть браузер — посетите %1</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Пока недоступно: видео декодируется на процессоре; видеодвижок GPU не используется.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 пока недоступен: телефоны передают MJPEG или H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Слушать телефоны, которые объявляют о себе в этой сети</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>Подключение к %1…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» — не адрес; введите, например, 192.168.1.45 или 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>Переключиться с %1 на %2?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Переключить</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>Оставить %1</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>Проверка…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>ок</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>внимание</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>сбой</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>Не удалось создать сертификат</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Перезапустить</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>Çalma sesi</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Kullanılamıyor</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Kapalı</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Okunuyor · istemci: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Yayında · henüz okuyan yok</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>%1 üzerinde yayında</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>BAĞLI</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Mikrofon kapalı — açmak için tıklayın</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Mikrofon açık — sessize almak için tıklayın</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Henüz kaydedilecek görüntü yok — video bekleniyor</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>+ ve − ya da Ctrl+tekerlek ile yakınlaştır · 0 sıfırlar</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Sıfırlamak için tıklayın</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Sabit: telefon mikrofonu 48 kHz olarak yayımlanır.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Henüz kullanılamıyor: telefon uygulaması bit hızını kendisi belirler ve akış başka bir değer isteyemez.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Henüz kullanılamıyor: video CPU'da çözülür; GPU video motoru kullanılmaz.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Henüz kullanılamıyor: çözünürlük yalnızca siz seçtiğinizde değişir.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Henüz kullanılamıyor: görüntü telefonun çektiği gibi aktarılır.</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>Web tarayıcısı açılamadı — şu adresi ziyaret edin: %1</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Henüz kullanılamıyor: video CPU'da çözülür; GPU video motoru kullanılmaz.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 henüz kullanılamıyor: telefonlar MJPEG veya H.264 gönderir.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Bu ağda kendini duyuran telefonları dinle</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>%1 adresine bağlanılıyor…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1” bir adres değil — 192.168.1.45 veya 192.168.1.45:8080 gibi bir adres yazın</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>%1 yerine %2 kullanılsın mı?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Değiştir</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>%1 kalsın</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>Denetleniyor…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>tamam</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>uyarı</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>hata</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>Sertifika oluşturulamadı</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Sonra</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Şimdi yeniden başlat</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>Гучність відтворення</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>Недоступна</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Вимкнена</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>Використовується · клієнтів: %1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>Опублікована · поки ніхто не читає</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>Опублікована на %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>ПІДКЛЮЧЕНО</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>Мікрофон вимкнено — натисніть, щоб увімкнути</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>Мікрофон увімкнено — натисніть, щоб вимкнути звук</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>Поки нічого зберегти — очікування відео</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>Масштаб: + і − або Ctrl+коліщатко · 0 — скидання</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>Натисніть для скидання</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>Фіксовано: мікрофон телефона публікується з частотою 48 кГц.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>Поки недоступно: застосунок на телефоні сам задає бітрейт, і потік не може попросити інший.</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Поки недоступно: відео декодується на процесорі; відеорушій GPU не використовується.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>Поки недоступно: роздільність змінюється, лише коли ви її обираєте.</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>Поки недоступно: зображення передається таким, яким його зняв телефон.</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>Не вдалося відкрити браузер — відвідайте %1</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>Поки недоступно: відео декодується на процесорі; відеорушій GPU не використовується.</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 поки недоступний: телефони передають MJPEG або H.264.</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>Слухати телефони, що оголошують себе в цій мережі</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>Під'єднання до %1…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>«%1» — не адреса; введіть, наприклад, 192.168.1.45 або 192.168.1.45:8080</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>Перемкнутися з %1 на %2?</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>Перемкнути</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>Залишити %1</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>Перевірка…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>ок</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>увага</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>збій</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>Не вдалося створити сертифікат</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Пізніше</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Перезапустити</translation>
         </message>
     </context>
 </TS>

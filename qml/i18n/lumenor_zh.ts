@@ -186,6 +186,50 @@
             <source>Playback volume</source>
             <translation>播放音量</translation>
         </message>
+        <message>
+            <source>Not available</source>
+            <translation>不可用</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>已关闭</translation>
+        </message>
+        <message>
+            <source>Being read · clients: %1</source>
+            <translation>正在被读取 · 客户端：%1</translation>
+        </message>
+        <message>
+            <source>Published · nothing reads it yet</source>
+            <translation>已发布 · 尚无程序读取</translation>
+        </message>
+        <message>
+            <source>Published on %1</source>
+            <translation>已发布于 %1</translation>
+        </message>
+        <message>
+            <source>CONNECTED</source>
+            <translation>已连接</translation>
+        </message>
+        <message>
+            <source>Microphone off — click to turn on</source>
+            <translation>麦克风已关闭 — 点击开启</translation>
+        </message>
+        <message>
+            <source>Microphone on — click to mute</source>
+            <translation>麦克风已开启 — 点击静音</translation>
+        </message>
+        <message>
+            <source>No picture to save yet — waiting for video</source>
+            <translation>还没有可保存的画面 — 正在等待视频</translation>
+        </message>
+        <message>
+            <source>Zoom with + and − or Ctrl+wheel · 0 resets</source>
+            <translation>用 + 和 − 或 Ctrl+滚轮缩放 · 0 复位</translation>
+        </message>
+        <message>
+            <source>Click to reset</source>
+            <translation>点击复位</translation>
+        </message>
     </context>
     <context>
         <name>LuDeviceRow</name>
@@ -427,6 +471,22 @@
         <message>
             <source>Fixed: the phone microphone is published at 48 kHz.</source>
             <translation>固定：手机麦克风以 48 kHz 发布。</translation>
+        </message>
+        <message>
+            <source>Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.</source>
+            <translation>暂不可用：手机应用自行设定码率，视频流无法请求其他码率。</translation>
+        </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>暂不可用：视频由 CPU 解码，不使用 GPU 视频引擎。</translation>
+        </message>
+        <message>
+            <source>Not available yet: the resolution changes only when you choose one.</source>
+            <translation>暂不可用：分辨率只在您选择时才会改变。</translation>
+        </message>
+        <message>
+            <source>Not available yet: the picture is passed on as the phone takes it.</source>
+            <translation>暂不可用：画面按手机拍摄的原样传递。</translation>
         </message>
     </context>
     <context>
@@ -799,6 +859,18 @@
             <source>No web browser could be opened — visit %1</source>
             <translation>无法打开网页浏览器 — 请访问 %1</translation>
         </message>
+        <message>
+            <source>Not available yet: video is decoded on the CPU; no GPU video engine is used.</source>
+            <translation>暂不可用：视频由 CPU 解码，不使用 GPU 视频引擎。</translation>
+        </message>
+        <message>
+            <source>H.265 is not available yet: phones send MJPEG or H.264.</source>
+            <translation>H.265 暂不可用：手机发送的是 MJPEG 或 H.264。</translation>
+        </message>
+        <message>
+            <source>Listen for phones that announce themselves on this network</source>
+            <translation>监听在此网络上自我宣告的手机</translation>
+        </message>
     </context>
     <context>
         <name>Sidebar</name>
@@ -865,6 +937,22 @@
         <message>
             <source>Connecting to %1…</source>
             <translation>正在连接 %1…</translation>
+        </message>
+        <message>
+            <source>“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080</source>
+            <translation>“%1”不是地址 — 请输入类似 192.168.1.45 或 192.168.1.45:8080 的地址</translation>
+        </message>
+        <message>
+            <source>Switch from %1 to %2?</source>
+            <translation>要从 %1 切换到 %2 吗？</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <translation>切换</translation>
+        </message>
+        <message>
+            <source>Keep %1</source>
+            <translation>保留 %1</translation>
         </message>
     </context>
     <context>
@@ -1545,6 +1633,18 @@
             <source>Checking…</source>
             <translation>正在检查…</translation>
         </message>
+        <message>
+            <source>ok</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>warn</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>失败</translation>
+        </message>
     </context>
     <context>
         <name>SettingsSaveNotice</name>
@@ -1918,6 +2018,21 @@
         <message>
             <source>The certificate could not be made</source>
             <translation>无法创建证书</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateBanner</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>稍后</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>立即重启</translation>
         </message>
     </context>
 </TS>

@@ -91,7 +91,4 @@ Item {
         visible: root.rightPanelShown
     }
 
-    UpdateBanner {
-        objectName: "updateBanner"
-    }
 }

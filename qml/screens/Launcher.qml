@@ -200,13 +200,15 @@ Rectangle {
                                 width: 30
                                 height: 30
                                 radius: 15
-                                color: Theme.irisSoft
+                                objectName: "stepCircle" + step.index
+                                color: Theme.stepFill
                                 border.width: 1
                                 border.color: Theme.alpha(Theme.iris, 0.35)
                                 Text {
+                                    objectName: "stepDigit"
                                     anchors.centerIn: parent
                                     text: step.index + 1
-                                    color: Theme.irisText
+                                    color: Theme.stepText
                                     font.family: Theme.fontMono
                                     font.pixelSize: Theme.textSm
                                     font.weight: Font.Medium
@@ -361,7 +363,9 @@ Rectangle {
                                     id: retryButton
                                     objectName: "retryNowButton"
                                     kind: "soft"
+                                    // Not after an error about the typed text: it would reach the previous phone.
                                     visible: !root.connecting && root.connection && root.connection.host !== ""
+                                             && root.connection.canRetry
                                     text: qsTr("Retry now")
                                     onClicked: AppController.retryNow()
                                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Shapes
 import Lumenor.Studio
 
@@ -6,6 +7,23 @@ import Lumenor.Studio
 Item {
     id: root
     signal openLauncher()
+
+    // Zoom by keyboard as well as Ctrl+wheel, wherever the focus is on this page (keys that its
+    // controls leave unused rise to it); the zoom chip's tooltip names the keys.
+    readonly property string zoomHint: qsTr("Zoom with + and − or Ctrl+wheel · 0 resets")
+    Keys.onPressed: (event) => {
+        if (!root.connected || !root.camera || (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)))
+            return
+        if (event.key === Qt.Key_Plus || event.key === Qt.Key_Equal)
+            root.camera.zoomBy(1.1)
+        else if (event.key === Qt.Key_Minus)
+            root.camera.zoomBy(1 / 1.1)
+        else if (event.key === Qt.Key_0)
+            root.camera.resetZoom()
+        else
+            return
+        event.accepted = true
+    }
 
     readonly property var connection: AppController.connection
     readonly property var camera: AppController.cameraControl
@@ -54,10 +72,11 @@ Item {
         }
     }
 
+    // Chips and the control bar over the picture: the video's glass and text, alike in both themes.
     component Glass: Rectangle {
-        color: Theme.glassBg
+        color: Theme.videoGlassBg
         border.width: 1
-        border.color: Theme.glassBorder
+        border.color: Theme.videoGlassBorder
     }
 
     Rectangle {
@@ -206,6 +225,7 @@ Item {
 
             Glass {
                 id: liveChip
+                objectName: "liveChip"
                 anchors.left: parent.left
                 anchors.top: parent.top
                 height: 30
@@ -220,14 +240,16 @@ Item {
                         width: 7
                         height: 7
                         radius: 3.5
-                        color: Theme.statusLive
-                        opacity: 0.35 + 0.65 * livePulse.value
-                        LuPulse { id: livePulse; running: overlays.visible; period: 1600 }
+                        // Green and pulsing only while a picture arrives; connected without one, grey.
+                        color: frame.hasFrame ? Theme.videoLive : Theme.videoFg2
+                        opacity: frame.hasFrame ? 0.35 + 0.65 * livePulse.value : 1
+                        LuPulse { id: livePulse; running: overlays.visible && frame.hasFrame; period: 1600 }
                     }
                     Text {
+                        objectName: "liveText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("LIVE")
-                        color: Theme.fg1
+                        text: frame.hasFrame ? qsTr("LIVE") : qsTr("CONNECTED")
+                        color: Theme.videoFg1
                         font.family: Theme.fontMono
                         font.pixelSize: Theme.textXs
                         font.weight: Font.Medium
@@ -237,7 +259,7 @@ Item {
                         objectName: "uptime"
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.connection ? root.connection.uptimeText : ""
-                        color: Theme.fg2
+                        color: Theme.videoFg2
                         font.family: Theme.fontMono
                         font.pixelSize: Theme.textXs
                     }
@@ -253,10 +275,11 @@ Item {
                 height: 30
                 width: zoomText.implicitWidth + 26
                 radius: height / 2
-                border.color: zoomMouse.containsMouse ? Theme.alpha(Theme.iris, 0.6) : Theme.glassBorder
+                border.color: zoomMouse.containsMouse ? Theme.alpha(Theme.iris, 0.6) : Theme.videoGlassBorder
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Reset zoom")
+                Accessible.description: root.zoomHint
                 Accessible.onPressAction: root.camera.resetZoom()
                 Keys.onReturnPressed: root.camera.resetZoom()
                 Keys.onEnterPressed: root.camera.resetZoom()
@@ -267,7 +290,7 @@ Item {
                     objectName: "zoomText"
                     anchors.centerIn: parent
                     text: "×" + (root.camera ? root.camera.zoom.toFixed(1) : "1.0")
-                    color: Theme.fg1
+                    color: Theme.videoFg1
                     font.family: Theme.fontMono
                     font.pixelSize: Theme.textSm
                     font.weight: Font.Medium
@@ -278,6 +301,26 @@ Item {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.camera.resetZoom()
+                }
+                ToolTip {
+                    objectName: "zoomTip"
+                    visible: zoomMouse.containsMouse || zoomChip.activeFocus
+                    y: zoomChip.height + 8
+                    x: Math.round((zoomChip.width - implicitWidth) / 2)
+                    contentItem: Text {
+                        text: qsTr("Click to reset") + " · " + root.zoomHint
+                        color: Theme.fg1
+                        font.family: Theme.fontSans
+                        font.pixelSize: Theme.textSm
+                    }
+                    background: LuRaisedPanel {
+                        radius: Theme.radiusMd
+                        color: Theme.dark ? Theme.bg4 : "#FFFFFF"
+                        shadowRadius: 12
+                        shadowSamples: 25
+                        shadowOffset: 3
+                        shadowColor: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.18)
+                    }
                 }
             }
 
@@ -303,13 +346,13 @@ Item {
                             : batteryChip.level < 0 ? "battery"
                             : batteryChip.level >= 60 ? "battery-full"
                             : batteryChip.level >= 20 ? "battery-mid" : "battery-low"
-                        color: batteryChip.low ? Theme.statusError : Theme.fg1
+                        color: batteryChip.low ? Theme.videoError : Theme.videoFg1
                     }
                     Text {
                         objectName: "batteryText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: batteryChip.level >= 0 ? batteryChip.level + "%" : "—"
-                        color: batteryChip.low ? Theme.statusError : Theme.fg1
+                        color: batteryChip.low ? Theme.videoError : Theme.videoFg1
                         font.family: Theme.fontMono
                         font.pixelSize: Theme.textXs
                     }
@@ -319,7 +362,8 @@ Item {
             Row {
                 id: badges
                 objectName: "telemetryBadges"
-                visible: root.settings ? root.settings.telemetryOverlay : false
+                // No picture, nothing to measure: the badges wait for the first frame.
+                visible: (root.settings ? root.settings.telemetryOverlay : false) && frame.hasFrame
                 anchors.left: parent.left
                 anchors.bottom: bottomBar.top
                 anchors.bottomMargin: 12
@@ -359,14 +403,16 @@ Item {
                 opacity: 0
                 visible: opacity > 0
                 property bool ok: true
+                property string reason: ""
                 Text {
                     id: toastText
                     objectName: "snapshotToastText"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, toast.width - 24)
                     elide: Text.ElideRight
-                    text: toast.ok ? qsTr("Snapshot saved to Pictures/Lumenor") : qsTr("Couldn't save snapshot")
-                    color: toast.ok ? Theme.fg1 : Theme.statusError
+                    text: toast.ok ? qsTr("Snapshot saved to Pictures/Lumenor")
+                        : toast.reason !== "" ? toast.reason : qsTr("Couldn't save snapshot")
+                    color: toast.ok ? Theme.videoFg1 : Theme.videoError
                     font.family: Theme.fontSans
                     font.pixelSize: Theme.textSm
                 }
@@ -379,6 +425,7 @@ Item {
                 Connections {
                     target: AppController
                     function onSnapshotSaved(path) {
+                        toast.reason = ""
                         toast.ok = path !== ""
                         toastAnim.restart()
                     }
@@ -392,19 +439,22 @@ Item {
                 visible: root.virtualCam !== null && !root.virtualCam.available && problem !== ""
                 anchors.right: bottomBar.right
                 anchors.bottom: bottomBar.top
-                anchors.bottomMargin: 12
+                // Beside the telemetry badges where there is room, above them where there is not.
+                readonly property bool crowded: badges.visible && width + 12 + badges.width > bottomBar.width
+                anchors.bottomMargin: crowded ? 12 + badges.height + 8 : 12
                 width: Math.min(problemText.implicitWidth + 32, bottomBar.width)
                 height: 34
                 radius: height / 2
                 Text {
                     id: problemText
+                    objectName: "camProblemText"
                     anchors.verticalCenter: parent.verticalCenter
                     x: 16
                     width: parent.width - 32
                     text: parent.problem
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: Theme.statusWarn
+                    color: Theme.videoWarn
                     font.family: Theme.fontSans
                     font.pixelSize: Theme.textSm
                 }
@@ -427,8 +477,9 @@ Item {
                     spacing: 10
                     LuIconButton {
                         objectName: "micButton"
-                        icon: "mic"
-                        tip: qsTr("Microphone")
+                        // Off is the crossed-out microphone, not only a colour.
+                        icon: off ? "mic-off" : "mic"
+                        tip: off ? qsTr("Microphone off — click to turn on") : qsTr("Microphone on — click to mute")
                         off: root.audio ? !root.audio.micEnabled : true
                         Accessible.checkable: true
                         Accessible.checked: !off
@@ -438,22 +489,35 @@ Item {
                         objectName: "captureButton"
                         icon: "capture"
                         tip: qsTr("Snapshot")
-                        onClicked: AppController.saveSnapshot()
+                        onClicked: {
+                            // Without a picture there is nothing to save; say so instead of a bare failure.
+                            if (!frame.hasFrame) {
+                                toast.reason = qsTr("No picture to save yet — waiting for video")
+                                toast.ok = false
+                                toastAnim.restart()
+                                return
+                            }
+                            AppController.saveSnapshot()
+                        }
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 1
                         height: 24
-                        color: Theme.glassBorder
+                        color: Theme.videoGlassBorder
                     }
+                    // The slider names itself; on a narrow bar its icon gives its room to the camera's label.
                     LuIcon {
                         anchors.verticalCenter: parent.verticalCenter
+                        visible: bottomBar.width >= 600
                         name: "volume"
-                        color: Theme.fg2
+                        color: Theme.videoFg2
                     }
                     LuSlider {
                         objectName: "volumeSlider"
                         name: qsTr("Playback volume")
+                        // Shorter on a narrow bar, so that the camera's label stays whole.
+                        width: bottomBar.width >= 600 ? implicitWidth : 70
                         anchors.verticalCenter: parent.verticalCenter
                         value: root.volume
                         onMoved: (v) => root.volume = v
@@ -473,17 +537,38 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 12
-                        Text {
-                            objectName: "virtualCamLabel"
+                        Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(0, Math.min(implicitWidth, rightControls.width - 12 - virtualCamToggle.width))
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignLeft
-                            text: qsTr("Virtual Camera")
-                            color: Theme.fg1
-                            font.family: Theme.fontSans
-                            font.pixelSize: Theme.textSm
-                            font.weight: Font.Medium
+                            readonly property real room: Math.max(0, rightControls.width - 12 - virtualCamToggle.width)
+                            Text {
+                                objectName: "virtualCamLabel"
+                                anchors.right: parent.right
+                                width: Math.min(Math.ceil(implicitWidth), parent.room)
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignRight
+                                text: qsTr("Virtual Camera")
+                                color: Theme.videoFg1
+                                font.family: Theme.fontSans
+                                font.pixelSize: Theme.textSm
+                                font.weight: Font.Medium
+                            }
+                            // Whether the camera is published and whether anything reads it.
+                            Text {
+                                objectName: "virtualCamState"
+                                anchors.right: parent.right
+                                width: Math.min(implicitWidth, parent.room)
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignRight
+                                readonly property var cam: root.virtualCam
+                                text: !cam || !cam.available ? qsTr("Not available")
+                                    : !cam.enabled ? qsTr("Off")
+                                    : cam.pipeWireAvailable && cam.consumers > 0 ? qsTr("Being read · clients: %1").arg(cam.consumers)
+                                    : cam.pipeWireAvailable ? qsTr("Published · nothing reads it yet")
+                                    : qsTr("Published on %1").arg("\u2066" + cam.devicePath + "\u2069")
+                                color: Theme.videoFg2
+                                font.family: Theme.fontSans
+                                font.pixelSize: Theme.textXs
+                            }
                         }
                         LuToggle {
                             id: virtualCamToggle

@@ -86,9 +86,11 @@ Rectangle {
                 value: root.connected ? "TCP · " + (root.connection.streamCodecText !== "" ? root.connection.streamCodecText : "—") : "—"
             }
             LuStatRow {
+                objectName: "addressRow"
                 icon: "address"
                 label: qsTr("Address")
-                value: root.connected && root.connection.host !== "" ? root.connection.host + " : " + root.connection.port : "—"
+                // The form the user can type back in: "192.168.1.45:8080", "[::1]:8092".
+                value: root.connected && root.connection.host !== "" ? "\u2066" + root.connection.address + "\u2069" : "—"
             }
             LuStatRow {
                 icon: "signal-graph"
@@ -279,47 +281,57 @@ Rectangle {
 
             SectionHeader { text: qsTr("Optimization") }
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.")
                 title: qsTr("Adaptive bitrate")
                 description: qsTr("Clamps to network")
                 LuToggle {
-                    checked: root.settings ? root.settings.adaptiveBitrate : false
-                    onToggled: (v) => root.settings.adaptiveBitrate = v
+                    objectName: "adaptiveBitrateToggle"
+                    checked: false
                 }
             }
             Hairline {}
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: video is decoded on the CPU; no GPU video engine is used.")
                 title: qsTr("Hardware acceleration")
                 description: qsTr("GPU encode & decode")
                 LuToggle {
-                    checked: root.settings ? root.settings.hardwareAccel : false
-                    onToggled: (v) => root.settings.hardwareAccel = v
+                    objectName: "hardwareAccelToggle"
+                    checked: false
                 }
             }
             Hairline {}
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: the resolution changes only when you choose one.")
                 title: qsTr("Adaptive resolution")
                 description: qsTr("Drop res before frames")
                 LuToggle {
-                    checked: root.settings ? root.settings.adaptiveResolution : false
-                    onToggled: (v) => root.settings.adaptiveResolution = v
+                    objectName: "adaptiveResolutionToggle"
+                    checked: false
                 }
             }
             Hairline {}
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: the picture is passed on as the phone takes it.")
                 title: qsTr("Low-light boost")
                 description: qsTr("Brighten dim scenes")
                 LuToggle {
-                    checked: root.settings ? root.settings.lowLightBoost : false
-                    onToggled: (v) => root.settings.lowLightBoost = v
+                    objectName: "lowLightToggle"
+                    checked: false
                 }
             }
             Hairline {}
             LuOptRow {
+                // Nothing reads this setting yet: shown off and disabled, with the reason.
+                unavailableReason: qsTr("Not available yet: the picture is passed on as the phone takes it.")
                 title: qsTr("Noise reduction")
                 description: qsTr("Temporal denoise")
                 LuToggle {
-                    checked: root.settings ? root.settings.noiseReduction : false
-                    onToggled: (v) => root.settings.noiseReduction = v
+                    objectName: "noiseReductionToggle"
+                    checked: false
                 }
             }
             Hairline {}

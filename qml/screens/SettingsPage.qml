@@ -181,17 +181,22 @@ Item {
                     icon: "gpu"
                     title: qsTr("Hardware acceleration")
                     description: qsTr("Use the GPU video engine (VA-API / NVENC)")
-                    tooltip: qsTr("GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.")
+                    // Nothing reads this setting yet: shown off and disabled, with the reason.
+                    unavailableReason: qsTr("Not available yet: video is decoded on the CPU; no GPU video engine is used.")
                     LuToggle {
-                        checked: root.settings ? root.settings.hardwareAccel : false
-                        onToggled: (v) => root.settings.hardwareAccel = v
+                        objectName: "hardwareAccelSettingToggle"
+                        checked: false
                     }
                 }
                 LuSettingRow {
                     objectName: "gpuRow"
                     icon: "renderer"
                     title: qsTr("GPU processing")
-                    description: AppController.gpuBackend !== "" ? qsTr("Active: %1").arg(AppController.gpuBackend)
+                    // The backend's name carries an untranslated note; it is translated here, where the language is known.
+                    description: AppController.gpuBackend !== ""
+                                 ? qsTr("Active: %1").arg(AppController.gpuBackend.replace(
+                                       "software (no GPU found)",
+                                       qsTranslate("VulkanComputeBackend", "software (no GPU found)")))
                                                                : qsTr("Frame processing & filters")
                     tooltip: qsTr("GPU-accelerated frame processing & filters — CUDA on NVIDIA, Vulkan compute on AMD/Intel. Off = CPU.")
                     LuToggle {
@@ -203,6 +208,7 @@ Item {
                     icon: "protocol"
                     title: qsTr("Stream protocol")
                     description: qsTr("H.264 negotiates automatically when the phone supports it")
+                    tooltip: qsTr("H.265 is not available yet: phones send MJPEG or H.264.")
                     LuSeg {
                         objectName: "protocolSeg"
                         model: ["MJPEG", "H.264", "H.265"]
@@ -285,7 +291,7 @@ Item {
                     showDivider: false
                     icon: "search"
                     title: qsTr("Automatic discovery")
-                    description: qsTr("Announce this computer to nearby phones")
+                    description: qsTr("Listen for phones that announce themselves on this network")
                     LuToggle {
                         checked: root.settings ? root.settings.autoDiscovery : false
                         onToggled: (v) => root.settings.autoDiscovery = v
@@ -464,6 +470,13 @@ Item {
                             modal: false
                             focus: true
                             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                            // Below the button where the list fits under it, above it where it does not: never
+                            // over the button that opened it.
+                            onAboutToShow: {
+                                const bottom = languageButton.mapToItem(null, 0, languageButton.height).y
+                                const room = root.Window.height - bottom - 6 - 8
+                                y = room >= implicitHeight ? languageButton.height + 6 : -implicitHeight - 6
+                            }
                             onOpened: {
                                 const current = languageEntries.itemAt(root.languageIndex)
                                 if (current)

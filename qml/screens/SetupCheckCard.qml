@@ -12,6 +12,19 @@ LuCard {
     readonly property var checks: check ? check.checks : []
     property bool shown: false
 
+    function statusLabel(status) {
+        if (status === "fail") return qsTr("fail")
+        if (status === "warn") return qsTr("warn")
+        if (status === "ok") return qsTr("ok")
+        return status
+    }
+    // One column for the three labels, as wide as the longest in the window's language.
+    readonly property real badgeWidth: Math.max(44, okMetrics.advanceWidth, warnMetrics.advanceWidth,
+                                                failMetrics.advanceWidth) + 4
+    TextMetrics { id: okMetrics; font.family: Theme.fontMono; font.pixelSize: Theme.textXs; text: root.statusLabel("ok") }
+    TextMetrics { id: warnMetrics; font.family: Theme.fontMono; font.pixelSize: Theme.textXs; text: root.statusLabel("warn") }
+    TextMetrics { id: failMetrics; font.family: Theme.fontMono; font.pixelSize: Theme.textXs; text: root.statusLabel("fail") }
+
     function statusColor(status) {
         if (status === "fail") return Theme.statusError
         if (status === "warn") return Theme.statusWarn
@@ -72,10 +85,12 @@ LuCard {
                 }
                 Text {
                     id: badge
-                    x: 20
+                    // Placed by hand, so mirrored by hand in right-to-left languages.
+                    readonly property bool mirrored: check.LayoutMirroring.enabled
+                    x: mirrored ? parent.width - 20 - width : 20
                     y: 9
-                    width: 44
-                    text: check.modelData.status
+                    width: root.badgeWidth
+                    text: root.statusLabel(check.modelData.status)
                     textFormat: Text.PlainText
                     color: root.statusColor(check.modelData.status)
                     font.family: Theme.fontMono
@@ -84,9 +99,9 @@ LuCard {
                 }
                 Column {
                     id: lines
-                    x: badge.x + badge.width + 8
+                    x: badge.mirrored ? 20 : badge.x + badge.width + 8
                     y: 8
-                    width: parent.width - x - 20
+                    width: parent.width - 20 - badge.width - 8 - 20
                     spacing: 2
                     Text {
                         width: parent.width
@@ -101,7 +116,9 @@ LuCard {
                         objectName: "fix"
                         visible: check.modelData.fix !== ""
                         width: parent.width
-                        text: check.modelData.fix
+                        // A left-to-right paragraph in any language: the bidi algorithm must not reorder the
+                        // quotes and = signs of a command inside right-to-left text.
+                        text: "\u200E" + check.modelData.fix
                         textFormat: Text.PlainText
                         wrapMode: Text.WrapAnywhere
                         color: Theme.fg2

@@ -272,16 +272,18 @@ Rectangle {
                         }
                         Rectangle {
                             id: liveTag
+                            objectName: "liveTag"
                             anchors.verticalCenter: parent.verticalCenter
                             width: liveText.implicitWidth + 10
                             height: 16
                             radius: 4
-                            color: Theme.alpha(Theme.statusLive, 0.16)
+                            color: Theme.liveTagFill
                             Text {
                                 id: liveText
+                                objectName: "liveTagText"
                                 anchors.centerIn: parent
                                 text: qsTr("LIVE")
-                                color: Theme.statusLive
+                                color: Theme.liveTagText
                                 font.family: Theme.fontMono
                                 font.pixelSize: 9
                                 font.weight: Font.Medium
@@ -400,9 +402,68 @@ Rectangle {
                 text: qsTr("Connect manually")
             }
             LuIpBox {
+                id: ipBox
                 objectName: "sidebarIpBox"
                 width: parent.width
-                onSubmitted: (text) => AppController.connectManual(text)
+                // What the typed text did not do, said in place: it is no address, or it waits for the
+                // user to confirm replacing the phone that streams.
+                property string problem: ""
+                property string pending: ""
+                onTextChanged: { problem = ""; pending = "" }
+                onSubmitted: (typed) => {
+                    const target = AppController.typedAddress(typed)
+                    if (target === "") {
+                        problem = qsTr("“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080")
+                                  .arg(typed.length > 64 ? typed.slice(0, 64) + "…" : typed)
+                        pending = ""
+                    } else if (root.connected && target !== root.connection.address) {
+                        pending = target
+                        switchButton.forceActiveFocus()
+                    } else if (!root.connected) {
+                        AppController.connectManual(typed)
+                    }
+                }
+            }
+            Column {
+                id: switchAsk
+                objectName: "sidebarSwitchAsk"
+                x: 4
+                width: parent.width - 8
+                spacing: Theme.s2
+                visible: ipBox.pending !== "" && root.connected
+                Text {
+                    objectName: "sidebarSwitchText"
+                    width: parent.width
+                    text: qsTr("Switch from %1 to %2?").arg(root.connection ? root.connection.deviceName : "")
+                                                          .arg("\u2066" + ipBox.pending + "\u2069")
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.fg1
+                    font.family: Theme.fontSans
+                    font.pixelSize: Theme.textXs + 1
+                    wrapMode: Text.Wrap
+                }
+                // A long phone name puts the second button on its own line instead of past the edge.
+                Flow {
+                    width: parent.width
+                    spacing: Theme.s2
+                    LuButton {
+                        id: switchButton
+                        objectName: "sidebarSwitchButton"
+                        text: qsTr("Switch")
+                        onClicked: {
+                            const typed = ipBox.text
+                            ipBox.pending = ""
+                            AppController.connectManual(typed)
+                        }
+                    }
+                    LuButton {
+                        objectName: "sidebarSwitchCancel"
+                        kind: "soft"
+                        text: qsTr("Keep %1").arg(root.connection ? root.connection.deviceName : "")
+                        onClicked: ipBox.pending = ""
+                    }
+                }
             }
             Text {
                 objectName: "sidebarConnectState"
@@ -410,11 +471,12 @@ Rectangle {
                 width: parent.width - 8
                 visible: text !== ""
                 readonly property bool busy: root.connection && root.connection.state === ConnectionViewModel.Connecting
-                text: busy ? qsTr("Connecting to %1…").arg(root.connection.address)
+                text: ipBox.problem !== "" ? ipBox.problem
+                    : busy ? qsTr("Connecting to %1…").arg(root.connection.address)
                            : (root.connection && !root.connected ? root.connection.errorText : "")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
-                color: busy ? Theme.fg2 : Theme.statusError
+                color: busy && ipBox.problem === "" ? Theme.fg2 : Theme.statusError
                 font.family: Theme.fontSans
                 font.pixelSize: Theme.textXs + 1
                 wrapMode: Text.Wrap

@@ -103,9 +103,11 @@ Item {
                     Row {
                         spacing: 16
                         LuMeter {
+                            objectName: "micMeter"
                             anchors.verticalCenter: parent.verticalCenter
                             level: root.audio && root.audio.micActive ? root.audio.micLevel : -1
                             running: root.connected
+                            muted: !(root.audio && root.audio.micEnabled)
                         }
                         LuToggle {
                             objectName: "micToggle"

@@ -1,13 +1,13 @@
 import QtQuick
 import Lumenor.Studio
 
-// Covers the window while an update downloads, verifies or applies, and takes every input meanwhile.
+// Covers the window only while an update is being applied (the program is about to restart), and takes
+// every input meanwhile; downloading and verifying show in the update banner instead.
 Rectangle {
     id: root
     readonly property int st: UpdateChecker.state
-    readonly property bool busy: st === UpdateChecker.Downloading || st === UpdateChecker.Verifying
-                                 || st === UpdateChecker.Applying
-    readonly property bool working: st === UpdateChecker.Verifying || st === UpdateChecker.Applying
+    readonly property bool busy: st === UpdateChecker.Applying
+    readonly property bool working: busy
 
     color: Theme.bg1
     opacity: busy ? 1 : 0
@@ -54,22 +54,6 @@ Rectangle {
             color: Theme.fg2
             font.family: Theme.fontSans
             font.pixelSize: Theme.textSm
-        }
-        Rectangle {
-            objectName: "updateProgress"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.st === UpdateChecker.Downloading
-            width: 200
-            height: 3
-            radius: 1.5
-            color: Theme.bg4
-            Rectangle {
-                width: parent.width * Math.max(0, Math.min(100, UpdateChecker.progress)) / 100
-                height: parent.height
-                radius: parent.radius
-                color: Theme.iris
-                Behavior on width { NumberAnimation { duration: Theme.durSnap } }
-            }
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter

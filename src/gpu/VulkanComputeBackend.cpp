@@ -186,7 +186,8 @@ bool VulkanComputeBackend::initialize()
         props[size_t(chosen)].deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU
             ? QStringLiteral("%1 — %2").arg(
                   QString::fromUtf8(props[size_t(chosen)].deviceName),
-                  QCoreApplication::translate("VulkanComputeBackend", "software (no GPU found)"))
+                  // Translated where it is shown, so that it follows the window's language.
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("VulkanComputeBackend", "software (no GPU found)")))
             : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(props[size_t(chosen)].deviceName),
                                             QString::fromLatin1(vendorName(props[size_t(chosen)].vendorID)));
 

@@ -341,7 +341,14 @@ void UpdateChecker::onManifest(const QByteArray& body)
         return;
     }
 
-    LU_INFO("Auto-update: enabled={}, installable={}", m_autoDownload, installable());
+    const bool canInstall = installable();
+    LU_INFO("Auto-update: enabled={}, installable={}", m_autoDownload, canInstall);
+    // What this install cannot apply is not downloaded: the user gets the address instead.
+    if (!canInstall) {
+        setStatusText(
+            [version] { return tr("Update %1 is available — install it from ").arg(version) + websiteHost(); });
+        return;
+    }
     if (m_autoDownload)
         download();
 }
@@ -352,6 +359,10 @@ void UpdateChecker::download()
 {
     if (!selfUpdateEnabled() || m_state != State::UpdateAvailable) {
         LU_WARN("download() called in state {} — ignoring", stateNumber(m_state));
+        return;
+    }
+    if (!installable()) {
+        LU_WARN("download() refused: this install cannot apply an update");
         return;
     }
     if (m_package.url.isEmpty()) {
@@ -385,6 +396,21 @@ void UpdateChecker::download()
     setStatusText([v = m_latestVersion] { return tr("Downloading %1…").arg(v); });
     setProgress(0);
     m_transfer->download(m_package.url, m_stagedPath, m_package.size);
+}
+
+void UpdateChecker::cancelDownload()
+{
+    if (m_state != State::Downloading)
+        return;
+    m_transfer->cancelDownload();
+    setProgress(0);
+    setStatusText([v = m_latestVersion] { return tr("Update %1 is available").arg(v); });
+    setState(State::UpdateAvailable);
+}
+
+void UpdateChecker::setApplyDeferred(bool on)
+{
+    m_applyDeferred = on;
 }
 
 void UpdateChecker::onDownloadFailed(UpdateTransfer::Fault fault, const QString& detail)
@@ -436,7 +462,10 @@ void UpdateChecker::verifyStaged()
     LU_INFO("Verified {} ({} bytes): size+SHA-256+Ed25519 all OK", m_latestVersion, m_package.size);
     setStatusText([v = m_latestVersion] { return tr("Update %1 verified and ready").arg(v); });
     setState(State::ReadyToApply);
-    if (m_autoDownload) {
+    if (m_autoDownload && m_applyDeferred) {
+        LU_INFO("Auto-update: {} applies when Lumenor quits (a phone is in use)", m_latestVersion);
+        m_applyOnQuit = true;
+    } else if (m_autoDownload) {
         LU_INFO("Auto-update: applying {} now", m_latestVersion);
         applyStaged();
     }

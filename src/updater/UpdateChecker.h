@@ -87,6 +87,8 @@ public:
 public slots:
     void checkNow() { start(); }
     void download();
+    // Stops a download under way; the offer stays, and a later download resumes what arrived.
+    void cancelDownload();
     void apply() { applyStaged(); }
     void installOnQuit() { m_applyOnQuit = true; }
     void cancelInstallOnQuit() { m_applyOnQuit = false; }
@@ -95,6 +97,9 @@ public slots:
     // Without the flag, a start of the active version that still carries the sentinel confirms it too.
     static void clearPendingVerifyIfJustUpdated(const QStringList& args, const QString& runningExe = QString());
     void setAutoDownload(bool on) { m_autoDownload = on; }
+    // While set (a phone is in use), a verified automatic update waits for the quit instead of
+    // restarting the program at once.
+    void setApplyDeferred(bool on);
 
 signals:
     void stateChanged();
@@ -137,6 +142,7 @@ private:
     QString m_channel;
     bool m_autoDownload = true;
     bool m_applyOnQuit = false;
+    bool m_applyDeferred = false;
     // The offered package, and where it is staged once downloaded.
     UpdateManifest::Package m_package;
     QString m_stagedPath;

@@ -246,11 +246,26 @@ void UpdateTransfer::download(const QString& url, const QString& stagedPath, qin
     m_stagedPath = stagedPath;
     m_expectedSize = expectedSize;
     m_downloadAttempts = 0;
+    m_downloadCancelled = false;
     startDownload();
+}
+
+void UpdateTransfer::cancelDownload()
+{
+    m_downloadCancelled = true;
+    QNetworkReply* reply = m_downloadReply;
+    m_downloadReply = nullptr;
+    if (reply) {
+        LU_INFO("Download of {} cancelled", m_archiveUrl);
+        reply->abort();
+    }
 }
 
 void UpdateTransfer::startDownload()
 {
+    // A retry planned before a cancel, or one that a new download has overtaken, does not run.
+    if (m_downloadCancelled || m_downloadReply)
+        return;
     const QString partPath = m_stagedPath + QStringLiteral(".part");
     auto ctx = std::make_shared<DownloadContext>();
     ctx->path = partPath;
@@ -290,6 +305,7 @@ void UpdateTransfer::startDownload()
     if (ctx->resumeFrom > 0)
         req.setRawHeader("Range", "bytes=" + QByteArray::number(ctx->resumeFrom) + "-");
     QNetworkReply* reply = m_networkManager->get(req);
+    m_downloadReply = reply;
 
     auto rangeCheck = [ctx, reply] {
         if (ctx->resumeFrom <= 0 || ctx->rangeAccepted || ctx->restartedClean)
@@ -352,6 +368,12 @@ void UpdateTransfer::startDownload()
         emit downloadProgress(int(qBound(qint64(0), received * 100 / denominator, qint64(100))));
     });
     connect(reply, &QNetworkReply::finished, this, [this, ctx, reply, rangeCheck] {
+        if (reply != m_downloadReply) { // cancelled
+            ctx->part.close();
+            reply->deleteLater();
+            return;
+        }
+        m_downloadReply = nullptr;
         rangeCheck();
         appendBody(*ctx, reply, m_expectedSize);
         ctx->part.close();

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QString>
 
@@ -38,6 +39,9 @@ public:
     // Fetches expectedSize bytes into stagedPath + ".part", resuming what an earlier attempt left
     // there, and renames it to stagedPath when complete. Ends in downloaded or downloadFailed.
     void download(const QString& url, const QString& stagedPath, qint64 expectedSize);
+    // Stops the archive download with no further attempt and no signal; what arrived stays in the .part
+    // file, so the next download resumes from it.
+    void cancelDownload();
 
     static bool isTransient(const QNetworkReply* reply);
     static int backoffMs(int attempt);
@@ -79,4 +83,6 @@ private:
     QString m_stagedPath;
     qint64 m_expectedSize = -1;
     int m_downloadAttempts = 0;
+    QPointer<QNetworkReply> m_downloadReply; // the attempt under way; a reply that is not it is dropped
+    bool m_downloadCancelled = false;
 };

@@ -1,5 +1,7 @@
 #include "viewmodels/AppController.h"
 
+#include "network/HostPort.h"
+
 #include "audio/AudioEncoder.h"
 #include "audio/AudioServerWatch.h"
 #include "audio/SystemAudioCapture.h"
@@ -7,6 +9,7 @@
 #include "base/Logger.h"
 #include "gpu/CudaBackend.h"
 #include "network/DeviceDiscovery.h"
+#include "network/HostPort.h"
 #include "network/PhoneLink.h"
 #include "network/StreamReceiver.h"
 #include "video/FrameSink.h"
@@ -160,7 +163,8 @@ void AppController::init()
     });
     connect(m_gpuProbe, &GpuProbe::backendChanged, this, &AppController::gpuBackendChanged);
 
-    const QString cuda = CudaBackend::runtimeVersionString();
+    // The runtime is linked in every build; it is worth naming only where there is a device to run on.
+    const QString cuda = CudaBackend::nvidiaDevicePresent() ? CudaBackend::runtimeVersionString() : QString();
     if (!cuda.isEmpty())
         m_cudaVersion = QStringLiteral("CUDA ") + cuda;
 
@@ -497,6 +501,12 @@ void AppController::connectToDevice(const QString& name, const QString& host, in
     if (!deviceId.isEmpty())
         m_devices->keepDevice(deviceId);
     m_lifecycle->connectToDevice(name, host, port, deviceId);
+}
+
+QString AppController::typedAddress(const QString& typed) const
+{
+    const lu::HostPort target = lu::parseHostPort(typed, m_settings->listenPort());
+    return target.valid ? lu::formatHostPort(target.host, target.port) : QString();
 }
 
 void AppController::connectManual(const QString& ip)

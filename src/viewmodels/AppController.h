@@ -91,6 +91,8 @@ public:
 
     Q_INVOKABLE void connectToDevice(const QString& name, const QString& host, int port, const QString& deviceId);
     Q_INVOKABLE void connectManual(const QString& ip);
+    // The typed text as the address it names ("192.168.1.45:8080", "[::1]:8080"), or empty when it is none.
+    Q_INVOKABLE QString typedAddress(const QString& typed) const;
     Q_INVOKABLE void disconnectDevice();
     // The planned reconnect attempt starts at once; stopReconnecting gives up on the lost phone.
     Q_INVOKABLE void retryNow();

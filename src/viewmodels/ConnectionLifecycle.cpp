@@ -54,9 +54,8 @@ void ConnectionLifecycle::connectManual(const QString& ip)
         m_connection->markBadAddress(ip);
         return;
     }
-    // Translated under the controller's name, where the catalogues have it.
-    connectToDevice(QCoreApplication::translate("AppController", "Manual (%1)").arg(target.host), target.host,
-                    target.port, QString());
+    // Until its HELLO names it, the phone is called by the address it was typed as.
+    connectToDevice(lu::formatHostPort(target.host, target.port), target.host, target.port, QString());
 }
 
 void ConnectionLifecycle::retryNow()
@@ -151,6 +150,13 @@ void ConnectionLifecycle::onStreamError(const QString& error)
 {
     LU_ERROR("Stream error: {}", error);
     m_connection->markSocketError(error);
+    // A name that does not resolve is a wrong address, not a lost phone: trying it again 40 times would
+    // only repeat the error. A lost phone is still looked for (its name resolved before).
+    if (ConnectionViewModel::isResolveFailure(error) && !m_awaitingLostPhone) {
+        LU_WARN("{} does not resolve — not retrying", m_connection->host().left(255));
+        m_connection->clearRetry();
+        return;
+    }
     if (!m_userDisconnected)
         scheduleReconnect();
 }

@@ -92,6 +92,19 @@ const char* ConnectionViewModel::socketErrorReason(const QString& raw)
     return QT_TR_NOOP("network error");
 }
 
+bool ConnectionViewModel::isResolveFailure(const QString& raw)
+{
+    return qstrcmp(socketErrorReason(raw), QT_TR_NOOP("host not found")) == 0;
+}
+
+bool ConnectionViewModel::canRetry() const
+{
+    if (m_errorKind == ErrorKind::BadAddress)
+        return false;
+    // A lost phone's name that fails to resolve once may resolve again; a new one will not by itself.
+    return !(m_errorKind == ErrorKind::Connect && !m_lost && isResolveFailure(m_errorDetail));
+}
+
 QString ConnectionViewModel::errorText() const
 {
     switch (m_errorKind) {
@@ -404,8 +417,9 @@ void ConnectionViewModel::onFrames(const FrameBatch& batch)
     const bool sideways = frame.rotation == 90 || frame.rotation == 270;
     const int w = int(sideways ? frame.height : frame.width);
     const int h = int(sideways ? frame.width : frame.height);
-    if (codec != m_streamCodec || w != m_frameWidth || h != m_frameHeight) {
+    if (codec != m_streamCodec || codec != m_sessionCodec || w != m_frameWidth || h != m_frameHeight) {
         m_streamCodec = codec;
+        m_sessionCodec = codec;
         m_frameWidth = w;
         m_frameHeight = h;
         emit statsChanged();

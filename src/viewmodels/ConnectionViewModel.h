@@ -48,6 +48,9 @@ class ConnectionViewModel : public QObject {
     Q_PROPERTY(int reconnectMaxAttempts READ reconnectMaxAttempts NOTIFY reconnectChanged)
     // Whole seconds until the scheduled attempt starts, 0 while it runs.
     Q_PROPERTY(int reconnectSeconds READ reconnectSeconds NOTIFY reconnectChanged)
+    // False when trying again cannot help: the error is about the typed text (no address, or a name
+    // that does not resolve) rather than about a phone that was reached before.
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY errorChanged)
     // "192.168.1.45:8080" or "[::1]:8080".
     Q_PROPERTY(QString address READ address NOTIFY deviceChanged)
 
@@ -84,6 +87,7 @@ public:
     int reconnectMaxAttempts() const { return m_reconnectMax; }
     int reconnectSeconds() const;
     QString address() const;
+    bool canRetry() const;
 
     void beginConnecting(const QString& name, const QString& host, int port, const QString& deviceId);
     void setHelloInfo(const QString& name, const QString& os);
@@ -108,6 +112,8 @@ public:
 
     // The product's own words for one of Qt's socket error texts (untranslated source text).
     static const char* socketErrorReason(const QString& rawError);
+    // The address could not be resolved: a name that no resolver knows.
+    static bool isResolveFailure(const QString& rawError);
 
     // The "battery" of a HELLO or STATUS payload: 0..100, or -1 when absent, fractional, non-numeric or out of range.
     static int parseBattery(const QJsonObject& payload);

@@ -1,6 +1,9 @@
 // The real window with the real controller, fed by two phone simulators, under Xvfb.
 
 #include "TestSupport.h"
+#include "UpdaterFixtures.h"
+#include "updater/InstallLayout.h"
+#include "updater/UpdateChecker.h"
 #include "viewmodels/AppController.h"
 #include "viewmodels/Settings.h"
 #include "viewmodels/SettingsViewModel.h"
@@ -12,6 +15,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
@@ -28,6 +33,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -69,6 +75,15 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// `top` (with its alpha) laid over the opaque `bottom`, as the scene graph blends them.
+QColor over(const QColor& top, const QColor& bottom)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
 // What a screen reader reads for an item: the name given through the Accessible attached type.
 QString accessibleName(QObject* o)
 {
@@ -92,6 +107,8 @@ private:
     int portA = 0, portB = 0, portC = 0;
     QString runSuffix;
     QString shotDir;
+    QTemporaryDir updateDir; // the test update server's certificate
+    uptest::TestCertificate updateCert;
 
     // Repeater delegates are not QObject children of their view, so the visual tree is searched too.
     static QQuickItem* findInTree(QQuickItem* root, const QString& name)
@@ -165,6 +182,16 @@ private:
         return QTest::qWaitFor([&] { return connection()->property("connected").toBool() == wanted; }, ms);
     }
     QString text(const char* name) { return find(name)->property("text").toString(); }
+    // The live switches of the Settings page under the overlays: a keystroke meant for an overlay must
+    // change none of them.
+    QVariantList settingSwitches()
+    {
+        QVariantList v;
+        for (const char* key : {"gpuProcessing", "autoUpdate", "autoDiscovery", "restrictSubnet", "compactSidebar",
+                                "launchAtLogin", "telemetryOverlay", "localPlayback", "mirrorImage"})
+            v << settings()->property(key);
+        return v;
+    }
     QQuickItem* focused() { return window->activeFocusItem(); }
     static QString describe(QQuickItem* i)
     {
@@ -259,6 +286,10 @@ private slots:
                   QStringLiteral("--lens"), QStringLiteral("back"), QStringLiteral("--name"),
                   QStringLiteral("Sim Gamma") + runSuffix});
 
+        // The update client trusts the test update server's certificate (read once, when it is made).
+        QVERIFY2(updateCert.generate(updateDir.path()), "openssl could not make a test certificate");
+        qputenv("LUMENOR_TEST_UPDATE_CA", QFile::encodeName(updateCert.certPath));
+
         engine = new QQmlApplicationEngine;
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         controller = AppController::create(engine, engine);
@@ -316,12 +347,37 @@ private slots:
         resizeWindow(1440, 900);
     }
 
+    // Text on tinted surfaces, measured against the surface it is drawn on (tints composed over what
+    // lies beneath), for both themes and four accents: the steps' digits on their circles, and (while
+    // connected, below) the sidebar's LIVE tag and the chips over the video.
+    void tintedTextContrast_data() { textContrastReachesAA_data(); }
+    void tintedTextContrast()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, accent);
+        const auto restore = qScopeGuard([this] {
+            settings()->setProperty("darkTheme", true);
+            settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
+        });
+        settings()->setProperty("darkTheme", dark);
+        settings()->setProperty("accentColor", accent);
+        QVERIFY(shown(item("launcher")));
+        const QColor page = item("launcher")->property("color").value<QColor>();
+        QQuickItem* circle = item("stepCircle0");
+        QVERIFY(circle);
+        const QColor fill = over(circle->property("color").value<QColor>(), page);
+        const QColor digit = findInTree(circle, QStringLiteral("stepDigit"))->property("color").value<QColor>();
+        QVERIFY2(contrast(digit, fill) >= 4.5, qPrintable(QStringLiteral("step digit %1 on its circle %2 measures %3:1")
+                                                              .arg(digit.name(), fill.name())
+                                                              .arg(contrast(digit, fill), 0, 'f', 2)));
+    }
+
     // The pairing screen holds the keyboard: Tab cycles through its own controls only, and Space on
     // whatever has focus never reaches the switches of the Settings page underneath.
     void pairingScreenKeepsTheKeyboard()
     {
         QQuickItem* launcher = item("launcher");
-        const bool accel = settings()->property("hardwareAccel").toBool();
+        const QVariantList switches = settingSwitches();
         QSet<QQuickItem*> visited;
         for (int i = 0; i < 40; ++i) {
             key(Qt::Key_Tab);
@@ -336,7 +392,7 @@ private slots:
                  "Tab does not reach the pairing screen's own buttons");
         key(Qt::Key_Backtab);
         QVERIFY(launcher->isAncestorOf(focused()));
-        QCOMPARE(settings()->property("hardwareAccel").toBool(), accel);
+        QCOMPARE(settingSwitches(), switches);
     }
 
     // The default violet is swapped for a darker one on the light background, in any letter case.
@@ -701,6 +757,19 @@ private slots:
             }());
             const QPoint at = entry->mapToScene({entry->width() / 2, entry->height() / 2}).toPoint();
             QVERIFY2(QRect(QPoint(0, 0), window->size()).contains(at), "the language list runs off the window");
+            {
+                // Near the page's bottom the list opens above its button instead of covering it.
+                QQuickItem* list = find("languagePopup")->property("background").value<QQuickItem*>();
+                QVERIFY(list);
+                const QRectF l = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+                const QRectF b = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                QVERIFY2(!l.intersects(b), qPrintable(QStringLiteral("the language list (y %1..%2) covers its button "
+                                                                     "(y %3..%4)")
+                                                          .arg(l.top())
+                                                          .arg(l.bottom())
+                                                          .arg(b.top())
+                                                          .arg(b.bottom())));
+            }
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
             QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(),
                          "the language list stays open after a click");
@@ -740,6 +809,32 @@ private slots:
         loadLanguage(QString());
     }
 
+    // "Pair a device" from Settings, then a phone connects: the window shows its picture, not Settings.
+    void pairingFromSettingsEndsOnLiveView()
+    {
+        if (connection()->property("connected").toBool()) {
+            QMetaObject::invokeMethod(controller, "disconnectDevice");
+            QVERIFY(waitConnected(false));
+        }
+        item("launcher")->setProperty("open", false);
+        QVERIFY(launcherOpen(false));
+        setPage("settings");
+        QQuickItem* pair = item("navPair");
+        QTRY_VERIFY(shown(pair));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          pair->mapToScene({pair->width() / 2, pair->height() / 2}).toPoint());
+        QVERIFY(launcherOpen(true));
+        QMetaObject::invokeMethod(controller, "connectToDevice", Q_ARG(QString, QStringLiteral("Sim Beta") + runSuffix),
+                                  Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, portB),
+                                  Q_ARG(QString, QString()));
+        QVERIFY2(waitConnected(true), "no connection to the second simulator");
+        QVERIFY(launcherOpen(false));
+        QCOMPARE(item("shell")->property("page").toString(), QStringLiteral("liveview"));
+        QMetaObject::invokeMethod(controller, "disconnectDevice");
+        QVERIFY(waitConnected(false));
+        QVERIFY(launcherOpen(true));
+    }
+
     // Typed addresses go through the one parser: a bracketed IPv6 address with a port reaches the phone
     // there. That phone sends no video: the viewfinder says so; its unknown battery and codec read "—",
     // and its lens is named in the window's language.
@@ -765,12 +860,25 @@ private slots:
                  QStringLiteral("TCP · —"));
         QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(),
                  QStringLiteral("Back"));
+        // Connected without a picture: no green LIVE, no empty telemetry chips; the address in the form
+        // that can be typed back in.
+        QCOMPARE(text("liveText"), QStringLiteral("CONNECTED"));
+        QVERIFY2(!item("telemetryBadges")->isVisible(), "four empty chips while no picture arrives");
+        QCOMPARE(findInTree(item("addressRow"), QStringLiteral("value"))->property("text").toString(),
+                 QStringLiteral("\u2066[::1]:%1\u2069").arg(portC));
         loadLanguage(QStringLiteral("de"));
         QCOMPARE(findInTree(item("lensRow"), QStringLiteral("value"))->property("text").toString(),
                  QStringLiteral("Rückkamera"));
         QVERIFY(text("noVideoText").startsWith(QStringLiteral("Warte auf Video von Sim Gamma")));
         shot(QStringLiteral("novideo-dark-de"));
         loadLanguage(QString());
+        {
+            // A snapshot without video says why it saved nothing.
+            QQuickItem* capture = item("captureButton");
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              capture->mapToScene({capture->width() / 2, capture->height() / 2}).toPoint());
+            QTRY_COMPARE(text("snapshotToastText"), QStringLiteral("No picture to save yet — waiting for video"));
+        }
         QMetaObject::invokeMethod(controller, "disconnectDevice");
         QVERIFY(waitConnected(false));
         QVERIFY(launcherOpen(true));
@@ -804,6 +912,7 @@ private slots:
         QCOMPARE(
             text("statusTitle"),
             QStringLiteral("“10.0.0.1:99999” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080"));
+        QVERIFY2(!shown(item("retryNowButton")), "\"Retry now\" offered after an error about the typed text");
     }
 
     // A listener that accepts but never says HELLO is reported by name after the receive time-out.
@@ -835,6 +944,26 @@ private slots:
             }(),
             8000);
         QTRY_VERIFY(alpha->opacity() > 0.99); // the card has risen into place
+        {
+            // The focus ring is whole: its straight sides show, not only its corners.
+            QVERIFY2(tabTo(alpha),
+                     qPrintable("Tab never reaches the phone's card; it stops at " + describe(focused())));
+            QQuickItem* ring = findInTree(alpha, QStringLiteral("cardFocusRing"));
+            QTRY_VERIFY(ring && ring->isVisible());
+            const QColor want = ring->property("border").value<QObject*>()->property("color").value<QColor>();
+            const QImage img = window->grabWindow();
+            for (const QPointF side :
+                 {QPointF(ring->width() / 2, 1), QPointF(1, ring->height() / 2),
+                  QPointF(ring->width() - 1, ring->height() / 2), QPointF(ring->width() / 2, ring->height() - 1)}) {
+                const QColor got = img.pixelColor((ring->mapToScene(side) * window->devicePixelRatio()).toPoint());
+                const int d = std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                              std::abs(got.blue() - want.blue());
+                QVERIFY2(d < 90, qPrintable(QStringLiteral("the card's focus ring is missing at (%1, %2): %3, want %4")
+                                                .arg(side.x())
+                                                .arg(side.y())
+                                                .arg(got.name(), want.name())));
+            }
+        }
         QTest::mouseClick(window, Qt::LeftButton, {}, alpha->mapToScene({40, alpha->height() / 2}).toPoint());
         QVERIFY2(waitConnected(true), "the launcher card did not connect to the simulator");
         QTRY_VERIFY2(!item("launcher")->isVisible(), "the launcher stays over the shell after connecting");
@@ -866,6 +995,226 @@ private slots:
         QCOMPARE(connection()->property("deviceId").toString().isEmpty(), false);
     }
 
+    // An update downloads in the background: a stalled archive shows a small banner with progress and
+    // Cancel, the live view and "Disconnect device" stay in use, and Cancel ends the download at once.
+    void updateDownloadLeavesTheWindowInUse()
+    {
+        uptest::ScriptedHttpsServer server(updateCert);
+        QVERIFY(server.listen());
+        const QByteArray archive(4000, 'z');
+        const QJsonObject entry{{QStringLiteral("url"), server.baseUrl() + QStringLiteral("/a.zip")},
+                                {QStringLiteral("sha256"), QString(64, QLatin1Char('0'))},
+                                {QStringLiteral("size"), double(archive.size())},
+                                {QStringLiteral("signature"), QString::fromLatin1(QByteArray(64, 's').toBase64())}};
+        const QByteArray manifest =
+            QJsonDocument(QJsonObject{
+                              {QStringLiteral("version"), QStringLiteral("9.9.9")},
+                              {QStringLiteral("platforms"), QJsonObject{{UpdateChecker::osArchKey(), entry}}},
+                          })
+                .toJson();
+        server.setHandler([&](const uptest::HttpRequest& r) {
+            if (r.path.endsWith("manifest.json"))
+                return uptest::HttpResponse{200, manifest};
+            uptest::HttpResponse slow{200, archive};
+            slow.dripMs = 60000; // the headers, then nothing: the stall the user cannot wait out
+            return slow;
+        });
+        UpdateChecker* checker = UpdateChecker::instance();
+        checker->setBaseUrl(server.baseUrl() + QStringLiteral("/lumenor"));
+        const QString root = lu::installRoot();
+        QDir().mkpath(root);
+        checker->setExecutablePath(lu::versionDir(root, QStringLiteral("1.2.1")) + QStringLiteral("/Lumenor"));
+        QVERIFY(checker->installable());
+        settings()->setProperty("autoUpdate", true);
+        setPage("liveview");
+        checker->checkNow();
+        QTRY_COMPARE_WITH_TIMEOUT(checker->state(), UpdateChecker::State::Downloading, 10000);
+        QQuickItem* banner = item("updateBanner");
+        QTRY_VERIFY(shown(banner));
+        QVERIFY(shown(item("updateProgress")));
+        QCOMPARE(text("updateBannerText"), QStringLiteral("Downloading 9.9.9…"));
+        QVERIFY2(!item("updateScreen")->isVisible(), "a download covers the window");
+        QVERIFY2(item("shell")->isEnabled(), "the window is out of use while an update downloads");
+        QVERIFY2(tabTo(item("disconnectButton")),
+                 qPrintable("Tab never reaches \"Disconnect device\" during a download; it stops at " +
+                            describe(focused())));
+        // The banner sits over the page, not over the live view's own controls.
+        const QRectF b = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        QQuickItem* disconnect = item("disconnectButton");
+        QVERIFY(!b.intersects(disconnect->mapRectToScene(QRectF(0, 0, disconnect->width(), disconnect->height()))));
+        for (const char* lang : {"en", "de", "ar", "zh"}) {
+            loadLanguage(QLatin1String(lang));
+            for (bool dark : {true, false}) {
+                settings()->setProperty("darkTheme", dark);
+                shot(QStringLiteral("update-%1-%2")
+                         .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(lang)));
+            }
+        }
+        loadLanguage(QString());
+        settings()->setProperty("darkTheme", true);
+        QQuickItem* cancel = item("updateCancelButton");
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          cancel->mapToScene({cancel->width() / 2, cancel->height() / 2}).toPoint());
+        QCOMPARE(checker->state(), UpdateChecker::State::UpdateAvailable);
+        QTRY_VERIFY(!banner->isVisible());
+        QVERIFY(connection()->property("connected").toBool());
+    }
+
+    // While a phone streams, the sidebar's address field never drops it unasked: text that is no address
+    // says why in place (spaces included, not silently removed), a real address asks first, and keeping
+    // the phone leaves everything as it was.
+    void sidebarAddressAsksBeforeSwitching()
+    {
+        setPage("liveview");
+        QVERIFY(waitConnected(true));
+        const QString phone = connection()->property("deviceName").toString();
+        QQuickItem* input = find("sidebarIpBox")->findChild<QQuickItem*>(QStringLiteral("ipInput"));
+        auto typeIn = [&](const QString& typed) {
+            input->setProperty("text", QString());
+            input->forceActiveFocus();
+            for (const QChar c : typed)
+                QTest::keyClick(window, c.toLatin1());
+            key(Qt::Key_Return);
+        };
+        for (const QString& bad :
+             {QStringLiteral("no such host.example"), QStringLiteral("[::1"), QStringLiteral("host:99999")}) {
+            typeIn(bad);
+            QCOMPARE(input->property("text").toString(), bad);
+            QTRY_COMPARE(
+                text("sidebarConnectState"),
+                QStringLiteral("“%1” is not an address — type one like 192.168.1.45 or 192.168.1.45:8080").arg(bad));
+            QVERIFY(shown(item("sidebarConnectState")));
+            QVERIFY2(connection()->property("connected").toBool(), qPrintable(bad + " dropped the streaming phone"));
+            QCOMPARE(connection()->property("deviceName").toString(), phone);
+        }
+        typeIn(QStringLiteral("127.0.0.1:%1").arg(portB));
+        QTRY_VERIFY(shown(item("sidebarSwitchAsk")));
+        QCOMPARE(text("sidebarSwitchText"),
+                 QStringLiteral("Switch from %1 to \u2066127.0.0.1:%2\u2069?").arg(phone).arg(portB));
+        QVERIFY2(focused() == item("sidebarSwitchButton"),
+                 qPrintable("the question has no focus: " + describe(focused())));
+        shot(QStringLiteral("sidebar-switch-dark-en"));
+        QVERIFY(connection()->property("connected").toBool());
+        QCOMPARE(connection()->property("deviceName").toString(), phone);
+        QVERIFY(tabTo(item("sidebarSwitchCancel")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(!item("sidebarSwitchAsk")->isVisible());
+        QVERIFY(connection()->property("connected").toBool());
+        QCOMPARE(connection()->property("deviceName").toString(), phone);
+        input->setProperty("text", QString());
+    }
+
+    // Switches that nothing reads are shown off and disabled, and hovering the switch itself (not only
+    // its (i)) shows why.
+    void deadSwitchesSayWhy_data()
+    {
+        QTest::addColumn<QString>("toggle");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("adaptive bitrate") << "adaptiveBitrateToggle"
+                                          << "liveview";
+        QTest::newRow("hardware acceleration") << "hardwareAccelToggle"
+                                               << "liveview";
+        QTest::newRow("adaptive resolution") << "adaptiveResolutionToggle"
+                                             << "liveview";
+        QTest::newRow("low-light boost") << "lowLightToggle"
+                                         << "liveview";
+        QTest::newRow("noise reduction") << "noiseReductionToggle"
+                                         << "liveview";
+        QTest::newRow("hardware acceleration in Settings") << "hardwareAccelSettingToggle"
+                                                           << "settings";
+    }
+    void deadSwitchesSayWhy()
+    {
+        QFETCH(QString, toggle);
+        QFETCH(QString, page);
+        QVERIFY(waitConnected(true));
+        setPage(page.toLatin1().constData());
+        QQuickItem* t = item(toggle.toLatin1().constData());
+        QVERIFY(t);
+        QVERIFY2(!t->isEnabled(), "a switch that changes nothing can be switched");
+        QCOMPARE(t->property("checked").toBool(), false);
+        // Its row holds the reason; hovering the switch opens the row's bubble.
+        QQuickItem* row = t;
+        while (row && row->property("unavailableReason").toString().isEmpty())
+            row = row->parentItem();
+        QVERIFY2(row, "the switch's row gives no reason");
+        QVERIFY(row->property("unavailableReason").toString().startsWith(QStringLiteral("Not available yet: ")));
+        QQuickItem* tip = nullptr;
+        std::function<void(QQuickItem*)> findTip = [&](QQuickItem* i) {
+            if (!tip && i->property("forceOpen").isValid())
+                tip = i;
+            for (QQuickItem* c : i->childItems())
+                findTip(c);
+        };
+        findTip(row);
+        QVERIFY(tip);
+        // Scroll the row into view first: the right panel and Settings scroll.
+        QQuickItem* flick = t;
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        if (flick) {
+            const QPointF at = t->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            flick->setProperty("contentY", std::max(0.0, at.y() - flick->height() / 2));
+        }
+        QTest::mouseMove(window, QPoint(0, 0));
+        QTRY_VERIFY(!tip->property("forceOpen").toBool());
+        QTest::mouseMove(window, t->mapToScene({t->width() / 2, t->height() / 2}).toPoint());
+        QTRY_VERIFY2(tip->property("forceOpen").toBool(), "hovering the disabled switch does not show why");
+        QTest::mouseMove(window, QPoint(0, 0));
+        setPage("liveview");
+    }
+
+    // Connected: the sidebar's LIVE tag on its tinted card, and the chips over the video, whose picture
+    // may be anything from black to white, reach 4.5:1 in both themes with every accent.
+    void connectedTextContrast_data() { textContrastReachesAA_data(); }
+    void connectedTextContrast()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, accent);
+        QVERIFY(waitConnected(true));
+        setPage("liveview");
+        const auto restore = qScopeGuard([this] {
+            settings()->setProperty("darkTheme", true);
+            settings()->setProperty("accentColor", QStringLiteral("#8B7CFF"));
+        });
+        settings()->setProperty("darkTheme", dark);
+        settings()->setProperty("accentColor", accent);
+        auto colour = [&](QQuickItem* i) { return i->property("color").value<QColor>(); };
+        QQuickItem* tag = item("liveTag");
+        const QColor sidebar = colour(item("sidebar"));
+        const QColor card = over(colour(item("connectedCard")), sidebar);
+        const QColor tagBg = over(colour(tag), card);
+        const QColor tagText = colour(item("liveTagText"));
+        QVERIFY2(contrast(tagText, tagBg) >= 4.5, qPrintable(QStringLiteral("the LIVE tag %1 on %2 measures %3:1")
+                                                                 .arg(tagText.name(), tagBg.name())
+                                                                 .arg(contrast(tagText, tagBg), 0, 'f', 2)));
+        QQuickItem* chip = item("liveChip");
+        for (const QColor& picture : {QColor(Qt::black), QColor(Qt::white), QColor(128, 128, 128)}) {
+            const QColor glass = over(colour(chip), picture);
+            for (const char* name : {"uptime", "liveText"}) {
+                const QColor fg = colour(item(name));
+                QVERIFY2(contrast(fg, glass) >= 4.5,
+                         qPrintable(QStringLiteral("%1 %2 on the chip over a %3 picture (%4) measures %5:1")
+                                        .arg(QLatin1String(name), fg.name(), picture.name(), glass.name())
+                                        .arg(contrast(fg, glass), 0, 'f', 2)));
+            }
+            if (shown(item("liveViewCamProblem"))) {
+                const QColor problemGlass = over(colour(item("liveViewCamProblem")), picture);
+                const QColor warn = colour(item("camProblemText"));
+                QVERIFY2(contrast(warn, problemGlass) >= 4.5,
+                         qPrintable(QStringLiteral("the camera's problem %1 over a %2 picture measures %3:1")
+                                        .arg(warn.name(), picture.name())
+                                        .arg(contrast(warn, problemGlass), 0, 'f', 2)));
+            }
+            const QColor bar = over(colour(item("bottomBar")), picture);
+            const QColor label = colour(item("virtualCamState"));
+            QVERIFY2(contrast(label, bar) >= 4.5,
+                     qPrintable(QStringLiteral("the camera state %1 on the bar over a %2 picture measures %3:1")
+                                    .arg(label.name(), picture.name())
+                                    .arg(contrast(label, bar), 0, 'f', 2)));
+        }
+    }
+
     // Live: the simulator's picture, telemetry badges, the zoom chip and the microphone row.
     void liveViewWhileStreaming()
     {
@@ -885,6 +1234,21 @@ private slots:
             QVERIFY2(colours.size() > 4, "the viewfinder shows no picture");
         }
         shot(QStringLiteral("liveview-dark-en"));
+        {
+            // Live View says whether the camera is published and whether anything reads it.
+            QObject* cam = controller->property("virtualCam").value<QObject*>();
+            QVERIFY(cam);
+            QVERIFY(shown(item("virtualCamState")));
+            if (cam->property("pipeWireAvailable").toBool() && cam->property("consumers").toInt() == 0)
+                QCOMPARE(text("virtualCamState"), QStringLiteral("Published · nothing reads it yet"));
+            if (cam->property("available").toBool()) {
+                cam->setProperty("enabled", false);
+                QTRY_COMPARE(text("virtualCamState"), QStringLiteral("Off"));
+                cam->setProperty("enabled", true);
+            } else {
+                QCOMPARE(text("virtualCamState"), QStringLiteral("Not available"));
+            }
+        }
 
         QQuickItem* chip = item("zoomChip");
         QVERIFY(!chip->isVisible());
@@ -895,12 +1259,63 @@ private slots:
                           chip->mapToScene({chip->width() / 2, chip->height() / 2}).toPoint());
         QTRY_COMPARE(camera()->property("zoom").toDouble(), 1.0);
         QVERIFY(!chip->isVisible());
+        {
+            // Zoom by keyboard: + and − step, 0 resets; the chip's tooltip names the keys.
+            item("liveView")->forceActiveFocus();
+            key(Qt::Key_Plus);
+            QTRY_VERIFY(std::abs(camera()->property("zoom").toDouble() - 1.1) < 0.01);
+            key(Qt::Key_Plus);
+            QTRY_VERIFY(camera()->property("zoom").toDouble() > 1.2);
+            key(Qt::Key_Minus);
+            QTRY_VERIFY(std::abs(camera()->property("zoom").toDouble() - 1.1) < 0.01);
+            QTRY_VERIFY(chip->isVisible());
+            QVERIFY2(tabTo(chip), qPrintable("Tab never reaches the zoom chip; it stops at " + describe(focused())));
+            QObject* zoomTip = chip->findChild<QObject*>(QStringLiteral("zoomTip"));
+            QVERIFY(zoomTip);
+            QTRY_VERIFY(zoomTip->property("visible").toBool());
+            key(Qt::Key_0);
+            QTRY_COMPARE(camera()->property("zoom").toDouble(), 1.0);
+        }
+        {
+            // The overlay buttons show their names on focus; muted, the microphone is crossed out.
+            QQuickItem* mic = item("micButton");
+            QObject* audio = controller->property("audio").value<QObject*>();
+            audio->setProperty("micEnabled", true);
+            QVERIFY(tabTo(mic));
+            QObject* bubble = mic->findChild<QObject*>(QStringLiteral("tipBubble"));
+            QVERIFY(bubble);
+            QTRY_VERIFY(bubble->property("visible").toBool());
+            QCOMPARE(bubble->property("text").toString(), QStringLiteral("Microphone on — click to mute"));
+            audio->setProperty("micEnabled", false);
+            QCOMPARE(mic->property("icon").toString(), QStringLiteral("mic-off"));
+            QCOMPARE(bubble->property("text").toString(), QStringLiteral("Microphone off — click to turn on"));
+            audio->setProperty("micEnabled", true);
+            item("liveView")->forceActiveFocus();
+        }
 
         QObject* audio = controller->property("audio").value<QObject*>();
         audio->setProperty("micEnabled", false);
         setPage("sources");
         QTRY_COMPARE(find("micRow")->property("description").toString(), QStringLiteral("Muted · PCM 48 kHz"));
         QVERIFY(find("micRow")->property("title").toString().endsWith(QStringLiteral(" — Microphone")));
+        {
+            // Muted, the meter shows no green bar (its idle animation used to run beside "Muted").
+            QQuickItem* meter = item("micMeter");
+            auto greenPixels = [&] {
+                const QImage img = window->grabWindow();
+                const QRect r = meter->mapRectToScene(QRectF(0, 0, meter->width(), meter->height())).toRect();
+                int n = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        const QColor c = img.pixelColor(x, y);
+                        n += c.green() > c.red() + 40 && c.green() > c.blue() + 10;
+                    }
+                return n;
+            };
+            QTRY_COMPARE(greenPixels(), 0);
+            QTest::qWait(600); // half an idle cycle: a running animation would lift the bars meanwhile
+            QCOMPARE(greenPixels(), 0);
+        }
         shot(QStringLiteral("sources-dark-en"));
         setPage("settings");
         shot(QStringLiteral("settings-dark-en"));
@@ -949,7 +1364,7 @@ private slots:
 
         // The original trap: Tab and Space on this screen must not reach the settings underneath.
         find("launcherIpBox")->setProperty("text", QString());
-        const bool accel = settings()->property("hardwareAccel").toBool();
+        const QVariantList switches = settingSwitches();
         for (int i = 0; i < 30; ++i) {
             key(Qt::Key_Tab);
             QVERIFY2(focused() == item("launcher") || item("launcher")->isAncestorOf(focused()),
@@ -958,7 +1373,7 @@ private slots:
             if (focused() == launcherGo() || focused() == item("launcher"))
                 key(Qt::Key_Space);
         }
-        QCOMPARE(settings()->property("hardwareAccel").toBool(), accel);
+        QCOMPARE(settingSwitches(), switches);
 
         for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)}) {
             resizeWindow(size.width(), size.height());
@@ -1025,7 +1440,7 @@ private slots:
         const QSize sizes[] = {{1080, 640}, {1920, 1080}};
         for (const QSize& size : sizes) {
             resizeWindow(size.width(), size.height());
-            for (const char* lang : {"en", "de", "ar"}) {
+            for (const char* lang : {"en", "de", "ar", "zh"}) {
                 loadLanguage(QLatin1String(lang));
                 settings()->setProperty("language", QLatin1String(lang));
                 for (bool dark : {true, false}) {
@@ -1060,12 +1475,80 @@ private slots:
                                    .arg(l.right())
                                    .arg(v.left())
                                    .arg(v.right())));
+                QQuickItem* problem = item("liveViewCamProblem");
+                QQuickItem* badgeRow = item("telemetryBadges");
+                if (problem->isVisible() && badgeRow->isVisible())
+                    QTRY_VERIFY2(
+                        !problem->mapRectToScene(QRectF(0, 0, problem->width(), problem->height()))
+                             .intersects(badgeRow->mapRectToScene(QRectF(0, 0, badgeRow->width(), badgeRow->height()))),
+                        qPrintable(QStringLiteral("the camera's problem covers the telemetry badges in %1 at %2×%3")
+                                       .arg(QLatin1String(lang))
+                                       .arg(size.width())
+                                       .arg(size.height())));
+                QTRY_VERIFY2(!label->property("truncated").toBool(),
+                             qPrintable(QStringLiteral("\"%1\" is cut in %2 at %3×%4")
+                                            .arg(label->property("text").toString(), QLatin1String(lang))
+                                            .arg(size.width())
+                                            .arg(size.height())));
             }
         }
         // Pairing and lost-connection screens at both sizes come from a disconnected window.
         loadLanguage(QString());
         settings()->setProperty("language", QString());
         settings()->setProperty("darkTheme", true);
+        resizeWindow(1440, 900);
+        setPage("liveview");
+    }
+
+    // Every Settings row keeps its title whole and its description readable at the smallest window in
+    // all ten languages: a wide control goes below the text instead of squeezing it.
+    void settingsRowsReadAtMinimumSize()
+    {
+        // A CUDA runtime is named only where an NVIDIA device is there to use it.
+        if (!QFile::exists(QStringLiteral("/dev/nvidiactl")))
+            QVERIFY2(!item("cudaRow")->isVisible(), "the CUDA runtime is listed with no NVIDIA device");
+        resizeWindow(1080, 640);
+        setPage("settings");
+        QQuickItem* pageItem = item("settingsPage");
+        for (const char* lang : {"zh", "ru", "uk", "tr", "ar", "de", "fr", "en", "es", "hi"}) {
+            loadLanguage(QLatin1String(lang));
+            QTest::qWait(50);
+            // The GPU backend's note follows the language like every other text.
+            const QString backend = controller->property("gpuBackend").toString();
+            if (qstrcmp(lang, "de") == 0 && backend.contains(QLatin1String("software (no GPU found)")))
+                QVERIFY2(find("gpuRow")
+                             ->property("description")
+                             .toString()
+                             .contains(QStringLiteral("Software (keine GPU gefunden)")),
+                         qPrintable(find("gpuRow")->property("description").toString()));
+            QList<QQuickItem*> rows;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
+                if (i->property("stacked").isValid() && i->isVisible())
+                    rows << i;
+                for (QQuickItem* c : i->childItems())
+                    collect(c);
+            };
+            collect(pageItem);
+            QVERIFY(rows.size() > 20);
+            for (QQuickItem* row : rows) {
+                const QString title = row->property("title").toString();
+                const QString description = row->property("description").toString();
+                QQuickItem* t = shownText(row, title);
+                QVERIFY(t);
+                QVERIFY2(!t->property("truncated").toBool(),
+                         qPrintable(QStringLiteral("\"%1\" is cut in %2 at 1080×640").arg(title, QLatin1String(lang))));
+                if (description.isEmpty())
+                    continue;
+                QQuickItem* d = shownText(row, description);
+                QVERIFY(d);
+                QVERIFY2(d->width() >= 200,
+                         qPrintable(QStringLiteral("the description of \"%1\" gets %2 px in %3 at 1080×640")
+                                        .arg(title)
+                                        .arg(d->width())
+                                        .arg(QLatin1String(lang))));
+            }
+        }
+        loadLanguage(QString());
         resizeWindow(1440, 900);
         setPage("liveview");
     }

@@ -390,7 +390,7 @@ private slots:
         QVERIFY2(first.waitForLine(QStringLiteral("[info] Window raised")),
                  qPrintable("the running Lumenor did not raise its window:\n" + first.text().right(2000)));
         QVERIFY2(
-            first.waitForLine(QStringLiteral("Connecting to Manual (127.0.0.1) at 127.0.0.1:%1").arg(otherPort)),
+            first.waitForLine(QStringLiteral("Connecting to 127.0.0.1:%1 at 127.0.0.1:%1").arg(otherPort)),
             qPrintable("the running Lumenor did not take the second start's --connect:\n" + first.text().right(2000)));
         QVERIFY2(other.waitForLine(QStringLiteral("desktop connected from")), "the second phone never saw the desktop");
         // Once it streams from the other phone: one null sink, one microphone node, still exclusive.

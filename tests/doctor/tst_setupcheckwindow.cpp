@@ -175,7 +175,8 @@ private slots:
         QVERIFY2(row, "the list has no line for the module");
         QQuickItem* fix = findInTree(row, "fix");
         QVERIFY(fix);
-        QCOMPARE(fix->property("text").toString(), "run: sudo apt install v4l2loopback-dkms");
+        // A left-to-right mark first, so that the command keeps its order in right-to-left languages.
+        QCOMPARE(fix->property("text").toString(), "\u200Erun: sudo apt install v4l2loopback-dkms");
         QVERIFY(fix->isVisible());
         const int lines = setupCheck()->property("checks").toList().size();
         int shownRows = 0;

@@ -766,10 +766,11 @@ private slots:
                 progress << c->progress();
         });
         c->setAutoDownload(true);
-        c->setExecutablePath(m_tmp.path() + "/elsewhere/Lumenor"); // stops before installing
+        c->setApplyDeferred(true); // stops before installing
         c->start();
         QVERIFY(waitFor([&] { return settled(*c); }));
-        QCOMPARE(c->statusText(), QString("Update 1.3.0 is available — install it from quillon.software"));
+        QCOMPARE(c->statusText(), QString("Update 1.3.0 verified and ready"));
+        QVERIFY2(c->isApplyPendingOnQuit(), "a deferred automatic update is not applied at quit");
         QVERIFY(m_log->contains(QString("resumeFrom=%1)").arg(half)));
         QVERIFY(!m_log->contains("server ignored Range"));
         QVERIFY(m_log->contains("size+SHA-256+Ed25519 all OK"));
@@ -1100,23 +1101,64 @@ private slots:
         c->setExecutablePath(m_tmp.path() + "/unpacked/Lumenor");
         QVERIFY(!c->installable());
         c->installOnQuit();
+        // Neither the automatic download nor the user's fetches what this install cannot apply.
+        c->setAutoDownload(true);
+        c->start();
+        QVERIFY(waitFor([&] { return settled(*c); }));
+        QCOMPARE(c->state(), State::UpdateAvailable);
+        QCOMPARE(c->statusText(), QString("Update 1.3.0 is available — install it from quillon.software"));
+        c->download();
+        QCOMPARE(c->state(), State::UpdateAvailable);
+        QVERIFY(m_log->contains("download() refused: this install cannot apply an update"));
+        QCOMPARE(site.count("/a.zip"), 0);
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0"));
+        QVERIFY(!QFileInfo::exists(staging() + "/1.3.0.part"));
+        c->applyPendingOnQuit();
+        QVERIFY(m_log->contains("applyPendingOnQuit: nothing verified to apply (state 2)"));
+        QCOMPARE(c->statusText(), QString("Update 1.3.0 is available — install it from quillon.software"));
+        c->cancelInstallOnQuit();
+        QVERIFY(!c->isApplyPendingOnQuit());
+    }
+
+    // A download that stalls is the user's to stop: Cancel ends it at once, with no further attempt,
+    // keeps the offer, and a later download resumes from what had arrived.
+    void cancelStopsAStalledDownload()
+    {
+        Site site(m_cert);
+        site.manifestBody = manifest("1.3.0", entry(site.url("/a.zip"), m_r130));
+        bool slow = true;
+        site.server.setHandler([&](const HttpRequest& r) {
+            if (r.path.endsWith("manifest.json"))
+                return HttpResponse{200, site.manifestBody};
+            HttpResponse a{200, m_r130.bytes};
+            if (slow)
+                a.dripMs = 50; // a line so slow that the archive would take minutes
+            return a;
+        });
+        auto c = makeChecker(site.url(""), {1000, 700, 600000});
         c->start();
         QVERIFY(waitFor([&] { return settled(*c); }));
         c->download();
         QCOMPARE(c->state(), State::Downloading);
-        c->applyPendingOnQuit();
-        QVERIFY(m_log->contains("applyPendingOnQuit: nothing verified to apply (state 3)"));
+        const QString part = staging() + "/1.3.0.part";
+        QVERIFY(waitFor([&] { return QFileInfo(part).size() >= 3; }));
+        c->cancelDownload();
+        QCOMPARE(c->state(), State::UpdateAvailable);
+        QCOMPARE(c->statusText(), QString("Update 1.3.0 is available"));
+        QCOMPARE(c->progress(), 0);
+        QVERIFY(m_log->contains("cancelled"));
+        const qint64 kept = QFileInfo(part).size();
+        // Past the stall limit and the retry delays: nothing more is asked for, written or reported.
+        QTest::qWait(2000);
+        QCOMPARE(site.count("/a.zip"), 1);
+        QCOMPARE(c->state(), State::UpdateAvailable);
+        QCOMPARE(QFileInfo(part).size(), kept);
+        slow = false;
+        c->download();
         QVERIFY(waitFor([&] { return settled(*c); }));
-        QVERIFY(c->isApplyPendingOnQuit());
-        c->applyPendingOnQuit();
-        QVERIFY(m_log->contains("applyPendingOnQuit: applying staged update 1.3.0 on shutdown"));
-        QCOMPARE(c->state(), State::Error);
-        QCOMPARE(c->statusText(), QString("Update 1.3.0 is available — install it from quillon.software"));
-        QVERIFY(m_log->contains(
-            "Self-update not possible (running outside the per-user install root); deferring to installer"));
-        QVERIFY(QFileInfo::exists(staging() + "/1.3.0"));
-        c->cancelInstallOnQuit();
-        QVERIFY(!c->isApplyPendingOnQuit());
+        QVERIFY2(c->state() == State::ReadyToApply, qPrintable(c->statusText()));
+        QCOMPARE(site.server.requests.last().headers.value("range"), "bytes=" + QByteArray::number(kept) + "-");
+        QCOMPARE(readFile(staging() + "/1.3.0"), m_r130.bytes);
     }
 
     // Links planted where a directory or file of the install tree should be: each is refused with a

@@ -208,7 +208,9 @@ private slots:
         // Automatic choice on this machine: Vulkan compute on the software rasteriser, or the CPU without it.
         QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
         QVERIFY2(!c->gpuBackendText().isEmpty(), "no backend name after re-selection");
-        const QString runtime = CudaBackend::runtimeVersionString();
+        // The runtime is named only where an NVIDIA device is there to run on (/dev/nvidiactl with the driver).
+        const QString runtime =
+            QFile::exists(QStringLiteral("/dev/nvidiactl")) ? CudaBackend::runtimeVersionString() : QString();
         QCOMPARE(c->cudaVersionText(), runtime.isEmpty() ? QString() : QStringLiteral("CUDA ") + runtime);
     }
 
@@ -482,7 +484,8 @@ private slots:
         c->connectManual(QStringLiteral("  127.0.0.1 "));
         QVERIFY(phoneServer.waitForNewConnection(5000));
         phone = phoneServer.nextPendingConnection();
-        QCOMPARE(c->connectionModel()->deviceName(), QStringLiteral("Manual (127.0.0.1)"));
+        // Until its HELLO, the phone is named by the address typed, not by an internal label.
+        QCOMPARE(c->connectionModel()->deviceName(), QStringLiteral("127.0.0.1:%1").arg(phoneServer.serverPort()));
         QCOMPARE(c->connectionModel()->deviceId(), QString());
         sendHello(R"({"name":""})");
         dropPhone();

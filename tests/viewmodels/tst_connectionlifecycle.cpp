@@ -132,6 +132,38 @@ private slots:
         }
         QCOMPARE(f.connection.reconnectMaxAttempts(), 40);
     }
+
+    // A first attempt that fails: a refused port may be a phone still starting, and is tried again; a
+    // name that does not resolve is a wrong address, told once, with no attempt planned and no Retry.
+    void failedFirstAttempt_data()
+    {
+        QTest::addColumn<QString>("typed"); // %1: a loopback port nobody listens on
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("retried");
+        QTest::newRow("refused port") << QStringLiteral("127.0.0.1:%1") << QStringLiteral("connection refused") << true;
+        // .invalid is reserved: no resolver anywhere knows a name under it.
+        QTest::newRow("name that does not resolve")
+            << QStringLiteral("no-such-phone.invalid:%1") << QStringLiteral("host not found") << false;
+    }
+    void failedFirstAttempt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QFETCH(bool, retried);
+        const quint16 port = refusedPort();
+        QVERIFY(port != 0);
+        Fixture f;
+        f.lifecycle.connectManual(typed.arg(port));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.connection.errorText().isEmpty(), 10000);
+        QVERIFY2(f.connection.errorText().endsWith(reason), qPrintable(f.connection.errorText()));
+        QCOMPARE(f.connection.state(), ConnectionViewModel::Disconnected);
+        QVERIFY2(f.reconnectTimer->isActive() == retried,
+                 retried ? "a refused first attempt is not tried again"
+                         : "a name that does not resolve is tried again as if a phone had been lost");
+        QCOMPARE(f.connection.reconnectAttempt(), retried ? 1 : 0);
+        QVERIFY2(f.connection.canRetry() == retried, "\"Retry now\" is offered where trying again cannot help");
+        QVERIFY(!f.connection.lost());
+    }
 };
 
 int main(int argc, char** argv)

@@ -46,6 +46,8 @@ private slots:
     void socketErrorsNameAddressAndReason();
     void lostPhoneAndReconnectPlan();
     void codecUnknownUntilTheSessionsFirstFrame();
+    void batchedFramesNameTheCodec_data();
+    void batchedFramesNameTheCodec();
 };
 
 void TstConnectionViewModel::initialState()
@@ -400,6 +402,41 @@ void TstConnectionViewModel::codecUnknownUntilTheSessionsFirstFrame()
     vm.beginConnecting(QStringLiteral("Next"), QStringLiteral("10.0.0.3"), 8080, QStringLiteral("b"));
     vm.markConnected();
     QCOMPARE(vm.streamCodecText(), QString());
+}
+
+void TstConnectionViewModel::batchedFramesNameTheCodec_data()
+{
+    QTest::addColumn<QList<int>>("formats"); // lu::FrameFormat of each batch's newest frame, in order
+    QTest::addColumn<QString>("text");
+    const int mjpeg = int(lu::FrameFormat::Mjpeg);
+    const int h264 = int(lu::FrameFormat::H264);
+    // MJPEG is also the codec assumed before any frame: the first batch must still name it.
+    QTest::newRow("mjpeg") << QList<int>{mjpeg} << QStringLiteral("MJPEG");
+    QTest::newRow("h264") << QList<int>{h264} << QStringLiteral("H.264");
+    QTest::newRow("h264 then mjpeg") << QList<int>{h264, mjpeg} << QStringLiteral("MJPEG");
+    QTest::newRow("mjpeg then h264") << QList<int>{mjpeg, h264} << QStringLiteral("H.264");
+}
+
+// The relay hands frames over in batches; the connection row reads the codec from them.
+void TstConnectionViewModel::batchedFramesNameTheCodec()
+{
+    QFETCH(QList<int>, formats);
+    QFETCH(QString, text);
+    ConnectionViewModel vm;
+    vm.beginConnecting(QStringLiteral("Phone"), QStringLiteral("10.0.0.2"), 8080, QStringLiteral("a"));
+    vm.markConnected();
+    QSignalSpy stats(&vm, &ConnectionViewModel::statsChanged);
+    for (int format : formats) {
+        FrameBatch batch;
+        batch.frames = 3;
+        batch.bytes = 3000;
+        batch.newest = frame(lu::FrameFormat(format), 0);
+        vm.onFrames(batch);
+    }
+    QVERIFY2(
+        vm.streamCodecText() == text,
+        qPrintable(QStringLiteral("connection row shows codec \"%1\", want \"%2\"").arg(vm.streamCodecText(), text)));
+    QVERIFY2(stats.count() >= formats.size(), "a codec change through a batch did not tell the window");
 }
 
 QTEST_GUILESS_MAIN(TstConnectionViewModel)
