@@ -59,9 +59,8 @@ Rectangle {
             radius: Theme.radiusMd
             color: Theme.dark ? Theme.bg4 : "#FFFFFF"
             shadowRadius: 12
-            shadowSamples: 25
             shadowOffset: 3
-            shadowColor: Theme.alpha("#000000", Theme.dark ? 0.5 : 0.18)
+            shadowOpacity: Theme.dark ? 0.5 : 0.18
         }
     }
 

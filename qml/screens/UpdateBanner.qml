@@ -51,9 +51,8 @@ Item {
         radius: Theme.radiusXl
         color: Theme.bg2
         shadowRadius: 16
-        shadowSamples: 33
         shadowOffset: 4
-        shadowColor: Qt.rgba(0, 0, 0, Theme.dark ? 0.5 : 0.14)
+        shadowOpacity: Theme.dark ? 0.5 : 0.14
     }
 
     Item {
