@@ -175,6 +175,10 @@
             <translation>بانتظار الفيديو من %1…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>خُفِّضت الدقة إلى %1 — لا يستطيع هذا الحاسوب فك ترميز %2 في الوقت الفعلي</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>أبقِ تطبيق Lumenor مفتوحًا على الهاتف مع ظهور الكاميرا.</translation>
         </message>

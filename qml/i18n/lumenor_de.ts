@@ -175,6 +175,10 @@
             <translation>Warte auf Video von %1…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>Auf %1 gesenkt — dieser Computer kann %2 nicht in Echtzeit decodieren</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>Lassen Sie die Lumenor-App auf dem Smartphone mit sichtbarer Kamera geöffnet.</translation>
         </message>

@@ -175,6 +175,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation type="unfinished" />
         </message>

@@ -175,6 +175,10 @@
             <translation>Esperando vídeo de %1…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>Reducido a %1: este equipo no puede decodificar %2 en tiempo real</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>Mantén la app Lumenor abierta en el teléfono, con la cámara visible.</translation>
         </message>

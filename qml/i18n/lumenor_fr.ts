@@ -175,6 +175,10 @@
             <translation>En attente de la vidéo de %1…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>Abaissé à %1 — cet ordinateur ne peut pas décoder %2 en temps réel</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>Gardez l'app Lumenor ouverte sur le téléphone, caméra affichée.</translation>
         </message>

@@ -175,6 +175,10 @@
             <translation>%1 से वीडियो की प्रतीक्षा…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>%1 पर घटाया गया — यह कंप्यूटर %2 को रीयल टाइम में डिकोड नहीं कर सकता</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>फ़ोन पर Lumenor ऐप को कैमरा दिखाते हुए खुला रखें।</translation>
         </message>

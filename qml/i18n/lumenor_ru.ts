@@ -175,6 +175,10 @@
             <translation>Ожидание видео от %1…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>Снижено до %1 — этот компьютер не успевает декодировать %2 в реальном времени</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>Держите приложение Lumenor открытым на телефоне, с включённой камерой.</translation>
         </message>

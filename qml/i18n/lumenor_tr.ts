@@ -175,6 +175,10 @@
             <translation>%1 cihazından video bekleniyor…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>Çözünürlük %1 olarak düşürüldü — bu bilgisayar %2 videoyu gerçek zamanlı çözemiyor</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>Lumenor uygulamasını telefonda kamerası görünür şekilde açık tutun.</translation>
         </message>

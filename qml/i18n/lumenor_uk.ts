@@ -175,6 +175,10 @@
             <translation>Очікування відео від %1…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>Знижено до %1 — цей комп’ютер не встигає декодувати %2 у реальному часі</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>Тримайте застосунок Lumenor відкритим на телефоні, з увімкненою камерою.</translation>
         </message>

@@ -175,6 +175,10 @@
             <translation>正在等待来自 %1 的视频…</translation>
         </message>
         <message>
+            <source>Lowered to %1 — this computer cannot decode %2 in real time</source>
+            <translation>已降至 %1 — 此电脑无法实时解码 %2</translation>
+        </message>
+        <message>
             <source>Keep the Lumenor app open on the phone, with its camera showing.</source>
             <translation>请在手机上保持 Lumenor 应用打开并显示摄像头画面。</translation>
         </message>

@@ -431,6 +431,33 @@ Item {
                 }
             }
 
+            // The phone was asked for a smaller picture because this computer fell behind decoding.
+            Glass {
+                objectName: "liveViewAdaptiveNotice"
+                readonly property var adaptive: AppController.adaptiveResolution
+                visible: adaptive !== null && adaptive.lowered
+                anchors.left: bottomBar.left
+                anchors.bottom: bottomBar.top
+                anchors.bottomMargin: 12
+                width: Math.min(adaptiveText.implicitWidth + 32, bottomBar.width)
+                height: 34
+                radius: height / 2
+                Text {
+                    id: adaptiveText
+                    objectName: "adaptiveNoticeText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 16
+                    width: parent.width - 32
+                    text: parent.adaptive ? qsTr("Lowered to %1 — this computer cannot decode %2 in real time")
+                                            .arg(parent.adaptive.loweredTo).arg(parent.adaptive.tooLarge) : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.statusWarn
+                    font.family: Theme.fontSans
+                    font.pixelSize: Theme.textSm
+                }
+            }
+
             // Why the virtual camera is unavailable, and the fix, from the set-up check.
             Glass {
                 objectName: "liveViewCamProblem"

@@ -303,13 +303,13 @@ Rectangle {
             }
             Hairline {}
             LuOptRow {
-                // Nothing reads this setting yet: shown off and disabled, with the reason.
-                unavailableReason: qsTr("Not available yet: the resolution changes only when you choose one.")
+                // Lowers the size asked of the phone while this computer cannot decode in real time.
                 title: qsTr("Adaptive resolution")
                 description: qsTr("Drop res before frames")
                 LuToggle {
                     objectName: "adaptiveResolutionToggle"
-                    checked: false
+                    checked: root.settings ? root.settings.adaptiveResolution : false
+                    onToggled: (v) => root.settings.adaptiveResolution = v
                 }
             }
             Hairline {}

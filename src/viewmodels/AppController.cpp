@@ -16,6 +16,7 @@
 #include "video/out/pipewire/PipeWireCamera.h"
 #include "video/out/v4l2loopback/V4L2LoopbackWriter.h"
 #include "video/pipeline/FramePipeline.h"
+#include "viewmodels/AdaptiveResolution.h"
 #include "viewmodels/AudioRouting.h"
 #include "viewmodels/AudioViewModel.h"
 #include "viewmodels/BrowserPhonesViewModel.h"
@@ -32,12 +33,14 @@
 #include "viewmodels/StreamRelay.h"
 #include "viewmodels/VirtualCamViewModel.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 AppController* AppController::s_instance = nullptr;
 
@@ -68,6 +71,15 @@ AppController::AppController(QObject* parent, LifecycleTimer* reconnectTimer, Li
 {
     m_pipeline = new FramePipeline(nullptr);
     m_relay = new StreamRelay(this);
+    m_adaptive = new AdaptiveResolution(
+        {std::begin(CameraControlViewModel::RES_WIDTHS), std::end(CameraControlViewModel::RES_WIDTHS)},
+        {std::begin(CameraControlViewModel::RES_HEIGHTS), std::end(CameraControlViewModel::RES_HEIGHTS)},
+        [clock = std::make_shared<QElapsedTimer>()] {
+            if (!clock->isValid())
+                clock->start();
+            return clock->elapsed();
+        },
+        this);
     m_setupCheck = new SetupCheckViewModel(m_settingsStore, m_settings, m_audio, m_connection, nullptr);
     using CameraOutput = SettingsViewModel::CameraOutput;
     m_cameraOutputs = {
@@ -320,6 +332,21 @@ void AppController::wireSignals()
     connect(m_lifecycle, &ConnectionLifecycle::streamClosed, m_audioRouting, &AudioRouting::onStreamClosed);
     connect(m_lifecycle, &ConnectionLifecycle::streamResetNeeded, this, [this] { m_pipeline->resetStream(); });
     connect(m_lifecycle, &ConnectionLifecycle::disconnectedByUser, m_cameraControl, &CameraControlViewModel::reset);
+
+    // Adaptive resolution: the pipeline's fell-behind reports (queued from its thread) may lower the size
+    // asked of the phone below the user's choice; a new connection starts again from that choice.
+    m_adaptive->setEnabled(m_settings->adaptiveResolution());
+    m_adaptive->setChosenIndex(m_cameraControl->resolutionIndex());
+    connect(m_settings, &SettingsViewModel::adaptiveResolutionChanged, m_adaptive,
+            [this] { m_adaptive->setEnabled(m_settings->adaptiveResolution()); });
+    connect(m_cameraControl, &CameraControlViewModel::resolutionIndexChanged, m_adaptive,
+            [this] { m_adaptive->setChosenIndex(m_cameraControl->resolutionIndex()); });
+    connect(m_pipeline, &FramePipeline::fellBehind, m_adaptive, &AdaptiveResolution::fellBehind);
+    connect(m_receiver, &StreamReceiver::disconnected, m_adaptive, &AdaptiveResolution::reset);
+    connect(m_adaptive, &AdaptiveResolution::resolutionRequested, this, [this](int width, int height) {
+        m_receiver->sendControl(
+            QJsonObject{{QStringLiteral("resWidth"), width}, {QStringLiteral("resHeight"), height}});
+    });
     const auto applySubnetRestriction = [this] {
         m_discovery->setRestrictToLocalSubnet(m_settings->restrictSubnet());
         m_receiver->setRestrictToLocalSubnet(m_settings->restrictSubnet());

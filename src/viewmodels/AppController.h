@@ -17,6 +17,7 @@
 class QQmlEngine;
 class QJSEngine;
 
+class AdaptiveResolution;
 class AudioEncoder;
 class AudioRouting;
 class AudioServerWatch;
@@ -48,6 +49,7 @@ class VirtualMicSink;
 // the objects it wires (ConnectionLifecycle, AudioRouting, GpuProbe, SnapshotWriter, ...).
 class AppController : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("AdaptiveResolution.h")
     Q_MOC_INCLUDE("AudioViewModel.h")
     Q_MOC_INCLUDE("BrowserPhonesViewModel.h")
     Q_MOC_INCLUDE("CameraControlViewModel.h")
@@ -68,6 +70,7 @@ class AppController : public QObject {
     Q_PROPERTY(FrameSource* frameSource READ frameSourceObject CONSTANT)
     Q_PROPERTY(SetupCheckViewModel* setupCheck READ setupCheckModel CONSTANT)
     Q_PROPERTY(BrowserPhonesViewModel* browserPhones READ browserPhonesModel CONSTANT)
+    Q_PROPERTY(AdaptiveResolution* adaptiveResolution READ adaptiveResolution CONSTANT)
     Q_PROPERTY(QString gpuBackend READ gpuBackendText NOTIFY gpuBackendChanged)
     Q_PROPERTY(QString cudaVersion READ cudaVersionText CONSTANT)
     Q_PROPERTY(QString activePage READ activePageName WRITE setActivePage NOTIFY activePageChanged)
@@ -109,6 +112,7 @@ public:
     FrameSource* frameSourceObject() const { return m_frameSource; }
     SetupCheckViewModel* setupCheckModel() const { return m_setupCheck; }
     BrowserPhonesViewModel* browserPhonesModel() const { return m_browserPhones; }
+    AdaptiveResolution* adaptiveResolution() const { return m_adaptive; }
     QString gpuBackendText() const;
     QString cudaVersionText() const { return m_cudaVersion; }
     QString activePageName() const { return m_activePage; }
@@ -167,6 +171,7 @@ private:
     AudioServerWatch* m_audioWatch = nullptr;   // child of this controller
     AudioRouting* m_audioRouting = nullptr;     // child of this controller
     ConnectionLifecycle* m_lifecycle = nullptr; // child of this controller
+    AdaptiveResolution* m_adaptive = nullptr;   // child of this controller
     bool m_pipeWireCameraLost = false;          // the camera went with its server and waits for it to return
 
     // The camera outputs, each also a sink of the pipeline, in the order they open: the PipeWire camera

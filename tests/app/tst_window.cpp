@@ -1106,6 +1106,22 @@ private slots:
 
     // Switches that nothing reads are shown off and disabled, and hovering the switch itself (not only
     // its (i)) shows why.
+    // The adaptive-resolution switch is live: it shows the setting and sets it.
+    void adaptiveResolutionSwitchIsLive()
+    {
+        QVERIFY(waitConnected(true));
+        setPage("liveview");
+        QQuickItem* t = item("adaptiveResolutionToggle");
+        QVERIFY(t);
+        QVERIFY(t->isEnabled());
+        const bool before = settings()->property("adaptiveResolution").toBool();
+        QCOMPARE(t->property("checked").toBool(), before);
+        QMetaObject::invokeMethod(t, "toggled", Q_ARG(bool, !before));
+        QTRY_COMPARE(settings()->property("adaptiveResolution").toBool(), !before);
+        settings()->setProperty("adaptiveResolution", before);
+        QTRY_COMPARE(t->property("checked").toBool(), before);
+    }
+
     void deadSwitchesSayWhy_data()
     {
         QTest::addColumn<QString>("toggle");
@@ -1114,8 +1130,6 @@ private slots:
                                           << "liveview";
         QTest::newRow("hardware acceleration") << "hardwareAccelToggle"
                                                << "liveview";
-        QTest::newRow("adaptive resolution") << "adaptiveResolutionToggle"
-                                             << "liveview";
         QTest::newRow("low-light boost") << "lowLightToggle"
                                          << "liveview";
         QTest::newRow("noise reduction") << "noiseReductionToggle"

@@ -10,6 +10,7 @@
 #include "network/FrameHeader.h"
 #include "network/StreamReceiver.h"
 #include "video/pipeline/FramePipeline.h"
+#include "viewmodels/AdaptiveResolution.h"
 #include "viewmodels/AppController.h"
 #include "viewmodels/AudioViewModel.h"
 #include "viewmodels/CameraControlViewModel.h"
@@ -161,6 +162,7 @@ private slots:
         c->settingsModel()->setAutoReconnect(true);
         c->settingsModel()->setStreamProtocol(1);
         c->settingsModel()->setEncoderPreset(1);
+        c->settingsModel()->setAdaptiveResolution(true);
     }
 
     void createReturnsTheSameControllerOnce()
@@ -270,6 +272,74 @@ private slots:
         QCOMPARE(got.size(), 2);
         QCOMPARE(got.at(0), (QJsonObject{{"jpegQuality", 65}}));
         QCOMPARE(got.at(1), (QJsonObject{{"codecs", QJsonArray{"mjpeg"}}}));
+    }
+
+    // A pipeline that keeps falling behind (the phone sends faster than this computer decodes) gets the
+    // phone asked for the next smaller size, and the window told; switched off, the phone hears nothing.
+    void fallingBehindLowersTheResolution_data()
+    {
+        QTest::addColumn<bool>("h264");
+        QTest::addColumn<bool>("adaptive");
+        QTest::addColumn<QJsonObject>("expected");
+        const QJsonObject vga{{"resWidth", 640}, {"resHeight", 480}};
+        QTest::newRow("MJPEG pictures replaced before decoding") << false << true << vga;
+        QTest::newRow("H.264 backlog dropped") << true << true << vga;
+        QTest::newRow("switched off") << false << false << QJsonObject();
+    }
+
+    void fallingBehindLowersTheResolution()
+    {
+        QFETCH(bool, h264);
+        QFETCH(bool, adaptive);
+        QFETCH(QJsonObject, expected);
+        c->settingsModel()->setAdaptiveResolution(adaptive);
+        QCOMPARE(c->cameraControlModel()->resolutionIndex(), 1); // 1280x720, the window's default
+        connectPhone();
+        sendHello();
+        QVERIFY(!controlsReceived(1).isEmpty()); // the HELLO answer
+
+        // Each round holds the pipeline's thread while frames arrive, as a slow decode would.
+        FramePipeline* pipeline = c->framePipeline();
+        QSemaphore started, gate;
+        for (int round = 0; round < AdaptiveResolution::FELL_BEHIND_EVENTS; ++round) {
+            QMetaObject::invokeMethod(
+                pipeline,
+                [&] {
+                    started.release();
+                    gate.tryAcquire(1, 30000);
+                },
+                Qt::QueuedConnection);
+            QVERIFY(started.tryAcquire(1, 30000));
+            FrameData f;
+            f.data = QByteArrayLiteral("\xff\xd8 not decodable");
+            if (h264) {
+                // Two units 0.6 s apart in one queue: beyond the backlog the pipeline keeps.
+                f.format = lu::FrameFormat::H264;
+                pipeline->submitFrame(f);
+                f.timestampUs = 600000;
+                pipeline->submitFrame(f);
+            } else {
+                for (int i = 0; i <= FramePipeline::MJPEG_REPLACED_PER_FELL_BEHIND; ++i)
+                    pipeline->submitFrame(f);
+            }
+            gate.release();
+        }
+        // Returns once the pipeline has handled the last round (and posted its reports).
+        QMetaObject::invokeMethod(
+            pipeline, [] {}, Qt::BlockingQueuedConnection);
+
+        QJsonObject asked;
+        QDeadlineTimer deadline(expected.isEmpty() ? 300 : 5000);
+        while (asked.isEmpty() && !deadline.hasExpired()) {
+            for (const QJsonObject& control : controlsReceived(1, 50))
+                if (control.contains("resWidth") || control.contains("resHeight"))
+                    asked = control;
+        }
+        QCOMPARE(asked, expected);
+        AdaptiveResolution* notice = c->adaptiveResolution();
+        QCOMPARE(notice->lowered(), adaptive);
+        QCOMPARE(notice->loweredTo(), adaptive ? QStringLiteral("480p") : QString());
+        QCOMPARE(notice->tooLarge(), adaptive ? QStringLiteral("720p") : QString());
     }
 
     void snapshotWithoutPicture()

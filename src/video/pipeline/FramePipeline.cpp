@@ -71,6 +71,8 @@ void FramePipeline::submitFrame(const FrameData& frame)
                 m_overflowed = true;
             }
         } else {
+            if (m_hasLatestJpeg)
+                ++m_jpegReplaced;
             m_latestJpegFrame = frame;
             m_hasLatestJpeg = true;
         }
@@ -91,10 +93,15 @@ void FramePipeline::drain()
         FrameData frame;
         bool haveFrame = false;
         bool overflowed = false;
+        bool jpegBehind = false;
         {
             QMutexLocker lock(&m_mutex);
             overflowed = m_overflowed;
             m_overflowed = false;
+            if (m_jpegReplaced >= MJPEG_REPLACED_PER_FELL_BEHIND) {
+                m_jpegReplaced = 0;
+                jpegBehind = true;
+            }
             if (!m_h264Queue.isEmpty()) {
                 frame = m_h264Queue.takeFirst();
                 m_h264QueueBytes -= frame.data.size();
@@ -115,6 +122,8 @@ void FramePipeline::drain()
             m_decoder->resetDecoder();
             m_decoder->requestKeyframe();
         }
+        if (overflowed || jpegBehind)
+            emit fellBehind();
         if (haveFrame && frame.format == lu::FrameFormat::H264) {
             decodeH264(frame);
             continue;
@@ -415,6 +424,7 @@ void FramePipeline::resetStream()
         m_h264Queue.clear();
         m_h264QueueBytes = 0;
         m_overflowed = false;
+        m_jpegReplaced = 0;
     }
     m_delayBuffer.clear();
     m_flushTimer->stop();

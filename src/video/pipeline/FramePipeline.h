@@ -44,6 +44,9 @@ public:
     // Frame threads hand a picture out only with a later unit; a stream that pauses longer than this
     // (three frames at 30 fps) gets its held pictures out by a flush, and the decoder a key frame.
     static constexpr int HELD_PICTURES_FLUSH_MS = 100;
+    // MJPEG keeps only the latest picture; this many replaced before they were decoded count as having
+    // fallen behind once (half a second's worth at 30 fps).
+    static constexpr int MJPEG_REPLACED_PER_FELL_BEHIND = 15;
 
     explicit FramePipeline(QObject* parent);
     ~FramePipeline() override;
@@ -75,6 +78,9 @@ public slots:
 signals:
     void previewReady(const QImage& image);
     void keyframeNeeded();
+    // Pipeline thread: decoding did not keep up with the stream (an H.264 backlog dropped, or
+    // MJPEG_REPLACED_PER_FELL_BEHIND pictures replaced before they were decoded).
+    void fellBehind();
 
 private:
     void drain();
@@ -120,6 +126,7 @@ private:
     qint64 m_h264QueueBytes = 0;
     bool m_drainScheduled = false;
     bool m_overflowed = false;
+    int m_jpegReplaced = 0; // MJPEG pictures replaced before decoding, since the last fellBehind
     QString m_aspectRatio = QStringLiteral("full");
     int m_maxResolutionIndex = 1;
     bool m_mirror = false;
