@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 #include "base/Logger.h"
 #include "network/PairingTokens.h"
+#include "network/StreamReceiver.h"
 #include "viewmodels/AppController.h"
 #include "viewmodels/AudioViewModel.h"
 #include "viewmodels/BrowserPhonesViewModel.h"
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonObject>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QResource>
 #include <QSettings>
@@ -226,6 +229,53 @@ private slots:
         QVERIFY(at660 < 0.05);
         browser.close();
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+    }
+
+    // A 1000 Hz tone played into this computer's default output while the speaker is on reaches the
+    // page, which reports the pitch and level of what it played in its STATUS.
+    void speakerReachesThePage()
+    {
+        PatternVideo video;
+        const QString file = media.filePath(QStringLiteral("pattern-speaker.y4m"));
+        QVERIFY(video.write(file, 640, 360, 30));
+        quint64 phase = 0;
+        const QByteArray pcm = audiotest::tone(48000, 2, 48000 * 20, 1000.0, 10000, &phase);
+        QFile wav(media.filePath("tone1000.wav"));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write(audiotest::wav(pcm, 48000, 2));
+        wav.close();
+        c->settingsModel()->setCaptureSystemAudio(true);
+        QVERIFY(c->audioModel()->speakerEnabled());
+
+        QJsonObject last;
+        connect(c->streamReceiver(), &StreamReceiver::controlStateReceived, this,
+                [&](const QJsonObject& controls) { last = controls; });
+        BrowserRunner browser(BrowserRunner::Kind::Chromium);
+        browser.setFakeVideo(file);
+        browser.setAudioOutput(false);
+        const QString token = c->browserPhonesModel()->tokens()->issue().text;
+        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=jpeg&width=640&height=360#%2")
+                                 .arg(c->browserPhonesModel()->port())
+                                 .arg(token)));
+        QTRY_VERIFY2_WITH_TIMEOUT(c->audioModel()->speakerCaptureRunning(), qPrintable(browser.output()), 30000);
+        QProcess player;
+        player.start(QStringLiteral("paplay"), {wav.fileName()});
+        QVERIFY2(player.waitForStarted(3000), "paplay did not start");
+        const auto heard = [&] {
+            return last.value("speaker").toBool() && qAbs(last.value("playedHz").toInt() - 1000) <= 30 &&
+                   last.value("playedRms").toInt() > 2000;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(heard(),
+                                  qPrintable(QString("the page played %1 Hz at RMS %2")
+                                                 .arg(last.value("playedHz").toInt())
+                                                 .arg(last.value("playedRms").toInt())),
+                                  20000);
+        qInfo("the page played %d Hz at RMS %d", last.value("playedHz").toInt(), last.value("playedRms").toInt());
+        player.kill();
+        player.waitForFinished(3000);
+        browser.close();
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+        c->settingsModel()->setCaptureSystemAudio(false);
     }
 };
 
