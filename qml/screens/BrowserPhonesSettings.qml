@@ -19,6 +19,7 @@ LuCard {
     Repeater {
         model: root.phones ? root.phones.pairedPhones : []
         LuSettingRow {
+            id: pairedRow
             required property var modelData
             icon: "phone"
             title: modelData.name
@@ -26,7 +27,7 @@ LuCard {
             LuButton {
                 kind: "secondary"
                 text: qsTr("Forget")
-                onClicked: root.phones.forget(modelData.deviceId)
+                onClicked: AppController.browserPhones.forget(pairedRow.modelData.deviceId)
             }
         }
     }
