@@ -1544,6 +1544,26 @@
             <translation>UDP %1 يحتجزه Lumenor: %2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>يمكن ربط TCP %1 هنا: يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>TCP %1 يحتجزه Lumenor: %2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>TCP %1 يشغله %2: لا يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>أنهِ %1، أو اختر منفذًا آخر لمتصفحات الهواتف في الإعدادات</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>تعذّر ربط TCP %1 (%2): لا يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>UDP %1 يشغله %2: لا يُعثر على الهواتف</translation>
         </message>

@@ -1544,6 +1544,26 @@
             <translation>UDP %1 wird von Lumenor gehalten: %2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>TCP %1 lässt sich hier binden: Smartphone-Browser erreichen die Seite</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>TCP %1 wird von Lumenor gehalten: %2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>TCP %1 ist von %2 belegt: Smartphone-Browser erreichen die Seite nicht</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>%1 beenden oder in den Einstellungen einen anderen Port für Smartphone-Browser wählen</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>TCP %1 lässt sich nicht binden (%2): Smartphone-Browser erreichen die Seite nicht</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>UDP %1 ist von %2 belegt: Smartphones werden nicht gefunden</translation>
         </message>

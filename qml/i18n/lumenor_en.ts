@@ -1544,6 +1544,26 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation type="unfinished" />
         </message>

@@ -1544,6 +1544,26 @@
             <translation>Lumenor ocupa UDP %1: %2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>se puede enlazar TCP %1 aquí: los navegadores de los teléfonos pueden llegar a la página</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>Lumenor ocupa TCP %1: %2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>%2 ocupa TCP %1: los navegadores de los teléfonos no pueden llegar a la página</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>cierra %1, o elige otro puerto para los navegadores de los teléfonos en Ajustes</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>no se puede enlazar TCP %1 (%2): los navegadores de los teléfonos no pueden llegar a la página</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>%2 ocupa UDP %1: no se encuentran los teléfonos</translation>
         </message>

@@ -1544,6 +1544,26 @@
             <translation>l’UDP %1 est tenu par Lumenor : %2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>le TCP %1 peut être lié ici : les navigateurs des téléphones peuvent atteindre la page</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>le TCP %1 est tenu par Lumenor : %2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>le TCP %1 est pris par %2 : les navigateurs des téléphones ne peuvent pas atteindre la page</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>arrêtez %1, ou choisissez un autre port pour les navigateurs des téléphones dans les Réglages</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>le TCP %1 ne peut pas être lié (%2) : les navigateurs des téléphones ne peuvent pas atteindre la page</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>l’UDP %1 est pris par %2 : les téléphones ne sont pas trouvés</translation>
         </message>

@@ -1544,6 +1544,26 @@
             <translation>UDP %1 को Lumenor ने रोका है: %2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>TCP %1 यहाँ बाइंड हो सकता है: फ़ोन के ब्राउज़र पेज तक पहुँच सकते हैं</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>TCP %1 को Lumenor ने रोका है: %2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>TCP %1 को %2 ने ले रखा है: फ़ोन के ब्राउज़र पेज तक नहीं पहुँच सकते</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>%1 बंद करें, या सेटिंग्स में फ़ोन के ब्राउज़र के लिए दूसरा पोर्ट चुनें</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>TCP %1 बाइंड नहीं हो सकता (%2): फ़ोन के ब्राउज़र पेज तक नहीं पहुँच सकते</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>UDP %1 को %2 ने ले रखा है: फ़ोन नहीं मिलते</translation>
         </message>

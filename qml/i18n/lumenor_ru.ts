@@ -1544,6 +1544,26 @@
             <translation>UDP %1 занят Lumenor: %2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>TCP %1 здесь можно занять: браузеры телефонов могут открыть страницу</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>TCP %1 занят Lumenor: %2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>TCP %1 занят программой %2: браузеры телефонов не могут открыть страницу</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>завершите %1 или выберите другой порт для браузеров телефонов в настройках</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>TCP %1 занять не удаётся (%2): браузеры телефонов не могут открыть страницу</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>UDP %1 занят программой %2: телефоны не находятся</translation>
         </message>

@@ -1544,6 +1544,26 @@
             <translation>UDP %1 Lumenor tarafından tutuluyor: %2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>TCP %1 burada bağlanabiliyor: telefon tarayıcıları sayfaya ulaşabilir</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>TCP %1 Lumenor tarafından tutuluyor: %2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>TCP %1, %2 tarafından kullanılıyor: telefon tarayıcıları sayfaya ulaşamıyor</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>%1 programını sonlandırın veya Ayarlar'da telefon tarayıcıları için başka bir bağlantı noktası seçin</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>TCP %1 bağlanamıyor (%2): telefon tarayıcıları sayfaya ulaşamıyor</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>UDP %1, %2 tarafından kullanılıyor: telefonlar bulunamıyor</translation>
         </message>

@@ -1544,6 +1544,26 @@
             <translation>UDP %1 зайнято Lumenor: %2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>TCP %1 тут можна зайняти: браузери телефонів можуть відкрити сторінку</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>TCP %1 зайнято Lumenor: %2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>TCP %1 зайнято програмою %2: браузери телефонів не можуть відкрити сторінку</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>завершіть %1 або виберіть інший порт для браузерів телефонів у налаштуваннях</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>TCP %1 не вдається зайняти (%2): браузери телефонів не можуть відкрити сторінку</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>UDP %1 зайнято програмою %2: телефони не знаходяться</translation>
         </message>

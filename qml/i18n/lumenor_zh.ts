@@ -1544,6 +1544,26 @@
             <translation>UDP %1 由 Lumenor 占用：%2</translation>
         </message>
         <message>
+            <source>TCP %1 can be bound here: phones' browsers can reach the page</source>
+            <translation>此处可以绑定 TCP %1：手机浏览器可以打开页面</translation>
+        </message>
+        <message>
+            <source>TCP %1 is held by Lumenor: %2</source>
+            <translation>TCP %1 由 Lumenor 占用：%2</translation>
+        </message>
+        <message>
+            <source>TCP %1 is taken by %2: phones' browsers cannot reach the page</source>
+            <translation>TCP %1 被 %2 占用：手机浏览器无法打开页面</translation>
+        </message>
+        <message>
+            <source>end %1, or choose another port for phones' browsers in Settings</source>
+            <translation>结束 %1，或在设置中为手机浏览器选择其他端口</translation>
+        </message>
+        <message>
+            <source>TCP %1 cannot be bound (%2): phones' browsers cannot reach the page</source>
+            <translation>无法绑定 TCP %1（%2）：手机浏览器无法打开页面</translation>
+        </message>
+        <message>
             <source>UDP %1 is taken by %2: phones are not found</source>
             <translation>UDP %1 被 %2 占用：找不到手机</translation>
         </message>

@@ -18,6 +18,7 @@ struct DoctorEnvironment {
     QSize writeSize{1920, 1080}; // the largest picture Lumenor writes to the camera
     quint16 discoveryPort = 8081;
     int listenPort = 8080;
+    int phoneServerPort = 0;     // the TLS port of the page for phones' browsers; 0 while that server is off
     bool micExpected = false;    // a phone with its microphone on is connected: lumenor_mic should exist
     QString lastPhoneHost;       // the phone connected last, for the subnet comparison
     int commandTimeoutMs = 1500; // per external command; the whole run stays under 3 s

@@ -11,6 +11,8 @@
 void NetworkChecks::run(CheckContext& ctx, DoctorReport& report)
 {
     report.add(discoveryPort(ctx));
+    if (ctx.env.phoneServerPort > 0)
+        report.add(phoneServerPort(ctx));
     interfaces(ctx, report);
     report.add(instances(ctx));
 }
@@ -64,6 +66,50 @@ CheckResult NetworkChecks::discoveryPort(const CheckContext& ctx)
             .arg(port)
             .arg(QString::fromLocal8Bit(std::strerror(err))),
         tr("find the program that holds it with: %1").arg(QStringLiteral("sudo ss -ulpn 'sport = :%1'").arg(port)));
+}
+
+CheckResult NetworkChecks::phoneServerPort(const CheckContext& ctx)
+{
+    const QString id = QStringLiteral("network.phoneserver");
+    const quint16 port = quint16(ctx.env.phoneServerPort);
+    // Bound and listened to the way the phone server does (address reuse on, all addresses).
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int err = 0;
+    if (fd >= 0) {
+        const int one = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(port);
+        addr.sin_addr.s_addr = htonl(INADDR_ANY);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 1) != 0)
+            err = errno;
+        ::close(fd);
+    } else {
+        err = errno;
+    }
+    if (err == 0)
+        return CheckResult::ok(id, tr("TCP %1 can be bound here: phones' browsers can reach the page").arg(port));
+    // This process counts: the window's own phone server holds the port while the window's doctor runs.
+    const QList<ProcessTable::Process> holders = ctx.processes.holdersOf(ctx.processes.tcpListenersOnPort(port), 0);
+    bool onlyLumenor = !holders.isEmpty();
+    for (const ProcessTable::Process& p : holders)
+        onlyLumenor = onlyLumenor && p.name == QLatin1String("Lumenor");
+    if (onlyLumenor)
+        return CheckResult::ok(id, tr("TCP %1 is held by Lumenor: %2").arg(port).arg(ProcessTable::describe(holders)));
+    if (!holders.isEmpty())
+        return CheckResult::fail(
+            id,
+            tr("TCP %1 is taken by %2: phones' browsers cannot reach the page")
+                .arg(port)
+                .arg(ProcessTable::describe(holders)),
+            tr("end %1, or choose another port for phones' browsers in Settings").arg(ProcessTable::describe(holders)));
+    return CheckResult::fail(
+        id,
+        tr("TCP %1 cannot be bound (%2): phones' browsers cannot reach the page")
+            .arg(port)
+            .arg(QString::fromLocal8Bit(std::strerror(err))),
+        tr("find the program that holds it with: %1").arg(QStringLiteral("sudo ss -tlpn 'sport = :%1'").arg(port)));
 }
 
 void NetworkChecks::interfaces(const CheckContext& ctx, DoctorReport& report)

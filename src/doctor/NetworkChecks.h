@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 
-// Discovery and the stream: the beacon port can be bound (or who holds it), the local interfaces
+// Discovery and the stream: the beacon port and the phone server's TCP port can be bound (or who holds
+// them), the local interfaces
 // and subnets against the last phone's address, and a second Lumenor already running.
 class NetworkChecks {
     Q_DECLARE_TR_FUNCTIONS(NetworkChecks)
@@ -17,6 +18,7 @@ public:
 
 private:
     static CheckResult discoveryPort(const CheckContext& ctx);
+    static CheckResult phoneServerPort(const CheckContext& ctx);
     static void interfaces(const CheckContext& ctx, DoctorReport& report);
     static CheckResult instances(const CheckContext& ctx);
 };

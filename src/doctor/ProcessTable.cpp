@@ -160,6 +160,27 @@ QSet<QString> ProcessTable::udpSocketsOnPort(quint16 port) const
     return inodes;
 }
 
+QSet<QString> ProcessTable::tcpListenersOnPort(quint16 port) const
+{
+    QSet<QString> inodes;
+    const QString hexPort = QStringLiteral("%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const char* table : {"/net/tcp", "/net/tcp6"}) {
+        QFile f(m_root + QLatin1String(table));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        f.readLine(); // header
+        for (int lines = 0; lines < 65536 && !f.atEnd(); ++lines) {
+            // sl local_address rem_address st ... inode; st 0A is LISTEN
+            const QStringList cols = QString::fromLatin1(f.readLine()).simplified().split(QLatin1Char(' '));
+            if (cols.size() < 10 || cols.at(3) != QLatin1String("0A"))
+                continue;
+            if (cols.at(1).section(QLatin1Char(':'), -1).toUpper() == hexPort)
+                inodes.insert(QStringLiteral("socket:[%1]").arg(cols.at(9)));
+        }
+    }
+    return inodes;
+}
+
 QString ProcessTable::describe(const QList<Process>& processes)
 {
     QStringList parts;

@@ -35,6 +35,8 @@ public:
     QList<Process> named(const QString& name, qint64 selfPid) const;
     // Inodes of the sockets bound to local `port` in /proc/net/udp and udp6.
     QSet<QString> udpSocketsOnPort(quint16 port) const;
+    // The same for TCP sockets listening on `port`.
+    QSet<QString> tcpListenersOnPort(quint16 port) const;
 
     // "chrome (pid 4242), obs (pid 17)"
     static QString describe(const QList<Process>& processes);

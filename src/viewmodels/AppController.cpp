@@ -507,13 +507,23 @@ void AppController::setupBrowserPhones()
                 m_browserDeviceId = deviceId;
                 m_pipeline->resetStream();
                 m_connection->beginConnecting(tr("%1 · browser").arg(name), address, 0, QString());
+                m_devices->showLive(deviceId, tr("%1 · browser").arg(name), address);
             });
     // The HELLO's name, marked as a browser phone's.
     connect(m_relay, &StreamRelay::helloReceived, this, [this](const QString& name, const QString& os) {
-        if (!m_browserDeviceId.isEmpty())
-            m_connection->setHelloInfo(tr("%1 · browser").arg(name.isEmpty() ? tr("Browser phone") : name), os);
+        if (m_browserDeviceId.isEmpty())
+            return;
+        const QString shown = tr("%1 · browser").arg(name.isEmpty() ? tr("Browser phone") : name);
+        m_connection->setHelloInfo(shown, os);
+        QString host;
+        int port = 0;
+        if (m_devices->lookupHost(m_browserDeviceId, host, port))
+            m_devices->showLive(m_browserDeviceId, shown, host);
     });
-    connect(m_receiver, &StreamReceiver::disconnected, this, [this] { m_browserDeviceId.clear(); });
+    connect(m_receiver, &StreamReceiver::disconnected, this, [this] {
+        m_devices->removeLive(m_browserDeviceId);
+        m_browserDeviceId.clear();
+    });
     connect(m_browserPhones, &BrowserPhonesViewModel::forgotten, this, [this](const QString& deviceId) {
         if (deviceId == m_browserDeviceId)
             disconnectDevice();

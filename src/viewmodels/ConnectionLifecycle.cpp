@@ -32,6 +32,11 @@ ConnectionLifecycle::ConnectionLifecycle(const Parts& parts, LifecycleTimer* rec
 
 void ConnectionLifecycle::connectToDevice(const QString& name, const QString& host, int port, const QString& deviceId)
 {
+    // A row without a TCP port is a browser phone, live already and coming back by itself: nothing to dial.
+    if (port <= 0) {
+        LU_DEBUG("Not dialling {}: it has no TCP port", name);
+        return;
+    }
     LU_INFO("Connecting to {} at {}:{}", name, host, port);
     m_reconnectAttempts = 0;
     m_userDisconnected = false;

@@ -50,7 +50,7 @@ bool DeviceListModel::dropForRoom(const QString& host)
     int victim = -1;
     for (int row = 0; row < m_devices.size(); ++row) {
         const Device& d = m_devices.at(row);
-        if (d.deviceId == m_keptId || d.deviceId == m_keptMoving || (hostFull && d.host != host))
+        if (d.live || d.deviceId == m_keptId || d.deviceId == m_keptMoving || (hostFull && d.host != host))
             continue;
         if (victim < 0) {
             victim = row;
@@ -131,6 +131,43 @@ bool DeviceListModel::lookupHost(const QString& deviceId, QString& host, int& po
     return true;
 }
 
+void DeviceListModel::showLive(const QString& deviceId, const QString& name, const QString& host)
+{
+    const auto found = m_rowOf.constFind(deviceId);
+    if (found != m_rowOf.constEnd() && m_devices.at(found.value()).host == host) {
+        Device& d = m_devices[found.value()];
+        d.name = name;
+        d.port = 0;
+        d.live = true;
+        const QModelIndex i = index(found.value());
+        emit dataChanged(i, i);
+        return;
+    }
+    if (found != m_rowOf.constEnd()) {
+        removeRow(found.value());
+        reindex();
+    }
+    // Room is made as for any newcomer, but a live row never gives way, so it always gets one.
+    if (m_rowsAt.value(host) >= MAX_DEVICES_PER_HOST || m_devices.size() >= MAX_DEVICES)
+        dropForRoom(host);
+    const int row = int(m_devices.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_devices.append(Device{deviceId, name, host, 0, m_now(), true});
+    m_rowOf.insert(deviceId, row);
+    ++m_rowsAt[host];
+    endInsertRows();
+    emit countChanged();
+}
+
+void DeviceListModel::removeLive(const QString& deviceId)
+{
+    const auto found = m_rowOf.constFind(deviceId);
+    if (found == m_rowOf.constEnd() || !m_devices.at(found.value()).live)
+        return;
+    removeRow(found.value());
+    reindex();
+}
+
 void DeviceListModel::removeRow(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
@@ -155,7 +192,7 @@ void DeviceListModel::prune()
     const qint64 t = m_now();
     bool removed = false;
     for (int row = int(m_devices.size()) - 1; row >= 0; --row) {
-        if (t - m_devices.at(row).lastSeen <= STALE_AFTER_MS)
+        if (m_devices.at(row).live || t - m_devices.at(row).lastSeen <= STALE_AFTER_MS)
             continue;
         LU_DEBUG("Pruning stale device {}", m_devices.at(row).name);
         removeRow(row);

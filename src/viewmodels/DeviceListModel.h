@@ -34,6 +34,7 @@ public:
         QString host;
         int port = 0;
         qint64 lastSeen = 0;
+        bool live = false; // a browser phone streaming now: it sends no beacon, it leaves when it stops
     };
 
     explicit DeviceListModel(QObject* parent = nullptr);
@@ -47,6 +48,10 @@ public:
     // A constant-time lookup by device id; the list never holds more than MAX_DEVICES rows.
     void addOrUpdate(const QString& deviceId, const QString& name, const QString& host, int port);
     bool lookupHost(const QString& deviceId, QString& host, int& port) const;
+    // A browser phone while it streams: a row without a TCP port (0) that neither ages out nor gives
+    // way to a flood, until removeLive().
+    void showLive(const QString& deviceId, const QString& name, const QString& host);
+    void removeLive(const QString& deviceId);
     // The phone connected or used last: never removed to make room (it still ages out when it stops
     // beaconing). An empty id keeps none.
     void keepDevice(const QString& deviceId) { m_keptId = deviceId; }

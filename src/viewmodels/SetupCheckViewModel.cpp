@@ -60,6 +60,8 @@ DoctorEnvironment SetupCheckViewModel::environmentFor(Settings* settings, const 
     const int index = std::clamp(settingsModel->maxResolution(), 0, 2);
     env.writeSize = QSize(kResW[index], kResH[index]);
     env.listenPort = settingsModel->listenPort();
+    if (settings->value(QStringLiteral("browserPhones/enabled")).toBool())
+        env.phoneServerPort = settings->value(QStringLiteral("browserPhones/port")).toInt();
     env.lastPhoneHost = settings->lastHost();
     return env;
 }

@@ -75,6 +75,8 @@ QStringList BrowserRunner::chromiumArgs() const
         args << QStringLiteral("--use-file-for-fake-video-capture=") + m_video;
     if (!m_audio.isEmpty())
         args << QStringLiteral("--use-file-for-fake-audio-capture=") + m_audio;
+    if (!m_audioOutput)
+        args << QStringLiteral("--disable-audio-output");
     return args;
 }
 

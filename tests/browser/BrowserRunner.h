@@ -28,6 +28,9 @@ public:
     // for the microphone (Chromium).
     void setFakeVideo(const QString& y4m) { m_video = y4m; }
     void setFakeAudio(const QString& wav) { m_audio = wav; }
+    // Chromium: off renders the page's sound into a fake output instead of the audio server's default
+    // sink, where Lumenor would capture it again (a phone is another device; the test browser is not).
+    void setAudioOutput(bool on) { m_audioOutput = on; }
     // The server certificate Firefox accepts for the page's host and port, as a user accepts it once
     // (Chromium ignores certificate errors).
     void setTrustedCertificate(const QString& pemFile) { m_certificate = pemFile; }
@@ -48,6 +51,7 @@ private:
     QString m_video;
     QString m_audio;
     QString m_certificate;
+    bool m_audioOutput = true;
     QTemporaryDir m_profile;
     QProcess m_proc;
     QByteArray m_out;

@@ -11,19 +11,25 @@
 #include "TestSupport.h"
 #include "base/Logger.h"
 #include "network/PairingTokens.h"
+#include "network/StreamReceiver.h"
 #include "viewmodels/AppController.h"
 #include "viewmodels/AudioViewModel.h"
 #include "viewmodels/BrowserPhonesViewModel.h"
 #include "viewmodels/ConnectionViewModel.h"
+#include "viewmodels/DeviceListModel.h"
 #include "viewmodels/SettingsViewModel.h"
 #include "viewmodels/VirtualCamViewModel.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonObject>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QResource>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -226,6 +232,95 @@ private slots:
         QVERIFY(at660 < 0.05);
         browser.close();
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+    }
+
+    // While it streams the browser phone is a row of the device list, "<name> · browser" without a TCP
+    // port; a click on it dials nothing and the phone streams on; the row goes when the page does.
+    void listedWhileStreaming()
+    {
+        PatternVideo video;
+        const QString file = media.filePath(QStringLiteral("pattern-list.y4m"));
+        QVERIFY(video.write(file, 640, 360, 30));
+        BrowserRunner browser(BrowserRunner::Kind::Chromium);
+        browser.setFakeVideo(file);
+        const QString token = c->browserPhonesModel()->tokens()->issue().text;
+        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=jpeg&width=640&height=360#%2")
+                                 .arg(c->browserPhonesModel()->port())
+                                 .arg(token)));
+        DeviceListModel* list = c->devicesModel();
+        const auto row = [&] {
+            for (int i = 0; i < list->rowCount(); ++i)
+                if (list->data(list->index(i), DeviceListModel::NameRole).toString().endsWith(" · browser"))
+                    return i;
+            return -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(c->connectionModel()->state() == ConnectionViewModel::Connected,
+                                  qPrintable(browser.output()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(row() >= 0, 10000);
+        const QModelIndex i = list->index(row());
+        QCOMPARE(list->data(i, DeviceListModel::NameRole).toString(), c->connectionModel()->deviceName());
+        QCOMPARE(list->data(i, DeviceListModel::PortRole).toInt(), 0);
+        QSignalSpy lost(c->streamReceiver(), &StreamReceiver::disconnected);
+        c->connectToDevice(list->data(i, DeviceListModel::NameRole).toString(),
+                           list->data(i, DeviceListModel::HostRole).toString(), 0,
+                           list->data(i, DeviceListModel::DeviceIdRole).toString());
+        int frames = 0;
+        const auto counting = connect(c->streamReceiver(), &StreamReceiver::frameReceived, this, [&] { ++frames; });
+        const auto unhook = qScopeGuard([&] { disconnect(counting); });
+        QTRY_VERIFY_WITH_TIMEOUT(frames > 30, 15000);
+        QCOMPARE(lost.count(), 0);
+        QCOMPARE(c->connectionModel()->state(), ConnectionViewModel::Connected);
+        browser.close();
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(row(), -1, 10000);
+    }
+
+    // A 1000 Hz tone played into this computer's default output while the speaker is on reaches the
+    // page, which reports the pitch and level of what it played in its STATUS.
+    void speakerReachesThePage()
+    {
+        PatternVideo video;
+        const QString file = media.filePath(QStringLiteral("pattern-speaker.y4m"));
+        QVERIFY(video.write(file, 640, 360, 30));
+        quint64 phase = 0;
+        const QByteArray pcm = audiotest::tone(48000, 2, 48000 * 20, 1000.0, 10000, &phase);
+        QFile wav(media.filePath("tone1000.wav"));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write(audiotest::wav(pcm, 48000, 2));
+        wav.close();
+        c->settingsModel()->setCaptureSystemAudio(true);
+        QVERIFY(c->audioModel()->speakerEnabled());
+
+        QJsonObject last;
+        const auto reading = connect(c->streamReceiver(), &StreamReceiver::controlStateReceived, this,
+                                     [&](const QJsonObject& controls) { last = controls; });
+        const auto unhook = qScopeGuard([&] { disconnect(reading); });
+        BrowserRunner browser(BrowserRunner::Kind::Chromium);
+        browser.setFakeVideo(file);
+        browser.setAudioOutput(false);
+        const QString token = c->browserPhonesModel()->tokens()->issue().text;
+        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=jpeg&width=640&height=360#%2")
+                                 .arg(c->browserPhonesModel()->port())
+                                 .arg(token)));
+        QTRY_VERIFY2_WITH_TIMEOUT(c->audioModel()->speakerCaptureRunning(), qPrintable(browser.output()), 30000);
+        QProcess player;
+        player.start(QStringLiteral("paplay"), {wav.fileName()});
+        QVERIFY2(player.waitForStarted(3000), "paplay did not start");
+        const auto heard = [&] {
+            return last.value("speaker").toBool() && qAbs(last.value("playedHz").toInt() - 1000) <= 30 &&
+                   last.value("playedRms").toInt() > 2000;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(heard(),
+                                  qPrintable(QString("the page played %1 Hz at RMS %2")
+                                                 .arg(last.value("playedHz").toInt())
+                                                 .arg(last.value("playedRms").toInt())),
+                                  20000);
+        qInfo("the page played %d Hz at RMS %d", last.value("playedHz").toInt(), last.value("playedRms").toInt());
+        player.kill();
+        player.waitForFinished(3000);
+        browser.close();
+        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
+        c->settingsModel()->setCaptureSystemAudio(false);
     }
 };
 

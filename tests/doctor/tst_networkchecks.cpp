@@ -11,21 +11,23 @@
 class TestNetworkChecks : public QObject {
     Q_OBJECT
 
-    // A program holding UDP `port` (without address reuse), run under the process name `name`.
+    // A program holding UDP `port` (without address reuse), or listening on TCP `port`, run under the
+    // process name `name`.
     struct PortHolder {
         QTemporaryDir dir;
         QProcess process;
-        bool start(const QString& name, quint16 port)
+        bool start(const QString& name, quint16 port, bool tcp = false)
         {
             const QString exe = dir.filePath(name);
             if (!QFile::copy("/usr/bin/python3", exe))
                 return false;
             QFile::setPermissions(exe, QFile::ReadOwner | QFile::ExeOwner);
             process.start(exe, {"-c", QString("import socket,sys,time\n"
-                                              "s=socket.socket(socket.AF_INET,socket.SOCK_DGRAM)\n"
-                                              "s.bind(('0.0.0.0',%1))\nprint('bound',flush=True)\n"
+                                              "s=socket.socket(socket.AF_INET,socket.%2)\n"
+                                              "s.bind(('0.0.0.0',%1))\n%3print('bound',flush=True)\n"
                                               "sys.stdin.read()\n")
-                                          .arg(port)});
+                                          .arg(port)
+                                          .arg(tcp ? "SOCK_STREAM" : "SOCK_DGRAM", tcp ? "s.listen(1)\n" : "")});
             return process.waitForReadyRead(10000) && process.readAll().contains("bound");
         }
         ~PortHolder()
@@ -62,6 +64,8 @@ class TestNetworkChecks : public QObject {
 private slots:
     void discoveryPort_data();
     void discoveryPort();
+    void phoneServerPort_data();
+    void phoneServerPort();
     void firewall_data();
     void firewall();
     void secondLumenor_data();
@@ -106,6 +110,62 @@ void TestNetworkChecks::discoveryPort()
     DoctorReport report;
     NetworkChecks::run(ctx, report);
     const CheckResult& c = checkOf(report, "network.discovery");
+    QCOMPARE(CheckResult::statusName(c.status), status);
+    QCOMPARE(c.found, QString(found).replace("%1", pid));
+    QCOMPARE(c.fix, QString(fix).replace("%1", pid));
+}
+
+void TestNetworkChecks::phoneServerPort_data()
+{
+    QTest::addColumn<int>("port");       // the phone server's port, 0 while it is off
+    QTest::addColumn<QString>("holder"); // "" nobody, else the program listening on the port
+    QTest::addColumn<QString>("status"); // "" no check at all
+    QTest::addColumn<QString>("found");  // with %1 for the holder's pid
+    QTest::addColumn<QString>("fix");
+    QTest::newRow("server off") << 0 << ""
+                                << ""
+                                << ""
+                                << "";
+    QTest::newRow("free") << 8443 << ""
+                          << "ok"
+                          << "TCP 8443 can be bound here: phones' browsers can reach the page"
+                          << "";
+    QTest::newRow("taken by another program")
+        << 8443 << "pagehog"
+        << "fail"
+        << "TCP 8443 is taken by pagehog (pid %1): phones' browsers cannot reach the page"
+        << "end pagehog (pid %1), or choose another port for phones' browsers in Settings";
+    QTest::newRow("held by Lumenor") << 8443 << "Lumenor"
+                                     << "ok"
+                                     << "TCP 8443 is held by Lumenor: Lumenor (pid %1)"
+                                     << "";
+}
+
+void TestNetworkChecks::phoneServerPort()
+{
+    QFETCH(int, port);
+    QFETCH(QString, holder);
+    QFETCH(QString, status);
+    QFETCH(QString, found);
+    QFETCH(QString, fix);
+
+    PortHolder hold;
+    if (!holder.isEmpty())
+        QVERIFY2(hold.start(holder, quint16(port), true), "the fixture could not listen on TCP 8443");
+    const QString pid = QString::number(hold.process.processId());
+
+    DoctorFixture fx;
+    DoctorEnvironment env = fx.env();
+    env.phoneServerPort = port;
+    CheckContext ctx(env);
+    DoctorReport report;
+    NetworkChecks::run(ctx, report);
+    if (status.isEmpty()) {
+        for (const CheckResult& c : report.checks())
+            QVERIFY(c.id != QLatin1String("network.phoneserver"));
+        return;
+    }
+    const CheckResult& c = checkOf(report, "network.phoneserver");
     QCOMPARE(CheckResult::statusName(c.status), status);
     QCOMPARE(c.found, QString(found).replace("%1", pid));
     QCOMPARE(c.fix, QString(fix).replace("%1", pid));

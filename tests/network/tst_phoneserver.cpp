@@ -223,6 +223,47 @@ private slots:
         QVERIFY(!first.closed);
     }
 
+    // "Restrict to local subnet" holds for the page's connections: with this machine's table pinned to a
+    // subnet the client's 127.0.0.1 is not in, the connection is closed before TLS, its valid token is not
+    // spent and nothing reaches the session; a subnet holding it, or the restriction off, lets it in.
+    void restrictToLocalSubnet_data()
+    {
+        QTest::addColumn<QString>("subnet");
+        QTest::addColumn<bool>("restrict");
+        QTest::addColumn<bool>("admitted");
+        QTest::newRow("outside, restricted") << "127.0.0.2/32" << true << false;
+        QTest::newRow("outside, not restricted") << "127.0.0.2/32" << false << true;
+        QTest::newRow("inside, restricted") << "127.0.0.0/8" << true << true;
+    }
+    void restrictToLocalSubnet()
+    {
+        QFETCH(QString, subnet);
+        QFETCH(bool, restrict);
+        QFETCH(bool, admitted);
+        log->clear();
+        const auto pinned = QHostAddress::parseSubnet(subnet);
+        server->localSubnets().setSubnets({{pinned.first, pinned.second}});
+        server->setRestrictToLocalSubnet(restrict);
+        QSignalSpy connected(rx.get(), &StreamReceiver::connected);
+        const QString token = tokens->issue().text;
+        Client c(server->port());
+        if (admitted) {
+            QVERIFY(c.waitOpen());
+            c.send({{"token", token}});
+            QVERIFY(c.waitAnswer());
+            QCOMPARE(c.answers.first().value("accepted").toBool(), true);
+            QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 5000);
+            QCOMPARE(log->count("outside the local subnet"), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(log->count("Phone server refuses 127.0.0.1: outside the local subnet"), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.ws.state() == QAbstractSocket::UnconnectedState, 10000);
+        QVERIFY(c.answers.isEmpty());
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(!rx->isConnected());
+        QVERIFY(tokens->consume(token));
+    }
+
     // Beyond MAX_FAILURES refusals in a window every attempt of that address is refused unread, and
     // logged once; the next window reads again.
     void failuresAreRateLimited()

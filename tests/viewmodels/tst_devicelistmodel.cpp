@@ -219,6 +219,37 @@ private slots:
         QVERIFY(m->lookupHost("there-1", host, port));
     }
 
+    // A browser phone while it streams: one row without a TCP port, renamed in place by its HELLO, kept
+    // however long it sends no beacon and whatever floods its address or the list, gone once it stops.
+    void liveBrowserPhone()
+    {
+        auto m = makeModel();
+        m->showLive("web1", QStringLiteral("Phone \u00b7 browser"), "192.168.1.20");
+        QCOMPARE(m->count(), 1);
+        QCOMPARE(m->data(m->index(0), DeviceListModel::PortRole).toInt(), 0);
+        QSignalSpy changed(m.get(), &QAbstractItemModel::dataChanged);
+        m->showLive("web1", QStringLiteral("Kitchen \u00b7 browser"), "192.168.1.20");
+        QCOMPARE(m->count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(m->data(m->index(0), DeviceListModel::NameRole).toString(), QStringLiteral("Kitchen \u00b7 browser"));
+        clock += DeviceListModel::STALE_AFTER_MS * 10;
+        for (int i = 0; i < 1000; ++i)
+            m->addOrUpdate(QStringLiteral("flood%1").arg(i), "F", i % 2 ? "192.168.1.20" : QString("10.0.%1.1").arg(i),
+                           8080);
+        m->prune();
+        QString host;
+        int port = -1;
+        QVERIFY(m->lookupHost("web1", host, port));
+        QCOMPARE(host, QStringLiteral("192.168.1.20"));
+        QCOMPARE(port, 0);
+        QVERIFY(m->count() <= DeviceListModel::MAX_DEVICES);
+        // Only a live row leaves by removeLive; a beaconing phone's id stays.
+        m->removeLive("flood999");
+        QVERIFY(m->lookupHost("flood999", host, port));
+        m->removeLive("web1");
+        QVERIFY(!m->lookupHost("web1", host, port));
+    }
+
     void prunesOnItsOwnTimer()
     {
         DeviceListModel m; // real clock and real timer

@@ -29,7 +29,7 @@
   const state = {
     running: false, ws: null, stream: null, facing: "user", micOn: true, desktopMic: true, speakerOn: false,
     codec: "", encoder: null, forceKey: true, frameCount: 0, desktopCodecs: null, width: 0, height: 0,
-    jpegQuality: 0.85, audio: null, mic: null, speaker: null, played: 0, statusTimer: 0, wakeLock: null,
+    jpegQuality: 0.85, audio: null, mic: null, speaker: null, played: 0, playedRms: 0, playedHz: 0, statusTimer: 0, wakeLock: null,
     reader: null, reconnectTimer: 0, stats: { encodeMs: [], sent: 0, skipped: 0 }, lastCaptureUs: new Map(),
   };
   window.lumenorStats = state.stats;
@@ -130,8 +130,9 @@
     const caps = capabilities();
     send(P.jsonFrame(P.Format.Status, { ...battery, lens: state.facing === "environment" ? "back" : "front",
       controls: { mic: state.micOn && state.desktopMic, speaker: state.speakerOn, micPermission: true,
-                  torchAvailable: !!caps.torch, played: state.played, codec: state.codec,
-                  keyRequestTakenUs: state.keyRequestTakenUs } }, nowUs()));
+                  torchAvailable: !!caps.torch, played: state.played, playedRms: state.playedRms,
+                  playedHz: state.playedHz, codec: state.codec, keyRequestTakenUs: state.keyRequestTakenUs } },
+      nowUs()));
   }
 
   // ---- Desktop to phone ---------------------------------------------------------------------------
@@ -369,7 +370,7 @@
   function startSpeaker() {
     if (state.speaker || !state.audio) return;
     const node = new AudioWorkletNode(state.audio, "lumenor-speaker", { outputChannelCount: [2] });
-    node.port.onmessage = (e) => { state.played = e.data.played; };
+    node.port.onmessage = (e) => { state.played = e.data.played; state.playedRms = e.data.rms; state.playedHz = e.data.hz; };
     node.connect(state.audio.destination);
     state.speaker = node;
   }

@@ -24,7 +24,9 @@ class LumenorMic extends AudioWorkletProcessor {
   }
 }
 
-// A ring of at most 200 ms per channel; older audio is dropped so that playback stays live.
+// A ring of at most 200 ms per channel; older audio is dropped so that playback stays live. Every
+// half second of played audio it reports its RMS (s16 units) and its pitch from the upward zero
+// crossings of the first channel, so that the desktop can tell what the phone really played.
 class LumenorSpeaker extends AudioWorkletProcessor {
   constructor() {
     super();
@@ -33,6 +35,9 @@ class LumenorSpeaker extends AudioWorkletProcessor {
     this.read = 0;
     this.write = 0;
     this.played = 0;
+    this.window = { samples: 0, squares: 0, crossings: 0, last: 0 };
+    this.rms = 0;
+    this.hz = 0;
     this.port.onmessage = (e) => this.push(e.data);
   }
   push(channels) {
@@ -46,6 +51,7 @@ class LumenorSpeaker extends AudioWorkletProcessor {
   process(inputs, outputs) {
     const out = outputs[0];
     const n = out[0].length;
+    const w = this.window;
     let peak = 0;
     for (let i = 0; i < n; i++) {
       const have = this.read < this.write;
@@ -54,10 +60,21 @@ class LumenorSpeaker extends AudioWorkletProcessor {
         out[c][i] = s;
         peak = Math.max(peak, Math.abs(s));
       }
-      if (have) this.read++;
+      if (!have) continue;
+      const s = out[0][i];
+      w.squares += s * s;
+      if (w.last < 0 && s >= 0) w.crossings++;
+      w.last = s;
+      w.samples++;
+      this.read++;
     }
     if (peak > 0.01) this.played += n;
-    if (currentFrame % 4800 < n) this.port.postMessage({ played: this.played });
+    if (w.samples >= sampleRate / 2) {
+      this.rms = Math.round(Math.sqrt(w.squares / w.samples) * 32768);
+      this.hz = Math.round(w.crossings * sampleRate / w.samples);
+      this.window = { samples: 0, squares: 0, crossings: 0, last: w.last };
+    }
+    if (currentFrame % 4800 < n) this.port.postMessage({ played: this.played, rms: this.rms, hz: this.hz });
     return true;
   }
 }
