@@ -6,6 +6,7 @@
 
 #include <QMutexLocker>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QThread>
 #include <QVersionNumber>
 #include <algorithm>
@@ -375,6 +376,10 @@ void PipeWireCamera::consumeFrame(const Picture& picture)
     if (size != m_offered && m_consumers.load() == 0)
         offerSize(size);
 
+    // The loop thread maps and unmaps the buffers (a consumer leaving, a new format): a buffer is
+    // taken, written and handed back under the loop's lock, never while the loop replaces it.
+    pw_thread_loop_lock(m_loop);
+    const auto unlock = qScopeGuard([this] { pw_thread_loop_unlock(m_loop); });
     Negotiated n;
     {
         QMutexLocker lock(&m_negotiatedMutex);
