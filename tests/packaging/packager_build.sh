@@ -49,7 +49,7 @@ DESTDIR="$work/root" cmake --install "$build" > "$work/install.log" 2>&1 ||
 
 usr="$work/root/usr"
 id=software.quillon.Lumenor
-for f in bin/Lumenor libexec/lumenor/Lumenor libexec/lumenor/lumenor.rcc libexec/lumenor/third-party-notices.txt \
+for f in bin/Lumenor libexec/lumenor/Lumenor share/lumenor/lumenor.rcc share/lumenor/third-party-notices.txt \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/licenses/lumenor/LICENSE \
          lib/modules-load.d/lumenor-v4l2loopback.conf lib/modprobe.d/lumenor-v4l2loopback.conf; do
   [ -e "$usr/$f" ] || fail "the installed tree has no $f"
@@ -57,7 +57,7 @@ done
 updater="$(find "$work/root" -name 'lu-updater*' | head -n 3)"
 [ -z "$updater" ] || fail "a distribution build installs the update client: $updater"
 
-notices="$usr/libexec/lumenor/third-party-notices.txt"
+notices="$usr/share/lumenor/third-party-notices.txt"
 contents="$(sed -n '/^Contents$/,/^$/p' "$notices" | grep -E '^  [0-9]+\. ' | grep -v '\. Text: ' || true)"
 if [ "$(wc -l <<<"$contents")" != 1 ] || ! grep -q 'Geist' <<<"$contents"; then
   fail "the notices of a build that ships no library name more than the fonts: $contents"
