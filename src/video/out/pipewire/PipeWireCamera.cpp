@@ -376,10 +376,6 @@ void PipeWireCamera::consumeFrame(const Picture& picture)
     if (size != m_offered && m_consumers.load() == 0)
         offerSize(size);
 
-    // The loop thread maps and unmaps the buffers (a consumer leaving, a new format): a buffer is
-    // taken, written and handed back under the loop's lock, never while the loop replaces it.
-    pw_thread_loop_lock(m_loop);
-    const auto unlock = qScopeGuard([this] { pw_thread_loop_unlock(m_loop); });
     Negotiated n;
     {
         QMutexLocker lock(&m_negotiatedMutex);
@@ -397,21 +393,38 @@ void PipeWireCamera::consumeFrame(const Picture& picture)
     } else if (n.size == size) {
         m_heldNoticed = QSize();
     }
-    pw_buffer* b = pw_stream_dequeue_buffer(m_stream);
+    // Converted beside the buffers, then copied into one under the loop's lock: the loop thread maps
+    // and unmaps them (a consumer leaving, a new format), and must not while a buffer is written.
+    const Layout l = layoutOf(n.format, n.size.width(), n.size.height());
+    m_staging.resize(l.size);
+    if (!convertInto(m_staging.data(), n, picture, size)) {
+        ++m_skipped;
+        return;
+    }
+    pw_thread_loop_lock(m_loop);
+    const auto unlock = qScopeGuard([this] { pw_thread_loop_unlock(m_loop); });
+    {
+        QMutexLocker lock(&m_negotiatedMutex);
+        if (m_negotiated.format != n.format || m_negotiated.size != n.size) {
+            ++m_skipped;
+            return;
+        }
+    }
+    pw_buffer* b = m_state.load() == PW_STREAM_STATE_STREAMING ? pw_stream_dequeue_buffer(m_stream) : nullptr;
     if (!b) {
         ++m_skipped;
         return;
     }
     spa_buffer* buf = b->buffer;
     spa_data& d = buf->datas[0];
-    const Layout l = layoutOf(n.format, n.size.width(), n.size.height());
-    if (!d.data || d.maxsize < l.size || !convertInto(static_cast<uint8_t*>(d.data), n, picture, size)) {
+    if (!d.data || d.maxsize < l.size) {
         LU_DEBUG("PipeWire camera buffer unusable: data {} maxsize {} need {}", d.data != nullptr, d.maxsize, l.size);
         d.chunk->size = 0;
         pw_stream_queue_buffer(m_stream, b);
         ++m_skipped;
         return;
     }
+    std::memcpy(d.data, m_staging.data(), l.size);
     d.chunk->offset = 0;
     d.chunk->size = uint32_t(l.size);
     d.chunk->stride = l.stride[0];

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 struct pw_thread_loop;
 struct pw_context;
@@ -130,5 +131,6 @@ private:
     uint64_t m_sequence = 0;
     PlanarPacker m_packer;
     PlanarPacker::Route m_route;
-    PlanesToBgra m_toBgra; // planes as a full-size BGRA picture, for fitting into a held size
+    PlanesToBgra m_toBgra;          // planes as a full-size BGRA picture, for fitting into a held size
+    std::vector<uint8_t> m_staging; // the next picture in the negotiated layout
 };
