@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 name="${sym%_dat}l"   # icudt72 -> icudt72l (little-endian package name)
 start=$(( 0x$off + 0x$value - 0x$addr ))
 if [[ "$size" == 0x* ]]; then bytes=$(( size )); else bytes="$size"; fi
-tail -c +$(( start + 1 )) "$in" | head -c "$bytes" > "$work/$name.dat"
+dd if="$in" of="$work/$name.dat" bs=1M iflag=skip_bytes,count_bytes skip="$start" count="$bytes" status=none
 icupkg -l "$work/$name.dat" | grep -E '^(lang|region|curr|unit|zone|rbnf|translit)/' > "$work/drop.txt"
 (cd "$work" && icupkg -r drop.txt "$name.dat" >/dev/null && genccode -a gcc -e "${sym%_dat}" "$name.dat" >/dev/null)
 sed -i '/\.hidden/d' "$work/${name}_dat.S"
