@@ -7,6 +7,8 @@ Item {
     property string name
     property string host
     property bool compact: false
+    // Shown in a list of devices (the sidebar leaves out the one connected).
+    property bool listed: true
     signal connectClicked()
 
     width: parent ? parent.width : 240

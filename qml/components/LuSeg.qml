@@ -47,12 +47,16 @@ Rectangle {
 
     // Every segment is as wide as the widest label, so the control does not jump between languages.
     property real _segW: 0
+    // Each segment's label width by index, noted by the segments themselves.
+    property var _labelWidths: []
+    function _noteLabel(i, w) {
+        _labelWidths[i] = w
+        _measure()
+    }
     function _measure() {
         let w = 0
-        for (let i = 0; i < rep.count; ++i) {
-            const it = rep.itemAt(i)
-            if (it) w = Math.max(w, it.labelWidth)
-        }
+        for (let i = 0; i < rep.count; ++i)
+            w = Math.max(w, _labelWidths[i] || 0)
         _segW = Math.max(44, w + 24)
     }
 
@@ -70,7 +74,9 @@ Rectangle {
                 readonly property real labelWidth: label.implicitWidth
                 readonly property bool active: index === root.currentIndex
                 readonly property bool blocked: root.isDisabled(index)
-                onLabelWidthChanged: root._measure()
+                onLabelWidthChanged: root._noteLabel(index, labelWidth)
+                onIndexChanged: root._noteLabel(index, labelWidth)
+                Component.onCompleted: root._noteLabel(index, labelWidth)
                 // A control stretched wider than its labels shares the width out evenly.
                 width: Math.max(root._segW, rep.count > 0 ? (root.width - 6) / rep.count : 0)
                 height: root.height - 6

@@ -362,7 +362,7 @@ Rectangle {
                         name: model.name
                         host: model.host
                         compact: root.compact
-                        readonly property bool listed: !root.isConnectedDevice(model.deviceId, model.host)
+                        listed: !root.isConnectedDevice(model.deviceId, model.host)
                         visible: listed
                         onListedChanged: rows.recount()
                         onConnectClicked: AppController.connectToDevice(model.name, model.host, model.port, model.deviceId)
@@ -388,7 +388,7 @@ Rectangle {
                 function recount() {
                     let n = 0
                     for (let i = 0; i < rowRepeater.count; ++i) {
-                        const it = rowRepeater.itemAt(i)
+                        const it = rowRepeater.itemAt(i) as LuDeviceRow
                         if (it && it.listed) ++n
                     }
                     visibleRows = n

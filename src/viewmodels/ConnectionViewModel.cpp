@@ -18,9 +18,9 @@ constexpr int kMaxEchoedChars = 64;
 
 ConnectionViewModel::ConnectionViewModel(QObject* parent)
     : QObject(parent)
+    , m_countdownTicker(new QTimer(this))
     , m_statsTimer(new QTimer(this))
     , m_uptimeTicker(new QTimer(this))
-    , m_countdownTicker(new QTimer(this))
 {
     // Precise: a coarse timer may close a window up to 5 % early, which skews fps and bit rate.
     m_statsTimer->setTimerType(Qt::PreciseTimer);

@@ -223,10 +223,11 @@ private slots:
         checkEveryPublishedPicture(r, "consumer");
     }
 
-    // The node renegotiates its size with its links. Debian 12's pipewiresrc takes the new format
-    // but never re-applies its caps mid-stream (later PipeWire releases do), so what can be checked with
-    // it is that the running consumer is moved to the new format and keeps streaming, and that a
-    // consumer starting after the change reads the phone's new picture.
+    // A node's port carries one format for all its links, and a running consumer cannot be moved to
+    // another: PipeWire 1.4's pipewiresrc ends its stream on any format after its first, 0.3's keeps
+    // its old caps over buffers of the new size. So the consumer running when the phone changes size
+    // keeps its size and gets the phone's new picture fitted into it, and the new size is offered once
+    // it has left: a consumer starting after that reads the phone's new picture at the new size.
     void sizeChangeRenegotiates()
     {
         c->settingsModel()->setStreamProtocol(1);
@@ -235,12 +236,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(running.framesSoFar() >= 10, 10000);
         log->clear();
         c->cameraControlModel()->setResolution(2); // the phone switches to 1920x1080
-        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] PipeWire camera format: I420 1920x1080"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            log->contains("[info] PipeWire camera keeps 1280x720 for its consumers; 1920x1080 is offered"), 10000);
         QVERIFY2(running.finish(30000), qPrintable(running.output()));
+        QVERIFY2(!log->contains("PipeWire camera stream error"), qPrintable(log->lines().join("\n")));
+        const QList<Frame> held = running.frames();
+        QCOMPARE(held.size(), 90);
+        for (const Frame& f : held)
+            QCOMPARE(f.size, QSize(1280, 720));
+        const Reading h = readFrames(held);
+        QVERIFY2(h.problem.isEmpty(), qPrintable("running consumer: " + h.problem));
+        QTRY_VERIFY_WITH_TIMEOUT(log->contains("[info] PipeWire camera offers 1920x1080"), 10000);
 
         GstConsumer after;
         QVERIFY(after.start(20, QString(), GstConsumer::Sink::JpegFiles));
         QVERIFY2(after.finish(30000), qPrintable(after.output()));
+        // The format is the consumer's pick (GStreamer's videoconvert prefers another than PipeWire 1.4's
+        // first offered); the size is the phone's.
+        const QStringList formats = log->lines().filter("[info] PipeWire camera format: ");
+        QVERIFY2(!formats.isEmpty() && formats.last().endsWith(" 1920x1080"), qPrintable(formats.join('\n')));
         c->cameraControlModel()->setResolution(1);
         const QList<Frame> frames = after.frames();
         QCOMPARE(frames.size(), 20);

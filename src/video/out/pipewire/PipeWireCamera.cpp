@@ -5,6 +5,8 @@
 #include "video/Picture.h"
 
 #include <QMutexLocker>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QThread>
 #include <QVersionNumber>
 #include <algorithm>
@@ -351,7 +353,7 @@ void PipeWireCamera::offerSize(QSize size)
     spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
     const spa_pod* params[kOfferedCount];
     buildEnumFormats(&b, size.width(), size.height(), params);
-    // Replacing the offer makes linked consumers negotiate the new size; pictures wait until they did.
+    // Only while no link holds the node's format (see consumeFrame): the next consumer links at this size.
     pw_thread_loop_lock(m_loop);
     pw_stream_update_params(m_stream, params, kOfferedCount);
     pw_thread_loop_unlock(m_loop);
@@ -367,7 +369,11 @@ void PipeWireCamera::consumeFrame(const Picture& picture)
     const QSize size(std::min(full.width() & ~1, MAX_SIDE), std::min(full.height() & ~1, MAX_SIDE));
     if (size.width() < 2 || size.height() < 2)
         return;
-    if (size != m_offered)
+    // Replacing the offer renegotiates every link of the node, and a running consumer may not follow:
+    // PipeWire 1.4's pipewiresrc ends its stream on any format after its first ("unhandled format"),
+    // 0.3's keeps its old caps over buffers of the new size. So the offer changes only while no link
+    // holds the node's format; until then the pictures are fitted into the size held.
+    if (size != m_offered && m_consumers.load() == 0)
         offerSize(size);
 
     Negotiated n;
@@ -375,26 +381,50 @@ void PipeWireCamera::consumeFrame(const Picture& picture)
         QMutexLocker lock(&m_negotiatedMutex);
         n = m_negotiated;
     }
-    // Nobody streaming, or not yet at this size: no conversion work at all.
-    if (m_state.load() != PW_STREAM_STATE_STREAMING || n.format == Format::None || n.size != size) {
+    // Nobody streaming: no conversion work at all.
+    if (m_state.load() != PW_STREAM_STATE_STREAMING || n.format == Format::None) {
         ++m_skipped;
         return;
     }
-    pw_buffer* b = pw_stream_dequeue_buffer(m_stream);
+    if (n.size != size && n.size != m_heldNoticed) {
+        m_heldNoticed = n.size;
+        LU_INFO("PipeWire camera keeps {}x{} for its consumers; {}x{} is offered once they leave", n.size.width(),
+                n.size.height(), size.width(), size.height());
+    } else if (n.size == size) {
+        m_heldNoticed = QSize();
+    }
+    // Converted beside the buffers, then copied into one under the loop's lock: the loop thread maps
+    // and unmaps them (a consumer leaving, a new format), and must not while a buffer is written.
+    const Layout l = layoutOf(n.format, n.size.width(), n.size.height());
+    m_staging.resize(l.size);
+    if (!convertInto(m_staging.data(), n, picture, size)) {
+        ++m_skipped;
+        return;
+    }
+    pw_thread_loop_lock(m_loop);
+    const auto unlock = qScopeGuard([this] { pw_thread_loop_unlock(m_loop); });
+    {
+        QMutexLocker lock(&m_negotiatedMutex);
+        if (m_negotiated.format != n.format || m_negotiated.size != n.size) {
+            ++m_skipped;
+            return;
+        }
+    }
+    pw_buffer* b = m_state.load() == PW_STREAM_STATE_STREAMING ? pw_stream_dequeue_buffer(m_stream) : nullptr;
     if (!b) {
         ++m_skipped;
         return;
     }
     spa_buffer* buf = b->buffer;
     spa_data& d = buf->datas[0];
-    const Layout l = layoutOf(n.format, size.width(), size.height());
-    if (!d.data || d.maxsize < l.size || !convertInto(static_cast<uint8_t*>(d.data), n, picture)) {
+    if (!d.data || d.maxsize < l.size) {
         LU_DEBUG("PipeWire camera buffer unusable: data {} maxsize {} need {}", d.data != nullptr, d.maxsize, l.size);
         d.chunk->size = 0;
         pw_stream_queue_buffer(m_stream, b);
         ++m_skipped;
         return;
     }
+    std::memcpy(d.data, m_staging.data(), l.size);
     d.chunk->offset = 0;
     d.chunk->size = uint32_t(l.size);
     d.chunk->stride = l.stride[0];
@@ -413,15 +443,38 @@ void PipeWireCamera::consumeFrame(const Picture& picture)
     ++m_written;
 }
 
-bool PipeWireCamera::convertInto(uint8_t* dst, const Negotiated& n, const Picture& picture)
+QImage PipeWireCamera::fitInto(const Picture& picture, QSize held)
+{
+    // Scaled to fit and centred on black, as the kernel device does for a consumer that locked its size.
+    const QImage full = picture.planesArePicture() ? m_toBgra.convert(picture.planes()) : picture.preview();
+    if (full.isNull())
+        return QImage();
+    const double s = std::min(double(held.width()) / full.width(), double(held.height()) / full.height());
+    const int sw = int(full.width() * s) & ~1;
+    const int sh = int(full.height() * s) & ~1;
+    QImage canvas(held, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    if (sw > 0 && sh > 0) {
+        QPainter painter(&canvas);
+        painter.drawImage((held.width() - sw) / 2, (held.height() - sh) / 2,
+                          full.scaled(sw, sh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return canvas;
+}
+
+bool PipeWireCamera::convertInto(uint8_t* dst, const Negotiated& n, const Picture& picture, QSize size)
 {
     const int w = n.size.width();
     const int h = n.size.height();
-    const AVFrame* planes = picture.planes();
+    // A picture of another size than the link holds goes out fitted into it, through the BGRA route.
+    const QImage fitted = size != n.size ? fitInto(picture, n.size) : QImage();
+    if (size != n.size && fitted.isNull())
+        return false;
+    const AVFrame* planes = fitted.isNull() ? picture.planes() : nullptr;
     // The planes stand for the picture only while it is the decoded one (untouched; the preview beside
     // them may be smaller). Planes cut to even sides go out through the BGRA route.
     const bool usePlanes = planes && planes->width == w && planes->height == h;
-    if (!usePlanes && picture.planesArePicture())
+    if (!usePlanes && fitted.isNull() && picture.planesArePicture())
         return false; // the pipeline sends smaller previews only with even-sized planes
     const Layout l = layoutOf(n.format, w, h);
     PlanarPacker::Target target;
@@ -434,7 +487,7 @@ bool PipeWireCamera::convertInto(uint8_t* dst, const Negotiated& n, const Pictur
     }
     target.block = dst;
     target.size = l.size;
-    const bool ok = m_packer.pack(usePlanes ? planes : nullptr, picture.preview(), target);
+    const bool ok = m_packer.pack(usePlanes ? planes : nullptr, fitted.isNull() ? picture.preview() : fitted, target);
     const PlanarPacker::Route route = m_packer.route();
     if (!(route == m_route)) {
         m_route = route;

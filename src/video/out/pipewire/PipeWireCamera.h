@@ -4,6 +4,7 @@
 
 #include "video/FrameSink.h"
 #include "video/convert/PlanarPacker.h"
+#include "video/convert/PlanesToBgra.h"
 
 #include <QMutex>
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 struct pw_thread_loop;
 struct pw_context;
@@ -22,7 +24,8 @@ struct pw_stream;
 
 // Publishes the published pictures as a PipeWire camera: a Video/Source node that drives its graph at
 // the phone's pace (one buffer per picture), which browsers reach through the Camera portal and
-// GStreamer/OBS through pipewiresrc. No kernel module needed.
+// GStreamer/OBS through pipewiresrc. No kernel module needed. Like the kernel device, a consumer keeps
+// the size its link was made with: a new picture size is offered once no link holds the old one.
 class PipeWireCamera : public QObject, public FrameSink {
     Q_OBJECT
 
@@ -82,7 +85,8 @@ private:
     bool connectServer(QString& why);
     void closeConnection();
     void offerSize(QSize size);
-    bool convertInto(uint8_t* dst, const Negotiated& n, const Picture& picture);
+    bool convertInto(uint8_t* dst, const Negotiated& n, const Picture& picture, QSize size);
+    QImage fitInto(const Picture& picture, QSize held);
     void updateConsumers();
     void onServerLost(int connection);
 
@@ -123,7 +127,10 @@ private:
 
     // Pipeline thread only.
     QSize m_offered;
+    QSize m_heldNoticed; // the held size last logged, so that the log says it once
     uint64_t m_sequence = 0;
     PlanarPacker m_packer;
     PlanarPacker::Route m_route;
+    PlanesToBgra m_toBgra;          // planes as a full-size BGRA picture, for fitting into a held size
+    std::vector<uint8_t> m_staging; // the next picture in the negotiated layout
 };
