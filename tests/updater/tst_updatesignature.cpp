@@ -13,6 +13,14 @@
 #include <atomic>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LU_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LU_UNDER_ASAN 1
+#endif
+#endif
+
 using Result = UpdateSignature::Result;
 
 namespace {
@@ -108,6 +116,10 @@ private slots:
     // A 128 MiB archive is hashed and verified where it lies: the heap does not grow by its size.
     void largeArchiveIsNotCopied()
     {
+#ifdef LU_UNDER_ASAN
+        // The sanitizer's shadow memory and quarantine count as the process's own anonymous memory.
+        QSKIP("memory figures mean nothing under AddressSanitizer");
+#endif
         const qint64 size = 128 << 20;
         const QString path = m_tmp.path() + "/large.zip";
         {
