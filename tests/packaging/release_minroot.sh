@@ -93,6 +93,10 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 echo "release_minroot: building the release archive"
 release_out="$build/release-check"
 mkdir -p "$release_out"
+# The archive's FFmpeg comes through apt once and is cached; without it (no network) the archive cannot
+# be built, as release_archive says too.
+"$here/../../packaging/build-ffmpeg.sh" "$cache/ffmpeg" > "$release_out/ffmpeg.log" 2>&1 ||
+  skip "cannot build the archive's FFmpeg (no network for its source?): $(tail -n 3 "$release_out/ffmpeg.log")"
 "$here/../../packaging/make-release.sh" "$build/bin" "$(cd "$here/../.." && pwd)" "$release_out" "$version" \
   "$build/icons/hicolor" > "$release_out/make-release.log" 2>&1 || fail "make-release.sh failed: see $release_out/make-release.log"
 zip="$release_out/Lumenor-$version-linux-x86_64.zip"
