@@ -11,13 +11,6 @@ src="${1:?usage: commits.sh <source dir>}"
 start="${LU_COMMITS_START:-a0f96f65c7fc8d6d078a8b032660bebc01d95d92}"
 end="${LU_COMMITS_END:-HEAD}"
 max=72
-# Landed before this check judged its branch; history on main is never rewritten to fix a subject.
-known=(
-  7a99b1e29ea1d760f83749357dda88edb27ab87e # 75 characters
-  d9fda2aa2a3bce5ebd4f9b62d35e293e9b8fec0d # 77 characters
-  df5989f62008141d15e9e343e2bc714f05e0c402 # 73 characters
-  af88fdc142b0b183e794413751a2d3fde3e67e91 # 74 characters
-)
 prefix='^[A-Za-z0-9][A-Za-z0-9_.+-]*(/[A-Za-z0-9][A-Za-z0-9_.+-]*)?: [^ ]'
 # Characters, not bytes: subjects may hold non-ASCII text.
 export LC_ALL=C.UTF-8
@@ -48,9 +41,6 @@ while IFS= read -r line; do
   hash="${line%% *}"
   subject="${line#* }"
   why=""
-  for k in "${known[@]}"; do
-    if [[ "$k" == "$hash"* ]]; then continue 2; fi
-  done
   if [ ${#subject} -gt $max ]; then why="${#subject} characters, at most $max"; fi
   if ! [[ "$subject" =~ $prefix ]]; then why="${why:+$why; }no subsystem prefix (\"word: \" or \"word/word: \")"; fi
   if [ -n "$why" ]; then
