@@ -77,8 +77,11 @@ private slots:
                 const QString rest = line.mid(line.indexOf("\"LUCAM ") + 7);
                 lucam << rest.left(rest.lastIndexOf("\", source:"));
             }
-        QVERIFY2(text.contains("LUCAM done"),
-                 qPrintable("the page showed no camera picture:\n" + lucam.join('\n') + "\n" + text.right(3000)));
+        // The browser's own word on the camera (its PipeWire and capture lines), not only its last lines.
+        const QStringList capture = text.split('\n').filter(
+            QRegularExpression("pipewire|video_capture|camera|portal", QRegularExpression::CaseInsensitiveOption));
+        QVERIFY2(text.contains("LUCAM done"), qPrintable("the page showed no camera picture:\n" + lucam.join('\n') +
+                                                         "\n" + capture.join('\n').right(6000)));
         QVERIFY2(lucam.filter(QRegularExpression("^devices .*Lumenor Camera")).size() == 1,
                  qPrintable(lucam.join('\n')));
 
