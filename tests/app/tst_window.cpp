@@ -226,6 +226,47 @@ private:
             },
             5000);
     }
+    // The thin lines shown in the window (row dividers, panel edges), by item, in scene coordinates.
+    static void collectHairlines(QQuickItem* i, QHash<QQuickItem*, QRectF>& out)
+    {
+        if (!i->isVisible() || i->opacity() < 0.01)
+            return;
+        if (i->inherits("QQuickRectangle") && i->property("color").value<QColor>().alpha() > 0 &&
+            ((i->height() <= 1.5 && i->width() >= 8) || (i->width() <= 1.5 && i->height() >= 8)))
+            out.insert(i, i->mapRectToScene(QRectF(0, 0, i->width(), i->height())));
+        for (QQuickItem* c : i->childItems())
+            collectHairlines(c, out);
+    }
+    QHash<QQuickItem*, QRectF> hairlines()
+    {
+        QHash<QQuickItem*, QRectF> out;
+        collectHairlines(window->contentItem(), out);
+        return out;
+    }
+    // Each line shown in both directions spans the mirror image of its left-to-right extent: as long
+    // and as far from the other edge.
+    void verifyMirrored(const QHash<QQuickItem*, QRectF>& ltr, const QHash<QQuickItem*, QRectF>& rtl,
+                        const QString& where)
+    {
+        int compared = 0;
+        QStringList wrong;
+        for (auto l = ltr.cbegin(); l != ltr.cend(); ++l) {
+            const auto r = rtl.constFind(l.key());
+            if (r == rtl.cend())
+                continue;
+            ++compared;
+            const double wantLeft = window->width() - l->right();
+            if (std::abs(r->left() - wantLeft) > 1 || std::abs(r->width() - l->width()) > 1)
+                wrong << QStringLiteral("a line in %1 spans x %2..%3 right to left, %4..%5 mirrored from left to right")
+                             .arg(describe(l.key()))
+                             .arg(r->left())
+                             .arg(r->right())
+                             .arg(wantLeft)
+                             .arg(wantLeft + l->width());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(":\n") + wrong.join(QLatin1Char('\n'))));
+        QVERIFY2(compared >= 3, qPrintable(QStringLiteral("%1: only %2 lines to compare").arg(where).arg(compared)));
+    }
     void resizeWindow(int w, int h)
     {
         window->resize(w, h);
@@ -1356,6 +1397,65 @@ private slots:
         settings()->setProperty("language", QString());
         settings()->setProperty("darkTheme", true);
         setPage("liveview");
+    }
+
+    // Row dividers and panel edges keep their whole length when the window mirrors for Arabic, on every
+    // page, at the smallest and a large size, with the compact sidebar, the set-up report and the pairing
+    // screen over the window.
+    void dividersStayWholeWhenMirrored_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QSize>("size");
+        const QList<std::pair<const char*, const char*>> views = {
+            {"liveview", ""},        {"sources", ""},         {"settings", ""},       {"settings", "report"},
+            {"liveview", "compact"}, {"settings", "compact"}, {"liveview", "pairing"}};
+        for (const auto& [page, extra] : views)
+            for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3x%4")
+                                             .arg(QLatin1String(page), QLatin1String(extra))
+                                             .arg(size.width())
+                                             .arg(size.height())))
+                    << QString::fromLatin1(page) << QString::fromLatin1(extra) << size;
+    }
+    void dividersStayWholeWhenMirrored()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, extra);
+        QFETCH(QSize, size);
+        QVERIFY(waitConnected(true));
+        const auto restore = qScopeGuard([this] {
+            loadLanguage(QString());
+            settings()->setProperty("language", QString());
+            settings()->setProperty("compactSidebar", false);
+            item("launcher")->setProperty("open", false);
+            resizeWindow(1440, 900);
+            setPage("liveview");
+        });
+        resizeWindow(size.width(), size.height());
+        setPage(page.toLatin1().constData());
+        settings()->setProperty("compactSidebar", extra == QLatin1String("compact"));
+        if (extra == QLatin1String("pairing")) {
+            item("launcher")->setProperty("open", true);
+            QVERIFY(launcherOpen(true));
+        }
+        if (extra == QLatin1String("report")) {
+            QQuickItem* check = item("checkSetupButton");
+            QTRY_VERIFY(check->isEnabled());
+            QMetaObject::invokeMethod(check, "clicked");
+            QTRY_VERIFY_WITH_TIMEOUT(shown(item("setupCheckList")), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(check->isEnabled(), 20000);
+        }
+        QQuickItem* sidebar = item("sidebar");
+        QTRY_COMPARE(sidebar->mapToScene({0, 0}).x(), 0.0);
+        QTest::qWait(450); // the page change fades in
+        const QHash<QQuickItem*, QRectF> ltr = hairlines();
+        loadLanguage(QStringLiteral("ar"));
+        settings()->setProperty("language", QStringLiteral("ar"));
+        QTRY_VERIFY(sidebar->mapToScene({0, 0}).x() > window->width() / 2.0);
+        QTest::qWait(450);
+        verifyMirrored(ltr, hairlines(),
+                       QStringLiteral("%1 %2 at %3x%4").arg(page, extra).arg(size.width()).arg(size.height()));
     }
 
     // A dropped phone brings the pairing screen back at once, saying which phone was lost, when the next
