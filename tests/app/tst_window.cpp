@@ -776,10 +776,25 @@ private slots:
                     QStringLiteral("the language list stays open after choosing \"%1\"").arg(QLatin1String(code))));
             QCOMPARE(s->property("language").toString(), QLatin1String(code));
         }
-        // The same by mouse, across the change of direction both ways.
-        for (const char* code : {"ar", ""}) {
+        // The same by mouse, across the change of direction both ways, with the button scrolled near the
+        // window's bottom (the list does not fit under it) and near its top (it does).
+        for (const auto& [code, low] : {std::pair{"ar", true}, std::pair{"", true}, std::pair{"", false}}) {
             QQuickItem* button = item("languageButton");
             button->forceActiveFocus();
+            QQuickItem* flick = button;
+            while (flick && !flick->inherits("QQuickFlickable"))
+                flick = flick->parentItem();
+            QVERIFY(flick);
+            const double inContent =
+                button->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+            const double flickTop = flick->mapToScene(QPointF(0, 0)).y();
+            // Its bottom 40 px above the window's, or its top 40 px under the page's top.
+            const double wantY = low ? window->height() - 40 - button->height() : flickTop + 40;
+            flick->setProperty("contentY", inContent - (wantY - flickTop));
+            QTRY_VERIFY2(std::abs(button->mapToScene(QPointF(0, 0)).y() - wantY) < 1,
+                         qPrintable(QStringLiteral("the page does not scroll the language button to y %1 (it is at %2)")
+                                        .arg(wantY)
+                                        .arg(button->mapToScene(QPointF(0, 0)).y())));
             key(Qt::Key_Space);
             QTRY_VERIFY(find("languagePopup")->property("opened").toBool());
             // The list is rebuilt on every change of language: look in the visual tree, where only the
@@ -799,17 +814,20 @@ private slots:
             const QPoint at = entry->mapToScene({entry->width() / 2, entry->height() / 2}).toPoint();
             QVERIFY2(QRect(QPoint(0, 0), window->size()).contains(at), "the language list runs off the window");
             {
-                // Near the page's bottom the list opens above its button instead of covering it.
+                // Near the window's bottom the list opens above its button instead of covering it; where it
+                // fits, under it.
                 QQuickItem* list = find("languagePopup")->property("background").value<QQuickItem*>();
                 QVERIFY(list);
                 const QRectF l = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
                 const QRectF b = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-                QVERIFY2(!l.intersects(b), qPrintable(QStringLiteral("the language list (y %1..%2) covers its button "
-                                                                     "(y %3..%4)")
-                                                          .arg(l.top())
-                                                          .arg(l.bottom())
-                                                          .arg(b.top())
-                                                          .arg(b.bottom())));
+                QVERIFY2(low ? l.bottom() <= b.top() : l.top() >= b.bottom(),
+                         qPrintable(QStringLiteral("the language list (y %1..%2) is not %3 its button (y %4..%5)")
+                                        .arg(l.top())
+                                        .arg(l.bottom())
+                                        .arg(low ? QStringLiteral("above") : QStringLiteral("under"))
+                                        .arg(b.top())
+                                        .arg(b.bottom())));
+                QVERIFY(l.top() >= 0 && l.bottom() <= window->height());
             }
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
             QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(),
@@ -1145,9 +1163,8 @@ private slots:
         input->setProperty("text", QString());
     }
 
-    // Switches that nothing reads are shown off and disabled, and hovering the switch itself (not only
-    // its (i)) shows why.
-    // The adaptive-resolution switch is live: it shows the setting and sets it.
+    // The adaptive-resolution switch is live: it shows the setting, whichever way the setting moves, and a
+    // click and the keyboard set it.
     void adaptiveResolutionSwitchIsLive()
     {
         QVERIFY(waitConnected(true));
@@ -1156,13 +1173,32 @@ private slots:
         QVERIFY(t);
         QVERIFY(t->isEnabled());
         const bool before = settings()->property("adaptiveResolution").toBool();
-        QCOMPARE(t->property("checked").toBool(), before);
-        QMetaObject::invokeMethod(t, "toggled", Q_ARG(bool, !before));
-        QTRY_COMPARE(settings()->property("adaptiveResolution").toBool(), !before);
-        settings()->setProperty("adaptiveResolution", before);
-        QTRY_COMPARE(t->property("checked").toBool(), before);
+        const auto restore = qScopeGuard([&] { settings()->setProperty("adaptiveResolution", before); });
+        for (bool v : {true, false, true}) {
+            settings()->setProperty("adaptiveResolution", v);
+            QTRY_COMPARE(t->property("checked").toBool(), v);
+        }
+        QQuickItem* flick = t;
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        QVERIFY(flick);
+        const QPointF at = t->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+        flick->setProperty("contentY", std::max(0.0, at.y() - flick->height() / 2));
+        QTRY_VERIFY(flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()))
+                        .contains(t->mapRectToScene(QRectF(0, 0, t->width(), t->height()))));
+        for (bool v : {false, true}) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, t->mapToScene({t->width() / 2, t->height() / 2}).toPoint());
+            QTRY_COMPARE(settings()->property("adaptiveResolution").toBool(), v);
+            QTRY_COMPARE(t->property("checked").toBool(), v);
+        }
+        t->forceActiveFocus();
+        key(Qt::Key_Space);
+        QTRY_COMPARE(settings()->property("adaptiveResolution").toBool(), false);
+        flick->setProperty("contentY", 0);
     }
 
+    // Switches that nothing reads are shown off and disabled, and hovering the switch itself (not only
+    // its (i)) shows why.
     void deadSwitchesSayWhy_data()
     {
         QTest::addColumn<QString>("toggle");
@@ -1367,9 +1403,38 @@ private slots:
                     }
                 return n;
             };
+            // The bars lie flat: no column of the meter is inked higher than a resting bar (12 % of 28 px).
+            auto tallestBar = [&] {
+                const QImage img = window->grabWindow();
+                const QRect r = meter->mapRectToScene(QRectF(0, 0, meter->width(), meter->height())).toRect();
+                const QColor bg = img.pixelColor(r.topLeft());
+                int tallest = 0;
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    int n = 0;
+                    for (int y = r.top(); y <= r.bottom(); ++y) {
+                        const QColor c = img.pixelColor(x, y);
+                        n += std::abs(c.red() - bg.red()) + std::abs(c.green() - bg.green()) +
+                                 std::abs(c.blue() - bg.blue()) >
+                             24;
+                    }
+                    tallest = std::max(tallest, n);
+                }
+                return tallest;
+            };
             QTRY_COMPARE(greenPixels(), 0);
-            QTest::qWait(600); // half an idle cycle: a running animation would lift the bars meanwhile
-            QCOMPARE(greenPixels(), 0);
+            QTRY_VERIFY(tallestBar() <= 5);
+            // Over more than one idle cycle (1.1 s): a running animation would lift the bars meanwhile.
+            for (int i = 0; i < 6; ++i) {
+                QTest::qWait(250);
+                QCOMPARE(greenPixels(), 0);
+                const int tallest = tallestBar();
+                QVERIFY2(tallest <= 5, qPrintable(QStringLiteral("a muted meter bar stands %1 px high").arg(tallest)));
+            }
+            // Unmuted, the same measure sees the bars rise (or stand at the level that arrives).
+            audio->setProperty("micEnabled", true);
+            QTRY_VERIFY2(tallestBar() > 5, "the measure does not see the meter's bars at all");
+            audio->setProperty("micEnabled", false);
+            QTRY_VERIFY(tallestBar() <= 5);
         }
         shot(QStringLiteral("sources-dark-en"));
         setPage("settings");
