@@ -153,6 +153,44 @@ private slots:
         QCOMPARE(pill->property("problem").toString(), kProblem);
         QTRY_VERIFY2(pill->isVisible(), "Live View does not show the camera's problem");
         shot("setupcheck-liveview");
+
+        // At the smallest window the whole reason and fix show, inside the view and clear of the badges.
+        const QSize was = window->size();
+        const auto restore = qScopeGuard([&] {
+            window->resize(was);
+            QTest::qWaitFor(
+                [&] {
+                    return window->size() == was && window->grabWindow().size() == was * window->devicePixelRatio();
+                },
+                5000);
+        });
+        window->resize(window->minimumWidth(), window->minimumHeight());
+        const QSize smallest(window->minimumWidth(), window->minimumHeight());
+        // Laid out and drawn at the new size, not only asked for it.
+        QTRY_VERIFY(window->contentItem()->size() == smallest &&
+                    window->grabWindow().size() == smallest * window->devicePixelRatio());
+        QQuickItem* text = item("camProblemText");
+        QQuickItem* bar = item("bottomBar");
+        QVERIFY(text && bar);
+        const auto scene = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        QTRY_VERIFY2(scene(pill).left() >= scene(bar).left() - 0.5 && scene(pill).right() <= scene(bar).right() + 0.5,
+                     "the camera's problem runs out of the view");
+        QTRY_VERIFY2(text->property("contentWidth").toDouble() <= text->width() + 0.5 &&
+                         !text->property("truncated").toBool(),
+                     qPrintable(QString("the camera's problem is cut: %1 px of text in %2 px")
+                                    .arg(text->implicitWidth())
+                                    .arg(text->width())));
+        // Its lines inside the chip, clear of its rim.
+        QVERIFY2(scene(text).top() >= scene(pill).top() + 4 && scene(text).bottom() <= scene(pill).bottom() - 4,
+                 qPrintable(QString("the problem's %1 lines (%2 px) stand out of its %3 px chip")
+                                .arg(text->property("lineCount").toInt())
+                                .arg(text->height())
+                                .arg(pill->height())));
+        QQuickItem* badges = item("telemetryBadges");
+        if (badges->isVisible())
+            QVERIFY2(!scene(pill).intersects(scene(badges)), "the camera's problem covers the telemetry badges");
+        QVERIFY2(!scene(pill).intersects(scene(bar)), "the camera's problem covers the control bar");
+        shot("setupcheck-liveview-1080x640");
     }
 
     void settingsListsTheReportAndCopiesIt()
