@@ -1732,6 +1732,51 @@ private slots:
         setPage("liveview");
     }
 
+    // The right panel's rows keep their titles and descriptions whole at the smallest window in all ten
+    // languages.
+    void rightPanelRowsReadAtMinimumSize()
+    {
+        QVERIFY(waitConnected(true));
+        resizeWindow(1080, 640);
+        setPage("liveview");
+        const auto restore = qScopeGuard([this] {
+            loadLanguage(QString());
+            resizeWindow(1440, 900);
+        });
+        QQuickItem* panel = item("rightPanel");
+        QTRY_VERIFY(shown(panel));
+        for (const char* lang : {"zh", "ru", "uk", "tr", "ar", "de", "fr", "en", "es", "hi"}) {
+            loadLanguage(QLatin1String(lang));
+            QList<QQuickItem*> rows;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
+                if (i->property("unavailableReason").isValid() && i->property("description").isValid())
+                    rows << i;
+                for (QQuickItem* c : i->childItems())
+                    collect(c);
+            };
+            collect(panel);
+            QVERIFY(rows.size() >= 10);
+            const auto cut = [&] {
+                QStringList found;
+                for (QQuickItem* row : rows)
+                    for (const char* which : {"title", "description"}) {
+                        const QString text = row->property(which).toString();
+                        QQuickItem* t = shownText(row, text);
+                        if (!t)
+                            found << QStringLiteral("\"%1\" is not shown").arg(text);
+                        else if (t->property("truncated").toBool())
+                            found << QStringLiteral("\"%1\" is cut (%2 px of text in %3 px)")
+                                         .arg(text)
+                                         .arg(t->implicitWidth())
+                                         .arg(t->width());
+                    }
+                return found;
+            };
+            QTRY_VERIFY2(cut().isEmpty(), qPrintable(QStringLiteral("at 1080×640 in %1:\n").arg(QLatin1String(lang)) +
+                                                     cut().join(QLatin1Char('\n'))));
+        }
+    }
+
     // A 2160-line picture reads "4K".
     void uhdBadge()
     {
