@@ -84,13 +84,17 @@ QColor over(const QColor& top, const QColor& bottom)
                             float(top.blueF() * a + bottom.blueF() * (1 - a)));
 }
 
-// What a screen reader reads for an item: the name given through the Accessible attached type.
-QString accessibleName(QObject* o)
+// What a screen reader reads for an item: a property given through the Accessible attached type.
+QVariant accessibleProperty(QObject* o, const char* name)
 {
     for (QObject* c : o->children())
         if (c->inherits("QQuickAccessibleAttached"))
-            return c->property("name").toString();
-    return QString();
+            return c->property(name);
+    return QVariant();
+}
+QString accessibleName(QObject* o)
+{
+    return accessibleProperty(o, "name").toString();
 }
 
 } // namespace
@@ -1247,11 +1251,28 @@ private slots:
             const QPointF at = t->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
             flick->setProperty("contentY", std::max(0.0, at.y() - flick->height() / 2));
         }
+        item("navSources")->forceActiveFocus(); // away from a row a case before left focused
         QTest::mouseMove(window, QPoint(0, 0));
         QTRY_VERIFY(!tip->property("forceOpen").toBool());
         QTest::mouseMove(window, t->mapToScene({t->width() / 2, t->height() / 2}).toPoint());
         QTRY_VERIFY2(tip->property("forceOpen").toBool(), "hovering the disabled switch does not show why");
         QTest::mouseMove(window, QPoint(0, 0));
+        QTRY_VERIFY(!tip->property("forceOpen").toBool());
+
+        // By keyboard: the row takes the disabled switch's place in the Tab order, shows why while it has
+        // the focus, and gives the reason to screen readers.
+        QVERIFY2(
+            tabTo(row),
+            qPrintable(
+                QStringLiteral("Tab never reaches the row of %1; it stops at %2").arg(toggle, describe(focused()))));
+        QTRY_VERIFY2(tip->property("forceOpen").toBool(), "the focused row does not show why its switch is off");
+        QVERIFY2(shown(findInTree(row, QStringLiteral("reasonFocusRing"))), "the focused row shows no focus ring");
+        QCOMPARE(accessibleProperty(row, "description").toString(), row->property("unavailableReason").toString());
+        QCOMPARE(accessibleProperty(row, "name").toString(), row->property("title").toString());
+        key(Qt::Key_Tab);
+        QVERIFY(focused() != row);
+        QTRY_VERIFY2(!tip->property("forceOpen").toBool(), "the reason stays open after the focus moved on");
+        item("navSources")->forceActiveFocus();
         setPage("liveview");
     }
 
