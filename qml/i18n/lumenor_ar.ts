@@ -820,8 +820,8 @@
             <translation>مكونات من جهات خارجية</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>استخدام محرك الفيديو في معالج الرسوميات (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>يُفك ترميز الفيديو على المعالج المركزي</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

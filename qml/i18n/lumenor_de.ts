@@ -820,8 +820,8 @@
             <translation>Komponenten von Drittanbietern</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>GPU-Video-Engine verwenden (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Video wird auf der CPU dekodiert</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

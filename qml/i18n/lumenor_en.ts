@@ -820,8 +820,8 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation type="unfinished" />
+            <source>Video decoded on the CPU</source>
+            <translation>Video decoded on the CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

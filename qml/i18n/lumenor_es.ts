@@ -820,8 +820,8 @@
             <translation>Componentes de terceros</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>Usar el motor de vídeo de la GPU (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Vídeo decodificado en la CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

@@ -820,8 +820,8 @@
             <translation>Composants tiers</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>Utiliser le moteur vidéo du GPU (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Vidéo décodée par le CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

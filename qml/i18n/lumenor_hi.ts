@@ -820,8 +820,8 @@
             <translation>थर्ड-पार्टी कंपोनेंट</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>GPU वीडियो इंजन का उपयोग करें (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>वीडियो CPU पर डिकोड होता है</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

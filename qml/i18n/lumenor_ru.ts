@@ -820,8 +820,8 @@
             <translation>Сторонние компоненты</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>Использовать видеодвижок GPU (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Видео декодируется на CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

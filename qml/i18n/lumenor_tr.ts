@@ -820,8 +820,8 @@
             <translation>Üçüncü taraf bileşenler</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>GPU video motorunu kullan (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Video CPU'da çözülür</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

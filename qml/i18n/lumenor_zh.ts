@@ -820,8 +820,8 @@
             <translation>第三方组件</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>使用 GPU 视频引擎（VA-API / NVENC）</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>视频由 CPU 解码</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>
