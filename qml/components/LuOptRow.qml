@@ -13,6 +13,20 @@ Item {
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(48, texts.implicitHeight + 16)
 
+    // A disabled control cannot take the keyboard: its row takes its place in the Tab order, shows the
+    // reason while focused and gives it to screen readers.
+    activeFocusOnTab: unavailableReason !== ""
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+    Accessible.description: unavailableReason
+    LuFocusRing {
+        objectName: "reasonFocusRing"
+        target: root
+        visible: root.unavailableReason !== "" && root.activeFocus
+        gap: 2
+        radius: Theme.radiusMd
+    }
+
     Column {
         id: texts
         anchors.left: parent.left
@@ -41,7 +55,8 @@ Item {
                 width: 13
                 height: 13
                 text: root.unavailableReason
-                forceOpen: slotHover.hovered
+                focusable: false
+                forceOpen: slotHover.hovered || root.activeFocus
             }
         }
         Text {

@@ -36,9 +36,12 @@ Item {
     implicitHeight: stacked ? texts.implicitHeight + 10 + slot.height + 28
                             : Math.max(68, texts.implicitHeight + 28)
 
-    activeFocusOnTab: clickable
+    // A disabled control cannot take the keyboard: its row takes its place in the Tab order, shows the
+    // reason while focused and gives it to screen readers.
+    activeFocusOnTab: clickable || unavailableReason !== ""
     Accessible.role: clickable ? Accessible.Button : Accessible.Grouping
     Accessible.name: title
+    Accessible.description: unavailableReason
     Accessible.onPressAction: if (clickable) root.clicked()
     Keys.onReturnPressed: if (clickable) root.clicked()
     Keys.onEnterPressed: if (clickable) root.clicked()
@@ -51,6 +54,13 @@ Item {
         radius: Theme.radiusLg
         color: rowMouse.containsMouse || root.activeFocus ? Theme.bg3 : "transparent"
         LuFocusRing { target: root; gap: 0; radius: Theme.radiusLg }
+    }
+    LuFocusRing {
+        objectName: "reasonFocusRing"
+        target: root
+        visible: root.unavailableReason !== "" && root.activeFocus
+        gap: -4
+        radius: Theme.radiusLg
     }
     MouseArea {
         id: rowMouse
@@ -120,7 +130,8 @@ Item {
                 width: 14
                 height: 14
                 text: root.unavailableReason !== "" ? root.unavailableReason : root.tooltip
-                forceOpen: slotHover.hovered && root.unavailableReason !== ""
+                focusable: root.unavailableReason === ""
+                forceOpen: (slotHover.hovered || root.activeFocus) && root.unavailableReason !== ""
             }
         }
         Text {

@@ -11,8 +11,10 @@ Item {
 
     implicitWidth: 16
     implicitHeight: 16
-    // Reachable by Tab so that the text is not for mouse users only.
-    activeFocusOnTab: text !== ""
+    // Reachable by Tab so that the text is not for mouse users only; off where the row that holds it is
+    // the tab stop that shows the text.
+    property bool focusable: true
+    activeFocusOnTab: focusable && text !== ""
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 

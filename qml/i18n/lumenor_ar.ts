@@ -329,8 +329,8 @@
             <translation>الفلاش الخلفي</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>لا يوجد فلاش في الكاميرا الأمامية</translation>
+            <source>This camera has no flash</source>
+            <translation>لا يوجد فلاش لهذه الكاميرا</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>قفل التعريض</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>قفل AE / AWB</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>تثبيت تعريض الهاتف</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>معدل بت تكيّفي</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>يتكيّف مع الشبكة</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>يحدد الهاتف معدل البت</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>تسريع العتاد</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>ترميز وفك ترميز بوحدة الرسوميات</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>يُفك ترميز الفيديو على المعالج المركزي</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>دقة تكيّفية</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>خفض الدقة قبل الإطارات</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>يخفض الدقة عندما يتأخر فك الترميز</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>تعزيز الإضاءة المنخفضة</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>إضاءة المشاهد الخافتة</translation>
+            <source>No brightening applied</source>
+            <translation>لا يُطبَّق أي تفتيح</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>تقليل التشويش</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>إزالة التشويش الزمني</translation>
+            <source>No denoising applied</source>
+            <translation>لا يُطبَّق أي تقليل للتشويش</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>مكونات من جهات خارجية</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>استخدام محرك الفيديو في معالج الرسوميات (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>يُفك ترميز الفيديو على المعالج المركزي</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

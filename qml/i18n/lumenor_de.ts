@@ -329,8 +329,8 @@
             <translation>Blitzlicht hinten</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>Kein Blitz an der Frontkamera</translation>
+            <source>This camera has no flash</source>
+            <translation>Diese Kamera hat keinen Blitz</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>Belichtungssperre</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>AE / AWB sperren</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>Belichtung des Telefons festhalten</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>Adaptive Bitrate</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>Passt sich dem Netz an</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>Bitrate vom Telefon festgelegt</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>Hardwarebeschleunigung</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>GPU-Kodierung &amp; -Dekodierung</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Video wird auf der CPU dekodiert</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>Adaptive Auflösung</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>Erst Auflösung, dann Bilder senken</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>Senkt die Größe bei Dekodier-Rückstand</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>Schwachlicht-Boost</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>Dunkle Szenen aufhellen</translation>
+            <source>No brightening applied</source>
+            <translation>Keine Aufhellung</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>Rauschunterdrückung</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>Zeitliche Entrauschung</translation>
+            <source>No denoising applied</source>
+            <translation>Keine Entrauschung</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>Komponenten von Drittanbietern</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>GPU-Video-Engine verwenden (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Video wird auf der CPU dekodiert</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

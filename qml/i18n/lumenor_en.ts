@@ -329,8 +329,8 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation type="unfinished" />
+            <source>This camera has no flash</source>
+            <translation>This camera has no flash</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation type="unfinished" />
+            <source>Hold the phone's exposure</source>
+            <translation>Hold the phone's exposure</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation type="unfinished" />
+            <source>Bitrate set by the phone</source>
+            <translation>Bitrate set by the phone</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation type="unfinished" />
+            <source>Video decoded on the CPU</source>
+            <translation>Video decoded on the CPU</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation type="unfinished" />
+            <source>Lower size when decoding lags</source>
+            <translation>Lower size when decoding lags</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation type="unfinished" />
+            <source>No brightening applied</source>
+            <translation>No brightening applied</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation type="unfinished" />
+            <source>No denoising applied</source>
+            <translation>No denoising applied</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation type="unfinished" />
+            <source>Video decoded on the CPU</source>
+            <translation>Video decoded on the CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

@@ -329,8 +329,8 @@
             <translation>Flash trasero</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>La cámara frontal no tiene flash</translation>
+            <source>This camera has no flash</source>
+            <translation>Esta cámara no tiene flash</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>Bloqueo de exposición</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>Bloquear AE / AWB</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>Fija la exposición del teléfono</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>Tasa de bits adaptativa</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>Se ajusta a la red</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>Tasa de bits fijada por el teléfono</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>Aceleración por hardware</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>Codificación y decodificación por GPU</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Vídeo decodificado en la CPU</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>Resolución adaptativa</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>Bajar resolución antes que fotogramas</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>Baja el tamaño si hay retraso</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>Mejora con poca luz</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>Aclarar escenas oscuras</translation>
+            <source>No brightening applied</source>
+            <translation>No se aplica aclarado</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>Reducción de ruido</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>Reducción de ruido temporal</translation>
+            <source>No denoising applied</source>
+            <translation>No se aplica reducción de ruido</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>Componentes de terceros</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>Usar el motor de vídeo de la GPU (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Vídeo decodificado en la CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

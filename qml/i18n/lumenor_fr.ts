@@ -329,8 +329,8 @@
             <translation>Flash arrière</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>Pas de flash sur la caméra avant</translation>
+            <source>This camera has no flash</source>
+            <translation>Cette caméra n'a pas de flash</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>Verrouillage exposition</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>Verrouiller AE / AWB</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>Fige l'exposition du téléphone</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>Débit adaptatif</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>S’adapte au réseau</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>Débit fixé par le téléphone</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>Accélération matérielle</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>Encodage et décodage GPU</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Vidéo décodée par le CPU</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>Résolution adaptative</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>Baisser la résolution avant les images</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>Taille réduite si le décodage traîne</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>Boost basse lumière</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>Éclaircir les scènes sombres</translation>
+            <source>No brightening applied</source>
+            <translation>Aucun éclaircissement appliqué</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>Réduction du bruit</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>Débruitage temporel</translation>
+            <source>No denoising applied</source>
+            <translation>Aucun débruitage appliqué</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>Composants tiers</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>Utiliser le moteur vidéo du GPU (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Vidéo décodée par le CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

@@ -329,8 +329,8 @@
             <translation>पीछे की फ़्लैशलाइट</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>सामने के कैमरे में फ़्लैश नहीं है</translation>
+            <source>This camera has no flash</source>
+            <translation>इस कैमरे में फ़्लैश नहीं है</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>एक्सपोज़र लॉक</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>AE / AWB लॉक करें</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>फ़ोन का एक्सपोज़र स्थिर रखें</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>अनुकूली बिटरेट</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>नेटवर्क के अनुसार बदलता है</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>बिटरेट फ़ोन तय करता है</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>हार्डवेयर एक्सेलेरेशन</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>GPU से एन्कोड और डिकोड</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>वीडियो CPU पर डिकोड होता है</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>अनुकूली रिज़ॉल्यूशन</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>फ़्रेम से पहले रिज़ॉल्यूशन घटाएँ</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>डिकोडिंग पिछड़ने पर आकार घटाता है</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>कम रोशनी बूस्ट</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>धुंधले दृश्य उजले करें</translation>
+            <source>No brightening applied</source>
+            <translation>कोई चमक नहीं बढ़ाई जाती</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>नॉइज़ रिडक्शन</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>टेम्पोरल डीनॉइज़</translation>
+            <source>No denoising applied</source>
+            <translation>कोई नॉइज़ रिडक्शन नहीं होता</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>थर्ड-पार्टी कंपोनेंट</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>GPU वीडियो इंजन का उपयोग करें (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>वीडियो CPU पर डिकोड होता है</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

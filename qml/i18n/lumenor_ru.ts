@@ -329,8 +329,8 @@
             <translation>Задняя вспышка</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>У фронтальной камеры нет вспышки</translation>
+            <source>This camera has no flash</source>
+            <translation>У этой камеры нет вспышки</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>Блокировка экспозиции</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>Зафиксировать AE / AWB</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>Фиксирует экспозицию телефона</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>Адаптивный битрейт</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>Подстраивается под сеть</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>Битрейт задаёт телефон</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>Аппаратное ускорение</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>Кодирование и декодирование на GPU</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Видео декодируется на CPU</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>Адаптивное разрешение</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>Сначала снижать разрешение, потом кадры</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>Меньше размер, если декодер отстаёт</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>Усиление при слабом свете</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>Осветлять тёмные сцены</translation>
+            <source>No brightening applied</source>
+            <translation>Без осветления</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>Шумоподавление</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>Временное шумоподавление</translation>
+            <source>No denoising applied</source>
+            <translation>Без шумоподавления</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>Сторонние компоненты</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>Использовать видеодвижок GPU (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Видео декодируется на CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

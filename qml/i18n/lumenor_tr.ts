@@ -329,8 +329,8 @@
             <translation>Arka flaş</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>Ön kamerada flaş yok</translation>
+            <source>This camera has no flash</source>
+            <translation>Bu kamerada flaş yok</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>Pozlama kilidi</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>AE / AWB’yi kilitle</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>Telefonun pozlamasını sabitle</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>Uyarlanabilir bit hızı</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>Ağa göre ayarlanır</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>Bit hızını telefon belirler</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>Donanım hızlandırma</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>GPU ile kodlama ve çözme</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Video CPU'da çözülür</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>Uyarlanabilir çözünürlük</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>Kareden önce çözünürlüğü düşür</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>Çözme geride kalınca boyutu düşürür</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>Düşük ışık desteği</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>Loş sahneleri aydınlat</translation>
+            <source>No brightening applied</source>
+            <translation>Aydınlatma uygulanmaz</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>Gürültü azaltma</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>Zamansal gürültü giderme</translation>
+            <source>No denoising applied</source>
+            <translation>Gürültü giderme uygulanmaz</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>Üçüncü taraf bileşenler</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>GPU video motorunu kullan (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Video CPU'da çözülür</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

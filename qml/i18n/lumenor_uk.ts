@@ -329,8 +329,8 @@
             <translation>Задній спалах</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>Фронтальна камера не має спалаху</translation>
+            <source>This camera has no flash</source>
+            <translation>У цієї камери немає спалаху</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>Блокування експозиції</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>Зафіксувати AE / AWB</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>Фіксує експозицію телефона</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>Адаптивний бітрейт</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>Підлаштовується під мережу</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>Бітрейт задає телефон</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>Апаратне прискорення</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>Кодування й декодування на GPU</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Відео декодується на CPU</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>Адаптивна роздільність</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>Спершу знижувати роздільність, потім кадри</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>Менший розмір, якщо декодер відстає</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>Підсилення за слабкого світла</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>Освітлювати темні сцени</translation>
+            <source>No brightening applied</source>
+            <translation>Без освітлення</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>Шумозаглушення</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>Часове шумозаглушення</translation>
+            <source>No denoising applied</source>
+            <translation>Без шумозаглушення</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>Сторонні компоненти</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>Використовувати відеорушій GPU (VA-API / NVENC)</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>Відео декодується на CPU</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

@@ -329,8 +329,8 @@
             <translation>后置闪光灯</translation>
         </message>
         <message>
-            <source>No flash on front camera</source>
-            <translation>前置摄像头没有闪光灯</translation>
+            <source>This camera has no flash</source>
+            <translation>此摄像头没有闪光灯</translation>
         </message>
         <message>
             <source>Focus lock</source>
@@ -345,8 +345,8 @@
             <translation>曝光锁定</translation>
         </message>
         <message>
-            <source>Lock AE / AWB</source>
-            <translation>锁定 AE / AWB</translation>
+            <source>Hold the phone's exposure</source>
+            <translation>锁定手机曝光</translation>
         </message>
         <message>
             <source>HDR</source>
@@ -389,40 +389,40 @@
             <translation>自适应码率</translation>
         </message>
         <message>
-            <source>Clamps to network</source>
-            <translation>随网络调整</translation>
+            <source>Bitrate set by the phone</source>
+            <translation>码率由手机决定</translation>
         </message>
         <message>
             <source>Hardware acceleration</source>
             <translation>硬件加速</translation>
         </message>
         <message>
-            <source>GPU encode &amp; decode</source>
-            <translation>GPU 编码与解码</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>视频由 CPU 解码</translation>
         </message>
         <message>
             <source>Adaptive resolution</source>
             <translation>自适应分辨率</translation>
         </message>
         <message>
-            <source>Drop res before frames</source>
-            <translation>先降分辨率再丢帧</translation>
+            <source>Lower size when decoding lags</source>
+            <translation>解码跟不上时降低尺寸</translation>
         </message>
         <message>
             <source>Low-light boost</source>
             <translation>弱光增强</translation>
         </message>
         <message>
-            <source>Brighten dim scenes</source>
-            <translation>提亮昏暗场景</translation>
+            <source>No brightening applied</source>
+            <translation>不做提亮处理</translation>
         </message>
         <message>
             <source>Noise reduction</source>
             <translation>降噪</translation>
         </message>
         <message>
-            <source>Temporal denoise</source>
-            <translation>时域降噪</translation>
+            <source>No denoising applied</source>
+            <translation>不做降噪处理</translation>
         </message>
         <message>
             <source>Mirror image</source>
@@ -820,8 +820,8 @@
             <translation>第三方组件</translation>
         </message>
         <message>
-            <source>Use the GPU video engine (VA-API / NVENC)</source>
-            <translation>使用 GPU 视频引擎（VA-API / NVENC）</translation>
+            <source>Video decoded on the CPU</source>
+            <translation>视频由 CPU 解码</translation>
         </message>
         <message>
             <source>GPU video coding through VA-API (Intel, AMD) or NVENC (NVIDIA). Off = CPU only.</source>

@@ -468,9 +468,11 @@ Item {
                 // Beside the telemetry badges where there is room, above them where there is not.
                 readonly property bool crowded: badges.visible && width + 12 + badges.width > bottomBar.width
                 anchors.bottomMargin: crowded ? 12 + badges.height + 8 : 12
+                // One line where it fits; where the view is narrow (the smallest window) the reason and its
+                // fix wrap onto more lines rather than being cut.
                 width: Math.min(problemText.implicitWidth + 32, bottomBar.width)
-                height: 34
-                radius: height / 2
+                height: Math.max(34, problemText.height + 16)
+                radius: Math.min(17, height / 2)
                 Text {
                     id: problemText
                     objectName: "camProblemText"
@@ -479,7 +481,8 @@ Item {
                     width: parent.width - 32
                     text: parent.problem
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.videoWarn
                     font.family: Theme.fontSans
                     font.pixelSize: Theme.textSm

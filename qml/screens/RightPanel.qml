@@ -183,7 +183,7 @@ Rectangle {
                 id: torchRow
                 readonly property bool available: root.camera ? root.camera.torchAvailable : true
                 title: qsTr("Torch")
-                description: available ? qsTr("Rear flashlight") : qsTr("No flash on front camera")
+                description: available ? qsTr("Rear flashlight") : qsTr("This camera has no flash")
                 opacity: available ? 1 : 0.45
                 LuToggle {
                     objectName: "torchToggle"
@@ -205,7 +205,7 @@ Rectangle {
             Hairline {}
             LuOptRow {
                 title: qsTr("Exposure lock")
-                description: qsTr("Lock AE / AWB")
+                description: qsTr("Hold the phone's exposure")
                 LuToggle {
                     enabled: root.connected
                     checked: root.camera ? root.camera.exposureLock : false
@@ -284,7 +284,7 @@ Rectangle {
                 // Nothing reads this setting yet: shown off and disabled, with the reason.
                 unavailableReason: qsTr("Not available yet: the phone app sets its own bitrate, and the stream has no way to ask for another.")
                 title: qsTr("Adaptive bitrate")
-                description: qsTr("Clamps to network")
+                description: qsTr("Bitrate set by the phone")
                 LuToggle {
                     objectName: "adaptiveBitrateToggle"
                     checked: false
@@ -295,7 +295,7 @@ Rectangle {
                 // Nothing reads this setting yet: shown off and disabled, with the reason.
                 unavailableReason: qsTr("Not available yet: video is decoded on the CPU; no GPU video engine is used.")
                 title: qsTr("Hardware acceleration")
-                description: qsTr("GPU encode & decode")
+                description: qsTr("Video decoded on the CPU")
                 LuToggle {
                     objectName: "hardwareAccelToggle"
                     checked: false
@@ -305,7 +305,7 @@ Rectangle {
             LuOptRow {
                 // Lowers the size asked of the phone while this computer cannot decode in real time.
                 title: qsTr("Adaptive resolution")
-                description: qsTr("Drop res before frames")
+                description: qsTr("Lower size when decoding lags")
                 LuToggle {
                     objectName: "adaptiveResolutionToggle"
                     checked: root.settings ? root.settings.adaptiveResolution : false
@@ -317,7 +317,7 @@ Rectangle {
                 // Nothing reads this setting yet: shown off and disabled, with the reason.
                 unavailableReason: qsTr("Not available yet: the picture is passed on as the phone takes it.")
                 title: qsTr("Low-light boost")
-                description: qsTr("Brighten dim scenes")
+                description: qsTr("No brightening applied")
                 LuToggle {
                     objectName: "lowLightToggle"
                     checked: false
@@ -328,7 +328,7 @@ Rectangle {
                 // Nothing reads this setting yet: shown off and disabled, with the reason.
                 unavailableReason: qsTr("Not available yet: the picture is passed on as the phone takes it.")
                 title: qsTr("Noise reduction")
-                description: qsTr("Temporal denoise")
+                description: qsTr("No denoising applied")
                 LuToggle {
                     objectName: "noiseReductionToggle"
                     checked: false

@@ -180,7 +180,7 @@ Item {
                     showDivider: false
                     icon: "gpu"
                     title: qsTr("Hardware acceleration")
-                    description: qsTr("Use the GPU video engine (VA-API / NVENC)")
+                    description: qsTr("Video decoded on the CPU")
                     // Nothing reads this setting yet: shown off and disabled, with the reason.
                     unavailableReason: qsTr("Not available yet: video is decoded on the CPU; no GPU video engine is used.")
                     LuToggle {

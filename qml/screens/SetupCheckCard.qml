@@ -75,6 +75,7 @@ LuCard {
                 width: parent ? parent.width : 0
                 height: lines.implicitHeight + 16
                 Rectangle {
+                    objectName: "divider"
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.right: parent.right
@@ -85,6 +86,7 @@ LuCard {
                 }
                 Text {
                     id: badge
+                    objectName: "status"
                     // Placed by hand, so mirrored by hand in right-to-left languages.
                     readonly property bool mirrored: check.LayoutMirroring.enabled
                     x: mirrored ? parent.width - 20 - width : 20
@@ -104,8 +106,12 @@ LuCard {
                     width: parent.width - 20 - badge.width - 8 - 20
                     spacing: 2
                     Text {
+                        objectName: "found"
                         width: parent.width
                         text: check.modelData.found
+                        // Set, not left to the text: a finding that opens with a Latin name
+                        // ("v4l2loopback ...") keeps to the column's start like the others.
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: Theme.fg1
@@ -119,6 +125,7 @@ LuCard {
                         // A left-to-right paragraph in any language: the bidi algorithm must not reorder the
                         // quotes and = signs of a command inside right-to-left text.
                         text: "\u200E" + check.modelData.fix
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         wrapMode: Text.WrapAnywhere
                         color: Theme.fg2

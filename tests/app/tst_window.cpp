@@ -84,13 +84,17 @@ QColor over(const QColor& top, const QColor& bottom)
                             float(top.blueF() * a + bottom.blueF() * (1 - a)));
 }
 
-// What a screen reader reads for an item: the name given through the Accessible attached type.
-QString accessibleName(QObject* o)
+// What a screen reader reads for an item: a property given through the Accessible attached type.
+QVariant accessibleProperty(QObject* o, const char* name)
 {
     for (QObject* c : o->children())
         if (c->inherits("QQuickAccessibleAttached"))
-            return c->property("name").toString();
-    return QString();
+            return c->property(name);
+    return QVariant();
+}
+QString accessibleName(QObject* o)
+{
+    return accessibleProperty(o, "name").toString();
 }
 
 } // namespace
@@ -225,6 +229,47 @@ private:
                        (wanted ? shown(item("launcher")) : !item("launcher")->isVisible());
             },
             5000);
+    }
+    // The thin lines shown in the window (row dividers, panel edges), by item, in scene coordinates.
+    static void collectHairlines(QQuickItem* i, QHash<QQuickItem*, QRectF>& out)
+    {
+        if (!i->isVisible() || i->opacity() < 0.01)
+            return;
+        if (i->inherits("QQuickRectangle") && i->property("color").value<QColor>().alpha() > 0 &&
+            ((i->height() <= 1.5 && i->width() >= 8) || (i->width() <= 1.5 && i->height() >= 8)))
+            out.insert(i, i->mapRectToScene(QRectF(0, 0, i->width(), i->height())));
+        for (QQuickItem* c : i->childItems())
+            collectHairlines(c, out);
+    }
+    QHash<QQuickItem*, QRectF> hairlines()
+    {
+        QHash<QQuickItem*, QRectF> out;
+        collectHairlines(window->contentItem(), out);
+        return out;
+    }
+    // Each line shown in both directions spans the mirror image of its left-to-right extent: as long
+    // and as far from the other edge.
+    void verifyMirrored(const QHash<QQuickItem*, QRectF>& ltr, const QHash<QQuickItem*, QRectF>& rtl,
+                        const QString& where)
+    {
+        int compared = 0;
+        QStringList wrong;
+        for (auto l = ltr.cbegin(); l != ltr.cend(); ++l) {
+            const auto r = rtl.constFind(l.key());
+            if (r == rtl.cend())
+                continue;
+            ++compared;
+            const double wantLeft = window->width() - l->right();
+            if (std::abs(r->left() - wantLeft) > 1 || std::abs(r->width() - l->width()) > 1)
+                wrong << QStringLiteral("a line in %1 spans x %2..%3 right to left, %4..%5 mirrored from left to right")
+                             .arg(describe(l.key()))
+                             .arg(r->left())
+                             .arg(r->right())
+                             .arg(wantLeft)
+                             .arg(wantLeft + l->width());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(":\n") + wrong.join(QLatin1Char('\n'))));
+        QVERIFY2(compared >= 3, qPrintable(QStringLiteral("%1: only %2 lines to compare").arg(where).arg(compared)));
     }
     void resizeWindow(int w, int h)
     {
@@ -735,10 +780,25 @@ private slots:
                     QStringLiteral("the language list stays open after choosing \"%1\"").arg(QLatin1String(code))));
             QCOMPARE(s->property("language").toString(), QLatin1String(code));
         }
-        // The same by mouse, across the change of direction both ways.
-        for (const char* code : {"ar", ""}) {
+        // The same by mouse, across the change of direction both ways, with the button scrolled near the
+        // window's bottom (the list does not fit under it) and near its top (it does).
+        for (const auto& [code, low] : {std::pair{"ar", true}, std::pair{"", true}, std::pair{"", false}}) {
             QQuickItem* button = item("languageButton");
             button->forceActiveFocus();
+            QQuickItem* flick = button;
+            while (flick && !flick->inherits("QQuickFlickable"))
+                flick = flick->parentItem();
+            QVERIFY(flick);
+            const double inContent =
+                button->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+            const double flickTop = flick->mapToScene(QPointF(0, 0)).y();
+            // Its bottom 40 px above the window's, or its top 40 px under the page's top.
+            const double wantY = low ? window->height() - 40 - button->height() : flickTop + 40;
+            flick->setProperty("contentY", inContent - (wantY - flickTop));
+            QTRY_VERIFY2(std::abs(button->mapToScene(QPointF(0, 0)).y() - wantY) < 1,
+                         qPrintable(QStringLiteral("the page does not scroll the language button to y %1 (it is at %2)")
+                                        .arg(wantY)
+                                        .arg(button->mapToScene(QPointF(0, 0)).y())));
             key(Qt::Key_Space);
             QTRY_VERIFY(find("languagePopup")->property("opened").toBool());
             // The list is rebuilt on every change of language: look in the visual tree, where only the
@@ -758,17 +818,20 @@ private slots:
             const QPoint at = entry->mapToScene({entry->width() / 2, entry->height() / 2}).toPoint();
             QVERIFY2(QRect(QPoint(0, 0), window->size()).contains(at), "the language list runs off the window");
             {
-                // Near the page's bottom the list opens above its button instead of covering it.
+                // Near the window's bottom the list opens above its button instead of covering it; where it
+                // fits, under it.
                 QQuickItem* list = find("languagePopup")->property("background").value<QQuickItem*>();
                 QVERIFY(list);
                 const QRectF l = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
                 const QRectF b = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-                QVERIFY2(!l.intersects(b), qPrintable(QStringLiteral("the language list (y %1..%2) covers its button "
-                                                                     "(y %3..%4)")
-                                                          .arg(l.top())
-                                                          .arg(l.bottom())
-                                                          .arg(b.top())
-                                                          .arg(b.bottom())));
+                QVERIFY2(low ? l.bottom() <= b.top() : l.top() >= b.bottom(),
+                         qPrintable(QStringLiteral("the language list (y %1..%2) is not %3 its button (y %4..%5)")
+                                        .arg(l.top())
+                                        .arg(l.bottom())
+                                        .arg(low ? QStringLiteral("above") : QStringLiteral("under"))
+                                        .arg(b.top())
+                                        .arg(b.bottom())));
+                QVERIFY(l.top() >= 0 && l.bottom() <= window->height());
             }
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
             QTRY_VERIFY2(!find("languagePopup")->property("visible").toBool(),
@@ -1104,9 +1167,8 @@ private slots:
         input->setProperty("text", QString());
     }
 
-    // Switches that nothing reads are shown off and disabled, and hovering the switch itself (not only
-    // its (i)) shows why.
-    // The adaptive-resolution switch is live: it shows the setting and sets it.
+    // The adaptive-resolution switch is live: it shows the setting, whichever way the setting moves, and a
+    // click and the keyboard set it.
     void adaptiveResolutionSwitchIsLive()
     {
         QVERIFY(waitConnected(true));
@@ -1115,13 +1177,32 @@ private slots:
         QVERIFY(t);
         QVERIFY(t->isEnabled());
         const bool before = settings()->property("adaptiveResolution").toBool();
-        QCOMPARE(t->property("checked").toBool(), before);
-        QMetaObject::invokeMethod(t, "toggled", Q_ARG(bool, !before));
-        QTRY_COMPARE(settings()->property("adaptiveResolution").toBool(), !before);
-        settings()->setProperty("adaptiveResolution", before);
-        QTRY_COMPARE(t->property("checked").toBool(), before);
+        const auto restore = qScopeGuard([&] { settings()->setProperty("adaptiveResolution", before); });
+        for (bool v : {true, false, true}) {
+            settings()->setProperty("adaptiveResolution", v);
+            QTRY_COMPARE(t->property("checked").toBool(), v);
+        }
+        QQuickItem* flick = t;
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        QVERIFY(flick);
+        const QPointF at = t->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+        flick->setProperty("contentY", std::max(0.0, at.y() - flick->height() / 2));
+        QTRY_VERIFY(flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()))
+                        .contains(t->mapRectToScene(QRectF(0, 0, t->width(), t->height()))));
+        for (bool v : {false, true}) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, t->mapToScene({t->width() / 2, t->height() / 2}).toPoint());
+            QTRY_COMPARE(settings()->property("adaptiveResolution").toBool(), v);
+            QTRY_COMPARE(t->property("checked").toBool(), v);
+        }
+        t->forceActiveFocus();
+        key(Qt::Key_Space);
+        QTRY_COMPARE(settings()->property("adaptiveResolution").toBool(), false);
+        flick->setProperty("contentY", 0);
     }
 
+    // Switches that nothing reads are shown off and disabled, and hovering the switch itself (not only
+    // its (i)) shows why.
     void deadSwitchesSayWhy_data()
     {
         QTest::addColumn<QString>("toggle");
@@ -1170,11 +1251,28 @@ private slots:
             const QPointF at = t->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
             flick->setProperty("contentY", std::max(0.0, at.y() - flick->height() / 2));
         }
+        item("navSources")->forceActiveFocus(); // away from a row a case before left focused
         QTest::mouseMove(window, QPoint(0, 0));
         QTRY_VERIFY(!tip->property("forceOpen").toBool());
         QTest::mouseMove(window, t->mapToScene({t->width() / 2, t->height() / 2}).toPoint());
         QTRY_VERIFY2(tip->property("forceOpen").toBool(), "hovering the disabled switch does not show why");
         QTest::mouseMove(window, QPoint(0, 0));
+        QTRY_VERIFY(!tip->property("forceOpen").toBool());
+
+        // By keyboard: the row takes the disabled switch's place in the Tab order, shows why while it has
+        // the focus, and gives the reason to screen readers.
+        QVERIFY2(
+            tabTo(row),
+            qPrintable(
+                QStringLiteral("Tab never reaches the row of %1; it stops at %2").arg(toggle, describe(focused()))));
+        QTRY_VERIFY2(tip->property("forceOpen").toBool(), "the focused row does not show why its switch is off");
+        QVERIFY2(shown(findInTree(row, QStringLiteral("reasonFocusRing"))), "the focused row shows no focus ring");
+        QCOMPARE(accessibleProperty(row, "description").toString(), row->property("unavailableReason").toString());
+        QCOMPARE(accessibleProperty(row, "name").toString(), row->property("title").toString());
+        key(Qt::Key_Tab);
+        QVERIFY(focused() != row);
+        QTRY_VERIFY2(!tip->property("forceOpen").toBool(), "the reason stays open after the focus moved on");
+        item("navSources")->forceActiveFocus();
         setPage("liveview");
     }
 
@@ -1326,9 +1424,38 @@ private slots:
                     }
                 return n;
             };
+            // The bars lie flat: no column of the meter is inked higher than a resting bar (12 % of 28 px).
+            auto tallestBar = [&] {
+                const QImage img = window->grabWindow();
+                const QRect r = meter->mapRectToScene(QRectF(0, 0, meter->width(), meter->height())).toRect();
+                const QColor bg = img.pixelColor(r.topLeft());
+                int tallest = 0;
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    int n = 0;
+                    for (int y = r.top(); y <= r.bottom(); ++y) {
+                        const QColor c = img.pixelColor(x, y);
+                        n += std::abs(c.red() - bg.red()) + std::abs(c.green() - bg.green()) +
+                                 std::abs(c.blue() - bg.blue()) >
+                             24;
+                    }
+                    tallest = std::max(tallest, n);
+                }
+                return tallest;
+            };
             QTRY_COMPARE(greenPixels(), 0);
-            QTest::qWait(600); // half an idle cycle: a running animation would lift the bars meanwhile
-            QCOMPARE(greenPixels(), 0);
+            QTRY_VERIFY(tallestBar() <= 5);
+            // Over more than one idle cycle (1.1 s): a running animation would lift the bars meanwhile.
+            for (int i = 0; i < 6; ++i) {
+                QTest::qWait(250);
+                QCOMPARE(greenPixels(), 0);
+                const int tallest = tallestBar();
+                QVERIFY2(tallest <= 5, qPrintable(QStringLiteral("a muted meter bar stands %1 px high").arg(tallest)));
+            }
+            // Unmuted, the same measure sees the bars rise (or stand at the level that arrives).
+            audio->setProperty("micEnabled", true);
+            QTRY_VERIFY2(tallestBar() > 5, "the measure does not see the meter's bars at all");
+            audio->setProperty("micEnabled", false);
+            QTRY_VERIFY(tallestBar() <= 5);
         }
         shot(QStringLiteral("sources-dark-en"));
         setPage("settings");
@@ -1356,6 +1483,65 @@ private slots:
         settings()->setProperty("language", QString());
         settings()->setProperty("darkTheme", true);
         setPage("liveview");
+    }
+
+    // Row dividers and panel edges keep their whole length when the window mirrors for Arabic, on every
+    // page, at the smallest and a large size, with the compact sidebar, the set-up report and the pairing
+    // screen over the window.
+    void dividersStayWholeWhenMirrored_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QSize>("size");
+        const QList<std::pair<const char*, const char*>> views = {
+            {"liveview", ""},        {"sources", ""},         {"settings", ""},       {"settings", "report"},
+            {"liveview", "compact"}, {"settings", "compact"}, {"liveview", "pairing"}};
+        for (const auto& [page, extra] : views)
+            for (const QSize& size : {QSize(1080, 640), QSize(1920, 1080)})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3x%4")
+                                             .arg(QLatin1String(page), QLatin1String(extra))
+                                             .arg(size.width())
+                                             .arg(size.height())))
+                    << QString::fromLatin1(page) << QString::fromLatin1(extra) << size;
+    }
+    void dividersStayWholeWhenMirrored()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, extra);
+        QFETCH(QSize, size);
+        QVERIFY(waitConnected(true));
+        const auto restore = qScopeGuard([this] {
+            loadLanguage(QString());
+            settings()->setProperty("language", QString());
+            settings()->setProperty("compactSidebar", false);
+            item("launcher")->setProperty("open", false);
+            resizeWindow(1440, 900);
+            setPage("liveview");
+        });
+        resizeWindow(size.width(), size.height());
+        setPage(page.toLatin1().constData());
+        settings()->setProperty("compactSidebar", extra == QLatin1String("compact"));
+        if (extra == QLatin1String("pairing")) {
+            item("launcher")->setProperty("open", true);
+            QVERIFY(launcherOpen(true));
+        }
+        if (extra == QLatin1String("report")) {
+            QQuickItem* check = item("checkSetupButton");
+            QTRY_VERIFY(check->isEnabled());
+            QMetaObject::invokeMethod(check, "clicked");
+            QTRY_VERIFY_WITH_TIMEOUT(shown(item("setupCheckList")), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(check->isEnabled(), 20000);
+        }
+        QQuickItem* sidebar = item("sidebar");
+        QTRY_COMPARE(sidebar->mapToScene({0, 0}).x(), 0.0);
+        QTest::qWait(450); // the page change fades in
+        const QHash<QQuickItem*, QRectF> ltr = hairlines();
+        loadLanguage(QStringLiteral("ar"));
+        settings()->setProperty("language", QStringLiteral("ar"));
+        QTRY_VERIFY(sidebar->mapToScene({0, 0}).x() > window->width() / 2.0);
+        QTest::qWait(450);
+        verifyMirrored(ltr, hairlines(),
+                       QStringLiteral("%1 %2 at %3x%4").arg(page, extra).arg(size.width()).arg(size.height()));
     }
 
     // A dropped phone brings the pairing screen back at once, saying which phone was lost, when the next
@@ -1565,6 +1751,51 @@ private slots:
         loadLanguage(QString());
         resizeWindow(1440, 900);
         setPage("liveview");
+    }
+
+    // The right panel's rows keep their titles and descriptions whole at the smallest window in all ten
+    // languages.
+    void rightPanelRowsReadAtMinimumSize()
+    {
+        QVERIFY(waitConnected(true));
+        resizeWindow(1080, 640);
+        setPage("liveview");
+        const auto restore = qScopeGuard([this] {
+            loadLanguage(QString());
+            resizeWindow(1440, 900);
+        });
+        QQuickItem* panel = item("rightPanel");
+        QTRY_VERIFY(shown(panel));
+        for (const char* lang : {"zh", "ru", "uk", "tr", "ar", "de", "fr", "en", "es", "hi"}) {
+            loadLanguage(QLatin1String(lang));
+            QList<QQuickItem*> rows;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
+                if (i->property("unavailableReason").isValid() && i->property("description").isValid())
+                    rows << i;
+                for (QQuickItem* c : i->childItems())
+                    collect(c);
+            };
+            collect(panel);
+            QVERIFY(rows.size() >= 10);
+            const auto cut = [&] {
+                QStringList found;
+                for (QQuickItem* row : rows)
+                    for (const char* which : {"title", "description"}) {
+                        const QString text = row->property(which).toString();
+                        QQuickItem* t = shownText(row, text);
+                        if (!t)
+                            found << QStringLiteral("\"%1\" is not shown").arg(text);
+                        else if (t->property("truncated").toBool())
+                            found << QStringLiteral("\"%1\" is cut (%2 px of text in %3 px)")
+                                         .arg(text)
+                                         .arg(t->implicitWidth())
+                                         .arg(t->width());
+                    }
+                return found;
+            };
+            QTRY_VERIFY2(cut().isEmpty(), qPrintable(QStringLiteral("at 1080×640 in %1:\n").arg(QLatin1String(lang)) +
+                                                     cut().join(QLatin1Char('\n'))));
+        }
     }
 
     // A 2160-line picture reads "4K".

@@ -9,14 +9,19 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTranslator>
+#include <array>
+#include <cmath>
 #include <signal.h>
 #include <sys/prctl.h>
 
@@ -148,6 +153,44 @@ private slots:
         QCOMPARE(pill->property("problem").toString(), kProblem);
         QTRY_VERIFY2(pill->isVisible(), "Live View does not show the camera's problem");
         shot("setupcheck-liveview");
+
+        // At the smallest window the whole reason and fix show, inside the view and clear of the badges.
+        const QSize was = window->size();
+        const auto restore = qScopeGuard([&] {
+            window->resize(was);
+            QTest::qWaitFor(
+                [&] {
+                    return window->size() == was && window->grabWindow().size() == was * window->devicePixelRatio();
+                },
+                5000);
+        });
+        window->resize(window->minimumWidth(), window->minimumHeight());
+        const QSize smallest(window->minimumWidth(), window->minimumHeight());
+        // Laid out and drawn at the new size, not only asked for it.
+        QTRY_VERIFY(window->contentItem()->size() == smallest &&
+                    window->grabWindow().size() == smallest * window->devicePixelRatio());
+        QQuickItem* text = item("camProblemText");
+        QQuickItem* bar = item("bottomBar");
+        QVERIFY(text && bar);
+        const auto scene = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        QTRY_VERIFY2(scene(pill).left() >= scene(bar).left() - 0.5 && scene(pill).right() <= scene(bar).right() + 0.5,
+                     "the camera's problem runs out of the view");
+        QTRY_VERIFY2(text->property("contentWidth").toDouble() <= text->width() + 0.5 &&
+                         !text->property("truncated").toBool(),
+                     qPrintable(QString("the camera's problem is cut: %1 px of text in %2 px")
+                                    .arg(text->implicitWidth())
+                                    .arg(text->width())));
+        // Its lines inside the chip, clear of its rim.
+        QVERIFY2(scene(text).top() >= scene(pill).top() + 4 && scene(text).bottom() <= scene(pill).bottom() - 4,
+                 qPrintable(QString("the problem's %1 lines (%2 px) stand out of its %3 px chip")
+                                .arg(text->property("lineCount").toInt())
+                                .arg(text->height())
+                                .arg(pill->height())));
+        QQuickItem* badges = item("telemetryBadges");
+        if (badges->isVisible())
+            QVERIFY2(!scene(pill).intersects(scene(badges)), "the camera's problem covers the telemetry badges");
+        QVERIFY2(!scene(pill).intersects(scene(bar)), "the camera's problem covers the control bar");
+        shot("setupcheck-liveview-1080x640");
     }
 
     void settingsListsTheReportAndCopiesIt()
@@ -191,6 +234,88 @@ private slots:
         click(copy);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), setupCheck()->property("reportText").toString());
         QVERIFY(QGuiApplication::clipboard()->text().contains("fail  " + kProblem + "\n"));
+    }
+
+    // In Arabic the report mirrors: the status column at the right end with the findings to its left,
+    // each row's divider the mirror image of its English one; the fix still reads left to right.
+    void reportReadsRightToLeft()
+    {
+        QQuickItem* list = item("setupCheckList");
+        QVERIFY(list && list->isVisible());
+        const auto scene = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        const auto parts = [&](QQuickItem* row) {
+            return std::array<QRectF, 3>{scene(findInTree(row, "divider")), scene(findInTree(row, "status")),
+                                         scene(findInTree(row, "found"))};
+        };
+        QList<std::array<QRectF, 3>> ltr;
+        for (QQuickItem* c : list->childItems())
+            if (c->objectName().startsWith("setupCheck_"))
+                ltr << parts(c);
+        QVERIFY(ltr.size() > 3);
+
+        QTranslator arabic;
+        QVERIFY(arabic.load("lumenor_ar", ":/i18n"));
+        QCoreApplication::installTranslator(&arabic);
+        engine->retranslate();
+        const auto restore = qScopeGuard([this, &arabic] {
+            QCoreApplication::removeTranslator(&arabic);
+            engine->retranslate();
+        });
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QTRY_VERIFY(item("sidebar")->mapToScene(QPointF(0, 0)).x() > window->width() / 2.0);
+        QTest::qWait(300); // the layout settles before the picture is taken
+        shot("setupcheck-settings-ar");
+        const double w = window->width();
+        const QImage picture = window->grabWindow();
+        const QColor card = item("setupCheckCard")->property("color").value<QColor>();
+        // The rightmost column of `r` that holds a pixel other than the card's.
+        const auto inkRight = [&](const QRectF& r) {
+            const qreal dpr = window->devicePixelRatio();
+            for (int x = int(r.right() * dpr) - 1; x >= int(r.left() * dpr); --x)
+                for (int y = int(r.top() * dpr); y < int(r.bottom() * dpr); ++y) {
+                    const QColor c = picture.pixelColor(x, y);
+                    if (std::abs(c.red() - card.red()) + std::abs(c.green() - card.green()) +
+                            std::abs(c.blue() - card.blue()) >
+                        60)
+                        return x / dpr;
+                }
+            return r.left();
+        };
+        int n = 0;
+        for (QQuickItem* c : list->childItems()) {
+            if (!c->objectName().startsWith("setupCheck_"))
+                continue;
+            QVERIFY(n < ltr.size());
+            const auto [line, status, found] = parts(c);
+            const QRectF ltrLine = ltr[n][0];
+            QVERIFY2(std::abs(line.left() - (w - ltrLine.right())) <= 1 &&
+                         std::abs(line.width() - ltrLine.width()) <= 1,
+                     qPrintable(QString("%1: the divider spans x %2..%3, its English one %4..%5")
+                                    .arg(c->objectName())
+                                    .arg(line.left())
+                                    .arg(line.right())
+                                    .arg(ltrLine.left())
+                                    .arg(ltrLine.right())));
+            QVERIFY2(std::abs(status.right() - (w - ltr[n][1].left())) <= 1,
+                     qPrintable(c->objectName() + ": the status is not at the row's right end"));
+            QVERIFY2(found.right() <= status.left(),
+                     qPrintable(c->objectName() + ": the finding runs into the status column"));
+            // Every finding and fix starts at the column's right edge, also one that opens with a Latin name
+            // and the left-to-right commands.
+            QList<QRectF> texts{found};
+            if (QQuickItem* fix = findInTree(c, "fix"); fix->isVisible())
+                texts << scene(fix);
+            for (const QRectF& t : texts)
+                QVERIFY2(inkRight(t) >= t.right() - 6, qPrintable(QString("%1: a line ends at x %2, its column at %3")
+                                                                      .arg(c->objectName())
+                                                                      .arg(inkRight(t))
+                                                                      .arg(t.right())));
+            ++n;
+        }
+        QCOMPARE(n, ltr.size());
+        QQuickItem* fix = findInTree(item("setupCheck_v4l2loopback.installed"), "fix");
+        QVERIFY(fix->property("text").toString().startsWith(QChar(0x200E)));
+        QVERIFY(fix->property("text").toString().endsWith("sudo apt install v4l2loopback-dkms"));
     }
 };
 
