@@ -1,0 +1,136 @@
+// The suites, and the browsers they start, run where nothing but loopback exists (test.sh puts them in a
+// network namespace of their own): the only interface is lo, a connection to any other address fails at
+// once at the socket, and Chromium, started without the resolver rule and dead proxy BrowserRunner gives
+// it, cannot load a page from such an address either. Skips only where test.sh said it could not make
+// the namespace.
+
+#include "BrowserRunner.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using browsertest::BrowserRunner;
+
+namespace {
+
+// Documentation and private-network addresses: nothing answers them, so only the namespace decides
+// whether a packet to them would have left the machine.
+const char* const kOutside[] = {"192.0.2.1", "10.0.0.1", "2001:db8::1"};
+
+} // namespace
+
+class TestBrowserConfinement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        const QByteArray none = qgetenv("LU_TEST_NETNS_NONE");
+        if (!none.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("test.sh ran the suites without a network namespace of their own: ") +
+                             QString::fromLocal8Bit(none)));
+    }
+
+    void onlyLoopback()
+    {
+        QStringList names;
+        for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces())
+            names.append(nif.name());
+        QCOMPARE(names, QStringList{QStringLiteral("lo")});
+    }
+
+    void socketCannotLeave_data()
+    {
+        QTest::addColumn<QString>("address");
+        for (const char* a : kOutside)
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+
+    // Non-blocking, so that a route that exists shows as a connection in progress, not a hang.
+    void socketCannotLeave()
+    {
+        QFETCH(QString, address);
+        const QHostAddress host(address);
+        const bool v6 = host.protocol() == QAbstractSocket::IPv6Protocol;
+        const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) {
+            // No IPv6 in this kernel at all reaches nothing either.
+            QVERIFY2(v6 && errno == EAFNOSUPPORT, std::strerror(errno));
+            return;
+        }
+        int rc = 0;
+        if (v6) {
+            sockaddr_in6 sa{};
+            sa.sin6_family = AF_INET6;
+            sa.sin6_port = htons(8080);
+            ::inet_pton(AF_INET6, qPrintable(address), &sa.sin6_addr);
+            rc = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+        } else {
+            sockaddr_in sa{};
+            sa.sin_family = AF_INET;
+            sa.sin_port = htons(8080);
+            ::inet_pton(AF_INET, qPrintable(address), &sa.sin_addr);
+            rc = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+        }
+        const int err = errno;
+        ::close(fd);
+        QVERIFY2(rc != 0, "the connection was made");
+        QVERIFY2(err == ENETUNREACH, qPrintable(QStringLiteral("connect: %1").arg(std::strerror(err))));
+    }
+
+    void chromiumCannotLeave_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("IPv4") << "http://192.0.2.1:8080/";
+        QTest::newRow("IPv6") << "http://[2001:db8::1]:8080/";
+    }
+
+    void chromiumCannotLeave()
+    {
+        QFETCH(QString, url);
+        const QString missing = BrowserRunner::missing(BrowserRunner::Kind::Chromium);
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QTemporaryDir profile;
+        QVERIFY(profile.isValid());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), profile.path());
+        p.setProcessEnvironment(env);
+        // No resolver rule and no proxy: whatever stops the page here is the namespace.
+        p.start(QStringLiteral("chromium"),
+                {QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"),
+                 QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
+                 QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                 QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"), url});
+        // A reachable network would leave the connection waiting for its own time-out, far beyond this.
+        const bool ended = p.waitForFinished(120000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+        const QString log = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(ended,
+                 qPrintable(QStringLiteral("chromium still loading %1 after 120 s:\n%2").arg(url, log.right(2000))));
+        // What Chromium's headless shell prints for a page that could not be loaded.
+        const auto m = QRegularExpression(QStringLiteral("Page load failed: net::(ERR_[A-Z_]+)")).match(log);
+        QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("no load failure reported:\n") + log.right(2000)));
+        // No network at all, or no route to the address: refused before any packet could leave.
+        const QStringList noWay{QStringLiteral("ERR_INTERNET_DISCONNECTED"), QStringLiteral("ERR_ADDRESS_UNREACHABLE")};
+        QVERIFY2(noWay.contains(m.captured(1)), qPrintable(m.captured(0)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrowserConfinement)
+#include "tst_browserconfinement.moc"
