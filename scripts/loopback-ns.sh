@@ -40,8 +40,12 @@ fi
 if [ ${#ns[@]} -gt 0 ]; then
   # The whole way in, loopback included: a container may allow the namespace but not the link change.
   if ! err="$(env LU_LOOPBACK_NS_INNER=1 LU_LOOPBACK_NS_DROP_CAPS=$drop "${ns[@]}" "$here/loopback-ns.sh" true 2>&1)"; then
-    why="${ns[*]} fails here ($(printf '%s' "$err" | tail -n 1)): user namespaces may be disabled"
-    why="$why (sysctl kernel.unprivileged_userns_clone, user.max_user_namespaces) or forbidden by a container"
+    why="${ns[*]} fails here: $(printf '%s' "$err" | tail -n 1); "
+    if [ "$(id -u)" = 0 ]; then
+      why="${why}a container may forbid it"
+    else
+      why="${why}user namespaces may be off (sysctl kernel.unprivileged_userns_clone, user.max_user_namespaces) or a container may forbid them"
+    fi
     ns=()
   fi
 fi

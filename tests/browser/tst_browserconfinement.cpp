@@ -1,8 +1,8 @@
 // The suites, and the browsers they start, run where nothing but loopback exists (test.sh puts them in a
 // network namespace of their own): the only interface is lo, a connection to any other address fails at
 // once at the socket, and Chromium, started without the resolver rule and dead proxy BrowserRunner gives
-// it, cannot load a page from such an address either. Skips only where test.sh said it could not make
-// the namespace.
+// it, cannot load a page from such an address either. Skips (77, so test.sh names it) only where test.sh
+// said it could not make the namespace.
 
 #include "BrowserRunner.h"
 
@@ -14,6 +14,7 @@
 #include <QTest>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -34,14 +35,6 @@ class TestBrowserConfinement : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        const QByteArray none = qgetenv("LU_TEST_NETNS_NONE");
-        if (!none.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("test.sh ran the suites without a network namespace of their own: ") +
-                             QString::fromLocal8Bit(none)));
-    }
-
     void onlyLoopback()
     {
         QStringList names;
@@ -126,11 +119,21 @@ private slots:
         // What Chromium's headless shell prints for a page that could not be loaded.
         const auto m = QRegularExpression(QStringLiteral("Page load failed: net::(ERR_[A-Z_]+)")).match(log);
         QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("no load failure reported:\n") + log.right(2000)));
-        // No network at all, or no route to the address: refused before any packet could leave.
-        const QStringList noWay{QStringLiteral("ERR_INTERNET_DISCONNECTED"), QStringLiteral("ERR_ADDRESS_UNREACHABLE")};
-        QVERIFY2(noWay.contains(m.captured(1)), qPrintable(m.captured(0)));
+        // Chromium's word for no network at all, and for a connect that fails with ENETUNREACH (no route
+        // leaves the machine). A route to a gateway that does not answer would give ERR_ADDRESS_UNREACHABLE.
+        QCOMPARE(m.captured(1), QStringLiteral("ERR_INTERNET_DISCONNECTED"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestBrowserConfinement)
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray none = qgetenv("LU_TEST_NETNS_NONE");
+    if (!none.isEmpty()) {
+        std::printf("SKIP: test.sh ran the suites without a network namespace of their own: %s\n", none.constData());
+        return 77;
+    }
+    TestBrowserConfinement test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_browserconfinement.moc"
