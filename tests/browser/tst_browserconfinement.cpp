@@ -116,9 +116,16 @@ private slots:
         const QString log = QString::fromUtf8(p.readAllStandardError());
         QVERIFY2(ended,
                  qPrintable(QStringLiteral("chromium still loading %1 after 120 s:\n%2").arg(url, log.right(2000))));
-        // What Chromium's headless shell prints for a page that could not be loaded.
-        const auto m = QRegularExpression(QStringLiteral("Page load failed: net::(ERR_[A-Z_]+)")).match(log);
-        QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("no load failure reported:\n") + log.right(2000)));
+        // A page that could not be loaded: Chromium 156 says so on its error output, 150 dumps its error
+        // page, whose data names the error.
+        const QString dom = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression failed(QStringLiteral("Page load failed: net::(ERR_[A-Z_]+)"));
+        static const QRegularExpression errorPage(QStringLiteral("\"errorCode\":\"(ERR_[A-Z_]+)\""));
+        QRegularExpressionMatch m = failed.match(log);
+        if (!m.hasMatch())
+            m = errorPage.match(dom);
+        QVERIFY2(m.hasMatch(),
+                 qPrintable(QStringLiteral("no load failure reported:\n%1\n%2").arg(log.right(2000), dom.left(2000))));
         // Chromium's word for no network at all, and for a connect that fails with ENETUNREACH (no route
         // leaves the machine). A route to a gateway that does not answer would give ERR_ADDRESS_UNREACHABLE.
         QCOMPARE(m.captured(1), QStringLiteral("ERR_INTERNET_DISCONNECTED"));
