@@ -46,7 +46,9 @@ if [ "$inside" = 0 ]; then
   # built here, while there is a network, once per source version (later runs find it in the cache).
   # Without a network the suites skip, as they say. The minimal root of release_minroot is not made here
   # (a debootstrap of its own, root only): it comes from the cache that suite's first networked run left.
-  if ctest --test-dir "$build" -N "$@" 2>/dev/null | grep -qE ': release_(archive|minroot|shadertools)$'; then
+  # (The list is read whole first: with pipefail, grep -q leaving early can fail ctest with SIGPIPE.)
+  selected="$(ctest --test-dir "$build" -N "$@" 2>/dev/null || true)"
+  if grep -qE ': release_(archive|minroot|shadertools)$' <<<"$selected"; then
     release_cache="${LU_RELEASE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumenor-release}"
     mkdir -p "$build/release-check"
     if "$root/packaging/build-ffmpeg.sh" "$release_cache/ffmpeg" >"$build/release-check/ffmpeg-prefetch.log" 2>&1; then
