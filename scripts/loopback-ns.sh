@@ -7,6 +7,8 @@
 # Usage: loopback-ns.sh COMMAND [ARG...]
 #        loopback-ns.sh --probe   (exit 0 when a namespace can be made here; else exit 1 saying why)
 set -euo pipefail
+# (Output is read whole before grep looks at it: with pipefail, grep -q leaving early can fail the
+# writer with SIGPIPE.)
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 if [ "${LU_LOOPBACK_NS_INNER:-}" = 1 ]; then
@@ -28,7 +30,7 @@ elif [ "$(id -u)" = 0 ]; then
   ns=(unshare --net)
 elif ! command -v setpriv >/dev/null 2>&1; then
   why="setpriv (util-linux) is not installed"
-elif unshare --help 2>/dev/null | grep -q -- --map-current-user; then
+elif grep -q -- --map-current-user <<<"$(unshare --help 2>/dev/null || true)"; then
   # util-linux 2.38 (Debian 12) and later. --keep-caps: without it the user's own uid loses, at exec,
   # the right to bring loopback up in the namespace it owns.
   ns=(unshare --user --map-current-user --keep-caps --net)
