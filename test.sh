@@ -4,11 +4,19 @@
 # ./test.sh --sanitize builds with AddressSanitizer + UndefinedBehaviorSanitizer into build-sanitize and
 # runs the suite there. A plain ./test.sh (no ctest arguments) then runs each libFuzzer target of
 # tests/fuzz for LU_FUZZ_SECONDS (default 30; 0 skips them) when clang is installed; a crash fails.
+# Installing and building happen here; the services, the suites and the fuzz runs then happen in a fresh
+# network namespace with only loopback (scripts/loopback-ns.sh), so that no test and no browser under
+# test reaches anything else. Where no namespace can be made here, one line says so and they run in
+# this one, as before. LU_TEST_NETNS=0 asks for that too.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
+args=("$@")
+# Set by this script for its second run, inside the namespace: installing and building are done.
+inside="${LU_TEST_INSIDE_NETNS:-0}"
+unset LU_TEST_INSIDE_NETNS LU_TEST_NETNS_NONE
 
-./scripts/install-deps.sh
+if [ "$inside" = 0 ]; then ./scripts/install-deps.sh; fi
 
 sanitize=0
 if [ "${1:-}" = --sanitize ]; then sanitize=1; shift; fi
@@ -22,15 +30,46 @@ if [ "$sanitize" = 1 ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:detect_stack_use_after_return=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 fi
-# Test builds talk to an update server on loopback only.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${extra[@]}" \
-  -DLUMENOR_UPDATE_BASE_URL="https://127.0.0.1:47443/lumenor" >/dev/null
-# LU_BUILD_TARGETS (space-separated) builds only those targets and what they depend on.
-read -r -a targets <<<"${LU_BUILD_TARGETS:-}"
-if [ ${#targets[@]} -gt 0 ]; then
-  cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
-else
-  cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}"
+if [ "$inside" = 0 ]; then
+  # Test builds talk to an update server on loopback only.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${extra[@]}" \
+    -DLUMENOR_UPDATE_BASE_URL="https://127.0.0.1:47443/lumenor" >/dev/null
+  # LU_BUILD_TARGETS (space-separated) builds only those targets and what they depend on.
+  read -r -a targets <<<"${LU_BUILD_TARGETS:-}"
+  if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
+  else
+    cmake --build "$build" -j"${LU_BUILD_JOBS:-$(nproc)}"
+  fi
+
+  # The release suites build the archive from FFmpeg's Debian source, fetched through apt: fetched and
+  # built here, while there is a network, once per source version (later runs find it in the cache).
+  # Without a network the suites skip, as they say. The minimal root of release_minroot is not made here
+  # (a debootstrap of its own, root only): it comes from the cache that suite's first networked run left.
+  # (The list is read whole first: with pipefail, grep -q leaving early can fail ctest with SIGPIPE.)
+  selected="$(ctest --test-dir "$build" -N "$@" 2>/dev/null || true)"
+  if grep -qE ': release_(archive|minroot|shadertools)$' <<<"$selected"; then
+    release_cache="${LU_RELEASE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumenor-release}"
+    mkdir -p "$build/release-check"
+    if "$root/packaging/build-ffmpeg.sh" "$release_cache/ffmpeg" >"$build/release-check/ffmpeg-prefetch.log" 2>&1; then
+      echo "test.sh: the release archive's FFmpeg is ready in $release_cache/ffmpeg"
+    else
+      echo "test.sh: the release archive's FFmpeg could not be made (see $build/release-check/ffmpeg-prefetch.log):" \
+        "the release suites will skip"
+    fi
+  fi
+
+  if [ "${LU_TEST_NETNS:-1}" = 0 ]; then
+    echo "test.sh: LU_TEST_NETNS=0: the tests run in this network namespace, not one of their own"
+    export LU_TEST_NETNS_NONE="LU_TEST_NETNS=0 was set"
+  elif why="$("$root/scripts/loopback-ns.sh" --probe 2>&1)"; then
+    echo "test.sh: the services and tests run in a network namespace of their own, with only loopback"
+    exec env LU_TEST_INSIDE_NETNS=1 "$root/scripts/loopback-ns.sh" "$root/test.sh" "${args[@]}"
+  else
+    echo "test.sh: no network namespace of their own for the tests ($why): they run in this one," \
+      "the browsers held to loopback by their own settings only"
+    export LU_TEST_NETNS_NONE="$why"
+  fi
 fi
 
 # Short runtime path: audio-server sockets live here and Unix socket paths are limited to 108 bytes.

@@ -1363,6 +1363,30 @@
             <translation>firewalld يسمح بدخول UDP %1</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>قواعد nftables تُسقط TCP %1 الوارد: لا يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>قواعد nftables تسمح بدخول TCP %1: يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw يُسقط TCP %1 الوارد: لا يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw يسمح بدخول TCP %1: يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld لا يسمح بدخول TCP %1: لا يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld يسمح بدخول TCP %1: يمكن لمتصفحات الهواتف الوصول إلى الصفحة</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld لا يسمح بدخول UDP %1: لا يُعثر على الهواتف</translation>
         </message>

@@ -1363,6 +1363,30 @@
             <translation>firewalld lässt UDP %1 herein</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>die nftables-Regeln verwerfen eingehendes TCP %1: Smartphone-Browser erreichen die Seite nicht</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>die nftables-Regeln lassen TCP %1 herein: Smartphone-Browser erreichen die Seite</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw verwirft eingehendes TCP %1: Smartphone-Browser erreichen die Seite nicht</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw lässt TCP %1 herein: Smartphone-Browser erreichen die Seite</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld lässt TCP %1 nicht herein: Smartphone-Browser erreichen die Seite nicht</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld lässt TCP %1 herein: Smartphone-Browser erreichen die Seite</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld lässt UDP %1 nicht herein: Smartphones werden nicht gefunden</translation>
         </message>

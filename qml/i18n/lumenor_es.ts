@@ -1363,6 +1363,30 @@
             <translation>firewalld deja entrar el UDP %1</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>las reglas de nftables descartan el TCP %1 entrante: los navegadores de los teléfonos no pueden llegar a la página</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>las reglas de nftables dejan entrar el TCP %1: los navegadores de los teléfonos pueden llegar a la página</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw descarta el TCP %1 entrante: los navegadores de los teléfonos no pueden llegar a la página</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw deja entrar el TCP %1: los navegadores de los teléfonos pueden llegar a la página</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld no deja entrar el TCP %1: los navegadores de los teléfonos no pueden llegar a la página</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld deja entrar el TCP %1: los navegadores de los teléfonos pueden llegar a la página</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld no deja entrar el UDP %1: no se encuentran los teléfonos</translation>
         </message>

@@ -1363,6 +1363,30 @@
             <translation>firewalld laisse entrer l’UDP %1</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>les règles nftables rejettent le TCP %1 entrant : les navigateurs des téléphones ne peuvent pas atteindre la page</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>les règles nftables laissent entrer le TCP %1 : les navigateurs des téléphones peuvent atteindre la page</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw rejette le TCP %1 entrant : les navigateurs des téléphones ne peuvent pas atteindre la page</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw laisse entrer le TCP %1 : les navigateurs des téléphones peuvent atteindre la page</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld ne laisse pas entrer le TCP %1 : les navigateurs des téléphones ne peuvent pas atteindre la page</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld laisse entrer le TCP %1 : les navigateurs des téléphones peuvent atteindre la page</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld ne laisse pas entrer l’UDP %1 : les téléphones ne sont pas trouvés</translation>
         </message>

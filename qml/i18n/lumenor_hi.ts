@@ -1363,6 +1363,30 @@
             <translation>firewalld UDP %1 को अंदर आने देता है</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>nftables नियम आने वाले TCP %1 को गिरा देते हैं: फ़ोन के ब्राउज़र पेज तक नहीं पहुँच सकते</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>nftables नियम TCP %1 को अंदर आने देते हैं: फ़ोन के ब्राउज़र पेज तक पहुँच सकते हैं</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw आने वाले TCP %1 को गिरा देता है: फ़ोन के ब्राउज़र पेज तक नहीं पहुँच सकते</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw TCP %1 को अंदर आने देता है: फ़ोन के ब्राउज़र पेज तक पहुँच सकते हैं</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld TCP %1 को अंदर नहीं आने देता: फ़ोन के ब्राउज़र पेज तक नहीं पहुँच सकते</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld TCP %1 को अंदर आने देता है: फ़ोन के ब्राउज़र पेज तक पहुँच सकते हैं</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld UDP %1 को अंदर नहीं आने देता: फ़ोन नहीं मिलते</translation>
         </message>

@@ -1363,6 +1363,30 @@
             <translation>firewalld пропускает входящий UDP %1</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>правила nftables отбрасывают входящий TCP %1: браузеры телефонов не могут открыть страницу</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>правила nftables пропускают входящий TCP %1: браузеры телефонов могут открыть страницу</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw отбрасывает входящий TCP %1: браузеры телефонов не могут открыть страницу</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw пропускает входящий TCP %1: браузеры телефонов могут открыть страницу</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld не пропускает входящий TCP %1: браузеры телефонов не могут открыть страницу</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld пропускает входящий TCP %1: браузеры телефонов могут открыть страницу</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld не пропускает входящий UDP %1: телефоны не находятся</translation>
         </message>

@@ -1363,6 +1363,30 @@
             <translation>firewalld gelen UDP %1 trafiğine izin veriyor</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>nftables kuralları gelen TCP %1 trafiğini düşürüyor: telefon tarayıcıları sayfaya ulaşamıyor</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>nftables kuralları gelen TCP %1 trafiğine izin veriyor: telefon tarayıcıları sayfaya ulaşabilir</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw gelen TCP %1 trafiğini düşürüyor: telefon tarayıcıları sayfaya ulaşamıyor</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw gelen TCP %1 trafiğine izin veriyor: telefon tarayıcıları sayfaya ulaşabilir</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld gelen TCP %1 trafiğine izin vermiyor: telefon tarayıcıları sayfaya ulaşamıyor</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld gelen TCP %1 trafiğine izin veriyor: telefon tarayıcıları sayfaya ulaşabilir</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld gelen UDP %1 trafiğine izin vermiyor: telefonlar bulunamıyor</translation>
         </message>

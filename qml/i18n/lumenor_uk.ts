@@ -1363,6 +1363,30 @@
             <translation>firewalld пропускає вхідний UDP %1</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>правила nftables відкидають вхідний TCP %1: браузери телефонів не можуть відкрити сторінку</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>правила nftables пропускають вхідний TCP %1: браузери телефонів можуть відкрити сторінку</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw відкидає вхідний TCP %1: браузери телефонів не можуть відкрити сторінку</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw пропускає вхідний TCP %1: браузери телефонів можуть відкрити сторінку</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld не пропускає вхідний TCP %1: браузери телефонів не можуть відкрити сторінку</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld пропускає вхідний TCP %1: браузери телефонів можуть відкрити сторінку</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld не пропускає вхідний UDP %1: телефони не знаходяться</translation>
         </message>

@@ -1363,6 +1363,30 @@
             <translation>firewalld 允许传入 UDP %1</translation>
         </message>
         <message>
+            <source>the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>nftables 规则丢弃传入的 TCP %1：手机浏览器无法打开页面</translation>
+        </message>
+        <message>
+            <source>the nftables rules let TCP %1 in: phones' browsers can reach the page</source>
+            <translation>nftables 规则允许传入 TCP %1：手机浏览器可以打开页面</translation>
+        </message>
+        <message>
+            <source>ufw drops incoming TCP %1: phones' browsers cannot reach the page</source>
+            <translation>ufw 丢弃传入的 TCP %1：手机浏览器无法打开页面</translation>
+        </message>
+        <message>
+            <source>ufw lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>ufw 允许传入 TCP %1：手机浏览器可以打开页面</translation>
+        </message>
+        <message>
+            <source>firewalld does not let TCP %1 in: phones' browsers cannot reach the page</source>
+            <translation>firewalld 不允许传入 TCP %1：手机浏览器无法打开页面</translation>
+        </message>
+        <message>
+            <source>firewalld lets TCP %1 in: phones' browsers can reach the page</source>
+            <translation>firewalld 允许传入 TCP %1：手机浏览器可以打开页面</translation>
+        </message>
+        <message>
             <source>firewalld does not let UDP %1 in: phones are not found</source>
             <translation>firewalld 不允许传入 UDP %1：找不到手机</translation>
         </message>

@@ -1,5 +1,5 @@
 // The command line of the real Lumenor program without a display: --help, --version, a wrong option,
-// and --doctor (text and JSON) on this machine as it is.
+// --doctor (text and JSON) on this machine as it is, and the phone server's port it checks.
 
 #include "TestSupport.h"
 
@@ -25,7 +25,9 @@ class TestCommandLine : public QObject {
     };
 
     // Lumenor with no display at all: a QGuiApplication would abort with 134 here.
-    Run lumenor(const QStringList& args, const QString& language = {})
+    // `conf` goes into the settings file; `path` comes first on PATH.
+    Run lumenor(const QStringList& args, const QString& language = {}, const QByteArray& conf = {},
+                const QString& path = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
@@ -34,12 +36,16 @@ class TestCommandLine : public QObject {
         env.insert("HOME", home.path());
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         env.insert("XDG_DATA_HOME", home.path() + "/data");
+        if (!path.isEmpty())
+            env.insert("PATH", path + ":" + env.value("PATH"));
         QFile::remove(home.path() + "/config/Quillon Software/Lumenor.conf");
-        if (!language.isEmpty()) {
+        if (!language.isEmpty() || !conf.isEmpty()) {
             QDir().mkpath(home.path() + "/config/Quillon Software");
             QFile f(home.path() + "/config/Quillon Software/Lumenor.conf");
             f.open(QIODevice::WriteOnly);
-            f.write("[appearance]\nlanguage=" + language.toUtf8() + "\n");
+            if (!language.isEmpty())
+                f.write("[appearance]\nlanguage=" + language.toUtf8() + "\n");
+            f.write(conf);
         }
         QProcess p;
         p.setProcessEnvironment(env);
@@ -73,6 +79,8 @@ private slots:
     void doctorJsonMatchesText();
     void doctorSpeaksTheUsersLanguage_data();
     void doctorSpeaksTheUsersLanguage();
+    void doctorChecksThePhoneServerPort_data();
+    void doctorChecksThePhoneServerPort();
 };
 
 void TestCommandLine::options_data()
@@ -194,6 +202,55 @@ void TestCommandLine::doctorSpeaksTheUsersLanguage()
     const Run r = lumenor({"--doctor"}, language);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(QString::fromUtf8(r.out).split('\n').contains(line), r.out.constData());
+}
+
+void TestCommandLine::doctorChecksThePhoneServerPort_data()
+{
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<int>("port");         // 0: no line for the phone server
+    QTest::addColumn<QString>("firewall"); // the nftables line for it, against firewall/nft-drop-policy-set-22-8443.txt
+    QTest::newRow("server off") << QByteArray("[browserPhones]\nport=9443\n") << 0 << "";
+    QTest::newRow("on, the default port") << QByteArray("[browserPhones]\nenabled=true\n") << 8443
+                                          << "the nftables rules let TCP 8443 in: phones' browsers can reach the page";
+    QTest::newRow("on, port 9443")
+        << QByteArray("[browserPhones]\nenabled=true\nport=9443\n") << 9443
+        << "the nftables rules drop incoming TCP 9443: phones' browsers cannot reach the page";
+}
+
+// The settings' port reaches both the bind check and the firewall check. Whether the port is free here
+// depends on the suites running beside this one, so only the port in the line is compared.
+void TestCommandLine::doctorChecksThePhoneServerPort()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(int, port);
+    QFETCH(QString, firewall);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QFile nft(bin.filePath("nft"));
+    QVERIFY(nft.open(QIODevice::WriteOnly));
+    nft.write("#!/bin/sh\nexec /bin/cat '" + qgetenv("LU_SOURCE_DIR") +
+              "/tests/doctor/firewall/nft-drop-policy-set-22-8443.txt'\n");
+    nft.close();
+    nft.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+
+    const Run r = lumenor({"--doctor", "--json"}, {}, conf, bin.path());
+    QJsonParseError error;
+    const QJsonArray checks = QJsonDocument::fromJson(r.out, &error).object().value("checks").toArray();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString() + ": " + r.out));
+    QString bind, filter;
+    for (const QJsonValue& v : checks) {
+        const QJsonObject c = v.toObject();
+        if (c.value("id").toString() == "network.phoneserver")
+            bind = c.value("found").toString();
+        if (c.value("id").toString() == "firewall.nft.phoneserver")
+            filter = c.value("found").toString();
+    }
+    if (port == 0) {
+        QVERIFY2(bind.isEmpty() && filter.isEmpty(), r.out.constData());
+        return;
+    }
+    QVERIFY2(bind.startsWith(QString("TCP %1 ").arg(port)), qPrintable(bind));
+    QCOMPARE(filter, firewall);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,5 +1,6 @@
 // Discovery and the stream: the beacon port held by another socket, firewall rules (fake nft, ufw,
-// firewall-cmd on PATH) and a second Lumenor.
+// firewall-cmd on PATH; for the phone server's port what the real nft and ufw printed, in firewall/) and
+// a second Lumenor.
 
 #include "DoctorFixture.h"
 #include "doctor/FirewallChecks.h"
@@ -68,6 +69,8 @@ private slots:
     void phoneServerPort();
     void firewall_data();
     void firewall();
+    void phoneServerFirewall_data();
+    void phoneServerFirewall();
     void secondLumenor_data();
     void secondLumenor();
 };
@@ -304,6 +307,157 @@ void TestNetworkChecks::firewall()
     QCOMPARE(report.checks().size(), 1);
     const CheckResult& c = checkOf(report, id);
     QVERIFY2(CheckResult::statusName(c.status) == status, qPrintable(DoctorReport::lineOf(c)));
+    QCOMPARE(c.fix, fix);
+}
+
+void TestNetworkChecks::phoneServerFirewall_data()
+{
+    QTest::addColumn<QString>("tool");   // nft, ufw or firewall-cmd
+    QTest::addColumn<QString>("output"); // a file of firewall/, or the tool's output itself
+    QTest::addColumn<int>("port");       // the phone server's configured port
+    QTest::addColumn<QString>("status"); // "" no line for the phone server
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("fix");
+
+    const QString nftDrop = "the nftables rules drop incoming TCP %1: phones' browsers cannot reach the page";
+    const QString nftLet = "the nftables rules let TCP %1 in: phones' browsers can reach the page";
+    const QString nftFix = "run: sudo nft insert rule %1 tcp dport %2 accept";
+    QTest::newRow("nft: policy drop, only 22 and 8081/udp in")
+        << "nft"
+        << "nft-drop-policy-22-only.txt" << 8443 << "fail" << nftDrop.arg(8443)
+        << nftFix.arg("inet filter input").arg(8443);
+    QTest::newRow("nft: policy drop, 8443 in a set")
+        << "nft"
+        << "nft-drop-policy-set-22-8443.txt" << 8443 << "ok" << nftLet.arg(8443) << "";
+    QTest::newRow("nft: the configured 9443 is not in the set")
+        << "nft"
+        << "nft-drop-policy-set-22-8443.txt" << 9443 << "fail" << nftDrop.arg(9443)
+        << nftFix.arg("inet filter input").arg(9443);
+    QTest::newRow("nft: a chain jumped to rejects 8443")
+        << "nft"
+        << "nft-chain-rejects-8443.txt" << 8443 << "fail" << nftDrop.arg(8443) << nftFix.arg("ip fw lan_in").arg(8443);
+    QTest::newRow("nft: 18443 dropped, 8443 dropped going out only")
+        << "nft"
+        << "nft-18443-in-8443-out-dropped.txt" << 8443 << "ok" << nftLet.arg(8443) << "";
+    QTest::newRow("nft: policy drop, 8000-9000 accepted")
+        << "nft"
+        << "nft-drop-policy-range-8000-9000.txt" << 8443 << "ok" << nftLet.arg(8443) << "";
+    QTest::newRow("nft: 8000-9000 does not hold 9443")
+        << "nft"
+        << "nft-drop-policy-range-8000-9000.txt" << 9443 << "fail" << nftDrop.arg(9443)
+        << nftFix.arg("inet filter input").arg(9443);
+    QTest::newRow("nft: 8443 accepted from the LAN")
+        << "nft"
+        << "nft-drop-policy-8443-from-lan.txt" << 8443 << "ok" << nftLet.arg(8443) << "";
+    QTest::newRow("nft: phone server off") << "nft"
+                                           << "nft-chain-rejects-8443.txt" << 0 << ""
+                                           << ""
+                                           << "";
+    QTest::newRow("nft: no root") << "nft"
+                                  << "Error: Could not process rule: Operation not permitted\n"
+                                  << 8443 << ""
+                                  << ""
+                                  << "";
+
+    const QString ufwDrop = "ufw drops incoming TCP %1: phones' browsers cannot reach the page";
+    const QString ufwLet = "ufw lets TCP %1 in: phones' browsers can reach the page";
+    QTest::newRow("ufw: deny incoming, only 22/tcp and 8081/udp")
+        << "ufw"
+        << "ufw-deny-in-22-only.txt" << 8443 << "fail" << ufwDrop.arg(8443) << "run: sudo ufw allow 8443/tcp";
+    QTest::newRow("ufw: deny incoming, 8443/tcp allowed")
+        << "ufw"
+        << "ufw-deny-in-8443-tcp.txt" << 8443 << "ok" << ufwLet.arg(8443) << "";
+    QTest::newRow("ufw: deny incoming, 8443 allowed for both protocols")
+        << "ufw"
+        << "ufw-deny-in-8443-any.txt" << 8443 << "ok" << ufwLet.arg(8443) << "";
+    QTest::newRow("ufw: the configured 9443 is not allowed")
+        << "ufw"
+        << "ufw-deny-in-8443-tcp.txt" << 9443 << "fail" << ufwDrop.arg(9443) << "run: sudo ufw allow 9443/tcp";
+    QTest::newRow("ufw: allow incoming, 8443/tcp denied")
+        << "ufw"
+        << "ufw-allow-in-8443-denied.txt" << 8443 << "fail" << ufwDrop.arg(8443) << "run: sudo ufw allow 8443/tcp";
+    QTest::newRow("ufw: allow incoming, 8443/tcp rejected")
+        << "ufw"
+        << "ufw-allow-in-8443-rejected.txt" << 8443 << "fail" << ufwDrop.arg(8443) << "run: sudo ufw allow 8443/tcp";
+    QTest::newRow("ufw: deny incoming, 8000:9000/tcp allowed")
+        << "ufw"
+        << "ufw-deny-in-range-8000-9000.txt" << 8443 << "ok" << ufwLet.arg(8443) << "";
+    QTest::newRow("ufw: 8000:9000/tcp does not hold 9443")
+        << "ufw"
+        << "ufw-deny-in-range-8000-9000.txt" << 9443 << "fail" << ufwDrop.arg(9443) << "run: sudo ufw allow 9443/tcp";
+    QTest::newRow("ufw: deny incoming, 8443/tcp allowed going out only")
+        << "ufw"
+        << "ufw-deny-in-8443-out-only.txt" << 8443 << "fail" << ufwDrop.arg(8443) << "run: sudo ufw allow 8443/tcp";
+    QTest::newRow("ufw: deny incoming, 8443/tcp allowed from the LAN")
+        << "ufw"
+        << "ufw-deny-in-8443-from-lan.txt" << 8443 << "ok" << ufwLet.arg(8443) << "";
+    QTest::newRow("ufw: inactive") << "ufw"
+                                   << "Status: inactive\n"
+                                   << 8443 << ""
+                                   << ""
+                                   << "";
+
+    const QString fwdDrop = "firewalld does not let TCP %1 in: phones' browsers cannot reach the page";
+    const QString fwdLet = "firewalld lets TCP %1 in: phones' browsers can reach the page";
+    const QString fwdFix = "run: sudo firewall-cmd --permanent --add-port=%1/tcp && sudo firewall-cmd --reload";
+    QTest::newRow("firewalld: only 8081/udp open") << "firewall-cmd"
+                                                   << "8081/udp\n"
+                                                   << 8443 << "fail" << fwdDrop.arg(8443) << fwdFix.arg(8443);
+    QTest::newRow("firewalld: 8443/tcp open") << "firewall-cmd"
+                                              << "8081/udp 8443/tcp\n"
+                                              << 8443 << "ok" << fwdLet.arg(8443) << "";
+    QTest::newRow("firewalld: 8443 open for UDP only") << "firewall-cmd"
+                                                       << "8081/udp 8443/udp\n"
+                                                       << 8443 << "fail" << fwdDrop.arg(8443) << fwdFix.arg(8443);
+    QTest::newRow("firewalld: 8000-9000/tcp open") << "firewall-cmd"
+                                                   << "8081/udp 8000-9000/tcp\n"
+                                                   << 8443 << "ok" << fwdLet.arg(8443) << "";
+    QTest::newRow("firewalld: the configured 9443 is not open")
+        << "firewall-cmd"
+        << "8081/udp 8000-9000/tcp\n"
+        << 9443 << "fail" << fwdDrop.arg(9443) << fwdFix.arg(9443);
+}
+
+void TestNetworkChecks::phoneServerFirewall()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, output);
+    QFETCH(int, port);
+    QFETCH(QString, status);
+    QFETCH(QString, found);
+    QFETCH(QString, fix);
+
+    if (output.endsWith(".txt")) {
+        QFile f(qEnvironmentVariable("LU_SOURCE_DIR") + "/tests/doctor/firewall/" + output);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        output = QString::fromUtf8(f.readAll());
+    }
+    const bool noRoot = output.contains("not permitted");
+    DoctorFixture fx;
+    if (tool == "firewall-cmd") {
+        fx.file("data/ports", output);
+        fx.tool(tool, QString("if [ \"$1\" = --state ]; then echo running; exit 0; fi\n/bin/cat '%1'")
+                          .arg(fx.path("data/ports")));
+    } else {
+        fx.printingTool(tool, noRoot ? QString() : output, noRoot ? 1 : 0, noRoot ? output : QString());
+    }
+    DoctorEnvironment env = fx.env();
+    env.phoneServerPort = port;
+    CheckContext ctx(env);
+    DoctorReport report;
+    FirewallChecks::run(ctx, report);
+    const QString id = QString("firewall.%1.phoneserver").arg(tool == "firewall-cmd" ? "firewalld" : tool);
+    // The tool's own line comes first, as without the phone server.
+    QVERIFY(report.checks().size() >= 1);
+    QVERIFY(report.checks().first().id != id);
+    if (status.isEmpty()) {
+        QCOMPARE(report.checks().size(), 1);
+        return;
+    }
+    QCOMPARE(report.checks().size(), 2);
+    const CheckResult& c = checkOf(report, id);
+    QVERIFY2(CheckResult::statusName(c.status) == status, qPrintable(DoctorReport::lineOf(c)));
+    QCOMPARE(c.found, found);
     QCOMPARE(c.fix, fix);
 }
 
