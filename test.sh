@@ -44,8 +44,7 @@ if [ "$inside" = 0 ]; then
 
   # The release suites build the archive from FFmpeg's Debian source, fetched through apt: fetched and
   # built here, while there is a network, once per source version (later runs find it in the cache).
-  # Without a network the suites skip, as they say. The minimal root of release_minroot is not made here
-  # (a debootstrap of its own, root only): it comes from the cache that suite's first networked run left.
+  # Without a network the suites skip, as they say. So is release_minroot's minimal root (root only).
   # (The list is read whole first: with pipefail, grep -q leaving early can fail ctest with SIGPIPE.)
   selected="$(ctest --test-dir "$build" -N "$@" 2>/dev/null || true)"
   if grep -qE ': release_(archive|minroot|shadertools)$' <<<"$selected"; then
@@ -56,6 +55,13 @@ if [ "$inside" = 0 ]; then
     else
       echo "test.sh: the release archive's FFmpeg could not be made (see $build/release-check/ffmpeg-prefetch.log):" \
         "the release suites will skip"
+    fi
+  fi
+  if grep -qE ': release_minroot$' <<<"$selected" && [ "$(id -u)" = 0 ]; then
+    if "$root/tests/packaging/release_minroot.sh" --prepare >"$build/release-check/minroot-prepare.log" 2>&1; then
+      echo "test.sh: $(tail -n 1 "$build/release-check/minroot-prepare.log")"
+    else
+      echo "test.sh: release_minroot's root could not be made: $(tail -n 1 "$build/release-check/minroot-prepare.log")"
     fi
   fi
 

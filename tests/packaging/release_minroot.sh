@@ -5,11 +5,16 @@
 # normal user whose home has a blank in its name runs install.sh; Lumenor starts through the installed
 # desktop entry's Exec line under Xvfb, connects to the phone simulator and decodes the first frame.
 # Usage: release_minroot.sh BUILD_DIR VERSION   (exit 77: skipped, with the reason on standard output)
+#        release_minroot.sh --prepare   (only makes the cached root, which needs the network; exit 0 when
+#                                        it is ready, 77 with the reason when it cannot be made)
 # The root is made once and cached under $LU_RELEASE_CACHE (default ~/.cache/lumenor-release);
 # each run works on a throw-away overlay of it.
 set -euo pipefail
-build="$(cd "$1" && pwd)"
-version="$2"
+prepare=0
+if [ "${1:-}" = --prepare ]; then prepare=1; else
+  build="$(cd "$1" && pwd)"
+  version="$2"
+fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
@@ -74,6 +79,7 @@ if [ -z "${LU_MINROOT_INSIDE:-}" ] && [ ! -f "$root/.ready" ]; then
   touch "$root.tmp/.ready"
   mv "$root.tmp" "$root"
 fi
+if [ "$prepare" = 1 ]; then echo "release_minroot: the $release root is ready in $root"; exit 0; fi
 
 if [ -z "${LU_MINROOT_INSIDE:-}" ]; then
   # The rest runs in private mount and network namespaces: the mounts vanish with it whatever way
