@@ -354,9 +354,15 @@ public:
         QTest::qWaitFor([&] { return received() >= before + 30; }, 30000); // a second to settle
         const double cpu0 = cpuSeconds();
         const double page0 = pageCpu ? pageCpu() : 0;
+        timespec from{}, to{};
+        clock_gettime(CLOCK_MONOTONIC, &from);
         m_window = true;
         QTest::qWait(seconds * 1000);
         m_window = false;
+        clock_gettime(CLOCK_MONOTONIC, &to);
+        // For a profile of the window alone (perf record -k CLOCK_MONOTONIC, perf report --time).
+        std::fprintf(stderr, "window %ld.%06ld,%ld.%06ld\n", long(from.tv_sec), from.tv_nsec / 1000, long(to.tv_sec),
+                     to.tv_nsec / 1000);
         fig.cpu = cpuSeconds() - cpu0;
         if (pageCpu)
             fig.pageCpu = pageCpu() - page0;
