@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Browser phone figures (not timed tests): capture-to-camera latency p50/p99 (the page's capture timestamp
-# to a PipeWire consumer's buffer of Lumenor's camera) and Lumenor's CPU per frame for headless Chromium
-# streaming JPEG, H.264 and VP8 at 720p30 and 1080p30, each beside the TCP phone simulator replaying the
-# very frames that browser sent (its frame dump; TCP carries no VP8); and the page's CPU per frame (the
-# browser's process tree). A private PipeWire server (scripts/services/pipewire.sh) carries the camera.
+# to a PipeWire consumer's buffer of Lumenor's camera, and the part of it from the whole frame in Lumenor
+# to that buffer) and Lumenor's CPU per frame for headless Chromium streaming JPEG, H.264 and VP8 at
+# 720p30 and 1080p30, each beside the TCP phone simulator replaying the very frames that browser sent
+# (its frame dump; TCP carries no VP8); and the page's CPU per frame (the browser's process tree).
+# A private PipeWire server (scripts/services/pipewire.sh) carries the camera.
 # Lumenor's side (this bench, the consumer, the simulator) runs where it is pinned, the browser (the
 # phone) on the other cores. Everything stays on loopback: run it inside a private network namespace, e.g.
 #   unshare -n bash -c 'ip link set lo up; taskset -c 6-11 bench/browserphone.sh'
+# A table closes the output: latency for both paths, Lumenor's CPU per frame for both and their ratio,
+# the page's CPU per frame.
 # usage: bench/browserphone.sh [seconds per row, default 8]
 # LU_BENCH_ONLY="vp8 720" runs only those codecs at those sizes; LU_BENCH_DUMPS=DIR keeps the frame dumps.
 set -euo pipefail

@@ -10,7 +10,8 @@
 // frame is kept (payloads are shared, not copied) and decoded after the measurement to its number; the
 // consumer (this program again, with --read-camera, in its own process) reads the number off each
 // buffer's luma and notes the wall clock. A buffer's frame is the latest received frame with its number
-// captured before the buffer came (numbers repeat every PATTERN_FRAMES, three seconds).
+// captured before the buffer came (numbers repeat every PATTERN_FRAMES, three seconds). The part spent
+// in Lumenor runs from the moment "lu-net" had the whole frame to the buffer.
 
 #include "BrowserRunner.h"
 #include "CameraConsumer.h"
@@ -44,6 +45,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -281,10 +283,11 @@ bool isKeyFrame(const FrameData& f)
 
 struct Figures {
     QList<double> latencyMs;
-    int frames = 0;      // received in the window
-    int pictures = 0;    // camera buffers in the window
-    double cpu = 0;      // Lumenor's, in the window
-    double pageCpu = -1; // the browser's, in the window
+    QList<double> inLumenorMs; // of it, from the whole frame on "lu-net" to the camera's buffer
+    int frames = 0;            // received in the window
+    int pictures = 0;          // camera buffers in the window
+    double cpu = 0;            // Lumenor's, in the window
+    double pageCpu = -1;       // the browser's, in the window
 };
 
 // Everything one phone sent (kept from its first frame: a decoder needs the key frame) and what the
@@ -298,7 +301,7 @@ public:
             rx, &StreamReceiver::frameReceived, this,
             [this](const FrameData& f) {
                 QMutexLocker lock(&m_mutex);
-                m_frames.append({f, m_window.load()});
+                m_frames.append({f, m_window.load(), wallUs()});
             },
             Qt::DirectConnection);
     }
@@ -381,17 +384,19 @@ public:
                 fig.frames += f.inWindow ? 1 : 0;
                 const int64_t index = decoder.index(f.data.data);
                 if (index >= 0 && index < PATTERN_FRAMES)
-                    numbered.append({index, f.data.timestampUs});
+                    numbered.append({index, f.data.timestampUs, f.receivedUs});
             }
         }
         for (const Picture& p : std::as_const(m_camera)) {
             ++fig.pictures;
-            int64_t captured = -1;
+            const Numbered* tied = nullptr;
             for (const Numbered& n : std::as_const(numbered))
                 if (n.index == p.index && n.capturedUs <= p.arrivedUs)
-                    captured = n.capturedUs;
-            if (captured >= 0)
-                fig.latencyMs << double(p.arrivedUs - captured) / 1000.0;
+                    tied = &n;
+            if (tied) {
+                fig.latencyMs << double(p.arrivedUs - tied->capturedUs) / 1000.0;
+                fig.inLumenorMs << double(p.arrivedUs - tied->receivedUs) / 1000.0;
+            }
         }
         return fig;
     }
@@ -424,10 +429,12 @@ private:
     struct Frame {
         FrameData data;
         bool inWindow = false;
+        int64_t receivedUs = 0; // when lu-net had it whole
     };
     struct Numbered {
         int64_t index;
         int64_t capturedUs;
+        int64_t receivedUs;
     };
     struct Picture {
         int64_t index;
@@ -444,14 +451,54 @@ private:
 
 void print(const char* path, const QString& codec, int h, const Figures& f)
 {
-    std::printf("%-8s %-5s %5dp  frames %4d  camera %4d  latency p50 %6.1f ms  p99 %6.1f ms (%4lld tied)  "
-                "Lumenor CPU %5.2f ms/frame",
+    std::printf("%-8s %-5s %5dp  frames %4d  camera %4d  latency p50 %6.1f ms  p99 %6.1f ms (%4lld tied; in "
+                "Lumenor %.1f / %.1f)  Lumenor CPU %5.2f ms/frame",
                 path, qPrintable(codec), h, f.frames, f.pictures, percentile(f.latencyMs, 0.5),
                 percentile(f.latencyMs, 0.99), static_cast<long long>(f.latencyMs.size()),
+                percentile(f.inLumenorMs, 0.5), percentile(f.inLumenorMs, 0.99),
                 f.frames ? f.cpu * 1000 / f.frames : 0.0);
     if (f.pageCpu >= 0)
         std::printf("  page CPU %5.2f ms/frame", f.frames ? f.pageCpu * 1000 / f.frames : 0.0);
     std::printf("\n");
+    std::fflush(stdout);
+}
+
+struct Row {
+    QString codec;
+    int height = 0;
+    Figures browser;
+    std::optional<Figures> sim;
+};
+
+double perFrameMs(double seconds, int frames)
+{
+    return frames ? seconds * 1000 / frames : 0.0;
+}
+
+// One line a row: latency p50/p99 browser and simulator, Lumenor's CPU per frame for both and their
+// ratio, the page's CPU per frame.
+void printTable(const QList<Row>& rows)
+{
+    const auto pair = [](const QList<double>& v) {
+        return QString::asprintf("%.1f / %.1f", percentile(v, 0.5), percentile(v, 0.99));
+    };
+    std::printf("\n%-11s %-47s  %-22s  %s\n", "", "latency p50 / p99 (ms)", "Lumenor CPU (ms/frame)", "page CPU");
+    std::printf("%-5s %5s  %-15s %-15s %-15s  %-7s %-7s %-6s  %s\n", "codec", "size", "browser", "(in Lumenor)",
+                "tcp-sim", "browser", "tcp-sim", "ratio", "(ms/frame)");
+    for (const Row& r : rows) {
+        const Figures& b = r.browser;
+        const double cpu = perFrameMs(b.cpu, b.frames);
+        QString sl = "-", sc = "-", ratio = "-";
+        if (r.sim) {
+            const double simCpu = perFrameMs(r.sim->cpu, r.sim->frames);
+            sl = pair(r.sim->latencyMs);
+            sc = QString::asprintf("%.2f", simCpu);
+            ratio = simCpu > 0 ? QString::asprintf("%.2f", cpu / simCpu) : "-";
+        }
+        std::printf("%-5s %4dp  %-15s %-15s %-15s  %-7.2f %-7s %-6s  %.2f\n", qPrintable(r.codec), r.height,
+                    qPrintable(pair(b.latencyMs)), qPrintable(pair(b.inLumenorMs)), qPrintable(sl), cpu, qPrintable(sc),
+                    qPrintable(ratio), perFrameMs(b.pageCpu, b.frames));
+    }
     std::fflush(stdout);
 }
 
@@ -520,6 +567,7 @@ int main(int argc, char** argv)
     QTemporaryDir media;
     const QString sim = QCoreApplication::applicationDirPath() + "/lumenor-phone-sim";
     const QString dumps = qEnvironmentVariable("LU_BENCH_DUMPS"); // keeps the frame dumps there when set
+    QList<Row> rows;
     for (const int h : {720, 1080}) {
         const int w = h == 720 ? 1280 : 1920;
         PatternVideo video;
@@ -551,7 +599,9 @@ int main(int argc, char** argv)
                     continue;
                 }
                 const qint64 pid = browser.pid();
-                print("browser", codec, h, session.measure(seconds, [pid] { return treeCpuSeconds(pid); }));
+                rows.append({codec == "h264" ? "H.264" : codec.toUpper(), h,
+                             session.measure(seconds, [pid] { return treeCpuSeconds(pid); }), std::nullopt});
+                print("browser", codec, h, rows.last().browser);
                 session.writeDump(dump);
                 browser.close();
                 waitDisconnected(c);
@@ -579,7 +629,10 @@ int main(int argc, char** argv)
                 std::printf("tcp-sim  %-5s %5dp  did not stream into the camera: %s\n", qPrintable(codec), h,
                             out.right(400).constData());
             } else {
-                print("tcp-sim", codec, h, session.measure(seconds, {}));
+                if (!rows.isEmpty() && rows.last().height == h) {
+                    rows.last().sim = session.measure(seconds, {});
+                    print("tcp-sim", codec, h, *rows.last().sim);
+                }
             }
             c->disconnectDevice();
             p.kill();
@@ -587,5 +640,6 @@ int main(int argc, char** argv)
             waitDisconnected(c);
         }
     }
+    printTable(rows);
     return 0;
 }
