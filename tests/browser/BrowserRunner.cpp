@@ -6,6 +6,7 @@
 #include <QSslCertificate>
 #include <QStandardPaths>
 #include <QUrl>
+#include <sched.h>
 
 namespace browsertest {
 
@@ -145,6 +146,13 @@ bool BrowserRunner::open(const QString& url)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), m_profile.path());
     m_proc.setProcessEnvironment(env);
+    if (!m_cpus.isEmpty()) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (const int cpu : std::as_const(m_cpus))
+            CPU_SET(cpu, &set);
+        m_proc.setChildProcessModifier([set] { sched_setaffinity(0, sizeof set, &set); });
+    }
     if (m_kind == Kind::Chromium) {
         m_proc.start(chromiumBinary(), chromiumArgs() << url);
     } else {

@@ -3,6 +3,7 @@
 // camera and microphone, a fresh profile, and no way off loopback (every host name but 127.0.0.1 fails
 // to resolve, every proxy points at a closed port). Lives on the test's thread; owned by the test.
 
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ public:
     // The server certificate Firefox accepts for the page's host and port, as a user accepts it once
     // (Chromium ignores certificate errors).
     void setTrustedCertificate(const QString& pemFile) { m_certificate = pemFile; }
+    // The cores the browser and its children run on (a phone has a processor of its own); empty: the
+    // caller's.
+    void setCpus(const QList<int>& cpus) { m_cpus = cpus; }
 
     bool open(const QString& url);
     // Chromium only: loads `url`, waits up to `budgetMs` of the page's time, prints the DOM.
@@ -51,6 +55,7 @@ private:
     QString m_video;
     QString m_audio;
     QString m_certificate;
+    QList<int> m_cpus;
     bool m_audioOutput = true;
     QTemporaryDir m_profile;
     QProcess m_proc;

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <sched.h>
 
 using browsertest::BrowserPhoneHarness;
 using browsertest::BrowserRunner;
@@ -160,6 +161,50 @@ private slots:
                                                    .arg(next)
                                                    .arg(requestedAt)
                                                    .arg(capturedAfter)));
+    }
+
+    // Frames the page skips because its encoder is still busy (Chromium held to one core, VP8 at 1080p)
+    // never reach the encoder, so they cost no key frame: key frames come only at the page's periodic
+    // ones, every 60 frames from the first, read from the bitstream (a VP8 key frame's cleared bit 0).
+    void skippedFramesCostNoKeyFrame()
+    {
+        if (!BrowserRunner::missing(BrowserRunner::Kind::Chromium).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Chromium)));
+        BrowserPhoneHarness h;
+        QVERIFY(h.start());
+        QList<bool> keys;
+        int skipped = 0;
+        connect(h.receiver.get(), &StreamReceiver::controlStateReceived, this,
+                [&](const QJsonObject& controls) { skipped = controls.value("skipped").toInt(); });
+        connect(h.receiver.get(), &StreamReceiver::frameReceived, this,
+                [&](const FrameData& f) { keys << (!f.data.isEmpty() && (uchar(f.data[0]) & 1) == 0); });
+        connect(h.receiver.get(), &StreamReceiver::helloReceived, this, [&] {
+            h.receiver->sendControl(
+                QJsonObject{{"codecs", QJsonArray{QStringLiteral("mjpeg"), QStringLiteral("h264")}}});
+        });
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        QCOMPARE(sched_getaffinity(0, sizeof mine, &mine), 0);
+        int core = 0;
+        while (!CPU_ISSET(core, &mine))
+            ++core;
+        BrowserRunner b(BrowserRunner::Kind::Chromium);
+        b.setCpus({core});
+        QVERIFY(b.open(h.pageUrl("autostart=1&codec=vp8&width=1920&height=1080", h.tokens.issue().text)));
+        QTRY_VERIFY2_WITH_TIMEOUT(keys.size() >= 130, qPrintable(b.output()), 120000);
+        // The STATUS after the last of these frames says how many were skipped before them.
+        const int seen = skipped;
+        const QList<bool> got = keys.mid(0, 130);
+        QVERIFY2(got.first(), "the stream does not start with a key frame");
+        QString wrong;
+        for (qsizetype i = 1; i < got.size(); ++i)
+            if (got[i] != (i % 60 == 0))
+                wrong += QString(" %1%2").arg(got[i] ? "key at " : "no key at ").arg(i);
+        qInfo("%d frames skipped by the page before frame 130", seen);
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QString("%1 skipped; key frames off the 60-frame period:%2").arg(seen).arg(wrong)));
+        if (seen == 0)
+            QSKIP("the browser's encoder kept up on one core: no frame was skipped, nothing shown");
     }
 };
 

@@ -244,6 +244,7 @@ private slots:
     void replaySendsTheRecordingInOrderAndLoops();
     void replayJumpsToTheNextKeyFrameOnRequest();
     void replayHonoursResolutionRequests();
+    void replayOfAFrameDumpSendsItsPayloadsUnchanged();
     void cameraLikeIsNoisyAndOneSlicePerPicture();
 
 private:
@@ -688,6 +689,59 @@ void TestPhoneSim::replayJumpsToTheNextKeyFrameOnRequest()
         QVERIFY2(frames.at(j + k).at(0).value<FrameData>().data == aus[25 + k],
                  qPrintable(QString("picture %1 after the request is not the recording's %2").arg(k).arg(25 + k)));
     QVERIFY(sim.saw("replay jumps from picture"));
+}
+
+// A frame dump (frames in the stream's own layout, as a browser phone sent them: H.264 units without
+// delimiters) goes out payload for payload at the dump's size, loops, and jumps to its next IDR unit on a
+// key-frame request; a dump whose last frame is cut short is refused.
+void TestPhoneSim::replayOfAFrameDumpSendsItsPayloadsUnchanged()
+{
+    QTemporaryDir dir;
+    QList<QByteArray> units;
+    for (const QByteArray& au : recordH264(dir.filePath("rec.h264"), "336x208", 40, "expr:eq(n,0)+eq(n,25)")) {
+        QVERIFY(au.startsWith(QByteArray::fromHex("0000000109")));
+        units.append(au.mid(6)); // without its delimiter
+    }
+    QCOMPARE(units.size(), 40);
+    QByteArray dump;
+    for (const QByteArray& unit : units) {
+        // "LUMN", length, timestamp, 400 x 224 (90 01 / e0 00), format 1 (H.264), aux, flags, reserved.
+        QByteArray header = QByteArray::fromHex("4c554d4e 00000000 0807060504030201 9001 e000 01 00 00 00");
+        for (int b = 0; b < 4; ++b)
+            header[4 + b] = char((unit.size() >> (8 * b)) & 0xff);
+        dump += header + unit;
+    }
+    const QString path = dir.filePath("browser.frames");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dump);
+    }
+
+    Sim sim;
+    QString why;
+    QVERIFY2(sim.start({"--replay", path, "--fps", "60"}, &why), qPrintable(why));
+    StreamReceiver rx;
+    QSignalSpy frames(&rx, &StreamReceiver::frameReceived);
+    rx.connectToHost("127.0.0.1", sim.port);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 43, 10000);
+    for (int i = 0; i < 43; ++i) {
+        const auto fr = frames.at(i).at(0).value<FrameData>();
+        QCOMPARE(fr.format, lu::FrameFormat::H264);
+        QCOMPARE(QSize(int(fr.width), int(fr.height)), QSize(400, 224));
+        QVERIFY2(fr.data == units[i % 40], qPrintable(QString("picture %1 is not the dump's %2").arg(i).arg(i % 40)));
+    }
+    // The next request lands within the first 25 pictures of a round: the replay jumps to 25.
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() % 40 >= 2 && frames.count() % 40 < 20, 10000);
+    rx.sendControl(QJsonObject{{"keyframe", true}});
+    QTRY_VERIFY_WITH_TIMEOUT(sim.saw("to key frame 25"), 10000);
+
+    QFile cut(dir.filePath("cut.frames"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(dump.left(dump.size() - 1));
+    cut.close();
+    Sim refused;
+    QVERIFY(!refused.start({"--replay", cut.fileName()}, &why));
 }
 
 // With recordings of two sizes, a resolution request switches to the recording of that size (or the

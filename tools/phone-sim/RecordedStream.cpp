@@ -1,5 +1,7 @@
 #include "RecordedStream.h"
 
+#include "network/FrameHeader.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -85,7 +87,56 @@ QSize h264Size(const QList<QByteArray>& aus)
     return size;
 }
 
+// True when a picture of `format` can start a decoder: an H.264 unit with an IDR slice, a VP8 key frame
+// (the frame tag's lowest bit clear, RFC 6386 9.1), every JPEG.
+bool isKeyFrame(lu::FrameFormat format, const QByteArray& picture)
+{
+    if (format == lu::FrameFormat::H264)
+        return holdsIdr(picture);
+    if (format == lu::FrameFormat::Vp8)
+        return !picture.isEmpty() && (uint8_t(picture[0]) & 1) == 0;
+    return true;
+}
+
 } // namespace
+
+bool RecordedStream::loadFrameDump(const QByteArray& bytes, QString* error)
+{
+    m_frames.clear();
+    m_size = QSize();
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (bytes.size() - at < FrameHeader::SIZE || !FrameHeader::hasMagic(bytes.constData() + at)) {
+            *error = QStringLiteral("no frame header at byte %1").arg(at);
+            return false;
+        }
+        const FrameHeader h = FrameHeader::parse(bytes.constData() + at);
+        const auto format = lu::FrameFormat(h.format);
+        const QSize size(h.width, h.height);
+        if (h.payloadLen > FrameHeader::PAYLOAD_CAP ||
+            qsizetype(h.payloadLen) > bytes.size() - at - FrameHeader::SIZE) {
+            *error = QStringLiteral("the frame at byte %1 runs past the end").arg(at);
+            return false;
+        }
+        if (format != lu::FrameFormat::Mjpeg && format != lu::FrameFormat::H264 && format != lu::FrameFormat::Vp8) {
+            *error = QStringLiteral("the frame at byte %1 is not a video frame (format %2)").arg(at).arg(h.format);
+            return false;
+        }
+        if (m_frames.isEmpty()) {
+            m_format = format;
+            m_size = size;
+        } else if (format != m_format || size != m_size) {
+            *error = QStringLiteral("the frame at byte %1 changes the format or size").arg(at);
+            return false;
+        }
+        m_frames.append(bytes.mid(at + FrameHeader::SIZE, h.payloadLen));
+        at += FrameHeader::SIZE + qsizetype(h.payloadLen);
+    }
+    if (m_frames.isEmpty()) {
+        *error = QStringLiteral("no frame");
+        return false;
+    }
+    return true;
+}
 
 bool RecordedStream::load(const QString& path, QString* error)
 {
@@ -97,6 +148,21 @@ bool RecordedStream::load(const QString& path, QString* error)
     if (f.size() > MAX_FILE_BYTES) {
         *error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(MAX_FILE_BYTES);
         return false;
+    }
+    if (path.endsWith(QLatin1String(".frames"))) {
+        if (!loadFrameDump(f.readAll(), error)) {
+            *error = QStringLiteral("%1: %2").arg(path, *error);
+            return false;
+        }
+        m_keyFrames.clear();
+        for (int i = 0; i < m_frames.size(); ++i)
+            if (isKeyFrame(m_format, m_frames[i]))
+                m_keyFrames.append(i);
+        if (m_size.isEmpty()) {
+            *error = QStringLiteral("%1: its frames have no size").arg(path);
+            return false;
+        }
+        return true;
     }
     const bool h264 = path.endsWith(QLatin1String(".h264")) || path.endsWith(QLatin1String(".264"));
     {
@@ -111,7 +177,7 @@ bool RecordedStream::load(const QString& path, QString* error)
     }
     m_keyFrames.clear();
     for (int i = 0; i < m_frames.size(); ++i)
-        if (!h264 || holdsIdr(m_frames[i]))
+        if (isKeyFrame(m_format, m_frames[i]))
             m_keyFrames.append(i);
     if (h264) {
         m_size = h264Size(m_frames);

@@ -121,8 +121,10 @@ SimOptions SimOptions::fromCommandLine(const QCoreApplication& app)
         "Load like a phone camera: sensor noise on every picture, JPEG quality 92, H.264 in one slice per picture at "
         "8/16/40 Mbit/s for 720p/1080p/2160p (unless --h264-bitrate is given).");
     opt.value("replay", "file[,file...]",
-              "Send this recorded stream at --fps, looping: MJPEG, or H.264 (.h264) recorded with "
-              "access-unit delimiters (-x264-params aud=1). A key-frame request jumps to the recording's next "
+              "Send this recorded stream at --fps, looping: MJPEG, H.264 (.h264) recorded with "
+              "access-unit delimiters (-x264-params aud=1), or a frame dump (.frames: frames in the stream's "
+              "own layout, e.g. a browser phone's, whose payloads go out unchanged). A key-frame request jumps to the "
+              "recording's next "
               "key frame. Several recordings of one format, comma-separated: the first is sent first, and a "
               "resolution request (resWidth/resHeight) switches to the one of that size (or the largest below "
               "it) at its next key frame, as a phone would",

@@ -45,8 +45,6 @@ struct SimOptions {
     // slice per picture at a phone's bit rate (unless --h264-bitrate is given).
     bool cameraLike = false;
     static constexpr int CAMERA_JPEG_QUALITY = 92;
-    // Send this recorded stream (MJPEG, or H.264 with access-unit delimiters) at --fps, looping,
-    // instead of encoding the test pattern.
     // Recordings to replay instead of the test pattern, the first sent first; others of other sizes are
     // sent when the desktop asks for their size.
     QStringList replayPaths;

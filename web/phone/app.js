@@ -131,7 +131,8 @@
     send(P.jsonFrame(P.Format.Status, { ...battery, lens: state.facing === "environment" ? "back" : "front",
       controls: { mic: state.micOn && state.desktopMic, speaker: state.speakerOn, micPermission: true,
                   torchAvailable: !!caps.torch, played: state.played, playedRms: state.playedRms,
-                  playedHz: state.playedHz, codec: state.codec, keyRequestTakenUs: state.keyRequestTakenUs } },
+                  playedHz: state.playedHz, codec: state.codec, keyRequestTakenUs: state.keyRequestTakenUs,
+                  skipped: state.stats.skipped } },
       nowUs()));
   }
 
@@ -246,7 +247,9 @@
     const f = P.frame(c === "h264" ? P.Format.H264 : P.Format.Vp8, bytes,
       { timestampUs: started ? started.captureUs : nowUs(), width: state.encoderSize[0], height: state.encoderSize[1],
         aux: chunk.type === "key" ? 1 : 0 });
+    // An encoded frame that is not sent leaves a gap the next frames depend on.
     if (send(f)) state.stats.sent++;
+    else state.forceKey = true;
   }
 
   function stopEncoding() {
@@ -266,8 +269,9 @@
     if (state.pendingOpen) openEncoder(state.pendingOpen);
     const ws = state.ws;
     const live = ws && ws.readyState === 1 && state.desktopCodecs !== null;
+    // A frame skipped here never reaches the encoder: the stream stays whole, no key frame is needed.
     if (!live || ws.bufferedAmount > MAX_BUFFERED) {
-      if (live) { state.stats.skipped++; state.forceKey = true; }
+      if (live) state.stats.skipped++;
       frame.close();
       return;
     }
@@ -291,8 +295,10 @@
       return;
     }
     const enc = state.encoder;
-    if (!enc || enc.state !== "configured" || enc.encodeQueueSize > 1) {
-      if (enc && enc.state === "configured") { state.stats.skipped++; state.forceKey = true; }
+    // One frame in the encoder at a time: a frame waiting behind another waits a whole encode more (a
+    // slow VP8 encoder's delay, doubled), so it is skipped instead.
+    if (!enc || enc.state !== "configured" || enc.encodeQueueSize > 0) {
+      if (enc && enc.state === "configured") state.stats.skipped++;
       frame.close();
       return;
     }

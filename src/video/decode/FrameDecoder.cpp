@@ -26,7 +26,8 @@ void FrameDecoder::decode(const FrameData& frame)
     }
 
     if (frame.format == lu::FrameFormat::Vp8) {
-        decodeVp8(frame);
+        if (AVFrame* picture = decodeVp8(frame))
+            emitH264(picture, frame);
         return;
     }
 
@@ -58,20 +59,18 @@ void FrameDecoder::decode(const FrameData& frame)
     }
 }
 
-void FrameDecoder::decodeVp8(const FrameData& frame)
+AVFrame* FrameDecoder::decodeVp8(const FrameData& frame)
 {
     if (!m_vp8)
         m_vp8 = std::make_unique<Vp8Decoder>();
-    QImage picture;
-    if (m_vp8->decode(frame.data, picture)) {
-        emitUpright(std::move(picture), frame);
-        return;
-    }
+    if (AVFrame* picture = m_vp8->decode(frame.data))
+        return picture;
     ++m_damaged;
     if (m_vp8->needKeyframe) {
         m_vp8->needKeyframe = false;
         requestKeyframe();
     }
+    return nullptr;
 }
 
 int FrameDecoder::decodeH264(const QByteArray& data)

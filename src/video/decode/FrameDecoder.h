@@ -43,7 +43,7 @@ public:
     //   pictures came out (h264Picture(i), oldest first, valid until the next decodeH264);
     // - noteH264Result: on this thread with no decode running, after each decodeH264: asks for a key
     //   frame when the stream is damaged;
-    // - emitH264: converts a decoded picture for the preview and emits imageReady.
+    // - emitH264: converts a decoded picture (H.264's, or decodeVp8's) for the preview and emits imageReady.
     int decodeH264(const QByteArray& data);
     AVFrame* h264Picture(int index) const;
     void noteH264Result(int pictures);
@@ -52,6 +52,9 @@ public:
     // for a stream that stopped, and asks for the key frame the reopened decoder needs.
     bool h264HoldsPictures() const;
     int flushH264();
+    // A VP8 frame's picture, on H.264's road from here (emitH264, planesOf); valid until the next VP8
+    // frame. Null when it did not decode: a key frame is asked for.
+    AVFrame* decodeVp8(const FrameData& frame);
 
 public slots:
     void decode(const FrameData& frame);
@@ -65,8 +68,6 @@ signals:
     void keyframeNeeded();
 
 private:
-    void decodeVp8(const FrameData& frame);
-
     std::unique_ptr<H264Decoder> m_h264;
     std::unique_ptr<JpegDecoder> m_jpeg;
     std::unique_ptr<Vp8Decoder> m_vp8; // made for the first VP8 frame

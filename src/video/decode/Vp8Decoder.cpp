@@ -6,7 +6,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
-#include <libswscale/swscale.h>
 }
 
 Vp8Decoder::Vp8Decoder() = default;
@@ -16,7 +15,6 @@ Vp8Decoder::~Vp8Decoder()
     reset();
     av_packet_free(&m_packet);
     av_frame_free(&m_frame);
-    sws_freeContext(m_converter);
 }
 
 bool Vp8Decoder::open()
@@ -42,6 +40,8 @@ bool Vp8Decoder::open()
 
 void Vp8Decoder::reset()
 {
+    if (m_frame)
+        av_frame_unref(m_frame);
     avcodec_free_context(&m_ctx);
     needKeyframe = false;
 }
@@ -58,17 +58,19 @@ bool Vp8Decoder::keyFrameSize(const QByteArray& data, int& width, int& height)
     return true;
 }
 
-bool Vp8Decoder::decode(const QByteArray& data, QImage& picture)
+AVFrame* Vp8Decoder::decode(const QByteArray& data)
 {
     int declaredWidth = 0;
     int declaredHeight = 0;
     if (keyFrameSize(data, declaredWidth, declaredHeight) && !lu::streamPictureAllowed(declaredWidth, declaredHeight)) {
         LU_WARN("VP8 key frame of {}x{} refused: larger than any output", declaredWidth, declaredHeight);
         needKeyframe = true;
-        return false;
+        return nullptr;
     }
     if (!m_ctx && !open())
-        return false;
+        return nullptr;
+    // The previous picture's buffer goes back to the decoder (its consumers hold references of their own).
+    av_frame_unref(m_frame);
     m_packet->data = reinterpret_cast<uint8_t*>(const_cast<char*>(data.constData()));
     m_packet->size = int(data.size());
     const int sent = avcodec_send_packet(m_ctx, m_packet);
@@ -76,25 +78,15 @@ bool Vp8Decoder::decode(const QByteArray& data, QImage& picture)
     m_packet->size = 0;
     if (sent < 0 || avcodec_receive_frame(m_ctx, m_frame) < 0) {
         needKeyframe = true;
-        return false;
+        return nullptr;
     }
     const int w = m_frame->width, h = m_frame->height;
     if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE || m_frame->format != AV_PIX_FMT_YUV420P) {
         av_frame_unref(m_frame);
         needKeyframe = true;
-        return false;
+        return nullptr;
     }
-    // The same conversion flags as the H.264 path's (see H264Decoder).
-    m_converter = sws_getCachedContext(m_converter, w, h, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_BGRA,
-                                       SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
-    if (!m_converter) {
-        av_frame_unref(m_frame);
-        return false;
-    }
-    picture = QImage(w, h, QImage::Format_RGB32);
-    uint8_t* dst[4] = {picture.bits(), nullptr, nullptr, nullptr};
-    const int dstStride[4] = {int(picture.bytesPerLine()), 0, 0, 0};
-    sws_scale(m_converter, m_frame->data, m_frame->linesize, 0, h, dst, dstStride);
-    av_frame_unref(m_frame);
-    return true;
+    // The bit FFmpeg reads as a range is the clamping type; the samples are limited range either way.
+    m_frame->color_range = AVCOL_RANGE_MPEG;
+    return m_frame;
 }

@@ -2,16 +2,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
-struct SwsContext;
 
-// FFmpeg's VP8 decoder for browser phones (WebCodecs): one frame in, one BGRA picture out, on one
-// thread with no delay. A frame that does not decode (damaged, or an inter frame before the first key
-// frame) sets needKeyframe.
+// FFmpeg's VP8 decoder for browser phones (WebCodecs): one frame in, one picture out as 4:2:0 planes,
+// on one thread with no delay. The planes take the H.264 pictures' road from there (to the outputs as
+// they are, the preview made from them). A frame that does not decode (damaged, or an inter frame
+// before the first key frame) sets needKeyframe.
 class Vp8Decoder {
 public:
     // Larger pictures than a phone's camera gives are refused: a key frame by the size its header declares,
@@ -27,7 +26,9 @@ public:
     Vp8Decoder(const Vp8Decoder&) = delete;
     Vp8Decoder& operator=(const Vp8Decoder&) = delete;
 
-    bool decode(const QByteArray& data, QImage& picture);
+    // The decoded picture, YUV420P in limited range (VP8 knows no other: RFC 6386 9.2), valid until the
+    // next call or reset(); null when the frame did not decode or its picture is refused.
+    AVFrame* decode(const QByteArray& data);
     void reset();
 
     bool needKeyframe = false;
@@ -38,5 +39,4 @@ private:
     AVCodecContext* m_ctx = nullptr;
     AVPacket* m_packet = nullptr;
     AVFrame* m_frame = nullptr;
-    SwsContext* m_converter = nullptr;
 };

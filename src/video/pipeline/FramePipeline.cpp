@@ -129,6 +129,12 @@ void FramePipeline::drain()
             continue;
         }
         publishReady();
+        if (haveFrame && frame.format == lu::FrameFormat::Vp8) {
+            // From the decoder on, a VP8 picture takes an H.264 picture's road.
+            if (AVFrame* picture = m_decoder->decodeVp8(frame); picture && !publishReduced(picture, frame))
+                m_decoder->emitH264(picture, frame);
+            continue;
+        }
         if (!haveFrame) {
             if (m_decoder->h264HoldsPictures())
                 m_flushTimer->start();

@@ -4,6 +4,10 @@
 
 #include "TestSupport.h"
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,6 +53,39 @@ private slots:
         m_keyFrame = file.mid(44, size);
     }
 
+    // The picture comes out as the planes the ffmpeg CLI decodes from the same frame, flagged limited
+    // range (the CLI's yuv420p of a VP8 stream is limited range), rows at their own strides.
+    void pictureIsTheDecodedPlanes()
+    {
+        QProcess cli;
+        cli.start("ffmpeg", {"-loglevel", "error", "-y", "-i", m_dir.filePath("key.ivf"), "-f", "rawvideo", "-pix_fmt",
+                             "yuv420p", m_dir.filePath("key.yuv")});
+        QVERIFY(cli.waitForFinished(60000) && cli.exitCode() == 0);
+        QFile f(m_dir.filePath("key.yuv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray want = f.readAll();
+        QCOMPARE(want.size(), 64 * 48 * 3 / 2);
+        Vp8Decoder decoder;
+        const AVFrame* picture = decoder.decode(m_keyFrame);
+        QVERIFY(picture);
+        QCOMPARE(picture->format, int(AV_PIX_FMT_YUV420P));
+        QCOMPARE(picture->color_range, AVCOL_RANGE_MPEG);
+        QByteArray got;
+        for (int plane = 0; plane < 3; ++plane) {
+            const int w = plane ? 32 : 64, h = plane ? 24 : 48;
+            for (int y = 0; y < h; ++y)
+                got.append(
+                    reinterpret_cast<const char*>(picture->data[plane]) + qsizetype(y) * picture->linesize[plane], w);
+        }
+        QVERIFY2(got == want, "the planes are not the ffmpeg CLI's decode of the frame");
+        // An inter frame before any key frame does not decode and asks for one.
+        Vp8Decoder fresh;
+        QByteArray inter = m_keyFrame;
+        inter[0] = char(inter[0] | 1);
+        QVERIFY(!fresh.decode(inter));
+        QVERIFY(fresh.needKeyframe);
+    }
+
     void keyFrameHeaderGivesTheEncodedSize()
     {
         int w = 0, h = 0;
@@ -83,19 +120,18 @@ private slots:
         QFETCH(bool, refused);
         Vp8Decoder decoder;
         m_log->clear();
-        QImage picture;
-        const bool decoded = decoder.decode(declaring(m_keyFrame, width, height), picture);
+        const bool decoded = decoder.decode(declaring(m_keyFrame, width, height)) != nullptr;
         const QString line = QString("VP8 key frame of %1x%2 refused").arg(width).arg(height);
         QCOMPARE(m_log->contains(line), refused);
         if (refused) {
             QVERIFY(!decoded);
             QVERIFY(decoder.needKeyframe);
             // The refused frame left the decoder able to take the real one.
-            QVERIFY(decoder.decode(m_keyFrame, picture));
-            QCOMPARE(picture.size(), QSize(64, 48));
+            const AVFrame* picture = decoder.decode(m_keyFrame);
+            QVERIFY(picture);
+            QCOMPARE(QSize(picture->width, picture->height), QSize(64, 48));
         } else if (width == 64) {
             QVERIFY(decoded);
-            QCOMPARE(picture.size(), QSize(64, 48));
         }
     }
 };

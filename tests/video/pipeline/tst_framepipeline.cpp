@@ -11,7 +11,9 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <limits>
@@ -132,6 +134,8 @@ private slots:
     void worksFromOtherThreads();
     void deviceGetsThePreviewPictureAsYuyv_data();
     void deviceGetsThePreviewPictureAsYuyv();
+    void vp8PicturesTakeThePlanesRoute_data();
+    void vp8PicturesTakeThePlanesRoute();
 
 private:
     // Feeds a picture to the pipeline as its decoder would, without lossy coding in between.
@@ -765,6 +769,106 @@ void TestFramePipeline::deviceGetsThePreviewPictureAsYuyv()
             mean < 4,
             qPrintable(
                 QString("frame %1: YUYV differs from the BGRA route by %2 on average; want < 4").arg(i).arg(mean)));
+    }
+}
+
+void TestFramePipeline::vp8PicturesTakeThePlanesRoute_data()
+{
+    QTest::addColumn<QSize>("drawn"); // the window's preview size; empty: none given
+    QTest::newRow("drawn smaller") << QSize(320, 180);
+    QTest::newRow("full-size preview") << QSize();
+}
+
+// A browser phone's VP8 pictures go out as H.264's do: the outputs get the decoded planes themselves
+// (the ffmpeg CLI's yuv420p of the stream), and the preview is made from them: at the window's size the
+// CLI's area scale of the picture, otherwise the CLI's BGRA of it (limited range, BT.601).
+void TestFramePipeline::vp8PicturesTakeThePlanesRoute()
+{
+    QFETCH(QSize, drawn);
+    QTemporaryDir dir;
+    const QString ivf = dir.filePath("s.ivf");
+    QProcess ff;
+    ff.start("ffmpeg",
+             {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30,noise=alls=10:allf=t",
+              "-frames:v", "6", "-c:v", "libvpx", "-b:v", "2M", "-deadline", "realtime", "-f", "ivf", ivf});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile f(ivf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    // IVF: a 32-byte file header, then per frame a 4-byte little-endian size and an 8-byte time stamp.
+    QList<QByteArray> frames;
+    for (qsizetype at = 32; at + 12 <= file.size();) {
+        const auto* b = reinterpret_cast<const uchar*>(file.constData()) + at;
+        const qsizetype size = b[0] | b[1] << 8 | b[2] << 16 | qsizetype(b[3]) << 24;
+        frames.append(file.mid(at + 12, size));
+        at += 12 + size;
+    }
+    QCOMPARE(frames.size(), 6);
+    auto cli = [&](const QString& name, const QString& filter, const QString& format) -> QByteArray {
+        QProcess p;
+        QStringList args{"-loglevel", "error", "-y", "-i", ivf};
+        if (!filter.isEmpty())
+            args << "-vf" << filter;
+        p.start("ffmpeg", args << QStringList{"-f", "rawvideo", "-pix_fmt", format, dir.filePath(name)});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return QByteArray();
+        QFile out(dir.filePath(name));
+        return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+    };
+    const QByteArray cliPlanes = cli("planes.yuv", "", "yuv420p");
+    const QString toBgra = "scale=flags=bilinear+full_chroma_int+accurate_rnd:in_color_matrix=bt601:in_range=tv";
+    const QByteArray cliPreviews =
+        cli("preview.bgra", drawn.isEmpty() ? toBgra : "scale=w=320:h=180:flags=area,format=yuv420p," + toBgra, "bgra");
+    QVERIFY(cliPlanes.size() == 6 * 640 * 360 * 3 / 2 && !cliPreviews.isEmpty());
+
+    struct Recorder : FrameSink {
+        QList<Picture> pictures;
+        QString name() const override { return QStringLiteral("recorder"); }
+        bool open() override { return true; }
+        void close() override {}
+        void consumeFrame(const Picture& picture) override { pictures << picture; }
+    } sink;
+    FramePipeline pipeline(nullptr);
+    pipeline.addSink(&sink);
+    pipeline.setPreviewSize(drawn);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    for (const QByteArray& frame : frames)
+        pipeline.submitFrame(frameOf(lu::FrameFormat::Vp8, frame));
+    QTRY_COMPARE(previews.count(), 6);
+    QCOMPARE(sink.pictures.size(), 6);
+    const QSize shown = drawn.isEmpty() ? QSize(640, 360) : drawn;
+    for (int i = 0; i < 6; ++i) {
+        const AVFrame* planes = sink.pictures[i].planes();
+        QVERIFY2(planes, qPrintable(QString("picture %1 reached the outputs without its planes").arg(i)));
+        QCOMPARE(QSize(planes->width, planes->height), QSize(640, 360));
+        QByteArray got;
+        for (int plane = 0; plane < 3; ++plane) {
+            const int w = plane ? 320 : 640, h = plane ? 180 : 360;
+            for (int y = 0; y < h; ++y)
+                got.append(reinterpret_cast<const char*>(planes->data[plane]) + qsizetype(y) * planes->linesize[plane],
+                           w);
+        }
+        QVERIFY2(got == cliPlanes.mid(i * got.size(), got.size()),
+                 qPrintable(QString("picture %1's planes are not the ffmpeg CLI's decode").arg(i)));
+        const QImage preview = previews[i][0].value<QImage>().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(preview.size(), shown);
+        const QByteArray bytes(reinterpret_cast<const char*>(preview.constBits()), preview.sizeInBytes());
+        const QByteArray want = cliPreviews.mid(i * bytes.size(), bytes.size());
+        QCOMPARE(want.size(), bytes.size());
+        double sum = 0;
+        int worst = 0;
+        for (qsizetype k = 0; k < bytes.size(); ++k) {
+            const int d = qAbs(int(uint8_t(bytes[k])) - int(uint8_t(want[k])));
+            sum += d;
+            worst = qMax(worst, d);
+        }
+        const double mean = sum / double(bytes.size());
+        // A smaller preview is scaled in two steps here, in one by the CLI.
+        const bool close = drawn.isEmpty() ? mean < 0.5 && worst <= 3 : mean < 1.0 && worst <= 8;
+        QVERIFY2(
+            close,
+            qPrintable(
+                QString("preview %1 differs from the CLI's by %2 on average, at most %3").arg(i).arg(mean).arg(worst)));
     }
 }
 
