@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using browsertest::BrowserRunner;
@@ -225,10 +226,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c->audioModel()->micActive(), 15000);
         const QByteArray got = audiotest::record(QStringLiteral("lumenor_mic"), 1500);
         QVERIFY2(audiotest::rms(got) > 500, qPrintable(QString("lumenor_mic RMS %1").arg(audiotest::rms(got))));
-        const double at440 = audiotest::toneShare(got, 48000, 1, 440.0);
-        const double at660 = audiotest::toneShare(got, 48000, 1, 660.0);
-        qInfo("lumenor_mic: %.0f %% of the power at 440 Hz, %.1f %% at 660 Hz", at440 * 100, at660 * 100);
-        QVERIFY2(at440 > 0.8, qPrintable(QString("only %1 % of the power at 440 Hz").arg(at440 * 100)));
+        // Judged in 100 ms windows (44 whole periods each): one late chunk under load shifts the phase
+        // of all that follows it, which sinks a single transform of the whole take but not what a
+        // listener hears. A wrong rate, noise or a choppy stream sinks most windows.
+        constexpr qsizetype kWindow = 4800 * 2;
+        QList<double> at440;
+        double at660 = 0;
+        for (qsizetype at = 0; at + kWindow <= got.size(); at += kWindow) {
+            at440 << audiotest::toneShare(got.mid(at, kWindow), 48000, 1, 440.0);
+            at660 = std::max(at660, audiotest::toneShare(got.mid(at, kWindow), 48000, 1, 660.0));
+        }
+        QVERIFY(at440.size() >= 14);
+        const auto good = std::count_if(at440.begin(), at440.end(), [](double v) { return v > 0.8; });
+        QString shares;
+        for (double v : at440)
+            shares += QString::number(v * 100, 'f', 0) + ' ';
+        qInfo("lumenor_mic: %% of the power at 440 Hz per 100 ms: %s; at 660 Hz at most %.1f %%", qPrintable(shares),
+              at660 * 100);
+        QVERIFY2(good * 10 >= at440.size() * 8,
+                 qPrintable(QString("only %1 of %2 windows are the 440 Hz tone").arg(good).arg(at440.size())));
         QVERIFY(at660 < 0.05);
         browser.close();
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
