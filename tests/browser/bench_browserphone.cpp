@@ -354,7 +354,8 @@ public:
     {
         Figures fig;
         const int before = received();
-        QTest::qWaitFor([&] { return received() >= before + 30; }, 30000); // a second to settle
+        if (!QTest::qWaitFor([&] { return received() >= before + 30; }, 30000)) // a second to settle
+            std::fprintf(stderr, "the stream did not settle: %d frames in 30 s\n", received() - before);
         const double cpu0 = cpuSeconds();
         const double page0 = pageCpu ? pageCpu() : 0;
         timespec from{}, to{};
@@ -562,7 +563,10 @@ int main(int argc, char** argv)
         return 1;
     }
     c->browserPhonesModel()->setEnabled(true);
-    QTest::qWaitFor([&] { return c->browserPhonesModel()->running(); }, 10000);
+    if (!QTest::qWaitFor([&] { return c->browserPhonesModel()->running(); }, 10000)) {
+        std::fprintf(stderr, "the phone server did not start\n");
+        return 1;
+    }
 
     QTemporaryDir media;
     const QString sim = QCoreApplication::applicationDirPath() + "/lumenor-phone-sim";
@@ -615,14 +619,15 @@ int main(int argc, char** argv)
             p.start(sim, {"--port", "0", "--no-beacon", "--fps", "30", "--no-audio", "--replay", dump});
             int port = 0;
             QByteArray out;
-            QTest::qWaitFor(
+            // On a timeout the port stays 0, which the row below reports.
+            static_cast<void>(QTest::qWaitFor(
                 [&] {
                     out += p.readAll();
                     const auto m = QRegularExpression("listening on port (\\d+)").match(QString::fromUtf8(out));
                     port = m.hasMatch() ? m.captured(1).toInt() : 0;
                     return port > 0 || p.state() == QProcess::NotRunning;
                 },
-                10000);
+                10000));
             Session session(c->streamReceiver());
             c->connectToDevice("Lumenor Phone Sim", "127.0.0.1", port, QString());
             if (port == 0 || !waitConnected(c, w, 30000) || !session.startReader()) {
