@@ -52,6 +52,12 @@ public:
     // for a stream that stopped, and asks for the key frame the reopened decoder needs.
     bool h264HoldsPictures() const;
     int flushH264();
+    // The MJPEG frame's raw planes, for a caller that publishes them as it publishes an H.264 picture
+    // (emitH264 where it cannot): see JpegDecoder::decodePlanes. False leaves the frame to decode(),
+    // except an oversized one, which is counted as damaged and must go nowhere else (`refused`).
+    bool decodeJpegPlanes(const QByteArray& data, AVFrame* out, bool& refused);
+    // What publishing the last planes from decodeJpegPlanes took (the rest of the path, for the bands).
+    void noteJpegOutputUs(qint64 us);
 
 public slots:
     void decode(const FrameData& frame);

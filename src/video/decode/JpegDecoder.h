@@ -7,6 +7,7 @@
 #include <memory>
 
 struct jpeg_decompress_struct;
+struct AVFrame;
 
 // Decodes baseline and progressive YCbCr JPEG frames with libjpeg straight into reused RGB32 images.
 // It produces the same pixels as Qt's JPEG reader (same library, same default IDCT and upsampling)
@@ -46,6 +47,11 @@ public:
 
     // True when the frame was decoded; `out` then holds it. False leaves `out` alone.
     bool decode(const QByteArray& data, QImage& out);
+    // The raw-plane route: a plain 4:2:0 picture (yuvj420p, one scan, even size, no Exif or colour profile)
+    // that decode() would take in one band is decoded to its own planes, full range, into `out` (its
+    // buffers are the decoder's, recycled once every reference to them is gone). False for anything
+    // else, which decode() then takes; lastWasOversized() tells as for decode().
+    bool decodePlanes(const QByteArray& data, AVFrame* out);
     // The last decode was refused because the header claimed more than MAX_PIXELS: the data must not be
     // handed to another decoder either.
     bool lastWasOversized() const { return m_oversized; }

@@ -11,6 +11,7 @@
 #include "video/decode/H264Decoder.h"
 #include "video/pipeline/DecodeStage.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QTimer>
 #include <algorithm>
@@ -51,6 +52,7 @@ FramePipeline::~FramePipeline()
 {
     for (AVFrame*& f : m_ready)
         av_frame_free(&f);
+    av_frame_free(&m_jpegPlanes);
 }
 
 void FramePipeline::submitFrame(const FrameData& frame)
@@ -134,8 +136,30 @@ void FramePipeline::drain()
                 m_flushTimer->start();
             return;
         }
-        m_decoder->decode(frame);
+        if (!publishJpegPlanes(frame))
+            m_decoder->decode(frame);
     }
+}
+
+bool FramePipeline::publishJpegPlanes(const FrameData& frame)
+{
+    // The same conditions publishReduced starts with: pictures it would refuse keep the BGRA route
+    // whole, with libjpeg's own colour conversion.
+    if (m_previewSize.isEmpty() || frame.rotation != 0 || frame.mirror || m_mirror ||
+        m_aspectRatio != QLatin1String("full") || m_bufferedFrames > 0 || !m_delayBuffer.isEmpty())
+        return false;
+    if (!m_jpegPlanes && !(m_jpegPlanes = av_frame_alloc()))
+        return false;
+    bool refused = false;
+    if (!m_decoder->decodeJpegPlanes(frame.data, m_jpegPlanes, refused))
+        return refused;
+    QElapsedTimer output;
+    output.start();
+    if (!publishReduced(m_jpegPlanes, frame))
+        m_decoder->emitH264(m_jpegPlanes, frame);
+    m_decoder->noteJpegOutputUs(output.nsecsElapsed() / 1000);
+    av_frame_unref(m_jpegPlanes);
+    return true;
 }
 
 void FramePipeline::decodeH264(const FrameData& frame)

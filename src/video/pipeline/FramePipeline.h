@@ -101,6 +101,9 @@ private:
     // The smaller preview's route for a decoded H.264 picture; false where the picture needs the
     // full-size BGRA route (nothing was published then).
     bool publishReduced(AVFrame* decoded, const FrameData& frame);
+    // An MJPEG frame the reduced route can take (see publishReduced) is decoded to planes and published
+    // as an H.264 picture is; false leaves the frame to the decoder's BGRA route.
+    bool publishJpegPlanes(const FrameData& frame);
     // The YUV planes behind `image` when it is a decoded or downscaled picture, unchanged; null otherwise.
     const AVFrame* planesOf(const QImage& image) const;
 
@@ -110,6 +113,7 @@ private:
     static constexpr int MAX_READY = 17;
     std::array<AVFrame*, MAX_READY> m_ready{};
     int m_readyCount = 0;
+    AVFrame* m_jpegPlanes = nullptr; // the last MJPEG frame's planes while it is published
     FrameData m_readyFrame;
     std::unique_ptr<YuvDownscaler> m_downscaler;
     std::unique_ptr<PlaneHalver> m_halver;          // large pictures first, for a small preview

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <array>
 #include <limits>
 
 extern "C" {
@@ -117,6 +118,8 @@ private slots:
     void overflowThenDamagedFramesAskOnce_data();
     void overflowThenDamagedFramesAskOnce();
     void newestJpegWins();
+    void mjpegDeviceYuyvMatchesFfmpeg_data();
+    void mjpegDeviceYuyvMatchesFfmpeg();
     void h264GoesBeforeJpeg();
     void h264PicturesKeepTheirOrder_data();
     void h264PicturesKeepTheirOrder();
@@ -238,6 +241,96 @@ void TestFramePipeline::newestJpegWins()
     QTest::qWait(20);
     QCOMPARE(previews.count(), 1);
     QCOMPARE(lastPreview(previews).size(), QSize(340, 240));
+}
+
+void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg_data()
+{
+    QTest::addColumn<QString>("pixFmt");
+    QTest::addColumn<QSize>("drawn");
+    QTest::addColumn<bool>("planes");
+    QTest::addColumn<double>("maxMean");
+    QTest::addColumn<int>("maxWorst");
+    // The camera's usual 4:2:0 picture in a smaller window: its raw planes go to the device.
+    QTest::newRow("4:2:0, drawn smaller: planes") << "yuvj420p" << QSize(320, 180) << true << 0.5 << 3;
+    // A full-size preview, and other subsamplings, keep libjpeg's BGRX and the device's YUYV from it.
+    QTest::newRow("4:2:0, full-size preview: BGRA") << "yuvj420p" << QSize() << false << 4.0 << 64;
+    QTest::newRow("4:2:2, drawn smaller: BGRA") << "yuvj422p" << QSize(320, 180) << false << 4.0 << 64;
+}
+
+// The device's YUYV of an MJPEG frame against an independent reference: the ffmpeg CLI's own decode of
+// the same JPEG to limited-range yuyv422 (-sws_flags bicubic, its default).
+void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg()
+{
+    if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
+        QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
+    QFETCH(QString, pixFmt);
+    QFETCH(QSize, drawn);
+    QFETCH(bool, planes);
+    QFETCH(double, maxMean);
+    QFETCH(int, maxWorst);
+    const int w = 1280, h = 720;
+    QTemporaryDir dir;
+    const QString jpg = dir.filePath("x.jpg");
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                   "testsrc2=size=1280x720:rate=30,noise=alls=10:allf=t", "-frames:v", "1", "-pix_fmt",
+                                   pixFmt, "-q:v", "3", jpg});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QProcess cli;
+    cli.start("ffmpeg",
+              QStringList{"-loglevel", "error", "-y", "-i", jpg, "-sws_flags", "bicubic", "-vf",
+                          "scale=out_range=tv", "-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
+    QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
+    QFile cliFile(dir.filePath("cli.yuyv"));
+    QVERIFY(cliFile.open(QIODevice::ReadOnly));
+    const QByteArray reference = cliFile.readAll();
+    QCOMPARE(reference.size(), qsizetype(w) * h * 2);
+    QFile jpgFile(jpg);
+    QVERIFY(jpgFile.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = jpgFile.readAll();
+
+    StandIn dev(6, {});
+    QVERIFY(dev.ok());
+    V4L2LoopbackWriter writer(nullptr);
+    FramePipeline pipeline(nullptr);
+    pipeline.addSink(&writer);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    writer.open();
+    pipeline.setPreviewSize(drawn);
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpeg));
+    QTRY_COMPARE(previews.count(), 1);
+    const QList<QByteArray> frames = dev.frames();
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].size(), reference.size());
+    // The planes route keeps the full picture for snapshots beside a preview at the window's size.
+    QCOMPARE(!pipeline.fullSizePicture().isNull(), planes);
+    const QSize shown = previews[0][0].value<QImage>().size();
+    QCOMPARE(shown, planes ? drawn : QSize(w, h));
+
+    // Per channel: Y (even bytes), U and V (bytes 1 and 3 of each pair of pixels).
+    std::array<double, 3> sum{};
+    std::array<int, 3> worst{};
+    std::array<qsizetype, 3> count{};
+    for (qsizetype i = 0; i < reference.size(); ++i) {
+        const size_t c = i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2);
+        const int d = qAbs(int(uint8_t(frames[0][i])) - int(uint8_t(reference[i])));
+        sum[c] += d;
+        worst[c] = qMax(worst[c], d);
+        ++count[c];
+    }
+    const char* names[3] = {"Y", "U", "V"};
+    for (size_t c = 0; c < 3; ++c) {
+        const double mean = sum[c] / double(count[c]);
+        qInfo("%s: %s differs from ffmpeg's yuyv422 by %.3f on average, at most %d", QTest::currentDataTag(), names[c],
+              mean, worst[c]);
+        QVERIFY2(mean < maxMean && worst[c] <= maxWorst,
+                 qPrintable(QString("%1 differs from ffmpeg's yuyv422 by %2 on average, at most %3; want < %4, <= %5")
+                                .arg(names[c])
+                                .arg(mean)
+                                .arg(worst[c])
+                                .arg(maxMean)
+                                .arg(maxWorst)));
+    }
 }
 
 void TestFramePipeline::h264GoesBeforeJpeg()
