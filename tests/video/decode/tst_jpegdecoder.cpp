@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,8 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
 }
 
 #include "DecodeTestData.h"
@@ -155,6 +158,8 @@ private slots:
     void initTestCase();
     void jpegPixelsAreThoseOfQtsReader_data();
     void jpegPixelsAreThoseOfQtsReader();
+    void jpegPlanesAreThoseOfFfmpeg_data();
+    void jpegPlanesAreThoseOfFfmpeg();
     void jpegBandsOnlyWhereNeeded_data();
     void jpegBandsOnlyWhereNeeded();
     void jpegDensityIsEachFramesOwn();
@@ -264,6 +269,84 @@ void TestJpegDecoder::jpegPixelsAreThoseOfQtsReader()
 // a blind retry), and then two bands, not the three the decoder may use; larger pictures always use
 // bands; so do pictures with restart markers, whose bands cost no more than one. Per row: the budget before each
 // picture, the rest of the path's time noted after it, and the band counts wanted.
+void TestJpegDecoder::jpegPlanesAreThoseOfFfmpeg_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<qint64>("budgetUs");
+    QTest::addColumn<bool>("planes");
+    QTest::newRow("4:2:0 720p") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 3) << JpegDecoder::PATH_BUDGET_US
+                                << true;
+    QTest::newRow("4:2:0 1080p, one band")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4) << JpegDecoder::PATH_BUDGET_US << true;
+    // Pictures that go to bands keep the BGRX route.
+    QTest::newRow("4:2:0 1080p, bands") << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4) << qint64(0) << false;
+    QTest::newRow("4:2:0 1080p, restart markers")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4, {"-threads", "4", "-thread_type", "slice"})
+        << JpegDecoder::PATH_BUDGET_US << false;
+    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3) << JpegDecoder::PATH_BUDGET_US
+                           << false;
+    QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3) << JpegDecoder::PATH_BUDGET_US
+                           << false;
+    QTest::newRow("Exif orientation") << withExifOrientation(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3))
+                                      << JpegDecoder::PATH_BUDGET_US << false;
+}
+
+// The raw-plane route against the ffmpeg CLI's own decode of the same file to yuvj420p (its planes as
+// the file codes them).
+void TestJpegDecoder::jpegPlanesAreThoseOfFfmpeg()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(qint64, budgetUs);
+    QFETCH(bool, planes);
+    JpegDecoder decoder(3, budgetUs);
+    AVFrame* frame = av_frame_alloc();
+    QVERIFY(frame);
+    const auto freeFrame = qScopeGuard([&] { av_frame_free(&frame); });
+    QCOMPARE(decoder.decodePlanes(jpeg, frame), planes);
+    QVERIFY(!decoder.lastWasOversized());
+    if (!planes)
+        return;
+    QCOMPARE(decoder.lastBandCount(), 1);
+    QCOMPARE(frame->format, int(AV_PIX_FMT_YUVJ420P));
+    QCOMPARE(frame->color_range, AVCOL_RANGE_JPEG);
+
+    QFile in(m_dir.filePath("planes.jpg"));
+    QVERIFY(in.open(QIODevice::WriteOnly) && in.write(jpeg) == jpeg.size());
+    in.close();
+    QProcess cli;
+    cli.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-i", in.fileName(), "-f", "rawvideo", "-pix_fmt",
+                                    "yuvj420p", m_dir.filePath("planes.yuv")});
+    QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
+    QFile out(m_dir.filePath("planes.yuv"));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray reference = out.readAll();
+    const int w = frame->width, h = frame->height;
+    QCOMPARE(reference.size(), qsizetype(w) * h * 3 / 2);
+    qsizetype at = 0;
+    const char* names[3] = {"Y", "Cb", "Cr"};
+    for (int p = 0; p < 3; ++p) {
+        const int pw = p ? w / 2 : w, ph = p ? h / 2 : h;
+        double sum = 0;
+        int worst = 0;
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x) {
+                const int d =
+                    qAbs(int(frame->data[p][ptrdiff_t(y) * frame->linesize[p] + x]) - int(uint8_t(reference[at++])));
+                sum += d;
+                worst = qMax(worst, d);
+            }
+        const double mean = sum / (double(pw) * ph);
+        qInfo("%s: %s differs from ffmpeg's decode by %.3f on average, at most %d", QTest::currentDataTag(), names[p],
+              mean, worst);
+        // Two IDCTs of the same coefficients: libjpeg's and FFmpeg's round apart by a step at most here and there.
+        QVERIFY2(mean < 0.25 && worst <= 2,
+                 qPrintable(QString("%1 differs from ffmpeg's decode by %2 on average, at most %3")
+                                .arg(names[p])
+                                .arg(mean)
+                                .arg(worst)));
+    }
+}
+
 void TestJpegDecoder::jpegBandsOnlyWhereNeeded_data()
 {
     QTest::addColumn<QString>("size");
