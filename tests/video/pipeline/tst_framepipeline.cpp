@@ -278,8 +278,8 @@ void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg()
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
     QProcess cli;
     cli.start("ffmpeg",
-              QStringList{"-loglevel", "error", "-y", "-i", jpg, "-sws_flags", "bicubic", "-vf",
-                          "scale=out_range=tv", "-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
+              QStringList{"-loglevel", "error", "-y", "-i", jpg, "-sws_flags", "bicubic", "-vf", "scale=out_range=tv",
+                          "-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
     QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
     QFile cliFile(dir.filePath("cli.yuyv"));
     QVERIFY(cliFile.open(QIODevice::ReadOnly));
