@@ -90,12 +90,6 @@ bool FrameDecoder::decodeJpegPlanes(const QByteArray& data, AVFrame* out, bool& 
     return false;
 }
 
-void FrameDecoder::noteJpegOutputUs(qint64 us)
-{
-    if (m_jpeg)
-        m_jpeg->noteOutputUs(us);
-}
-
 int FrameDecoder::decodeH264(const QByteArray& data)
 {
     return m_h264->decodePictures(data);

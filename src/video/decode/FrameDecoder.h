@@ -56,8 +56,6 @@ public:
     // (emitH264 where it cannot): see JpegDecoder::decodePlanes. False leaves the frame to decode(),
     // except an oversized one, which is counted as damaged and must go nowhere else (`refused`).
     bool decodeJpegPlanes(const QByteArray& data, AVFrame* out, bool& refused);
-    // What publishing the last planes from decodeJpegPlanes took (the rest of the path, for the bands).
-    void noteJpegOutputUs(qint64 us);
 
 public slots:
     void decode(const FrameData& frame);

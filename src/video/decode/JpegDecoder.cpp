@@ -429,6 +429,18 @@ size_t planRestartBands(const Decompressor& main, const QByteArray& data, int& b
 
 } // namespace
 
+QSize JpegDecoder::pictureSize(const QByteArray& data)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    const size_t n = size_t(data.size());
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return QSize();
+    const size_t at = heightField(p, n);
+    if (at == 0 || at + 4 > n)
+        return QSize();
+    return QSize(p[at + 2] << 8 | p[at + 3], p[at] << 8 | p[at + 1]);
+}
+
 struct JpegDecoder::Context {
     Decompressor main;
     std::vector<std::unique_ptr<Decompressor>> bandDecompressors; // bands 1.., used by the pool threads
@@ -632,16 +644,10 @@ bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
     m_oversized = false;
     if (data.isEmpty() || !out)
         return false;
-    // Only where decode() would take the picture in one band: bands of raw planes would need their own
-    // cuts (raw output skips no rows), and restart-marker pictures always go to bands.
-    auto oneBand = [this](const jpeg_decompress_struct& header) {
-        const qint64 pixels = qint64(header.image_width) * header.image_height;
-        if (m_ctx->maxBands <= 1 || pixels < MIN_BAND_PIXELS)
-            return true;
-        return header.restart_interval == 0 && pixels <= SINGLE_BAND_MAX_PIXELS && m_ctx->pathBudgetUs > 0 &&
-               !m_ctx->banded;
-    };
-    if (!start(main, data, true, false, true, oneBand)) {
+    // Always in one band, whatever the size or restart markers: raw output cannot skip rows, so a band
+    // without markers would decode the rows above it again, and one band keeps up with 30 fps up to 1080p
+    // (larger pictures go to frame threads, whole pictures side by side: see FramePipeline).
+    if (!start(main, data, true, false, true, [](const jpeg_decompress_struct&) { return true; })) {
         m_oversized = main.oversized;
         return false;
     }
@@ -671,8 +677,6 @@ bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
     uint8_t* cb = base + lumaSize;
     uint8_t* cr = cb + chromaSize;
 
-    QElapsedTimer clock;
-    clock.start();
     if (setjmp(main.error.jump)) {
         jpeg_abort_decompress(&info);
         av_buffer_unref(&buffer);
@@ -697,8 +701,6 @@ bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
         jpeg_finish_decompress(&info);
     else
         jpeg_abort_decompress(&info);
-    if (m_ctx->maxBands > 1 && m_ctx->pathBudgetUs > 0 && qint64(w) * h >= MIN_BAND_PIXELS)
-        m_ctx->banded = clock.nsecsElapsed() / 1000 + m_ctx->outputPeakUs() > m_ctx->pathBudgetUs;
 
     av_frame_unref(out);
     out->format = AV_PIX_FMT_YUVJ420P;

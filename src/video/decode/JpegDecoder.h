@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <array>
 #include <memory>
 
@@ -48,10 +49,13 @@ public:
     // True when the frame was decoded; `out` then holds it. False leaves `out` alone.
     bool decode(const QByteArray& data, QImage& out);
     // The raw-plane route: a plain 4:2:0 picture (yuvj420p, one scan, even size, no Exif or colour profile)
-    // that decode() would take in one band is decoded to its own planes, full range, into `out` (its
-    // buffers are the decoder's, recycled once every reference to them is gone). False for anything
-    // else, which decode() then takes; lastWasOversized() tells as for decode().
+    // is decoded to its own planes, full range, in one band (no bands and no path budget: see the .cpp),
+    // into `out` (its buffers are the decoder's, recycled once every reference to them is gone). False for
+    // anything else, which decode() then takes; lastWasOversized() tells as for decode().
     bool decodePlanes(const QByteArray& data, AVFrame* out);
+    // The size a JPEG's frame header gives, from its markers alone (nothing decoded); empty when there is
+    // no frame header before the coded data.
+    static QSize pictureSize(const QByteArray& data);
     // The last decode was refused because the header claimed more than MAX_PIXELS: the data must not be
     // handed to another decoder either.
     bool lastWasOversized() const { return m_oversized; }

@@ -9,10 +9,13 @@
 #include "video/convert/YuvDownscaler.h"
 #include "video/decode/FrameDecoder.h"
 #include "video/decode/H264Decoder.h"
+#include "video/decode/JpegDecoder.h"
 #include "video/pipeline/DecodeStage.h"
+#include "video/pipeline/JpegFrameThreads.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -50,6 +53,7 @@ static_assert(H264Decoder::MAX_PICTURES <= 17, "FramePipeline::MAX_READY holds o
 
 FramePipeline::~FramePipeline()
 {
+    m_jpegThreads.reset(); // its threads post to this object: none may run past here
     for (AVFrame*& f : m_ready)
         av_frame_free(&f);
     av_frame_free(&m_jpegPlanes);
@@ -92,6 +96,7 @@ void FramePipeline::drain()
 {
     m_flushTimer->stop();
     for (;;) {
+        publishThreadedJpeg(false);
         FrameData frame;
         bool haveFrame = false;
         bool overflowed = false;
@@ -108,6 +113,10 @@ void FramePipeline::drain()
                 frame = m_h264Queue.takeFirst();
                 m_h264QueueBytes -= frame.data.size();
                 haveFrame = true;
+            } else if (m_hasLatestJpeg && m_jpegThreads && !m_jpegThreads->hasFreeThread()) {
+                // Every frame thread is busy: the frame waits (a newer one may replace it) until one is
+                // free, which posts a drain.
+                m_drainScheduled = false;
             } else if (m_hasLatestJpeg) {
                 frame = std::move(m_latestJpegFrame);
                 m_latestJpegFrame = FrameData();
@@ -126,6 +135,20 @@ void FramePipeline::drain()
         }
         if (overflowed || jpegBehind)
             emit fellBehind();
+        if (haveFrame && wantsFrameThreads(frame)) {
+            if (!m_jpegThreads) {
+                const int threads = std::clamp(QThread::idealThreadCount(), 1, MJPEG_FRAME_THREADS);
+                m_jpegThreads = std::make_unique<JpegFrameThreads>(threads, [this] {
+                    QMetaObject::invokeMethod(
+                        this, [this] { drain(); }, Qt::QueuedConnection);
+                });
+            }
+            m_jpegThreads->start(frame);
+            continue;
+        }
+        // Anything else goes out after the pictures the frame threads still hold: the input's order.
+        if (haveFrame)
+            publishThreadedJpeg(true);
         if (haveFrame && frame.format == lu::FrameFormat::H264) {
             decodeH264(frame);
             continue;
@@ -141,25 +164,56 @@ void FramePipeline::drain()
     }
 }
 
-bool FramePipeline::publishJpegPlanes(const FrameData& frame)
+bool FramePipeline::planesRouteAllowed(const FrameData& frame) const
 {
     // The same conditions publishReduced starts with: pictures it would refuse keep the BGRA route
-    // whole, with libjpeg's own colour conversion.
-    if (m_previewSize.isEmpty() || frame.rotation != 0 || frame.mirror || m_mirror ||
-        m_aspectRatio != QLatin1String("full") || m_bufferedFrames > 0 || !m_delayBuffer.isEmpty())
+    // whole, with libjpeg's own colour conversion (and its bands).
+    return !m_previewSize.isEmpty() && frame.rotation == 0 && !frame.mirror && !m_mirror &&
+           m_aspectRatio == QLatin1String("full") && m_bufferedFrames <= 0 && m_delayBuffer.isEmpty();
+}
+
+bool FramePipeline::wantsFrameThreads(const FrameData& frame) const
+{
+    if (frame.format != lu::FrameFormat::Mjpeg || !planesRouteAllowed(frame))
+        return false;
+    const QSize size = JpegDecoder::pictureSize(frame.data);
+    return qint64(size.width()) * size.height() >= MJPEG_FRAME_THREADS_MIN_PIXELS;
+}
+
+bool FramePipeline::publishJpegPlanes(const FrameData& frame)
+{
+    if (!planesRouteAllowed(frame))
         return false;
     if (!m_jpegPlanes && !(m_jpegPlanes = av_frame_alloc()))
         return false;
     bool refused = false;
     if (!m_decoder->decodeJpegPlanes(frame.data, m_jpegPlanes, refused))
         return refused;
-    QElapsedTimer output;
-    output.start();
-    if (!publishReduced(m_jpegPlanes, frame))
-        m_decoder->emitH264(m_jpegPlanes, frame);
-    m_decoder->noteJpegOutputUs(output.nsecsElapsed() / 1000);
-    av_frame_unref(m_jpegPlanes);
+    publishDecodedPlanes(m_jpegPlanes, frame);
     return true;
+}
+
+void FramePipeline::publishDecodedPlanes(AVFrame* planes, const FrameData& frame)
+{
+    if (!publishReduced(planes, frame))
+        m_decoder->emitH264(planes, frame);
+    av_frame_unref(planes);
+}
+
+void FramePipeline::publishThreadedJpeg(bool all)
+{
+    if (!m_jpegThreads)
+        return;
+    if (!m_jpegPlanes && !(m_jpegPlanes = av_frame_alloc()))
+        return;
+    FrameData frame;
+    bool decoded = false;
+    while (m_jpegThreads->takeOldest(frame, m_jpegPlanes, decoded, all)) {
+        if (decoded)
+            publishDecodedPlanes(m_jpegPlanes, frame);
+        else // declined, damaged or refused: the decoder's own route decides, and counts it as before
+            m_decoder->decode(frame);
+    }
 }
 
 void FramePipeline::decodeH264(const FrameData& frame)
@@ -450,6 +504,8 @@ void FramePipeline::resetStream()
         m_overflowed = false;
         m_jpegReplaced = 0;
     }
+    if (m_jpegThreads)
+        m_jpegThreads->discard();
     m_delayBuffer.clear();
     m_flushTimer->stop();
     for (int i = 0; i < m_readyCount; ++i)

@@ -278,11 +278,16 @@ void TestJpegDecoder::jpegPlanesAreThoseOfFfmpeg_data()
                                 << true;
     QTest::newRow("4:2:0 1080p, one band")
         << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4) << JpegDecoder::PATH_BUDGET_US << true;
-    // Pictures that go to bands keep the BGRX route.
-    QTest::newRow("4:2:0 1080p, bands") << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4) << qint64(0) << false;
+    // Pictures the BGRX route would cut into bands (no budget, restart markers, above 1080p) are decoded
+    // in one band all the same.
+    QTest::newRow("4:2:0 1080p, no budget")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4) << qint64(0) << true;
     QTest::newRow("4:2:0 1080p, restart markers")
         << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4, {"-threads", "4", "-thread_type", "slice"})
-        << JpegDecoder::PATH_BUDGET_US << false;
+        << JpegDecoder::PATH_BUDGET_US << true;
+    QTest::newRow("4:2:0 2160p, restart markers")
+        << ffmpegJpeg(m_dir.path(), "3840x2160", "yuvj420p", 4, {"-threads", "4", "-thread_type", "slice"})
+        << JpegDecoder::PATH_BUDGET_US << true;
     QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3) << JpegDecoder::PATH_BUDGET_US
                            << false;
     QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3) << JpegDecoder::PATH_BUDGET_US

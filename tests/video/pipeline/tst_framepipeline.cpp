@@ -10,6 +10,7 @@
 #include "video/pipeline/FramePipeline.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +102,52 @@ QList<QByteArray> encodeAus(const QString& size, const QString& seconds)
     return aus;
 }
 
+bool hasThreadNamed(const QByteArray& name)
+{
+    const QDir tasks("/proc/self/task");
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return true;
+    }
+    return false;
+}
+
+// A picture the ffmpeg CLI makes: `source` a lavfi source, `cut` true to keep only its headers (no scan).
+QByteArray cliJpeg(const QString& source, bool cut = false)
+{
+    QTemporaryDir dir;
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v", "1",
+                                   "-pix_fmt", "yuvj420p", "-q:v", "3", dir.filePath("x.jpg")});
+    if (!ff.waitForFinished(60000) || ff.exitCode() != 0)
+        qFatal("ffmpeg could not make %s", qPrintable(source));
+    QFile f(dir.filePath("x.jpg"));
+    f.open(QIODevice::ReadOnly);
+    QByteArray jpeg = f.readAll();
+    if (cut)
+        jpeg.truncate(jpeg.indexOf("\xff\xda"));
+    return jpeg;
+}
+
+// The middle row of the ffmpeg CLI's own decode of `jpeg` to grey (the luma as the file codes it).
+QByteArray cliMiddleRow(const QByteArray& jpeg, int w, int h)
+{
+    QTemporaryDir dir;
+    QFile in(dir.filePath("x.jpg"));
+    in.open(QIODevice::WriteOnly);
+    in.write(jpeg);
+    in.close();
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-i", in.fileName(), "-f", "rawvideo", "-pix_fmt",
+                                   "gray", dir.filePath("x.y")});
+    if (!ff.waitForFinished(60000) || ff.exitCode() != 0)
+        qFatal("ffmpeg could not decode its own picture");
+    QFile f(dir.filePath("x.y"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().mid(qsizetype(h / 2) * w, w);
+}
+
 QImage lastPreview(const QSignalSpy& spy)
 {
     return spy.isEmpty() ? QImage() : spy.last().at(0).value<QImage>();
@@ -120,6 +167,7 @@ private slots:
     void newestJpegWins();
     void mjpegDeviceYuyvMatchesFfmpeg_data();
     void mjpegDeviceYuyvMatchesFfmpeg();
+    void mjpegFrameThreadsKeepTheirOrder();
     void h264GoesBeforeJpeg();
     void h264PicturesKeepTheirOrder_data();
     void h264PicturesKeepTheirOrder();
@@ -246,15 +294,30 @@ void TestFramePipeline::newestJpegWins()
 void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg_data()
 {
     QTest::addColumn<QString>("pixFmt");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("encoder");
     QTest::addColumn<QSize>("drawn");
     QTest::addColumn<bool>("planes");
     QTest::addColumn<double>("maxMean");
     QTest::addColumn<int>("maxWorst");
-    // The camera's usual 4:2:0 picture in a smaller window: its raw planes go to the device.
-    QTest::newRow("4:2:0, drawn smaller: planes") << "yuvj420p" << QSize(320, 180) << true << 0.5 << 3;
+    const QSize hd(1280, 720), uhd(3840, 2160);
+    // Restart markers after every row of blocks, as camera encoders (and the CLI's slice threads) write them.
+    const QStringList restarts{"-threads", "4", "-thread_type", "slice"};
+    // The camera's usual 4:2:0 picture in a smaller window: its raw planes go to the device, with or
+    // without restart markers, and above 1080p decoded on the frame threads.
+    QTest::newRow("4:2:0, drawn smaller: planes")
+        << "yuvj420p" << hd << QStringList() << QSize(320, 180) << true << 0.5 << 3;
+    QTest::newRow("4:2:0, restart markers: planes")
+        << "yuvj420p" << hd << restarts << QSize(320, 180) << true << 0.5 << 3;
+    QTest::newRow("4:2:0 2160p, frame threads: planes")
+        << "yuvj420p" << uhd << QStringList() << QSize(778, 438) << true << 0.5 << 3;
+    QTest::newRow("4:2:0 2160p, restart markers, frame threads: planes")
+        << "yuvj420p" << uhd << restarts << QSize(778, 438) << true << 0.5 << 3;
     // A full-size preview, and other subsamplings, keep libjpeg's BGRX and the device's YUYV from it.
-    QTest::newRow("4:2:0, full-size preview: BGRA") << "yuvj420p" << QSize() << false << 4.0 << 64;
-    QTest::newRow("4:2:2, drawn smaller: BGRA") << "yuvj422p" << QSize(320, 180) << false << 4.0 << 64;
+    QTest::newRow("4:2:0, full-size preview: BGRA")
+        << "yuvj420p" << hd << QStringList() << QSize() << false << 4.0 << 64;
+    QTest::newRow("4:2:2, drawn smaller: BGRA")
+        << "yuvj422p" << hd << QStringList() << QSize(320, 180) << false << 4.0 << 64;
 }
 
 // The device's YUYV of an MJPEG frame against an independent reference: the ffmpeg CLI's own decode of
@@ -264,17 +327,20 @@ void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg()
     if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
         QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
     QFETCH(QString, pixFmt);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, encoder);
     QFETCH(QSize, drawn);
     QFETCH(bool, planes);
     QFETCH(double, maxMean);
     QFETCH(int, maxWorst);
-    const int w = 1280, h = 720;
+    const int w = size.width(), h = size.height();
     QTemporaryDir dir;
     const QString jpg = dir.filePath("x.jpg");
     QProcess ff;
     ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                   "testsrc2=size=1280x720:rate=30,noise=alls=10:allf=t", "-frames:v", "1", "-pix_fmt",
-                                   pixFmt, "-q:v", "3", jpg});
+                                   QString("testsrc2=size=%1x%2:rate=30,noise=alls=10:allf=t").arg(w).arg(h),
+                                   "-frames:v", "1", "-pix_fmt", pixFmt, "-q:v", "3"} +
+                           encoder + QStringList{jpg});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
     QProcess cli;
     cli.start("ffmpeg",
@@ -297,8 +363,11 @@ void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg()
     QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
     writer.open();
     pipeline.setPreviewSize(drawn);
+    pipeline.setMaxResolutionIndex(2); // the phone's picture as it is, 2160p too
     pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpeg));
-    QTRY_COMPARE(previews.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 20000);
+    // Only pictures above 1080p on the planes route start the frame threads.
+    QCOMPARE(hasThreadNamed("lu-jpeg-frame"), planes && h > 1088);
     const QList<QByteArray> frames = dev.frames();
     QCOMPARE(frames.size(), 1);
     QCOMPARE(frames[0].size(), reference.size());
@@ -331,6 +400,70 @@ void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg()
                                 .arg(maxMean)
                                 .arg(maxWorst)));
     }
+}
+
+// 2160p pictures decode on two frame threads, a slow (noisy) one beside a fast (flat) one that finishes
+// first: every picture reaches the outputs, in the order it came, with its own pixels (ffmpeg's decode);
+// one that cannot be decoded is counted as damaged and leaves the others' order alone.
+void TestFramePipeline::mjpegFrameThreadsKeepTheirOrder()
+{
+    const int w = 3840, h = 2160;
+    const QString noisy = "testsrc2=size=3840x2160:rate=30,noise=alls=10:allf=t";
+    const QList<QByteArray> jpegs{cliJpeg(noisy),
+                                  cliJpeg("color=c=0x205080:size=3840x2160"),
+                                  cliJpeg(noisy + ",hflip"),
+                                  cliJpeg("color=c=0x202020:size=3840x2160", true),
+                                  cliJpeg("color=c=0xc0a040:size=3840x2160"),
+                                  cliJpeg(noisy + ",vflip"),
+                                  cliJpeg("color=c=0x80ff80:size=3840x2160")};
+    const int damaged = 3;
+    QList<QByteArray> expected;
+    for (int i = 0; i < jpegs.size(); ++i)
+        if (i != damaged)
+            expected.append(cliMiddleRow(jpegs[i], w, h));
+
+    struct Rows : FrameSink {
+        QList<QByteArray> rows;
+        QString name() const override { return QStringLiteral("rows"); }
+        bool open() override { return true; }
+        void close() override {}
+        void consumeFrame(const Picture& picture) override
+        {
+            const AVFrame* p = picture.planes();
+            if (!p || !picture.planesArePicture()) {
+                rows.append(QByteArray());
+                return;
+            }
+            rows.append(QByteArray(
+                reinterpret_cast<const char*>(p->data[0]) + qsizetype(p->height / 2) * p->linesize[0], p->width));
+        }
+    } sink;
+    FramePipeline pipeline(nullptr);
+    pipeline.setPreviewSize(QSize(778, 438));
+    pipeline.setMaxResolutionIndex(2);
+    pipeline.addSink(&sink);
+    // Two pictures in flight at a time: the next one goes in once the one two before it is out (a frame
+    // submitted while both threads are busy would wait, and a newer one replace it).
+    for (int i = 0, out = 0; i < jpegs.size(); ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(sink.rows.size() >= out - 1, 20000);
+        pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegs[i]));
+        QCoreApplication::sendPostedEvents(&pipeline, QEvent::MetaCall);
+        if (i != damaged)
+            ++out;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sink.rows.size(), expected.size(), 20000);
+    QVERIFY(hasThreadNamed("lu-jpeg-frame"));
+    for (int k = 0; k < expected.size(); ++k) {
+        QCOMPARE(sink.rows[k].size(), expected[k].size());
+        double sum = 0;
+        for (int x = 0; x < w; ++x)
+            sum += qAbs(int(uint8_t(sink.rows[k][x])) - int(uint8_t(expected[k][x])));
+        QVERIFY2(
+            sum / w < 0.5,
+            qPrintable(
+                QString("picture %1 is not the %1th submitted one: luma off by %2 on average").arg(k).arg(sum / w)));
+    }
+    QCOMPARE(pipeline.findChild<FrameDecoder*>()->damagedFrames(), quint64(1));
 }
 
 void TestFramePipeline::h264GoesBeforeJpeg()
