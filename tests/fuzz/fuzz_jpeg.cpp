@@ -33,17 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (img.isNull() || img.width() <= 0 || img.height() <= 0)
             std::abort();
     });
-    // Planes that come out must be whole 4:2:0 planes of the picture's size; every byte of them is read,
-    // so that the sanitizers see a short buffer.
+    // Planes that come out must be whole 4:2:0 or 4:2:2 planes of the picture's size; every byte of them is
+    // read, so that the sanitizers see a short buffer.
     static AVFrame* planes = av_frame_alloc();
     bool refused = false;
     if (decoder.decodeJpegPlanes(f.data, planes, refused)) {
-        if (planes->format != AV_PIX_FMT_YUVJ420P || planes->width <= 0 || planes->height <= 0 || !planes->buf[0])
+        const bool is422 = planes->format == AV_PIX_FMT_YUVJ422P;
+        if ((planes->format != AV_PIX_FMT_YUVJ420P && !is422) || planes->width <= 0 || planes->height <= 0 ||
+            !planes->buf[0])
             std::abort();
         unsigned sum = 0;
         for (int p = 0; p < 3; ++p) {
             const int w = p ? (planes->width + 1) / 2 : planes->width;
-            const int h = p ? (planes->height + 1) / 2 : planes->height;
+            const int h = p && !is422 ? (planes->height + 1) / 2 : planes->height;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     sum += planes->data[p][ptrdiff_t(y) * planes->linesize[p] + x];

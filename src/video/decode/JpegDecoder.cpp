@@ -147,14 +147,17 @@ bool hasMarker(const jpeg_decompress_struct& info, int code, const char* prefix,
     return false;
 }
 
-// Whether a started header is plain 4:2:0 (yuvj420p) in one scan with an even size: the pictures the
-// raw-plane route takes.
-bool isPlain420(const jpeg_decompress_struct& info, bool multipleScans)
+// Whether a started header is plain 4:2:0 (yuvj420p) or 4:2:2 (chroma halved across only, coded 2x1/1x1 as
+// cameras write it or 2x2/1x2 as FFmpeg does) in one scan with an even size: the pictures the raw-plane
+// route takes.
+bool isPlainRaw(const jpeg_decompress_struct& info, bool multipleScans)
 {
     const jpeg_component_info* c = info.comp_info;
-    return c[0].h_samp_factor == 2 && c[0].v_samp_factor == 2 && c[1].h_samp_factor == 1 && c[1].v_samp_factor == 1 &&
-           c[2].h_samp_factor == 1 && c[2].v_samp_factor == 1 && !multipleScans && info.image_width % 2 == 0 &&
-           info.image_height % 2 == 0;
+    const int v = c[0].v_samp_factor;
+    const int cv = c[1].v_samp_factor;
+    const bool sampling = c[0].h_samp_factor == 2 && (v == 1 || v == 2) && c[1].h_samp_factor == 1 &&
+                          c[2].h_samp_factor == 1 && c[2].v_samp_factor == cv && (cv == v || 2 * cv == v);
+    return sampling && !multipleScans && info.image_width % 2 == 0 && info.image_height % 2 == 0;
 }
 
 // Reads the header and starts decompressing to BGRX, or with `raw` to the components' own planes. With
@@ -218,7 +221,7 @@ bool start(Decompressor& d, const QByteArray& data, bool vetted, bool fromBand, 
     }
     d.multipleScans = jpeg_has_multiple_scans(&info);
     if (raw) {
-        if (!isPlain420(info, d.multipleScans) || !rawWanted(info)) {
+        if (!isPlainRaw(info, d.multipleScans) || !rawWanted(info)) {
             d.declined = true;
             jpeg_abort_decompress(&info);
             return false;
@@ -651,16 +654,20 @@ bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
         m_oversized = main.oversized;
         return false;
     }
-    // libjpeg writes whole iMCUs (16 luma rows, 16-column MCUs): the buffer holds the padding, the frame's
-    // size stays the picture's.
+    // libjpeg writes whole iMCUs (8 or 16 luma rows; 16-column MCUs): the buffer holds the padding, the
+    // frame's size stays the picture's.
     const int w = int(info.output_width);
     const int h = int(info.output_height);
+    const int lumaRowsPerImcu = info.max_v_samp_factor * DCTSIZE;
+    const int chromaRowsPerImcu = info.comp_info[1].v_samp_factor * DCTSIZE;
+    const bool is420 = chromaRowsPerImcu * 2 == lumaRowsPerImcu;
     const int paddedW = int(info.MCUs_per_row) * 16;
-    const int paddedH = int(info.total_iMCU_rows) * 16;
+    const int paddedH = int(info.total_iMCU_rows) * lumaRowsPerImcu;
+    const int chromaH = is420 ? paddedH / 2 : paddedH;
     const int lumaStride = (paddedW + 63) & ~63;
     const int chromaStride = (paddedW / 2 + 63) & ~63;
     const size_t lumaSize = size_t(lumaStride) * size_t(paddedH);
-    const size_t chromaSize = size_t(chromaStride) * size_t(paddedH / 2);
+    const size_t chromaSize = size_t(chromaStride) * size_t(chromaH);
     const size_t size = lumaSize + 2 * chromaSize + 64;
     if (!m_ctx->planePool || m_ctx->planePoolSize != size) {
         av_buffer_pool_uninit(&m_ctx->planePool);
@@ -684,17 +691,18 @@ bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
     }
     while (info.output_scanline < info.output_height) {
         std::array<JSAMPROW, 16> lumaRows;
-        std::array<JSAMPROW, 8> cbRows;
-        std::array<JSAMPROW, 8> crRows;
+        std::array<JSAMPROW, 16> cbRows;
+        std::array<JSAMPROW, 16> crRows;
         const size_t row = info.output_scanline;
-        for (size_t i = 0; i < 16; ++i)
+        const size_t chromaRow = is420 ? row / 2 : row;
+        for (size_t i = 0; i < size_t(lumaRowsPerImcu); ++i)
             lumaRows[i] = y + (row + i) * size_t(lumaStride);
-        for (size_t i = 0; i < 8; ++i) {
-            cbRows[i] = cb + (row / 2 + i) * size_t(chromaStride);
-            crRows[i] = cr + (row / 2 + i) * size_t(chromaStride);
+        for (size_t i = 0; i < size_t(chromaRowsPerImcu); ++i) {
+            cbRows[i] = cb + (chromaRow + i) * size_t(chromaStride);
+            crRows[i] = cr + (chromaRow + i) * size_t(chromaStride);
         }
         JSAMPARRAY planes[3] = {lumaRows.data(), cbRows.data(), crRows.data()};
-        if (jpeg_read_raw_data(&info, planes, 16) == 0)
+        if (jpeg_read_raw_data(&info, planes, JDIMENSION(lumaRowsPerImcu)) == 0)
             break;
     }
     if (info.output_scanline == info.output_height)
@@ -703,7 +711,7 @@ bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
         jpeg_abort_decompress(&info);
 
     av_frame_unref(out);
-    out->format = AV_PIX_FMT_YUVJ420P;
+    out->format = is420 ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUVJ422P;
     out->width = w;
     out->height = h;
     out->color_range = AVCOL_RANGE_JPEG;

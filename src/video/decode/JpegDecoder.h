@@ -48,9 +48,9 @@ public:
 
     // True when the frame was decoded; `out` then holds it. False leaves `out` alone.
     bool decode(const QByteArray& data, QImage& out);
-    // The raw-plane route: a plain 4:2:0 picture (yuvj420p, one scan, even size, no Exif or colour profile)
-    // is decoded to its own planes, full range, in one band (no bands and no path budget: see the .cpp),
-    // into `out` (its buffers are the decoder's, recycled once every reference to them is gone). False for
+    // The raw-plane route: a plain 4:2:0 or 4:2:2 picture (yuvj420p, yuvj422p; one scan, even size, no Exif
+    // or colour profile) is decoded to its own planes, full range, in one band (no bands and no path budget: see the
+    // .cpp), into `out` (its buffers are the decoder's, recycled once every reference to them is gone). False for
     // anything else, which decode() then takes; lastWasOversized() tells as for decode().
     bool decodePlanes(const QByteArray& data, AVFrame* out);
     // The size a JPEG's frame header gives, from its markers alone (nothing decoded); empty when there is

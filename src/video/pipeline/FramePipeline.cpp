@@ -5,6 +5,7 @@
 #include "video/FrameSink.h"
 #include "video/Picture.h"
 #include "video/convert/PlaneHalver.h"
+#include "video/convert/PlanesToBgra.h"
 #include "video/convert/Yuv420ToBgra.h"
 #include "video/convert/YuvDownscaler.h"
 #include "video/decode/FrameDecoder.h"
@@ -57,6 +58,7 @@ FramePipeline::~FramePipeline()
     for (AVFrame*& f : m_ready)
         av_frame_free(&f);
     av_frame_free(&m_jpegPlanes);
+    av_frame_free(&m_chromaView);
 }
 
 void FramePipeline::submitFrame(const FrameData& frame)
@@ -279,25 +281,43 @@ bool FramePipeline::publishReduced(AVFrame* decoded, const FrameData& frame)
     if (m_previewSize.isEmpty() || frame.rotation != 0 || frame.mirror || m_mirror ||
         m_aspectRatio != QLatin1String("full") || m_bufferedFrames > 0 || !m_delayBuffer.isEmpty())
         return false;
-    if ((decoded->format != AV_PIX_FMT_YUV420P && decoded->format != AV_PIX_FMT_YUVJ420P) || decoded->width % 2 ||
-        decoded->height % 2)
+    const bool is422 = decoded->format == AV_PIX_FMT_YUV422P || decoded->format == AV_PIX_FMT_YUVJ422P;
+    if ((decoded->format != AV_PIX_FMT_YUV420P && decoded->format != AV_PIX_FMT_YUVJ420P && !is422) ||
+        decoded->width % 2 || decoded->height % 2)
         return false;
     H264Decoder::settleRange(decoded);
+    // The preview (and a capped picture) of 4:2:2 planes is scaled from every other chroma row: a 4:2:0
+    // view of the same buffers, no copy. The outputs get the 4:2:2 planes themselves.
+    const AVFrame* scaled = decoded;
+    if (is422) {
+        if (!m_chromaView && !(m_chromaView = av_frame_alloc()))
+            return false;
+        m_chromaView->format = AV_PIX_FMT_YUV420P;
+        m_chromaView->width = decoded->width;
+        m_chromaView->height = decoded->height;
+        m_chromaView->color_range = decoded->color_range;
+        for (int p = 0; p < 3; ++p) {
+            m_chromaView->data[p] = decoded->data[p];
+            m_chromaView->linesize[p] = p == 0 ? decoded->linesize[0] : 2 * decoded->linesize[p];
+        }
+        scaled = m_chromaView;
+    }
     const AVFrame* picture = decoded;
     const int index = std::clamp(m_maxResolutionIndex, 0, 2);
     QSize size(decoded->width, decoded->height);
     if (size.width() > kResW[index] || size.height() > kResH[index]) {
         size = size.scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio);
-        picture = m_downscaler->scalePlanes(decoded, size.width(), size.height());
+        picture = m_downscaler->scalePlanes(scaled, size.width(), size.height());
         if (!picture)
             return false;
+        scaled = picture;
     }
     QSize shown = size.scaled(m_previewSize, Qt::KeepAspectRatio);
     shown = QSize(shown.width() & ~1, shown.height() & ~1);
     if (shown.width() > size.width() * kReducedPreviewMaxShare)
         return false;
     // Halved while the half still covers the preview, then scaled to its size.
-    const AVFrame* source = picture;
+    const AVFrame* source = scaled;
     for (int level = 0; level < PlaneHalver::MAX_HALVINGS && source->width / 2 >= shown.width() &&
                         source->height / 2 >= shown.height() && PlaneHalver::canHalve(source);
          ++level) {
@@ -413,6 +433,8 @@ QImage FramePipeline::fullSizePicture() const
         return QImage();
     const int w = picture->width;
     const int h = picture->height;
+    if (picture->format != AV_PIX_FMT_YUV420P && picture->format != AV_PIX_FMT_YUVJ420P)
+        return PlanesToBgra().convert(picture); // 4:2:2 MJPEG: swscale, at its full chroma
     QImage image(w, h, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();

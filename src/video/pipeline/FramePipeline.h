@@ -30,11 +30,11 @@ struct AVFrame;
 // stages, pictures in their order, no extra delay (a lone unit decodes here, with no hand-over).
 //
 // The preview is made at the size the window draws it (setPreviewSize) where the picture goes out as it
-// was decoded: 4:2:0 H.264 pictures that are not rotated, mirrored, cropped or delayed. The device and
-// the other sinks then get the full picture's planes beside the smaller preview, which spares the
-// preview's BGRA conversion at full size, a large share of the process's time. MJPEG pictures take the
-// same route (decoded to their planes), those above 1080p decoded whole on JpegFrameThreads, picture N+1
-// beside N, and published in their order. Every other picture keeps the full-size BGRA route.
+// was decoded: 4:2:0 H.264 pictures (and 4:2:0 or 4:2:2 MJPEG) that are not rotated, mirrored, cropped or delayed. The
+// device and the other sinks then get the full picture's planes beside the smaller preview, which spares the preview's
+// BGRA conversion at full size, a large share of the process's time. MJPEG pictures take the same route (decoded to
+// their planes), those above 1080p decoded whole on JpegFrameThreads, picture N+1 beside N, and published in their
+// order. Every other picture keeps the full-size BGRA route.
 class FramePipeline : public QObject {
     Q_OBJECT
 public:
@@ -127,7 +127,8 @@ private:
     static constexpr int MAX_READY = 17;
     std::array<AVFrame*, MAX_READY> m_ready{};
     int m_readyCount = 0;
-    AVFrame* m_jpegPlanes = nullptr;                 // the last MJPEG frame's planes while it is published
+    AVFrame* m_jpegPlanes = nullptr; // the last MJPEG frame's planes while it is published
+    AVFrame* m_chromaView = nullptr; // 4:2:2 planes seen as 4:2:0, for their preview (no buffers of its own)
     std::unique_ptr<JpegFrameThreads> m_jpegThreads; // made for the first picture that needs them
     FrameData m_readyFrame;
     std::unique_ptr<YuvDownscaler> m_downscaler;

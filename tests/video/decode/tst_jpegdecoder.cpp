@@ -76,9 +76,9 @@ QByteArray restartRenumbered(QByteArray jpeg, int n)
     return jpeg;
 }
 
-// `jpeg`'s picture made again by libjpeg as a 4:2:0 JPEG with a restart marker every `blocks` MCUs, or
-// every `rows` rows of MCUs.
-QByteArray libjpegWithRestarts(const QByteArray& jpeg, unsigned blocks, int rows)
+// `jpeg`'s picture made again by libjpeg as a 4:2:0 JPEG (with `yuv422`, 4:2:2 coded 2x1/1x1 as camera
+// encoders write it) with a restart marker every `blocks` MCUs, or every `rows` rows of MCUs.
+QByteArray libjpegWithRestarts(const QByteArray& jpeg, unsigned blocks, int rows, bool yuv422 = false)
 {
     const QImage rgb = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct c{};
@@ -94,6 +94,8 @@ QByteArray libjpegWithRestarts(const QByteArray& jpeg, unsigned blocks, int rows
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 90, TRUE);
+    if (yuv422)
+        c.comp_info[0].v_samp_factor = 1;
     c.restart_interval = blocks;
     c.restart_in_rows = rows;
     jpeg_start_compress(&c, TRUE);
@@ -288,8 +290,13 @@ void TestJpegDecoder::jpegPlanesAreThoseOfFfmpeg_data()
     QTest::newRow("4:2:0 2160p, restart markers")
         << ffmpegJpeg(m_dir.path(), "3840x2160", "yuvj420p", 4, {"-threads", "4", "-thread_type", "slice"})
         << JpegDecoder::PATH_BUDGET_US << true;
-    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3) << JpegDecoder::PATH_BUDGET_US
-                           << false;
+    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3) << JpegDecoder::PATH_BUDGET_US << true;
+    QTest::newRow("4:2:2 coded 2x1, restart markers")
+        << libjpegWithRestarts(ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 5), 0, 1, true)
+        << JpegDecoder::PATH_BUDGET_US << true;
+    QTest::newRow("4:2:2 1080p, restart markers")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj422p", 4, {"-threads", "4", "-thread_type", "slice"})
+        << JpegDecoder::PATH_BUDGET_US << true;
     QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3) << JpegDecoder::PATH_BUDGET_US
                            << false;
     QTest::newRow("Exif orientation") << withExifOrientation(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3))
@@ -312,7 +319,8 @@ void TestJpegDecoder::jpegPlanesAreThoseOfFfmpeg()
     if (!planes)
         return;
     QCOMPARE(decoder.lastBandCount(), 1);
-    QCOMPARE(frame->format, int(AV_PIX_FMT_YUVJ420P));
+    const bool is422 = frame->format == AV_PIX_FMT_YUVJ422P;
+    QVERIFY(is422 || frame->format == AV_PIX_FMT_YUVJ420P);
     QCOMPARE(frame->color_range, AVCOL_RANGE_JPEG);
 
     QFile in(m_dir.filePath("planes.jpg"));
@@ -320,17 +328,17 @@ void TestJpegDecoder::jpegPlanesAreThoseOfFfmpeg()
     in.close();
     QProcess cli;
     cli.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-i", in.fileName(), "-f", "rawvideo", "-pix_fmt",
-                                    "yuvj420p", m_dir.filePath("planes.yuv")});
+                                    is422 ? "yuvj422p" : "yuvj420p", m_dir.filePath("planes.yuv")});
     QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
     QFile out(m_dir.filePath("planes.yuv"));
     QVERIFY(out.open(QIODevice::ReadOnly));
     const QByteArray reference = out.readAll();
     const int w = frame->width, h = frame->height;
-    QCOMPARE(reference.size(), qsizetype(w) * h * 3 / 2);
+    QCOMPARE(reference.size(), qsizetype(w) * h * (is422 ? 2 : 3) / (is422 ? 1 : 2));
     qsizetype at = 0;
     const char* names[3] = {"Y", "Cb", "Cr"};
     for (int p = 0; p < 3; ++p) {
-        const int pw = p ? w / 2 : w, ph = p ? h / 2 : h;
+        const int pw = p ? w / 2 : w, ph = p && !is422 ? h / 2 : h;
         double sum = 0;
         int worst = 0;
         for (int y = 0; y < ph; ++y)

@@ -313,11 +313,18 @@ void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg_data()
         << "yuvj420p" << uhd << QStringList() << QSize(778, 438) << true << 0.5 << 3;
     QTest::newRow("4:2:0 2160p, restart markers, frame threads: planes")
         << "yuvj420p" << uhd << restarts << QSize(778, 438) << true << 0.5 << 3;
-    // A full-size preview, and other subsamplings, keep libjpeg's BGRX and the device's YUYV from it.
+    // A full-size preview, and subsamplings other than 4:2:0 and 4:2:2, keep libjpeg's BGRX and the
+    // device's YUYV from it.
     QTest::newRow("4:2:0, full-size preview: BGRA")
         << "yuvj420p" << hd << QStringList() << QSize() << false << 4.0 << 64;
-    QTest::newRow("4:2:2, drawn smaller: BGRA")
-        << "yuvj422p" << hd << QStringList() << QSize(320, 180) << false << 4.0 << 64;
+    // For 4:2:2 the CLI takes swscale's unscaled route, which truncates luma to the limited range where its
+    // scaled 4:2:0 route (and the device) round: about half a step lower on average, never more than one.
+    QTest::newRow("4:2:2, drawn smaller: planes")
+        << "yuvj422p" << hd << QStringList() << QSize(320, 180) << true << 0.75 << 3;
+    QTest::newRow("4:2:2 2160p, restart markers, frame threads: planes")
+        << "yuvj422p" << uhd << restarts << QSize(778, 438) << true << 0.75 << 3;
+    QTest::newRow("4:4:4, drawn smaller: BGRA")
+        << "yuvj444p" << hd << QStringList() << QSize(320, 180) << false << 4.0 << 64;
 }
 
 // The device's YUYV of an MJPEG frame against an independent reference: the ffmpeg CLI's own decode of

@@ -22,7 +22,7 @@ enum Kind {
     Flat2160,  // fast: one colour at 3840x2160
     Noisy720,
     Damaged, // a header and garbage after it
-    Subsampled422,
+    Subsampled444,
 };
 
 } // namespace
@@ -80,7 +80,7 @@ void TestJpegFrameThreads::initTestCase()
     m_jpeg[Noisy2160] = make("noisy2160", {"-i", noise.arg("3840x2160"), "-pix_fmt", "yuvj420p", "-q:v", "3"});
     m_jpeg[Flat2160] = make("flat2160", {"-i", "color=c=0x3060a0:size=3840x2160", "-pix_fmt", "yuvj420p", "-q:v", "3"});
     m_jpeg[Noisy720] = make("noisy720", {"-i", noise.arg("1280x720"), "-pix_fmt", "yuvj420p", "-q:v", "3"});
-    m_jpeg[Subsampled422] = make("sub422", {"-i", noise.arg("640x480"), "-pix_fmt", "yuvj422p", "-q:v", "3"});
+    m_jpeg[Subsampled444] = make("sub444", {"-i", noise.arg("640x480"), "-pix_fmt", "yuvj444p", "-q:v", "3"});
     // The flat picture's headers, cut before its scan: libjpeg cannot make a picture of it.
     QByteArray damaged = m_jpeg[Flat2160];
     const qsizetype scan = damaged.indexOf("\xff\xda");
@@ -99,7 +99,7 @@ void TestJpegFrameThreads::picturesComeBackInTheirOrder_data()
     QTest::newRow("slow then fast, 2 threads") << 2 << QList<int>{Noisy2160, Flat2160, Noisy2160, Flat2160, Flat2160};
     // More pictures than threads, with pictures the raw route cannot take at their place in the order.
     QTest::newRow("damaged and declined between, 2 threads")
-        << 2 << QList<int>{Noisy2160, Damaged, Flat2160, Subsampled422, Noisy720, Noisy2160};
+        << 2 << QList<int>{Noisy2160, Damaged, Flat2160, Subsampled444, Noisy720, Noisy2160};
     QTest::newRow("one thread") << 1 << QList<int>{Flat2160, Noisy2160, Damaged, Noisy720};
     QTest::newRow("three threads") << 3 << QList<int>{Noisy2160, Noisy2160, Flat2160, Noisy720,
                                                       Flat2160,  Noisy2160, Flat2160};
@@ -134,7 +134,7 @@ void TestJpegFrameThreads::picturesComeBackInTheirOrder()
         QCOMPARE(frame.timestampUs, qint64(taken));
         const int kind = kinds[taken];
         QCOMPARE(frame.data, m_jpeg[kind]);
-        const bool wanted = kind != Damaged && kind != Subsampled422;
+        const bool wanted = kind != Damaged && kind != Subsampled444;
         QCOMPARE(decoded, wanted);
         if (wanted) {
             const QByteArray& ref = m_luma[kind];
