@@ -79,10 +79,11 @@ void FramePipeline::submitFrame(const FrameData& frame)
                 m_overflowed = true;
             }
         } else {
-            if (m_hasLatestJpeg)
+            m_jpegFrames.append(frame);
+            while (m_jpegFrames.size() > m_jpegDepth) {
+                m_jpegFrames.removeFirst();
                 ++m_jpegReplaced;
-            m_latestJpegFrame = frame;
-            m_hasLatestJpeg = true;
+            }
         }
         if (!m_drainScheduled) {
             m_drainScheduled = true;
@@ -115,14 +116,12 @@ void FramePipeline::drain()
                 frame = m_h264Queue.takeFirst();
                 m_h264QueueBytes -= frame.data.size();
                 haveFrame = true;
-            } else if (m_hasLatestJpeg && m_jpegThreads && !m_jpegThreads->hasFreeThread()) {
+            } else if (!m_jpegFrames.isEmpty() && m_jpegThreads && !m_jpegThreads->hasFreeThread()) {
                 // Every frame thread is busy: the frame waits (a newer one may replace it) until one is
                 // free, which posts a drain.
                 m_drainScheduled = false;
-            } else if (m_hasLatestJpeg) {
-                frame = std::move(m_latestJpegFrame);
-                m_latestJpegFrame = FrameData();
-                m_hasLatestJpeg = false;
+            } else if (!m_jpegFrames.isEmpty()) {
+                frame = m_jpegFrames.takeFirst();
                 haveFrame = true;
             } else {
                 m_drainScheduled = false;
@@ -137,7 +136,14 @@ void FramePipeline::drain()
         }
         if (overflowed || jpegBehind)
             emit fellBehind();
-        if (haveFrame && wantsFrameThreads(frame)) {
+        const bool threaded = haveFrame && wantsFrameThreads(frame);
+        if (haveFrame && frame.format == lu::FrameFormat::Mjpeg) {
+            // Frames that come together (a delayed read of the socket) both fit on the frame threads; one
+            // thread keeps only the newest.
+            QMutexLocker lock(&m_mutex);
+            m_jpegDepth = threaded ? MJPEG_FRAME_THREADS : 1;
+        }
+        if (threaded) {
             if (!m_jpegThreads) {
                 const int threads = std::clamp(QThread::idealThreadCount(), 1, MJPEG_FRAME_THREADS);
                 m_jpegThreads = std::make_unique<JpegFrameThreads>(threads, [this] {
@@ -519,8 +525,7 @@ void FramePipeline::resetStream()
         return;
     {
         QMutexLocker lock(&m_mutex);
-        m_latestJpegFrame = FrameData();
-        m_hasLatestJpeg = false;
+        m_jpegFrames.clear();
         m_h264Queue.clear();
         m_h264QueueBytes = 0;
         m_overflowed = false;

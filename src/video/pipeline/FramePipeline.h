@@ -46,8 +46,8 @@ public:
     // Frame threads hand a picture out only with a later unit; a stream that pauses longer than this
     // (three frames at 30 fps) gets its held pictures out by a flush, and the decoder a key frame.
     static constexpr int HELD_PICTURES_FLUSH_MS = 100;
-    // MJPEG keeps only the latest picture; this many replaced before they were decoded count as having
-    // fallen behind once (half a second's worth at 30 fps).
+    // MJPEG keeps only the latest picture (the latest two while they go to the frame threads); this many
+    // replaced before they were decoded count as having fallen behind once (half a second's worth at 30 fps).
     static constexpr int MJPEG_REPLACED_PER_FELL_BEHIND = 15;
     // MJPEG pictures larger than this (1080p rounded up to whole blocks) decode on frame threads: one
     // thread takes about a frame's interval for them.
@@ -140,8 +140,8 @@ private:
     Picture m_lastPicture; // guarded by m_lastPictureMutex
     QTimer* m_flushTimer;  // a child: it moves to the pipeline's thread with it
     QMutex m_mutex;
-    FrameData m_latestJpegFrame;
-    bool m_hasLatestJpeg = false;
+    QList<FrameData> m_jpegFrames; // MJPEG frames not taken yet: the newest m_jpegDepth
+    int m_jpegDepth = 1;
     QList<FrameData> m_h264Queue;
     qint64 m_h264QueueBytes = 0;
     bool m_drainScheduled = false;

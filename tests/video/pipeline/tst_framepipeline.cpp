@@ -168,6 +168,7 @@ private slots:
     void mjpegDeviceYuyvMatchesFfmpeg_data();
     void mjpegDeviceYuyvMatchesFfmpeg();
     void mjpegFrameThreadsKeepTheirOrder();
+    void mjpegFramesThatComeTogetherAllGoOut();
     void h264GoesBeforeJpeg();
     void h264PicturesKeepTheirOrder_data();
     void h264PicturesKeepTheirOrder();
@@ -471,6 +472,55 @@ void TestFramePipeline::mjpegFrameThreadsKeepTheirOrder()
                 QString("picture %1 is not the %1th submitted one: luma off by %2 on average").arg(k).arg(sum / w)));
     }
     QCOMPARE(pipeline.findChild<FrameDecoder*>()->damagedFrames(), quint64(1));
+}
+
+// Large frames that come together (a delayed read of the socket) both go to the frame threads and out, in
+// their order; of three together the oldest is replaced, as one thread replaces every frame but the newest.
+void TestFramePipeline::mjpegFramesThatComeTogetherAllGoOut()
+{
+    const int w = 3840, h = 2160;
+    QList<QByteArray> jpegs;
+    QList<QByteArray> rowsOf;
+    for (const char* colour : {"0x205080", "0xc0a040", "0x80ff80", "0x402010", "0x10e0e0", "0xf02060"}) {
+        jpegs.append(cliJpeg(QString("color=c=%1:size=3840x2160").arg(colour)));
+        rowsOf.append(cliMiddleRow(jpegs.last(), w, h));
+    }
+    struct Rows : FrameSink {
+        QList<QByteArray> rows;
+        QString name() const override { return QStringLiteral("rows"); }
+        bool open() override { return true; }
+        void close() override {}
+        void consumeFrame(const Picture& picture) override
+        {
+            const AVFrame* p = picture.planes();
+            rows.append(
+                p ? QByteArray(reinterpret_cast<const char*>(p->data[0]) + qsizetype(p->height / 2) * p->linesize[0],
+                               p->width)
+                  : QByteArray());
+        }
+    } sink;
+    FramePipeline pipeline(nullptr);
+    pipeline.setPreviewSize(QSize(778, 438));
+    pipeline.setMaxResolutionIndex(2);
+    pipeline.addSink(&sink);
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegs[0]));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.rows.size(), 1, 20000);
+    for (int i : {1, 2})
+        pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegs[i]));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.rows.size(), 3, 20000);
+    for (int i : {3, 4, 5})
+        pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegs[i]));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.rows.size(), 5, 20000);
+    // In order: had frame 3 gone out, it would stand where frame 4 is.
+    const QList<int> expected{0, 1, 2, 4, 5};
+    for (int k = 0; k < expected.size(); ++k) {
+        const QByteArray& want = rowsOf[expected[k]];
+        QCOMPARE(sink.rows[k].size(), want.size());
+        double sum = 0;
+        for (int x = 0; x < w; ++x)
+            sum += qAbs(int(uint8_t(sink.rows[k][x])) - int(uint8_t(want[x])));
+        QVERIFY2(sum / w < 0.5, qPrintable(QString("picture %1 is not frame %2").arg(k).arg(expected[k])));
+    }
 }
 
 void TestFramePipeline::h264GoesBeforeJpeg()
