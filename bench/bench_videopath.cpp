@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -271,12 +272,17 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         matcher.setMaxResolutionIndex(capIndex);
         matcher.setPreviewSize(g_previewSize);
         matcher.addSink(&prints);
+        // Pictures decoded on frame threads come back through a posted call: wait for events, with a tick so
+        // that a frame that publishes nothing ends its wait.
+        QTimer tick;
+        tick.start(1);
         for (int i = 0; i < n; ++i) {
             const int before = prints.count;
             matcher.submitFrame(frameOf(s, i));
-            // The drain is queued to this thread; a frame that decodes to nothing publishes nothing.
-            for (int k = 0; k < 1000 && prints.count == before; ++k)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QElapsedTimer waited;
+            waited.start();
+            while (prints.count == before && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (prints.count != before)
                 frameOfPicture.insert(prints.last, i);
         }
