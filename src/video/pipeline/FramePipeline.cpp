@@ -190,7 +190,7 @@ bool FramePipeline::wantsFrameThreads(const FrameData& frame) const
 
 bool FramePipeline::publishJpegPlanes(const FrameData& frame)
 {
-    if (!planesRouteAllowed(frame))
+    if (frame.format != lu::FrameFormat::Mjpeg || !planesRouteAllowed(frame))
         return false;
     if (!m_jpegPlanes && !(m_jpegPlanes = av_frame_alloc()))
         return false;
