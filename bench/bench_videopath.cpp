@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -109,6 +110,17 @@ size_t fingerprint(const QImage& image)
     if (image.isNull())
         return 0;
     return qHashBits(image.constScanLine(image.height() / 2), size_t(image.bytesPerLine()), 1);
+}
+
+// A published picture by what the outputs write: the middle row of its luma plane where its planes are the
+// picture (a preview made at the window's size differs from the full-size one a pipeline without a window
+// makes), the preview's otherwise.
+size_t fingerprint(const Picture& picture)
+{
+    const AVFrame* planes = picture.planes();
+    if (!planes || !picture.planesArePicture())
+        return fingerprint(picture.preview());
+    return qHashBits(planes->data[0] + ptrdiff_t(planes->height / 2) * planes->linesize[0], size_t(planes->width), 1);
 }
 
 FrameData frameOf(const Stream& s, int i)
@@ -239,6 +251,42 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         if (fd >= 0)
             ::close(fd);
     }
+    // The same frames through a pipeline set up as the measured ones (the window's preview size, the cap),
+    // one at a time, so that each picture is known by what the outputs get from it on every route (planes
+    // with a smaller preview, or the full-size picture): without this, pictures that went out as planes
+    // matched no frame and were counted as dropped.
+    if (!h264) {
+        struct Fingerprints : FrameSink {
+            size_t last = 0;
+            int count = 0;
+            QString name() const override { return QStringLiteral("fingerprints"); }
+            bool open() override { return true; }
+            void close() override {}
+            void consumeFrame(const Picture& picture) override
+            {
+                last = fingerprint(picture);
+                ++count;
+            }
+        } prints;
+        FramePipeline matcher(nullptr);
+        matcher.setMaxResolutionIndex(capIndex);
+        matcher.setPreviewSize(g_previewSize);
+        matcher.addSink(&prints);
+        // Pictures decoded on frame threads come back through a posted call: wait for events, with a tick so
+        // that a frame that publishes nothing ends its wait.
+        QTimer tick;
+        tick.start(1);
+        for (int i = 0; i < n; ++i) {
+            const int before = prints.count;
+            matcher.submitFrame(frameOf(s, i));
+            QElapsedTimer waited;
+            waited.start();
+            while (prints.count == before && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (prints.count != before)
+                frameOfPicture.insert(prints.last, i);
+        }
+    }
     const Stat dec = summary(decodeT), bgra = summary(bgraT), shape = summary(shapeT), yuyv = summary(yuyvT),
                wr = summary(bareWrite);
     // Where an H.264 latency tail comes from: key frames (an IDR slice in the unit) decode apart.
@@ -277,12 +325,13 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
                 return;
             const double now = nowUs(*clock);
             const int seq = count.fetch_add(1);
-            const int k = frameOfPicture ? frameOfPicture->value(fingerprint(picture.preview()), -1) : seq;
+            const int k = frameOfPicture ? frameOfPicture->value(fingerprint(picture), -1) : seq;
             if (k >= 0 && k < int(at.size()) && at[size_t(k)] == 0)
                 at[size_t(k)] = now;
         }
     };
     struct Rig {
+        WrittenSink decoded; // latency runs: when each frame's picture was published (decoded, shaped)
         WrittenSink written;
         V4L2LoopbackWriter writer{nullptr};
         QThread worker;
@@ -291,9 +340,6 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         std::vector<double> publishedAt;
         bool timing = false;                // publishedAt is kept only in throughput runs, so it cannot show in RSS
         std::vector<double> frameIntervals; // between two published pictures, over the throughput runs
-        std::atomic<bool> latencyTiming{false};
-        std::vector<double> decodedAt; // latency runs: when each frame's picture was published (decoded, shaped)
-        int publishedSeq = 0;          // latency runs: pictures published so far (H.264 pairs by order)
     };
     auto makeRig = [&](bool plain) {
         auto rig = std::make_unique<Rig>();
@@ -301,6 +347,9 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
             rig->writer.openPlainOutput("/dev/null");
         rig->worker.setObjectName("lu-pipeline");
         rig->pipeline = new FramePipeline(nullptr);
+        rig->decoded.clock = &clock;
+        rig->decoded.frameOfPicture = h264 ? nullptr : &frameOfPicture;
+        rig->pipeline->addSink(&rig->decoded); // before the writer: the picture as it was published
         rig->pipeline->addSink(&rig->writer);
         rig->pipeline->setMaxResolutionIndex(capIndex);
         rig->pipeline->setPreviewSize(g_previewSize);
@@ -312,16 +361,9 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         Rig* r = rig.get();
         QObject::connect(
             r->pipeline, &FramePipeline::previewReady, r->pipeline,
-            [r, h264, &clock, &frameOfPicture](const QImage& img) {
+            [r, &clock](const QImage& img) {
                 if (!img.isNull() && r->timing)
                     r->publishedAt.push_back(nowUs(clock));
-                if (!img.isNull() && r->latencyTiming) {
-                    const double now = nowUs(clock);
-                    const int seq = r->publishedSeq++;
-                    const int k = h264 ? seq : frameOfPicture.value(fingerprint(img), -1);
-                    if (k >= 0 && k < int(r->decodedAt.size()))
-                        r->decodedAt[size_t(k)] = now;
-                }
                 r->published.release();
             },
             Qt::DirectConnection);
@@ -379,10 +421,10 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         const int frames = std::min(n, 300);
         std::vector<double> submittedAt(static_cast<size_t>(frames));
         r.written.at.assign(size_t(frames), 0.0);
-        r.decodedAt.assign(size_t(frames), 0.0);
-        r.publishedSeq = 0;
+        r.decoded.at.assign(size_t(frames), 0.0);
+        r.decoded.count = 0;
         r.written.count = 0;
-        r.latencyTiming = true;
+        r.decoded.timing = true;
         r.written.timing = true;
         for (int i = 0; i < frames; ++i) {
             const double start = nowUs(clock);
@@ -401,11 +443,11 @@ void benchStream(const Stream& s, const QString& device, int capIndex, const QSt
         }
         // (A frame replaced before it was decoded never arrives: the wait above ends at its deadline.)
         r.written.timing = false;
-        r.latencyTiming = false;
+        r.decoded.timing = false;
         waitIdle(r);
         LatencyRun out;
         for (int i = 0; i < frames; ++i) {
-            const double written = r.written.at[size_t(i)], decoded = r.decodedAt[size_t(i)];
+            const double written = r.written.at[size_t(i)], decoded = r.decoded.at[size_t(i)];
             if (written == 0) {
                 ++out.dropped;
                 continue;

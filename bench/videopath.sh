@@ -15,13 +15,18 @@
 # two cores, each beside the ffmpeg CLI decoding the same stream to yuyv422 at 30 fps (-re) in the same run
 # (default threads and one thread); the idle pairing screen (no phone) comes first.
 #
+# --real-app --baseline DIR compares two builds instead: DIR (another tree's build, e.g. main's, used as
+# it is) as A and LU_BUILD_DIR as B, interleaved per stream (A B, then B A, ...) for --repeat rounds, the
+# window's own renderer only, the CLI beside each A row; read medians over the rounds. Run it pinned
+# (e.g. taskset -c 0-5) and state the load it prints.
+#
 # With 1080p among the sizes, the PipeWire camera runs too, against a private PipeWire server
 # (scripts/services/pipewire.sh): 1080p30 paced through the pipeline, each output alone, with an
 # in-process consumer linked (I420, then YUY2): per-frame cost of the PipeWire write beside the v4l2
 # write, and the latency from submitFrame to the consumer's buffer (p50/p99).
 #
 # usage: bench/videopath.sh [--sizes "720 1080 2160"] [--repeat R] [--soak N] [--preview-size WxH|full] [--no-pipewire]
-#                           [--real-app [--seconds S]] [--build] [--help]
+#                           [--real-app [--seconds S] [--baseline DIR]] [--build] [--help]
 #   --repeat R run the throughput and ffmpeg CLI measurements R times, interleaved, and print medians
 #              (default 3; the machine is shared, single runs wander)
 #   --preview-size WxH|full  the window's preview area (default 778x862, the live view at the window's default size)
@@ -39,6 +44,7 @@ pipewire=(--pipewire)
 realapp=0
 seconds=60
 build_asked=0
+baseline=""
 usage() { sed -n '2,/^set -euo/p' "${BASH_SOURCE[0]}" | sed '$d' | sed 's/^# \{0,1\}//'; }
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -49,6 +55,7 @@ while [ $# -gt 0 ]; do
     --no-pipewire) pipewire=(); shift ;;
     --real-app) realapp=1; shift ;;
     --seconds) seconds="$2"; shift 2 ;;
+    --baseline) baseline="$2"; shift 2 ;;
     --build) build_asked=1; shift ;;
     -h|--help) usage; exit 0 ;;
     *) echo "usage: $0 [--sizes \"720 1080 2160\"] [--repeat R] [--soak N] [--preview-size WxH|full] [--no-pipewire] [--real-app [--seconds S]]" >&2; exit 2 ;;
@@ -111,6 +118,42 @@ for h in $sizes; do
   inputs+=("$mj" "$rs" "$hv")
 done
 
+realapp_row() { # build input label [realapp.py options...]
+  local dir="$1" input="$2" label="$3" name h cap rec
+  shift 3
+  name="$(basename "$input")"
+  h="${name%%p.*}"
+  cap=1; [ "$h" -gt 1080 ] && cap=2
+  rec="$(mktemp -d /tmp/lu-realapp-rec.XXXXXX)"
+  "$root/tools/v4l2-standin/standin-ns.sh" --standin "$dir/bin/v4l2-standin" --node "10:--record,$rec,--keep,1" -- \
+    python3 "$root/bench/realapp.py" --lumenor "$dir/bin/Lumenor" --sim "$dir/bin/lumenor-phone-sim" \
+    --stream "$input" --frames-log "$rec/frames.log" --seconds "$seconds" --cap "$cap" --label "$label" "$@" ||
+    echo "$label: run failed"
+  rm -rf "$rec"
+}
+
+if [ "$realapp" = 1 ] && [ -n "$baseline" ]; then
+  for p in "${programs[@]}"; do
+    [ -x "$baseline/bin/$p" ] || [ "$p" = bench_videopath ] || { echo "$baseline/bin/$p is not built" >&2; exit 2; }
+  done
+  rounds="${repeat[1]}"
+  echo "A/B: A = $baseline, B = $build; ${rounds} rounds interleaved, ${seconds} s a row; CPU ms per written frame"
+  for input in "${inputs[@]}"; do
+    name="$(basename "$input")"
+    for ((r = 1; r <= rounds; r++)); do
+      echo "# $name round $r, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+      if [ $((r % 2)) = 1 ]; then
+        realapp_row "$baseline" "$input" "A $name"
+        realapp_row "$build" "$input" "B $name" --no-cli
+      else
+        realapp_row "$build" "$input" "B $name" --no-cli
+        realapp_row "$baseline" "$input" "A $name"
+      fi
+    done
+  done
+  exit 0
+fi
+
 if [ "$realapp" = 1 ]; then
   echo "Headline: the real Lumenor, stream replayed at 30 fps for ${seconds} s per row, beside the ffmpeg CLI on the"
   echo "same stream at 30 fps (-re, to yuyv422; default threads / -threads 1); load average $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -120,17 +163,10 @@ if [ "$realapp" = 1 ]; then
   done
   for input in "${inputs[@]}"; do
     name="$(basename "$input")"
-    h="${name%%p.*}"
-    cap=1; [ "$h" -gt 1080 ] && cap=2
     for mode in default opengl two-cores; do
-      rec="$(mktemp -d /tmp/lu-realapp-rec.XXXXXX)"
       extra=(--backend "$mode")
       [ "$mode" = two-cores ] && extra=(--backend default --cores "0,1")
-      "$root/tools/v4l2-standin/standin-ns.sh" --standin "$build/bin/v4l2-standin" --node "10:--record,$rec,--keep,1" -- \
-        python3 "$root/bench/realapp.py" --lumenor "$build/bin/Lumenor" --sim "$build/bin/lumenor-phone-sim" \
-        --stream "$input" --frames-log "$rec/frames.log" --seconds "$seconds" --cap "$cap" \
-        --label "$name $mode" "${extra[@]}" || echo "$name $mode: run failed"
-      rm -rf "$rec"
+      realapp_row "$build" "$input" "$name $mode" "${extra[@]}"
     done
   done
   exit 0

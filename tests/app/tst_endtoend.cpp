@@ -215,8 +215,8 @@ class TestEndToEnd : public QObject {
                 QString("virtual camera frame matches the phone's picture at only %1 %").arg(match * 100, 0, 'f', 1)));
     }
 
-    // `drawnSize`: the preview is made at the size the window draws it (H.264 pictures as decoded),
-    // not at the phone's 1280x720.
+    // `drawnSize`: the preview is made at the size the window draws it (H.264 and 4:2:0 MJPEG pictures
+    // as decoded), not at the phone's 1280x720.
     void checkPreviewShowsPattern(bool drawnSize = false)
     {
         QSignalSpy previews(c->frameSourceObject(), &FrameSource::frameReady);
@@ -302,7 +302,7 @@ private slots:
     {
         QCOMPARE(c->connectionModel()->streamCodec(), QStringLiteral("MJPEG"));
         checkCameraShowsPattern();
-        checkPreviewShowsPattern();
+        checkPreviewShowsPattern(true);
     }
 
     void h264ReachesCameraAndPreview()

@@ -121,6 +121,26 @@ void repackYuv420ToYuyv(const AVFrame* f, uint8_t* dst, bool fullRange, int firs
     }
 }
 
+// Rows [firstRow, endRow) of 8-bit 4:2:2 planes of even width to packed YUYV: the samples as they are,
+// full-range chroma mapped to the limited range by the same taps on one row (a flat column's response).
+void repackYuv422ToYuyv(const AVFrame* f, uint8_t* dst, bool fullRange, int firstRow, int endRow)
+{
+    const int w = f->width;
+    const int cw = w / 2;
+    std::vector<uint8_t> scratch(size_t(cw) * 2);
+    for (int y = firstRow; y < endRow; ++y) {
+        const uint8_t* u = f->data[1] + ptrdiff_t(y) * f->linesize[1];
+        const uint8_t* v = f->data[2] + ptrdiff_t(y) * f->linesize[2];
+        if (fullRange) {
+            filterChromaRow(u, u, u, u, scratch.data(), cw, FULL_TAPS);
+            filterChromaRow(v, v, v, v, scratch.data() + cw, cw, FULL_TAPS);
+            u = scratch.data();
+            v = scratch.data() + cw;
+        }
+        interleaveRow(f->data[0] + ptrdiff_t(y) * f->linesize[0], u, v, dst + ptrdiff_t(y) * w * 2, cw, fullRange);
+    }
+}
+
 } // namespace
 
 bool YuyvPacker::packImage(const QImage& image, uint8_t* out, size_t size)
@@ -142,13 +162,18 @@ bool YuyvPacker::packPlanes(const AVFrame* planes, uint8_t* out, size_t size)
 {
     const int w = planes->width;
     const int h = planes->height;
-    const bool fullRange = planes->format == AV_PIX_FMT_YUVJ420P || planes->color_range == AVCOL_RANGE_JPEG;
+    const bool fullRange = planes->format == AV_PIX_FMT_YUVJ420P || planes->format == AV_PIX_FMT_YUVJ422P ||
+                           planes->color_range == AVCOL_RANGE_JPEG;
     if (size < size_t(w) * size_t(h) * 2)
         return false;
-    // The common case, decoded 8-bit 4:2:0 of even size, is repacked by hand; swscale takes the rest.
+    // The common cases, decoded 8-bit 4:2:0 and 4:2:2 of even size, are repacked by hand; swscale takes the rest.
     if ((planes->format == AV_PIX_FMT_YUV420P || planes->format == AV_PIX_FMT_YUVJ420P) && w % 2 == 0 && h % 2 == 0 &&
         w >= 2 && h >= 2) {
         m_bands.run(h, 16, [&](int first, int end) { repackYuv420ToYuyv(planes, out, fullRange, first, end); });
+        return true;
+    }
+    if ((planes->format == AV_PIX_FMT_YUV422P || planes->format == AV_PIX_FMT_YUVJ422P) && w % 2 == 0 && w >= 2) {
+        m_bands.run(h, 16, [&](int first, int end) { repackYuv422ToYuyv(planes, out, fullRange, first, end); });
         return true;
     }
     AVFrame* dst = av_frame_alloc();

@@ -11,7 +11,8 @@
 struct AVFrame;
 
 // Packs a picture into YUYV 4:2:2, limited range, as v4l2loopback consumers read it: a BGRA picture or
-// decoded planes (8-bit 4:2:0 of even size by hand, in bands of rows; anything else through swscale).
+// decoded planes (8-bit 4:2:0 and 4:2:2 of even size by hand, in bands of rows; anything else through
+// swscale).
 class YuyvPacker {
 public:
     // `image` is Format_RGB32 of even width; `out` holds at least width * height * 2 bytes (`size`).

@@ -73,6 +73,22 @@ AVFrame* FrameDecoder::decodeVp8(const FrameData& frame)
     return nullptr;
 }
 
+bool FrameDecoder::decodeJpegPlanes(const QByteArray& data, AVFrame* out, bool& refused)
+{
+    if (!m_jpeg)
+        m_jpeg = std::make_unique<JpegDecoder>();
+    refused = false;
+    if (m_jpeg->decodePlanes(data, out))
+        return true;
+    if (m_jpeg->lastWasOversized()) {
+        refused = true;
+        ++m_damaged;
+        LU_WARN("JPEG frame refused: its header claims more than {} pixels ({} bytes)", JpegDecoder::MAX_PIXELS,
+                data.size());
+    }
+    return false;
+}
+
 int FrameDecoder::decodeH264(const QByteArray& data)
 {
     return m_h264->decodePictures(data);

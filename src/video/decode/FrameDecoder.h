@@ -55,6 +55,10 @@ public:
     // A VP8 frame's picture, on H.264's road from here (emitH264, planesOf); valid until the next VP8
     // frame. Null when it did not decode: a key frame is asked for.
     AVFrame* decodeVp8(const FrameData& frame);
+    // The MJPEG frame's raw planes, for a caller that publishes them as it publishes an H.264 picture
+    // (emitH264 where it cannot): see JpegDecoder::decodePlanes. False leaves the frame to decode(),
+    // except an oversized one, which is counted as damaged and must go nowhere else (`refused`).
+    bool decodeJpegPlanes(const QByteArray& data, AVFrame* out, bool& refused);
 
 public slots:
     void decode(const FrameData& frame);

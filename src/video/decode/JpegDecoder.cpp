@@ -18,6 +18,9 @@
 extern "C" {
 #include <jerror.h>
 #include <jpeglib.h>
+#include <libavutil/buffer.h>
+#include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
 }
 
 namespace {
@@ -121,6 +124,7 @@ struct Decompressor {
     BandSource band;
     bool multipleScans = false; // of the picture being decoded
     bool oversized = false;     // the last header asked for more than MAX_PIXELS
+    bool declined = false;      // the last header was read but the picture is not for the asked route
     size_t scanStart = 0;       // offset of the coded data in the picture read last
 
     Decompressor()
@@ -143,13 +147,29 @@ bool hasMarker(const jpeg_decompress_struct& info, int code, const char* prefix,
     return false;
 }
 
-// Reads the header and starts decompressing to BGRX. With `vetted`, pictures Qt's reader would treat
-// differently are declined. With `fromBand`, the picture read is the band set up in `d.band`. False
-// (decompressor aborted) on any error or refusal.
-bool start(Decompressor& d, const QByteArray& data, bool vetted, bool fromBand = false)
+// Whether a started header is plain 4:2:0 (yuvj420p) or 4:2:2 (chroma halved across only, coded 2x1/1x1 as
+// cameras write it or 2x2/1x2 as FFmpeg does) in one scan with an even size: the pictures the raw-plane
+// route takes.
+bool isPlainRaw(const jpeg_decompress_struct& info, bool multipleScans)
+{
+    const jpeg_component_info* c = info.comp_info;
+    const int v = c[0].v_samp_factor;
+    const int cv = c[1].v_samp_factor;
+    const bool sampling = c[0].h_samp_factor == 2 && (v == 1 || v == 2) && c[1].h_samp_factor == 1 &&
+                          c[2].h_samp_factor == 1 && c[2].v_samp_factor == cv && (cv == v || 2 * cv == v);
+    return sampling && !multipleScans && info.image_width % 2 == 0 && info.image_height % 2 == 0;
+}
+
+// Reads the header and starts decompressing to BGRX, or with `raw` to the components' own planes. With
+// `vetted`, pictures Qt's reader would treat differently are declined. With `fromBand`, the picture read
+// is the band set up in `d.band`. A `raw` start takes only pictures `rawWanted` accepts (d.declined
+// otherwise). False (decompressor aborted) on any error or refusal.
+template <typename RawWanted>
+bool start(Decompressor& d, const QByteArray& data, bool vetted, bool fromBand, bool raw, RawWanted rawWanted)
 {
     jpeg_decompress_struct& info = d.info;
     d.oversized = false;
+    d.declined = false;
     if (setjmp(d.error.jump)) {
         jpeg_abort_decompress(&info);
         return false;
@@ -200,13 +220,27 @@ bool start(Decompressor& d, const QByteArray& data, bool vetted, bool fromBand =
         return false;
     }
     d.multipleScans = jpeg_has_multiple_scans(&info);
-    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32 on little-endian
+    if (raw) {
+        if (!isPlainRaw(info, d.multipleScans) || !rawWanted(info)) {
+            d.declined = true;
+            jpeg_abort_decompress(&info);
+            return false;
+        }
+        info.raw_data_out = TRUE;
+    } else {
+        info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32 on little-endian
+    }
     jpeg_start_decompress(&info);
     if (info.output_width == 0 || info.output_height == 0) {
         jpeg_abort_decompress(&info);
         return false;
     }
     return true;
+}
+
+bool start(Decompressor& d, const QByteArray& data, bool vetted, bool fromBand = false)
+{
+    return start(d, data, vetted, fromBand, false, [](const jpeg_decompress_struct&) { return false; });
 }
 
 // Decodes rows [first, last) of a started decompressor into the picture at `bits`, skipping down to
@@ -398,10 +432,24 @@ size_t planRestartBands(const Decompressor& main, const QByteArray& data, int& b
 
 } // namespace
 
+QSize JpegDecoder::pictureSize(const QByteArray& data)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    const size_t n = size_t(data.size());
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return QSize();
+    const size_t at = heightField(p, n);
+    if (at == 0 || at + 4 > n)
+        return QSize();
+    return QSize(p[at + 2] << 8 | p[at + 3], p[at] << 8 | p[at + 1]);
+}
+
 struct JpegDecoder::Context {
     Decompressor main;
     std::vector<std::unique_ptr<Decompressor>> bandDecompressors; // bands 1.., used by the pool threads
     std::vector<size_t> restarts;                                 // where the last picture's restart intervals start
+    AVBufferPool* planePool = nullptr; // the raw route's plane buffers, recycled once no Picture holds them
+    size_t planePoolSize = 0;
     QThreadPool pool; // destroyed first: no band runs while the decompressors go away
     int maxBands = 1;
     qint64 pathBudgetUs = JpegDecoder::PATH_BUDGET_US;
@@ -410,6 +458,8 @@ struct JpegDecoder::Context {
     size_t outputIndex = 0;
 
     qint64 outputPeakUs() const { return *std::max_element(outputUs.begin(), outputUs.end()); }
+    // The pool uninits itself once its last buffer comes back.
+    ~Context() { av_buffer_pool_uninit(&planePool); }
 };
 
 JpegDecoder::JpegDecoder(int maxThreads, qint64 pathBudgetUs)
@@ -587,5 +637,94 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
     m_lastBands = bands;
     m_lastAtRestarts = bands > 1 && atRestarts;
     out = image;
+    return true;
+}
+
+bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
+{
+    Decompressor& main = m_ctx->main;
+    jpeg_decompress_struct& info = main.info;
+    m_oversized = false;
+    if (data.isEmpty() || !out)
+        return false;
+    // Always in one band, whatever the size or restart markers: raw output cannot skip rows, so a band
+    // without markers would decode the rows above it again, and one band keeps up with 30 fps up to 1080p
+    // (larger pictures go to frame threads, whole pictures side by side: see FramePipeline).
+    if (!start(main, data, true, false, true, [](const jpeg_decompress_struct&) { return true; })) {
+        m_oversized = main.oversized;
+        return false;
+    }
+    // libjpeg writes whole iMCUs (8 or 16 luma rows; 16-column MCUs): the buffer holds the padding, the
+    // frame's size stays the picture's.
+    const int w = int(info.output_width);
+    const int h = int(info.output_height);
+    const int lumaRowsPerImcu = info.max_v_samp_factor * DCTSIZE;
+    const int chromaRowsPerImcu = info.comp_info[1].v_samp_factor * DCTSIZE;
+    const bool is420 = chromaRowsPerImcu * 2 == lumaRowsPerImcu;
+    const int paddedW = int(info.MCUs_per_row) * 16;
+    const int paddedH = int(info.total_iMCU_rows) * lumaRowsPerImcu;
+    const int chromaH = is420 ? paddedH / 2 : paddedH;
+    const int lumaStride = (paddedW + 63) & ~63;
+    const int chromaStride = (paddedW / 2 + 63) & ~63;
+    const size_t lumaSize = size_t(lumaStride) * size_t(paddedH);
+    const size_t chromaSize = size_t(chromaStride) * size_t(chromaH);
+    const size_t size = lumaSize + 2 * chromaSize + 64;
+    if (!m_ctx->planePool || m_ctx->planePoolSize != size) {
+        av_buffer_pool_uninit(&m_ctx->planePool);
+        m_ctx->planePool = av_buffer_pool_init(size, nullptr);
+        m_ctx->planePoolSize = size;
+    }
+    AVBufferRef* buffer = m_ctx->planePool ? av_buffer_pool_get(m_ctx->planePool) : nullptr;
+    if (!buffer) {
+        jpeg_abort_decompress(&info);
+        return false;
+    }
+    uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(buffer->data) + 63) & ~uintptr_t(63));
+    uint8_t* y = base;
+    uint8_t* cb = base + lumaSize;
+    uint8_t* cr = cb + chromaSize;
+
+    if (setjmp(main.error.jump)) {
+        jpeg_abort_decompress(&info);
+        av_buffer_unref(&buffer);
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        std::array<JSAMPROW, 16> lumaRows;
+        std::array<JSAMPROW, 16> cbRows;
+        std::array<JSAMPROW, 16> crRows;
+        const size_t row = info.output_scanline;
+        const size_t chromaRow = is420 ? row / 2 : row;
+        for (size_t i = 0; i < size_t(lumaRowsPerImcu); ++i)
+            lumaRows[i] = y + (row + i) * size_t(lumaStride);
+        for (size_t i = 0; i < size_t(chromaRowsPerImcu); ++i) {
+            cbRows[i] = cb + (chromaRow + i) * size_t(chromaStride);
+            crRows[i] = cr + (chromaRow + i) * size_t(chromaStride);
+        }
+        JSAMPARRAY planes[3] = {lumaRows.data(), cbRows.data(), crRows.data()};
+        if (jpeg_read_raw_data(&info, planes, JDIMENSION(lumaRowsPerImcu)) == 0)
+            break;
+    }
+    if (info.output_scanline == info.output_height)
+        jpeg_finish_decompress(&info);
+    else
+        jpeg_abort_decompress(&info);
+
+    av_frame_unref(out);
+    out->format = is420 ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUVJ422P;
+    out->width = w;
+    out->height = h;
+    out->color_range = AVCOL_RANGE_JPEG;
+    out->colorspace = AVCOL_SPC_BT470BG;
+    out->chroma_location = AVCHROMA_LOC_CENTER;
+    out->data[0] = y;
+    out->data[1] = cb;
+    out->data[2] = cr;
+    out->linesize[0] = lumaStride;
+    out->linesize[1] = chromaStride;
+    out->linesize[2] = chromaStride;
+    out->buf[0] = buffer;
+    m_lastBands = 1;
+    m_lastAtRestarts = false;
     return true;
 }

@@ -3,10 +3,12 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <array>
 #include <memory>
 
 struct jpeg_decompress_struct;
+struct AVFrame;
 
 // Decodes baseline and progressive YCbCr JPEG frames with libjpeg straight into reused RGB32 images.
 // It produces the same pixels as Qt's JPEG reader (same library, same default IDCT and upsampling)
@@ -46,6 +48,14 @@ public:
 
     // True when the frame was decoded; `out` then holds it. False leaves `out` alone.
     bool decode(const QByteArray& data, QImage& out);
+    // The raw-plane route: a plain 4:2:0 or 4:2:2 picture (yuvj420p, yuvj422p; one scan, even size, no Exif
+    // or colour profile) is decoded to its own planes, full range, in one band (no bands and no path budget: see the
+    // .cpp), into `out` (its buffers are the decoder's, recycled once every reference to them is gone). False for
+    // anything else, which decode() then takes; lastWasOversized() tells as for decode().
+    bool decodePlanes(const QByteArray& data, AVFrame* out);
+    // The size a JPEG's frame header gives, from its markers alone (nothing decoded); empty when there is
+    // no frame header before the coded data.
+    static QSize pictureSize(const QByteArray& data);
     // The last decode was refused because the header claimed more than MAX_PIXELS: the data must not be
     // handed to another decoder either.
     bool lastWasOversized() const { return m_oversized; }

@@ -5,13 +5,18 @@
 #include "video/FrameSink.h"
 #include "video/Picture.h"
 #include "video/convert/PlaneHalver.h"
+#include "video/convert/PlanesToBgra.h"
 #include "video/convert/Yuv420ToBgra.h"
 #include "video/convert/YuvDownscaler.h"
 #include "video/decode/FrameDecoder.h"
 #include "video/decode/H264Decoder.h"
+#include "video/decode/JpegDecoder.h"
 #include "video/pipeline/DecodeStage.h"
+#include "video/pipeline/JpegFrameThreads.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -49,8 +54,11 @@ static_assert(H264Decoder::MAX_PICTURES <= 17, "FramePipeline::MAX_READY holds o
 
 FramePipeline::~FramePipeline()
 {
+    m_jpegThreads.reset(); // its threads post to this object: none may run past here
     for (AVFrame*& f : m_ready)
         av_frame_free(&f);
+    av_frame_free(&m_jpegPlanes);
+    av_frame_free(&m_chromaView);
 }
 
 void FramePipeline::submitFrame(const FrameData& frame)
@@ -71,10 +79,11 @@ void FramePipeline::submitFrame(const FrameData& frame)
                 m_overflowed = true;
             }
         } else {
-            if (m_hasLatestJpeg)
+            m_jpegFrames.append(frame);
+            while (m_jpegFrames.size() > m_jpegDepth) {
+                m_jpegFrames.removeFirst();
                 ++m_jpegReplaced;
-            m_latestJpegFrame = frame;
-            m_hasLatestJpeg = true;
+            }
         }
         if (!m_drainScheduled) {
             m_drainScheduled = true;
@@ -90,6 +99,7 @@ void FramePipeline::drain()
 {
     m_flushTimer->stop();
     for (;;) {
+        publishThreadedJpeg(false);
         FrameData frame;
         bool haveFrame = false;
         bool overflowed = false;
@@ -106,10 +116,12 @@ void FramePipeline::drain()
                 frame = m_h264Queue.takeFirst();
                 m_h264QueueBytes -= frame.data.size();
                 haveFrame = true;
-            } else if (m_hasLatestJpeg) {
-                frame = std::move(m_latestJpegFrame);
-                m_latestJpegFrame = FrameData();
-                m_hasLatestJpeg = false;
+            } else if (!m_jpegFrames.isEmpty() && m_jpegThreads && !m_jpegThreads->hasFreeThread()) {
+                // Every frame thread is busy: the frame waits (a newer one may replace it) until one is
+                // free, which posts a drain.
+                m_drainScheduled = false;
+            } else if (!m_jpegFrames.isEmpty()) {
+                frame = m_jpegFrames.takeFirst();
                 haveFrame = true;
             } else {
                 m_drainScheduled = false;
@@ -124,6 +136,27 @@ void FramePipeline::drain()
         }
         if (overflowed || jpegBehind)
             emit fellBehind();
+        const bool threaded = haveFrame && wantsFrameThreads(frame);
+        if (haveFrame && frame.format == lu::FrameFormat::Mjpeg) {
+            // Frames that come together (a delayed read of the socket) both fit on the frame threads; one
+            // thread keeps only the newest.
+            QMutexLocker lock(&m_mutex);
+            m_jpegDepth = threaded ? MJPEG_FRAME_THREADS : 1;
+        }
+        if (threaded) {
+            if (!m_jpegThreads) {
+                const int threads = std::clamp(QThread::idealThreadCount(), 1, MJPEG_FRAME_THREADS);
+                m_jpegThreads = std::make_unique<JpegFrameThreads>(threads, [this] {
+                    QMetaObject::invokeMethod(
+                        this, [this] { drain(); }, Qt::QueuedConnection);
+                });
+            }
+            m_jpegThreads->start(frame);
+            continue;
+        }
+        // Anything else goes out after the pictures the frame threads still hold: the input's order.
+        if (haveFrame)
+            publishThreadedJpeg(true);
         if (haveFrame && frame.format == lu::FrameFormat::H264) {
             decodeH264(frame);
             continue;
@@ -140,7 +173,60 @@ void FramePipeline::drain()
                 m_flushTimer->start();
             return;
         }
-        m_decoder->decode(frame);
+        if (!publishJpegPlanes(frame))
+            m_decoder->decode(frame);
+    }
+}
+
+bool FramePipeline::planesRouteAllowed(const FrameData& frame) const
+{
+    // The same conditions publishReduced starts with: pictures it would refuse keep the BGRA route
+    // whole, with libjpeg's own colour conversion (and its bands).
+    return !m_previewSize.isEmpty() && frame.rotation == 0 && !frame.mirror && !m_mirror &&
+           m_aspectRatio == QLatin1String("full") && m_bufferedFrames <= 0 && m_delayBuffer.isEmpty();
+}
+
+bool FramePipeline::wantsFrameThreads(const FrameData& frame) const
+{
+    if (frame.format != lu::FrameFormat::Mjpeg || !planesRouteAllowed(frame))
+        return false;
+    const QSize size = JpegDecoder::pictureSize(frame.data);
+    return qint64(size.width()) * size.height() >= MJPEG_FRAME_THREADS_MIN_PIXELS;
+}
+
+bool FramePipeline::publishJpegPlanes(const FrameData& frame)
+{
+    if (frame.format != lu::FrameFormat::Mjpeg || !planesRouteAllowed(frame))
+        return false;
+    if (!m_jpegPlanes && !(m_jpegPlanes = av_frame_alloc()))
+        return false;
+    bool refused = false;
+    if (!m_decoder->decodeJpegPlanes(frame.data, m_jpegPlanes, refused))
+        return refused;
+    publishDecodedPlanes(m_jpegPlanes, frame);
+    return true;
+}
+
+void FramePipeline::publishDecodedPlanes(AVFrame* planes, const FrameData& frame)
+{
+    if (!publishReduced(planes, frame))
+        m_decoder->emitH264(planes, frame);
+    av_frame_unref(planes);
+}
+
+void FramePipeline::publishThreadedJpeg(bool all)
+{
+    if (!m_jpegThreads)
+        return;
+    if (!m_jpegPlanes && !(m_jpegPlanes = av_frame_alloc()))
+        return;
+    FrameData frame;
+    bool decoded = false;
+    while (m_jpegThreads->takeOldest(frame, m_jpegPlanes, decoded, all)) {
+        if (decoded)
+            publishDecodedPlanes(m_jpegPlanes, frame);
+        else // declined, damaged or refused: the decoder's own route decides, and counts it as before
+            m_decoder->decode(frame);
     }
 }
 
@@ -207,25 +293,43 @@ bool FramePipeline::publishReduced(AVFrame* decoded, const FrameData& frame)
     if (m_previewSize.isEmpty() || frame.rotation != 0 || frame.mirror || m_mirror ||
         m_aspectRatio != QLatin1String("full") || m_bufferedFrames > 0 || !m_delayBuffer.isEmpty())
         return false;
-    if ((decoded->format != AV_PIX_FMT_YUV420P && decoded->format != AV_PIX_FMT_YUVJ420P) || decoded->width % 2 ||
-        decoded->height % 2)
+    const bool is422 = decoded->format == AV_PIX_FMT_YUV422P || decoded->format == AV_PIX_FMT_YUVJ422P;
+    if ((decoded->format != AV_PIX_FMT_YUV420P && decoded->format != AV_PIX_FMT_YUVJ420P && !is422) ||
+        decoded->width % 2 || decoded->height % 2)
         return false;
     H264Decoder::settleRange(decoded);
+    // The preview (and a capped picture) of 4:2:2 planes is scaled from every other chroma row: a 4:2:0
+    // view of the same buffers, no copy. The outputs get the 4:2:2 planes themselves.
+    const AVFrame* scaled = decoded;
+    if (is422) {
+        if (!m_chromaView && !(m_chromaView = av_frame_alloc()))
+            return false;
+        m_chromaView->format = AV_PIX_FMT_YUV420P;
+        m_chromaView->width = decoded->width;
+        m_chromaView->height = decoded->height;
+        m_chromaView->color_range = decoded->color_range;
+        for (int p = 0; p < 3; ++p) {
+            m_chromaView->data[p] = decoded->data[p];
+            m_chromaView->linesize[p] = p == 0 ? decoded->linesize[0] : 2 * decoded->linesize[p];
+        }
+        scaled = m_chromaView;
+    }
     const AVFrame* picture = decoded;
     const int index = std::clamp(m_maxResolutionIndex, 0, 2);
     QSize size(decoded->width, decoded->height);
     if (size.width() > kResW[index] || size.height() > kResH[index]) {
         size = size.scaled(QSize(kResW[index], kResH[index]), Qt::KeepAspectRatio);
-        picture = m_downscaler->scalePlanes(decoded, size.width(), size.height());
+        picture = m_downscaler->scalePlanes(scaled, size.width(), size.height());
         if (!picture)
             return false;
+        scaled = picture;
     }
     QSize shown = size.scaled(m_previewSize, Qt::KeepAspectRatio);
     shown = QSize(shown.width() & ~1, shown.height() & ~1);
     if (shown.width() > size.width() * kReducedPreviewMaxShare)
         return false;
     // Halved while the half still covers the preview, then scaled to its size.
-    const AVFrame* source = picture;
+    const AVFrame* source = scaled;
     for (int level = 0; level < PlaneHalver::MAX_HALVINGS && source->width / 2 >= shown.width() &&
                         source->height / 2 >= shown.height() && PlaneHalver::canHalve(source);
          ++level) {
@@ -341,6 +445,8 @@ QImage FramePipeline::fullSizePicture() const
         return QImage();
     const int w = picture->width;
     const int h = picture->height;
+    if (picture->format != AV_PIX_FMT_YUV420P && picture->format != AV_PIX_FMT_YUVJ420P)
+        return PlanesToBgra().convert(picture); // 4:2:2 MJPEG: swscale, at its full chroma
     QImage image(w, h, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
@@ -425,13 +531,14 @@ void FramePipeline::resetStream()
         return;
     {
         QMutexLocker lock(&m_mutex);
-        m_latestJpegFrame = FrameData();
-        m_hasLatestJpeg = false;
+        m_jpegFrames.clear();
         m_h264Queue.clear();
         m_h264QueueBytes = 0;
         m_overflowed = false;
         m_jpegReplaced = 0;
     }
+    if (m_jpegThreads)
+        m_jpegThreads->discard();
     m_delayBuffer.clear();
     m_flushTimer->stop();
     for (int i = 0; i < m_readyCount; ++i)

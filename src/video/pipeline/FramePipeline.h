@@ -17,6 +17,7 @@
 
 class DecodeStage;
 class FrameDecoder;
+class JpegFrameThreads;
 class QTimer;
 class FrameSink;
 class PlaneHalver;
@@ -29,10 +30,11 @@ struct AVFrame;
 // stages, pictures in their order, no extra delay (a lone unit decodes here, with no hand-over).
 //
 // The preview is made at the size the window draws it (setPreviewSize) where the picture goes out as it
-// was decoded: 4:2:0 H.264 pictures that are not rotated, mirrored, cropped or delayed. The device and
-// the other sinks then get the full picture's planes beside the smaller preview, which spares the
-// preview's BGRA conversion at full size, a large share of the process's time. Every other picture keeps
-// the full-size BGRA route.
+// was decoded: 4:2:0 H.264 pictures (and 4:2:0 or 4:2:2 MJPEG) that are not rotated, mirrored, cropped or delayed. The
+// device and the other sinks then get the full picture's planes beside the smaller preview, which spares the preview's
+// BGRA conversion at full size, a large share of the process's time. MJPEG pictures take the same route (decoded to
+// their planes), those above 1080p decoded whole on JpegFrameThreads, picture N+1 beside N, and published in their
+// order. Every other picture keeps the full-size BGRA route.
 class FramePipeline : public QObject {
     Q_OBJECT
 public:
@@ -44,9 +46,13 @@ public:
     // Frame threads hand a picture out only with a later unit; a stream that pauses longer than this
     // (three frames at 30 fps) gets its held pictures out by a flush, and the decoder a key frame.
     static constexpr int HELD_PICTURES_FLUSH_MS = 100;
-    // MJPEG keeps only the latest picture; this many replaced before they were decoded count as having
-    // fallen behind once (half a second's worth at 30 fps).
+    // MJPEG keeps only the latest picture (the latest two while they go to the frame threads); this many
+    // replaced before they were decoded count as having fallen behind once (half a second's worth at 30 fps).
     static constexpr int MJPEG_REPLACED_PER_FELL_BEHIND = 15;
+    // MJPEG pictures larger than this (1080p rounded up to whole blocks) decode on frame threads: one
+    // thread takes about a frame's interval for them.
+    static constexpr qint64 MJPEG_FRAME_THREADS_MIN_PIXELS = qint64(1920) * 1088 + 1;
+    static constexpr int MJPEG_FRAME_THREADS = 2;
 
     explicit FramePipeline(QObject* parent);
     ~FramePipeline() override;
@@ -101,6 +107,17 @@ private:
     // The smaller preview's route for a decoded H.264 picture; false where the picture needs the
     // full-size BGRA route (nothing was published then).
     bool publishReduced(AVFrame* decoded, const FrameData& frame);
+    // An MJPEG frame the reduced route can take (see publishReduced) is decoded to planes and published
+    // as an H.264 picture is; false leaves the frame to the decoder's BGRA route.
+    bool publishJpegPlanes(const FrameData& frame);
+    // Whether the settings and the frame let its planes be published as they were decoded.
+    bool planesRouteAllowed(const FrameData& frame) const;
+    // An MJPEG frame for the frame threads: large, and for the planes route.
+    bool wantsFrameThreads(const FrameData& frame) const;
+    // Publishes the frame threads' pictures that are decoded, in their order; with `all`, waits for
+    // every one started. A picture the threads could not decode to planes is decoded here.
+    void publishThreadedJpeg(bool all);
+    void publishDecodedPlanes(AVFrame* planes, const FrameData& frame);
     // The YUV planes behind `image` when it is a decoded or downscaled picture, unchanged; null otherwise.
     const AVFrame* planesOf(const QImage& image) const;
 
@@ -110,6 +127,9 @@ private:
     static constexpr int MAX_READY = 17;
     std::array<AVFrame*, MAX_READY> m_ready{};
     int m_readyCount = 0;
+    AVFrame* m_jpegPlanes = nullptr; // the last MJPEG frame's planes while it is published
+    AVFrame* m_chromaView = nullptr; // 4:2:2 planes seen as 4:2:0, for their preview (no buffers of its own)
+    std::unique_ptr<JpegFrameThreads> m_jpegThreads; // made for the first picture that needs them
     FrameData m_readyFrame;
     std::unique_ptr<YuvDownscaler> m_downscaler;
     std::unique_ptr<PlaneHalver> m_halver;          // large pictures first, for a small preview
@@ -120,8 +140,8 @@ private:
     Picture m_lastPicture; // guarded by m_lastPictureMutex
     QTimer* m_flushTimer;  // a child: it moves to the pipeline's thread with it
     QMutex m_mutex;
-    FrameData m_latestJpegFrame;
-    bool m_hasLatestJpeg = false;
+    QList<FrameData> m_jpegFrames; // MJPEG frames not taken yet: the newest m_jpegDepth
+    int m_jpegDepth = 1;
     QList<FrameData> m_h264Queue;
     qint64 m_h264QueueBytes = 0;
     bool m_drainScheduled = false;

@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,8 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
 }
 
 #include "DecodeTestData.h"
@@ -73,9 +76,9 @@ QByteArray restartRenumbered(QByteArray jpeg, int n)
     return jpeg;
 }
 
-// `jpeg`'s picture made again by libjpeg as a 4:2:0 JPEG with a restart marker every `blocks` MCUs, or
-// every `rows` rows of MCUs.
-QByteArray libjpegWithRestarts(const QByteArray& jpeg, unsigned blocks, int rows)
+// `jpeg`'s picture made again by libjpeg as a 4:2:0 JPEG (with `yuv422`, 4:2:2 coded 2x1/1x1 as camera
+// encoders write it) with a restart marker every `blocks` MCUs, or every `rows` rows of MCUs.
+QByteArray libjpegWithRestarts(const QByteArray& jpeg, unsigned blocks, int rows, bool yuv422 = false)
 {
     const QImage rgb = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct c{};
@@ -91,6 +94,8 @@ QByteArray libjpegWithRestarts(const QByteArray& jpeg, unsigned blocks, int rows
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 90, TRUE);
+    if (yuv422)
+        c.comp_info[0].v_samp_factor = 1;
     c.restart_interval = blocks;
     c.restart_in_rows = rows;
     jpeg_start_compress(&c, TRUE);
@@ -155,6 +160,8 @@ private slots:
     void initTestCase();
     void jpegPixelsAreThoseOfQtsReader_data();
     void jpegPixelsAreThoseOfQtsReader();
+    void jpegPlanesAreThoseOfFfmpeg_data();
+    void jpegPlanesAreThoseOfFfmpeg();
     void jpegBandsOnlyWhereNeeded_data();
     void jpegBandsOnlyWhereNeeded();
     void jpegDensityIsEachFramesOwn();
@@ -264,6 +271,95 @@ void TestJpegDecoder::jpegPixelsAreThoseOfQtsReader()
 // a blind retry), and then two bands, not the three the decoder may use; larger pictures always use
 // bands; so do pictures with restart markers, whose bands cost no more than one. Per row: the budget before each
 // picture, the rest of the path's time noted after it, and the band counts wanted.
+void TestJpegDecoder::jpegPlanesAreThoseOfFfmpeg_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<qint64>("budgetUs");
+    QTest::addColumn<bool>("planes");
+    QTest::newRow("4:2:0 720p") << ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 3) << JpegDecoder::PATH_BUDGET_US
+                                << true;
+    QTest::newRow("4:2:0 1080p, one band")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4) << JpegDecoder::PATH_BUDGET_US << true;
+    // Pictures the BGRX route would cut into bands (no budget, restart markers, above 1080p) are decoded
+    // in one band all the same.
+    QTest::newRow("4:2:0 1080p, no budget")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4) << qint64(0) << true;
+    QTest::newRow("4:2:0 1080p, restart markers")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj420p", 4, {"-threads", "4", "-thread_type", "slice"})
+        << JpegDecoder::PATH_BUDGET_US << true;
+    QTest::newRow("4:2:0 2160p, restart markers")
+        << ffmpegJpeg(m_dir.path(), "3840x2160", "yuvj420p", 4, {"-threads", "4", "-thread_type", "slice"})
+        << JpegDecoder::PATH_BUDGET_US << true;
+    QTest::newRow("4:2:2") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj422p", 3) << JpegDecoder::PATH_BUDGET_US << true;
+    QTest::newRow("4:2:2 coded 2x1, restart markers")
+        << libjpegWithRestarts(ffmpegJpeg(m_dir.path(), "1280x720", "yuvj420p", 5), 0, 1, true)
+        << JpegDecoder::PATH_BUDGET_US << true;
+    QTest::newRow("4:2:2 1080p, restart markers")
+        << ffmpegJpeg(m_dir.path(), "1920x1080", "yuvj422p", 4, {"-threads", "4", "-thread_type", "slice"})
+        << JpegDecoder::PATH_BUDGET_US << true;
+    QTest::newRow("4:4:4") << ffmpegJpeg(m_dir.path(), "640x480", "yuvj444p", 3) << JpegDecoder::PATH_BUDGET_US
+                           << false;
+    QTest::newRow("Exif orientation") << withExifOrientation(ffmpegJpeg(m_dir.path(), "320x240", "yuvj420p", 3))
+                                      << JpegDecoder::PATH_BUDGET_US << false;
+}
+
+// The raw-plane route against the ffmpeg CLI's own decode of the same file to yuvj420p (its planes as
+// the file codes them).
+void TestJpegDecoder::jpegPlanesAreThoseOfFfmpeg()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(qint64, budgetUs);
+    QFETCH(bool, planes);
+    JpegDecoder decoder(3, budgetUs);
+    AVFrame* frame = av_frame_alloc();
+    QVERIFY(frame);
+    const auto freeFrame = qScopeGuard([&] { av_frame_free(&frame); });
+    QCOMPARE(decoder.decodePlanes(jpeg, frame), planes);
+    QVERIFY(!decoder.lastWasOversized());
+    if (!planes)
+        return;
+    QCOMPARE(decoder.lastBandCount(), 1);
+    const bool is422 = frame->format == AV_PIX_FMT_YUVJ422P;
+    QVERIFY(is422 || frame->format == AV_PIX_FMT_YUVJ420P);
+    QCOMPARE(frame->color_range, AVCOL_RANGE_JPEG);
+
+    QFile in(m_dir.filePath("planes.jpg"));
+    QVERIFY(in.open(QIODevice::WriteOnly) && in.write(jpeg) == jpeg.size());
+    in.close();
+    QProcess cli;
+    cli.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-i", in.fileName(), "-f", "rawvideo", "-pix_fmt",
+                                    is422 ? "yuvj422p" : "yuvj420p", m_dir.filePath("planes.yuv")});
+    QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
+    QFile out(m_dir.filePath("planes.yuv"));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray reference = out.readAll();
+    const int w = frame->width, h = frame->height;
+    QCOMPARE(reference.size(), qsizetype(w) * h * (is422 ? 2 : 3) / (is422 ? 1 : 2));
+    qsizetype at = 0;
+    const char* names[3] = {"Y", "Cb", "Cr"};
+    for (int p = 0; p < 3; ++p) {
+        const int pw = p ? w / 2 : w, ph = p && !is422 ? h / 2 : h;
+        double sum = 0;
+        int worst = 0;
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x) {
+                const int d =
+                    qAbs(int(frame->data[p][ptrdiff_t(y) * frame->linesize[p] + x]) - int(uint8_t(reference[at++])));
+                sum += d;
+                worst = qMax(worst, d);
+            }
+        const double mean = sum / (double(pw) * ph);
+        qInfo("%s: %s differs from ffmpeg's decode by %.3f on average, at most %d", QTest::currentDataTag(), names[p],
+              mean, worst);
+        // Two IDCTs of the same coefficients: libjpeg's and FFmpeg's round apart by a step at most here and there.
+        QVERIFY2(mean < 0.25 && worst <= 2,
+                 qPrintable(QString("%1 differs from ffmpeg's decode by %2 on average, at most %3")
+                                .arg(names[p])
+                                .arg(mean)
+                                .arg(worst)));
+    }
+}
+
 void TestJpegDecoder::jpegBandsOnlyWhereNeeded_data()
 {
     QTest::addColumn<QString>("size");

@@ -10,12 +10,14 @@
 #include "video/pipeline/FramePipeline.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <array>
 #include <limits>
 
 extern "C" {
@@ -102,6 +104,52 @@ QList<QByteArray> encodeAus(const QString& size, const QString& seconds)
     return aus;
 }
 
+bool hasThreadNamed(const QByteArray& name)
+{
+    const QDir tasks("/proc/self/task");
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return true;
+    }
+    return false;
+}
+
+// A picture the ffmpeg CLI makes: `source` a lavfi source, `cut` true to keep only its headers (no scan).
+QByteArray cliJpeg(const QString& source, bool cut = false)
+{
+    QTemporaryDir dir;
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v", "1",
+                                   "-pix_fmt", "yuvj420p", "-q:v", "3", dir.filePath("x.jpg")});
+    if (!ff.waitForFinished(60000) || ff.exitCode() != 0)
+        qFatal("ffmpeg could not make %s", qPrintable(source));
+    QFile f(dir.filePath("x.jpg"));
+    f.open(QIODevice::ReadOnly);
+    QByteArray jpeg = f.readAll();
+    if (cut)
+        jpeg.truncate(jpeg.indexOf("\xff\xda"));
+    return jpeg;
+}
+
+// The middle row of the ffmpeg CLI's own decode of `jpeg` to grey (the luma as the file codes it).
+QByteArray cliMiddleRow(const QByteArray& jpeg, int w, int h)
+{
+    QTemporaryDir dir;
+    QFile in(dir.filePath("x.jpg"));
+    in.open(QIODevice::WriteOnly);
+    in.write(jpeg);
+    in.close();
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-i", in.fileName(), "-f", "rawvideo", "-pix_fmt",
+                                   "gray", dir.filePath("x.y")});
+    if (!ff.waitForFinished(60000) || ff.exitCode() != 0)
+        qFatal("ffmpeg could not decode its own picture");
+    QFile f(dir.filePath("x.y"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().mid(qsizetype(h / 2) * w, w);
+}
+
 QImage lastPreview(const QSignalSpy& spy)
 {
     return spy.isEmpty() ? QImage() : spy.last().at(0).value<QImage>();
@@ -119,6 +167,10 @@ private slots:
     void overflowThenDamagedFramesAskOnce_data();
     void overflowThenDamagedFramesAskOnce();
     void newestJpegWins();
+    void mjpegDeviceYuyvMatchesFfmpeg_data();
+    void mjpegDeviceYuyvMatchesFfmpeg();
+    void mjpegFrameThreadsKeepTheirOrder();
+    void mjpegFramesThatComeTogetherAllGoOut();
     void h264GoesBeforeJpeg();
     void h264PicturesKeepTheirOrder_data();
     void h264PicturesKeepTheirOrder();
@@ -242,6 +294,237 @@ void TestFramePipeline::newestJpegWins()
     QTest::qWait(20);
     QCOMPARE(previews.count(), 1);
     QCOMPARE(lastPreview(previews).size(), QSize(340, 240));
+}
+
+void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg_data()
+{
+    QTest::addColumn<QString>("pixFmt");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("encoder");
+    QTest::addColumn<QSize>("drawn");
+    QTest::addColumn<bool>("planes");
+    QTest::addColumn<double>("maxMean");
+    QTest::addColumn<int>("maxWorst");
+    const QSize hd(1280, 720), uhd(3840, 2160);
+    // Restart markers after every row of blocks, as camera encoders (and the CLI's slice threads) write them.
+    const QStringList restarts{"-threads", "4", "-thread_type", "slice"};
+    // The camera's usual 4:2:0 picture in a smaller window: its raw planes go to the device, with or
+    // without restart markers, and above 1080p decoded on the frame threads.
+    QTest::newRow("4:2:0, drawn smaller: planes")
+        << "yuvj420p" << hd << QStringList() << QSize(320, 180) << true << 0.5 << 3;
+    QTest::newRow("4:2:0, restart markers: planes")
+        << "yuvj420p" << hd << restarts << QSize(320, 180) << true << 0.5 << 3;
+    QTest::newRow("4:2:0 2160p, frame threads: planes")
+        << "yuvj420p" << uhd << QStringList() << QSize(778, 438) << true << 0.5 << 3;
+    QTest::newRow("4:2:0 2160p, restart markers, frame threads: planes")
+        << "yuvj420p" << uhd << restarts << QSize(778, 438) << true << 0.5 << 3;
+    // A full-size preview, and subsamplings other than 4:2:0 and 4:2:2, keep libjpeg's BGRX and the
+    // device's YUYV from it.
+    QTest::newRow("4:2:0, full-size preview: BGRA")
+        << "yuvj420p" << hd << QStringList() << QSize() << false << 4.0 << 64;
+    // For 4:2:2 the CLI takes swscale's unscaled route, which truncates luma to the limited range where its
+    // scaled 4:2:0 route (and the device) round: about half a step lower on average, never more than one.
+    QTest::newRow("4:2:2, drawn smaller: planes")
+        << "yuvj422p" << hd << QStringList() << QSize(320, 180) << true << 0.75 << 3;
+    QTest::newRow("4:2:2 2160p, restart markers, frame threads: planes")
+        << "yuvj422p" << uhd << restarts << QSize(778, 438) << true << 0.75 << 3;
+    QTest::newRow("4:4:4, drawn smaller: BGRA")
+        << "yuvj444p" << hd << QStringList() << QSize(320, 180) << false << 4.0 << 64;
+}
+
+// The device's YUYV of an MJPEG frame against an independent reference: the ffmpeg CLI's own decode of
+// the same JPEG to limited-range yuyv422 (-sws_flags bicubic, its default).
+void TestFramePipeline::mjpegDeviceYuyvMatchesFfmpeg()
+{
+    if (qEnvironmentVariable("LU_STANDIN_NS") != "1")
+        QSKIP("needs the stand-in namespace: run through tools/v4l2-standin/standin-ns.sh as root");
+    QFETCH(QString, pixFmt);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, encoder);
+    QFETCH(QSize, drawn);
+    QFETCH(bool, planes);
+    QFETCH(double, maxMean);
+    QFETCH(int, maxWorst);
+    const int w = size.width(), h = size.height();
+    QTemporaryDir dir;
+    const QString jpg = dir.filePath("x.jpg");
+    QProcess ff;
+    ff.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                   QString("testsrc2=size=%1x%2:rate=30,noise=alls=10:allf=t").arg(w).arg(h),
+                                   "-frames:v", "1", "-pix_fmt", pixFmt, "-q:v", "3"} +
+                           encoder + QStringList{jpg});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QProcess cli;
+    cli.start("ffmpeg",
+              QStringList{"-loglevel", "error", "-y", "-i", jpg, "-sws_flags", "bicubic", "-vf", "scale=out_range=tv",
+                          "-f", "rawvideo", "-pix_fmt", "yuyv422", dir.filePath("cli.yuyv")});
+    QVERIFY(cli.waitForFinished(30000) && cli.exitCode() == 0);
+    QFile cliFile(dir.filePath("cli.yuyv"));
+    QVERIFY(cliFile.open(QIODevice::ReadOnly));
+    const QByteArray reference = cliFile.readAll();
+    QCOMPARE(reference.size(), qsizetype(w) * h * 2);
+    QFile jpgFile(jpg);
+    QVERIFY(jpgFile.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = jpgFile.readAll();
+
+    StandIn dev(6, {});
+    QVERIFY(dev.ok());
+    V4L2LoopbackWriter writer(nullptr);
+    FramePipeline pipeline(nullptr);
+    pipeline.addSink(&writer);
+    QSignalSpy previews(&pipeline, &FramePipeline::previewReady);
+    writer.open();
+    pipeline.setPreviewSize(drawn);
+    pipeline.setMaxResolutionIndex(2); // the phone's picture as it is, 2160p too
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpeg));
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 20000);
+    // Only pictures above 1080p on the planes route start the frame threads.
+    QCOMPARE(hasThreadNamed("lu-jpeg-frame"), planes && h > 1088);
+    const QList<QByteArray> frames = dev.frames();
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].size(), reference.size());
+    // The planes route keeps the full picture for snapshots beside a preview at the window's size.
+    QCOMPARE(!pipeline.fullSizePicture().isNull(), planes);
+    const QSize shown = previews[0][0].value<QImage>().size();
+    QCOMPARE(shown, planes ? drawn : QSize(w, h));
+
+    // Per channel: Y (even bytes), U and V (bytes 1 and 3 of each pair of pixels).
+    std::array<double, 3> sum{};
+    std::array<int, 3> worst{};
+    std::array<qsizetype, 3> count{};
+    for (qsizetype i = 0; i < reference.size(); ++i) {
+        const size_t c = i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2);
+        const int d = qAbs(int(uint8_t(frames[0][i])) - int(uint8_t(reference[i])));
+        sum[c] += d;
+        worst[c] = qMax(worst[c], d);
+        ++count[c];
+    }
+    const char* names[3] = {"Y", "U", "V"};
+    for (size_t c = 0; c < 3; ++c) {
+        const double mean = sum[c] / double(count[c]);
+        qInfo("%s: %s differs from ffmpeg's yuyv422 by %.3f on average, at most %d", QTest::currentDataTag(), names[c],
+              mean, worst[c]);
+        QVERIFY2(mean < maxMean && worst[c] <= maxWorst,
+                 qPrintable(QString("%1 differs from ffmpeg's yuyv422 by %2 on average, at most %3; want < %4, <= %5")
+                                .arg(names[c])
+                                .arg(mean)
+                                .arg(worst[c])
+                                .arg(maxMean)
+                                .arg(maxWorst)));
+    }
+}
+
+// 2160p pictures decode on two frame threads, a slow (noisy) one beside a fast (flat) one that finishes
+// first: every picture reaches the outputs, in the order it came, with its own pixels (ffmpeg's decode);
+// one that cannot be decoded is counted as damaged and leaves the others' order alone.
+void TestFramePipeline::mjpegFrameThreadsKeepTheirOrder()
+{
+    const int w = 3840, h = 2160;
+    const QString noisy = "testsrc2=size=3840x2160:rate=30,noise=alls=10:allf=t";
+    const QList<QByteArray> jpegs{cliJpeg(noisy),
+                                  cliJpeg("color=c=0x205080:size=3840x2160"),
+                                  cliJpeg(noisy + ",hflip"),
+                                  cliJpeg("color=c=0x202020:size=3840x2160", true),
+                                  cliJpeg("color=c=0xc0a040:size=3840x2160"),
+                                  cliJpeg(noisy + ",vflip"),
+                                  cliJpeg("color=c=0x80ff80:size=3840x2160")};
+    const int damaged = 3;
+    QList<QByteArray> expected;
+    for (int i = 0; i < jpegs.size(); ++i)
+        if (i != damaged)
+            expected.append(cliMiddleRow(jpegs[i], w, h));
+
+    struct Rows : FrameSink {
+        QList<QByteArray> rows;
+        QString name() const override { return QStringLiteral("rows"); }
+        bool open() override { return true; }
+        void close() override {}
+        void consumeFrame(const Picture& picture) override
+        {
+            const AVFrame* p = picture.planes();
+            if (!p || !picture.planesArePicture()) {
+                rows.append(QByteArray());
+                return;
+            }
+            rows.append(QByteArray(
+                reinterpret_cast<const char*>(p->data[0]) + qsizetype(p->height / 2) * p->linesize[0], p->width));
+        }
+    } sink;
+    FramePipeline pipeline(nullptr);
+    pipeline.setPreviewSize(QSize(778, 438));
+    pipeline.setMaxResolutionIndex(2);
+    pipeline.addSink(&sink);
+    // Two pictures in flight at a time: the next one goes in once the one two before it is out (a frame
+    // submitted while both threads are busy would wait, and a newer one replace it).
+    for (int i = 0, out = 0; i < jpegs.size(); ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(sink.rows.size() >= out - 1, 20000);
+        pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegs[i]));
+        QCoreApplication::sendPostedEvents(&pipeline, QEvent::MetaCall);
+        if (i != damaged)
+            ++out;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sink.rows.size(), expected.size(), 20000);
+    QVERIFY(hasThreadNamed("lu-jpeg-frame"));
+    for (int k = 0; k < expected.size(); ++k) {
+        QCOMPARE(sink.rows[k].size(), expected[k].size());
+        double sum = 0;
+        for (int x = 0; x < w; ++x)
+            sum += qAbs(int(uint8_t(sink.rows[k][x])) - int(uint8_t(expected[k][x])));
+        QVERIFY2(
+            sum / w < 0.5,
+            qPrintable(
+                QString("picture %1 is not the %1th submitted one: luma off by %2 on average").arg(k).arg(sum / w)));
+    }
+    QCOMPARE(pipeline.findChild<FrameDecoder*>()->damagedFrames(), quint64(1));
+}
+
+// Large frames that come together (a delayed read of the socket) both go to the frame threads and out, in
+// their order; of three together the oldest is replaced, as one thread replaces every frame but the newest.
+void TestFramePipeline::mjpegFramesThatComeTogetherAllGoOut()
+{
+    const int w = 3840, h = 2160;
+    QList<QByteArray> jpegs;
+    QList<QByteArray> rowsOf;
+    for (const char* colour : {"0x205080", "0xc0a040", "0x80ff80", "0x402010", "0x10e0e0", "0xf02060"}) {
+        jpegs.append(cliJpeg(QString("color=c=%1:size=3840x2160").arg(colour)));
+        rowsOf.append(cliMiddleRow(jpegs.last(), w, h));
+    }
+    struct Rows : FrameSink {
+        QList<QByteArray> rows;
+        QString name() const override { return QStringLiteral("rows"); }
+        bool open() override { return true; }
+        void close() override {}
+        void consumeFrame(const Picture& picture) override
+        {
+            const AVFrame* p = picture.planes();
+            rows.append(
+                p ? QByteArray(reinterpret_cast<const char*>(p->data[0]) + qsizetype(p->height / 2) * p->linesize[0],
+                               p->width)
+                  : QByteArray());
+        }
+    } sink;
+    FramePipeline pipeline(nullptr);
+    pipeline.setPreviewSize(QSize(778, 438));
+    pipeline.setMaxResolutionIndex(2);
+    pipeline.addSink(&sink);
+    pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegs[0]));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.rows.size(), 1, 20000);
+    for (int i : {1, 2})
+        pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegs[i]));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.rows.size(), 3, 20000);
+    for (int i : {3, 4, 5})
+        pipeline.submitFrame(frameOf(lu::FrameFormat::Mjpeg, jpegs[i]));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.rows.size(), 5, 20000);
+    // In order: had frame 3 gone out, it would stand where frame 4 is.
+    const QList<int> expected{0, 1, 2, 4, 5};
+    for (int k = 0; k < expected.size(); ++k) {
+        const QByteArray& want = rowsOf[expected[k]];
+        QCOMPARE(sink.rows[k].size(), want.size());
+        double sum = 0;
+        for (int x = 0; x < w; ++x)
+            sum += qAbs(int(uint8_t(sink.rows[k][x])) - int(uint8_t(want[x])));
+        QVERIFY2(sum / w < 0.5, qPrintable(QString("picture %1 is not frame %2").arg(k).arg(expected[k])));
+    }
 }
 
 void TestFramePipeline::h264GoesBeforeJpeg()
