@@ -200,9 +200,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
     }
 
-    // The browser's fake microphone plays a 440 Hz file; Lumenor's microphone carries 440 Hz.
+    // The browser's fake microphone (Chromium: a 440 Hz file; Firefox: its own 1 kHz tone) reaches
+    // Lumenor's microphone at that pitch.
+    void microphoneReachesLumenorMic_data()
+    {
+        QTest::addColumn<bool>("firefox");
+        QTest::addColumn<double>("hz");
+        QTest::newRow("Chromium") << false << 440.0;
+        QTest::newRow("Firefox") << true << 1000.0;
+    }
     void microphoneReachesLumenorMic()
     {
+        QFETCH(bool, firefox);
+        QFETCH(double, hz);
+        const auto kind = firefox ? BrowserRunner::Kind::Firefox : BrowserRunner::Kind::Chromium;
+        if (!BrowserRunner::missing(kind).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(kind)));
         quint64 phase = 0;
         const QByteArray pcm = audiotest::tone(48000, 1, 48000 * 4, 440.0, 8000, &phase);
         QFile wav(media.filePath("tone440.wav"));
@@ -214,9 +227,15 @@ private slots:
         QVERIFY(video.write(file, 640, 360, 30));
         c->audioModel()->setMicEnabled(true);
 
-        BrowserRunner browser(BrowserRunner::Kind::Chromium);
+        BrowserRunner browser(kind);
         browser.setFakeVideo(file);
         browser.setFakeAudio(wav.fileName());
+        if (kind == BrowserRunner::Kind::Firefox) {
+            QFile::remove(media.filePath("cert.pem"));
+            QVERIFY(QFile::copy(QFileInfo(QSettings().fileName()).absolutePath() + "/phone-server.crt",
+                                media.filePath("cert.pem")));
+            browser.setTrustedCertificate(media.filePath("cert.pem"));
+        }
         const QString token = c->browserPhonesModel()->tokens()->issue().text;
         QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=jpeg&width=640&height=360#%2")
                                  .arg(c->browserPhonesModel()->port())
@@ -226,26 +245,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c->audioModel()->micActive(), 15000);
         const QByteArray got = audiotest::record(QStringLiteral("lumenor_mic"), 1500);
         QVERIFY2(audiotest::rms(got) > 500, qPrintable(QString("lumenor_mic RMS %1").arg(audiotest::rms(got))));
-        // Judged in 100 ms windows (44 whole periods each): one late chunk under load shifts the phase
-        // of all that follows it, which sinks a single transform of the whole take but not what a
+        // Judged in 100 ms windows (whole periods of either tone): one late chunk under load shifts the
+        // phase of all that follows it, which sinks a single transform of the whole take but not what a
         // listener hears. A wrong rate, noise or a choppy stream sinks most windows.
         constexpr qsizetype kWindow = 4800 * 2;
-        QList<double> at440;
-        double at660 = 0;
+        QList<double> atTone;
+        double elsewhere = 0; // at 1.5 times the pitch
         for (qsizetype at = 0; at + kWindow <= got.size(); at += kWindow) {
-            at440 << audiotest::toneShare(got.mid(at, kWindow), 48000, 1, 440.0);
-            at660 = std::max(at660, audiotest::toneShare(got.mid(at, kWindow), 48000, 1, 660.0));
+            atTone << audiotest::toneShare(got.mid(at, kWindow), 48000, 1, hz);
+            elsewhere = std::max(elsewhere, audiotest::toneShare(got.mid(at, kWindow), 48000, 1, hz * 1.5));
         }
-        QVERIFY(at440.size() >= 14);
-        const auto good = std::count_if(at440.begin(), at440.end(), [](double v) { return v > 0.8; });
+        QVERIFY(atTone.size() >= 14);
+        const auto good = std::count_if(atTone.begin(), atTone.end(), [](double v) { return v > 0.8; });
         QString shares;
-        for (double v : at440)
+        for (double v : atTone)
             shares += QString::number(v * 100, 'f', 0) + ' ';
-        qInfo("lumenor_mic: %% of the power at 440 Hz per 100 ms: %s; at 660 Hz at most %.1f %%", qPrintable(shares),
-              at660 * 100);
-        QVERIFY2(good * 10 >= at440.size() * 8,
-                 qPrintable(QString("only %1 of %2 windows are the 440 Hz tone").arg(good).arg(at440.size())));
-        QVERIFY(at660 < 0.05);
+        qInfo("lumenor_mic: %% of the power at %.0f Hz per 100 ms: %s; at %.0f Hz at most %.1f %%", hz,
+              qPrintable(shares), hz * 1.5, elsewhere * 100);
+        QVERIFY2(good * 10 >= atTone.size() * 8,
+                 qPrintable(QString("only %1 of %2 windows are the %3 Hz tone").arg(good).arg(atTone.size()).arg(hz)));
+        QVERIFY(elsewhere < 0.05);
         browser.close();
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
     }
