@@ -312,8 +312,20 @@ private slots:
 
     // A 1000 Hz tone played into this computer's default output while the speaker is on reaches the
     // page, which reports the pitch and level of what it played in its STATUS.
+    void speakerReachesThePage_data()
+    {
+        QTest::addColumn<bool>("firefox");
+        QTest::newRow("Chromium") << false;
+        // Firefox has no fake output: what it plays reaches the test server's default sink and comes
+        // back through the desktop capture, so its level says less than Chromium's (the pitch holds).
+        QTest::newRow("Firefox") << true;
+    }
     void speakerReachesThePage()
     {
+        QFETCH(bool, firefox);
+        const auto kind = firefox ? BrowserRunner::Kind::Firefox : BrowserRunner::Kind::Chromium;
+        if (!BrowserRunner::missing(kind).isEmpty())
+            QSKIP(qPrintable(BrowserRunner::missing(kind)));
         PatternVideo video;
         const QString file = media.filePath(QStringLiteral("pattern-speaker.y4m"));
         QVERIFY(video.write(file, 640, 360, 30));
@@ -330,9 +342,15 @@ private slots:
         const auto reading = connect(c->streamReceiver(), &StreamReceiver::controlStateReceived, this,
                                      [&](const QJsonObject& controls) { last = controls; });
         const auto unhook = qScopeGuard([&] { disconnect(reading); });
-        BrowserRunner browser(BrowserRunner::Kind::Chromium);
+        BrowserRunner browser(kind);
         browser.setFakeVideo(file);
         browser.setAudioOutput(false);
+        if (firefox) {
+            QFile::remove(media.filePath("cert.pem"));
+            QVERIFY(QFile::copy(QFileInfo(QSettings().fileName()).absolutePath() + "/phone-server.crt",
+                                media.filePath("cert.pem")));
+            browser.setTrustedCertificate(media.filePath("cert.pem"));
+        }
         const QString token = c->browserPhonesModel()->tokens()->issue().text;
         QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=jpeg&width=640&height=360#%2")
                                  .arg(c->browserPhonesModel()->port())
