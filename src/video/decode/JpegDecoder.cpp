@@ -1,5 +1,7 @@
 #include "video/decode/JpegDecoder.h"
 
+#include "video/decode/JpegSession.h"
+
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QThread>
@@ -9,15 +11,12 @@
 #include <atomic>
 #include <cmath>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <numeric>
 #include <vector>
 
 extern "C" {
-#include <jerror.h>
-#include <jpeglib.h>
 #include <libavutil/buffer.h>
 #include <libavutil/frame.h>
 #include <libavutil/pixfmt.h>
@@ -46,253 +45,17 @@ constexpr JDIMENSION RESTART_CONTEXT_ROWS = 1;
 // (skipping a whole picture costs ~57% of decoding it). It sizes the bands so that they finish together.
 constexpr double ENTROPY_SHARE = 0.55;
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void onError(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
-}
-
-// Warnings (corrupt but decodable data) are tolerated exactly as Qt's reader tolerates them; they are
-// counted by libjpeg, not printed.
-void onMessage(j_common_ptr) {}
-
-// A band of a picture with restart markers, read as a picture of its own: the picture's markers with the
-// band's height, then the coded data from the restart marker the band starts at to the picture's end.
-struct BandSource {
-    jpeg_source_mgr pub{};
-    std::vector<JOCTET> header;
-    const JOCTET* data = nullptr;
-    size_t size = 0;
-    bool inData = false;
-};
-
-void bandInit(j_decompress_ptr) {}
-void bandTerm(j_decompress_ptr) {}
-
-boolean bandFill(j_decompress_ptr cinfo)
-{
-    static const JOCTET eoi[2] = {0xFF, JPEG_EOI};
-    auto* src = reinterpret_cast<BandSource*>(cinfo->src);
-    if (!src->inData) {
-        src->inData = true;
-        src->pub.next_input_byte = src->data;
-        src->pub.bytes_in_buffer = src->size;
-        if (src->size > 0)
-            return TRUE;
-    }
-    // Past the end, as libjpeg's memory source does: a warning and an end marker.
-    WARNMS(cinfo, JWRN_JPEG_EOF);
-    src->pub.next_input_byte = eoi;
-    src->pub.bytes_in_buffer = 2;
-    return TRUE;
-}
-
-void bandSkip(j_decompress_ptr cinfo, long count)
-{
-    jpeg_source_mgr* src = cinfo->src;
-    while (count > long(src->bytes_in_buffer)) {
-        count -= long(src->bytes_in_buffer);
-        src->bytes_in_buffer = 0;
-        bandFill(cinfo);
-    }
-    if (count > 0) {
-        src->next_input_byte += count;
-        src->bytes_in_buffer -= size_t(count);
-    }
-}
-
-// The band's intervals carry the numbers they have in the whole picture, which were checked in order
-// before the band was started (findRestarts): a restart marker met here is the one due.
-boolean bandResync(j_decompress_ptr cinfo, int desired)
-{
-    if (cinfo->unread_marker >= JPEG_RST0 && cinfo->unread_marker <= JPEG_RST0 + 7) {
-        cinfo->unread_marker = 0;
-        return TRUE;
-    }
-    return jpeg_resync_to_restart(cinfo, desired);
-}
-
-// One libjpeg decompressor, reused frame after frame. Not movable: libjpeg keeps a pointer to `error`
-// and to `band`.
-struct Decompressor {
-    jpeg_decompress_struct info{};
-    ErrorManager error{};
-    BandSource band;
-    bool multipleScans = false; // of the picture being decoded
-    bool oversized = false;     // the last header asked for more than MAX_PIXELS
-    bool declined = false;      // the last header was read but the picture is not for the asked route
-    size_t scanStart = 0;       // offset of the coded data in the picture read last
-
-    Decompressor()
-    {
-        info.err = jpeg_std_error(&error.pub);
-        error.pub.error_exit = onError;
-        error.pub.output_message = onMessage;
-        jpeg_create_decompress(&info);
-    }
-    ~Decompressor() { jpeg_destroy_decompress(&info); }
-    Decompressor(const Decompressor&) = delete;
-    Decompressor& operator=(const Decompressor&) = delete;
-};
-
-bool hasMarker(const jpeg_decompress_struct& info, int code, const char* prefix, size_t prefixLen)
-{
-    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
-        if (m->marker == code && m->data_length >= prefixLen && memcmp(m->data, prefix, prefixLen) == 0)
-            return true;
-    return false;
-}
-
-// Whether a started header is plain 4:2:0 (yuvj420p) or 4:2:2 (chroma halved across only, coded 2x1/1x1 as
-// cameras write it or 2x2/1x2 as FFmpeg does) in one scan with an even size: the pictures the raw-plane
-// route takes.
-bool isPlainRaw(const jpeg_decompress_struct& info, bool multipleScans)
-{
-    const jpeg_component_info* c = info.comp_info;
-    const int v = c[0].v_samp_factor;
-    const int cv = c[1].v_samp_factor;
-    const bool sampling = c[0].h_samp_factor == 2 && (v == 1 || v == 2) && c[1].h_samp_factor == 1 &&
-                          c[2].h_samp_factor == 1 && c[2].v_samp_factor == cv && (cv == v || 2 * cv == v);
-    return sampling && !multipleScans && info.image_width % 2 == 0 && info.image_height % 2 == 0;
-}
-
-// Reads the header and starts decompressing to BGRX, or with `raw` to the components' own planes. With
-// `vetted`, pictures Qt's reader would treat differently are declined. With `fromBand`, the picture read
-// is the band set up in `d.band`. A `raw` start takes only pictures `rawWanted` accepts (d.declined
-// otherwise). False (decompressor aborted) on any error or refusal.
-template <typename RawWanted>
-bool start(Decompressor& d, const QByteArray& data, bool vetted, bool fromBand, bool raw, RawWanted rawWanted)
-{
-    jpeg_decompress_struct& info = d.info;
-    d.oversized = false;
-    d.declined = false;
-    if (setjmp(d.error.jump)) {
-        jpeg_abort_decompress(&info);
-        return false;
-    }
-    // A frame decodes as it would alone: libjpeg keeps the quantisation and Huffman tables of earlier
-    // frames across an abort, and a frame that lacks its own would be decoded with them. A new
-    // decompressor per frame (the error manager survives, jpeg_create_decompress keeps `err`) costs a
-    // few small allocations.
-    jpeg_destroy_decompress(&info);
-    jpeg_create_decompress(&info);
-    if (fromBand) {
-        BandSource& band = d.band;
-        band.pub.init_source = bandInit;
-        band.pub.fill_input_buffer = bandFill;
-        band.pub.skip_input_data = bandSkip;
-        band.pub.resync_to_restart = bandResync;
-        band.pub.term_source = bandTerm;
-        band.pub.next_input_byte = band.header.data();
-        band.pub.bytes_in_buffer = band.header.size();
-        band.inData = false;
-        info.src = &band.pub;
-    } else {
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
-                     static_cast<unsigned long>(data.size()));
-    }
-    if (vetted) {
-        // Exif orientation and colour profiles make Qt's reader attach more than pixels: leave those to it.
-        jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
-        jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
-    }
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
-        jpeg_abort_decompress(&info);
-        return false;
-    }
-    // The header reader stops right after the scan's header, where the coded data starts.
-    if (!fromBand)
-        d.scanStart = size_t(info.src->next_input_byte - reinterpret_cast<const JOCTET*>(data.constData()));
-    // The header alone decides the allocations that follow: a few hundred bytes may claim 65500x65500.
-    // Checked before any other test, so that no decoder gets such a picture.
-    if (qint64(info.image_width) * info.image_height > JpegDecoder::MAX_PIXELS) {
-        d.oversized = true;
-        jpeg_abort_decompress(&info);
-        return false;
-    }
-    if (info.jpeg_color_space != JCS_YCbCr || info.num_components != 3 ||
-        (vetted && (hasMarker(info, JPEG_APP0 + 1, "Exif", 4) || hasMarker(info, JPEG_APP0 + 2, "ICC_PROFILE", 11)))) {
-        jpeg_abort_decompress(&info);
-        return false;
-    }
-    d.multipleScans = jpeg_has_multiple_scans(&info);
-    if (raw) {
-        if (!isPlainRaw(info, d.multipleScans) || !rawWanted(info)) {
-            d.declined = true;
-            jpeg_abort_decompress(&info);
-            return false;
-        }
-        info.raw_data_out = TRUE;
-    } else {
-        info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32 on little-endian
-    }
-    jpeg_start_decompress(&info);
-    if (info.output_width == 0 || info.output_height == 0) {
-        jpeg_abort_decompress(&info);
-        return false;
-    }
-    return true;
-}
-
-bool start(Decompressor& d, const QByteArray& data, bool vetted, bool fromBand = false)
-{
-    return start(d, data, vetted, fromBand, false, [](const jpeg_decompress_struct&) { return false; });
-}
-
-// Decodes rows [first, last) of a started decompressor into the picture at `bits`, skipping down to
-// `first` when it is not there yet; row y goes to the picture's row y + `rowOffset`. False (decompressor
-// aborted) on any error.
-bool readRows(Decompressor& d, uchar* bits, qsizetype stride, JDIMENSION first, JDIMENSION last,
-              JDIMENSION rowOffset = 0)
-{
-    jpeg_decompress_struct& info = d.info;
-    if (setjmp(d.error.jump)) {
-        jpeg_abort_decompress(&info);
-        return false;
-    }
-    if (info.output_scanline < first)
-        jpeg_skip_scanlines(&info, first - info.output_scanline);
-    while (info.output_scanline < last) {
-        JSAMPROW rows[16];
-        const JDIMENSION n = std::min<JDIMENSION>(16, last - info.output_scanline);
-        for (JDIMENSION i = 0; i < n; ++i)
-            rows[i] = bits + qsizetype(info.output_scanline + i + rowOffset) * stride;
-        jpeg_read_scanlines(&info, rows, n);
-    }
-    return true;
-}
-
-// Ends a decompression that read its rows: the one that reached the bottom reads on to the end of the
-// data, as a whole-picture decode does; the others are abandoned. False (aborted) on any error.
-bool finish(Decompressor& d)
-{
-    jpeg_decompress_struct& info = d.info;
-    if (setjmp(d.error.jump)) {
-        jpeg_abort_decompress(&info);
-        return false;
-    }
-    if (info.output_scanline == info.output_height)
-        jpeg_finish_decompress(&info);
-    else
-        jpeg_abort_decompress(&info);
-    return true;
-}
-
 // One band on a pool thread: its own decompressor over the same bytes, skipped down to its first row.
-bool decodeBand(Decompressor& d, const QByteArray& data, JDIMENSION width, JDIMENSION height, uchar* bits,
+bool decodeBand(JpegSession& d, const QByteArray& data, JDIMENSION width, JDIMENSION height, uchar* bits,
                 qsizetype stride, JDIMENSION first, JDIMENSION last)
 {
-    if (!start(d, data, false))
+    if (!d.start(data, false))
         return false;
     if (d.info.output_width != width || d.info.output_height != height) {
         jpeg_abort_decompress(&d.info);
         return false;
     }
-    return readRows(d, bits, stride, first, last) && finish(d);
+    return d.readRows(bits, stride, first, last) && d.finish();
 }
 
 // Where the restart intervals after the first start in the coded data of `data` (from `scanStart`), into
@@ -360,7 +123,7 @@ struct RestartBand {
     JDIMENSION last = 0;
 };
 
-bool decodeRestartBand(Decompressor& d, const QByteArray& data, size_t scanStart, size_t heightAt, JDIMENSION width,
+bool decodeRestartBand(JpegSession& d, const QByteArray& data, size_t scanStart, size_t heightAt, JDIMENSION width,
                        const RestartBand& b, uchar* bits, qsizetype stride)
 {
     const auto* p = reinterpret_cast<const JOCTET*>(data.constData());
@@ -369,20 +132,20 @@ bool decodeRestartBand(Decompressor& d, const QByteArray& data, size_t scanStart
     d.band.header[heightAt + 1] = JOCTET(b.height & 0xFF);
     d.band.data = p + b.dataStart;
     d.band.size = size_t(data.size()) - b.dataStart;
-    if (!start(d, data, false, true))
+    if (!d.start(data, false, true))
         return false;
     if (d.info.output_width != width || d.info.output_height != b.height) {
         jpeg_abort_decompress(&d.info);
         return false;
     }
-    return readRows(d, bits, stride, b.first, b.last, b.rowOffset) && finish(d);
+    return d.readRows(bits, stride, b.first, b.last, b.rowOffset) && d.finish();
 }
 
 // Plans `bands` bands (fewer where the picture is short) that start at restart markers, each with a row of
 // blocks above and below it for the upsampling's context. Returns the offset of the frame header's height
 // field, or 0 (nothing planned) where no band could start at a marker: none in the picture, intervals that
 // meet rows too seldom, or markers other than the header announces.
-size_t planRestartBands(const Decompressor& main, const QByteArray& data, int& bands,
+size_t planRestartBands(const JpegSession& main, const QByteArray& data, int& bands,
                         std::array<RestartBand, MAX_BANDS>& plan, std::vector<size_t>& restarts)
 {
     const jpeg_decompress_struct& info = main.info;
@@ -445,9 +208,9 @@ QSize JpegDecoder::pictureSize(const QByteArray& data)
 }
 
 struct JpegDecoder::Context {
-    Decompressor main;
-    std::vector<std::unique_ptr<Decompressor>> bandDecompressors; // bands 1.., used by the pool threads
-    std::vector<size_t> restarts;                                 // where the last picture's restart intervals start
+    JpegSession main;
+    std::vector<std::unique_ptr<JpegSession>> bandJpegSessions; // bands 1.., used by the pool threads
+    std::vector<size_t> restarts;                               // where the last picture's restart intervals start
     AVBufferPool* planePool = nullptr; // the raw route's plane buffers, recycled once no Picture holds them
     size_t planePoolSize = 0;
     QThreadPool pool; // destroyed first: no band runs while the decompressors go away
@@ -488,12 +251,12 @@ void JpegDecoder::setPathBudgetUs(qint64 us)
 
 bool JpegDecoder::decode(const QByteArray& data, QImage& out)
 {
-    Decompressor& main = m_ctx->main;
+    JpegSession& main = m_ctx->main;
     jpeg_decompress_struct& info = main.info;
     m_oversized = false;
     if (data.isEmpty())
         return false;
-    if (!start(main, data, true)) {
+    if (!main.start(data, true)) {
         m_oversized = main.oversized;
         return false;
     }
@@ -546,7 +309,7 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
     QElapsedTimer clock;
     clock.start();
     if (bands <= 1) {
-        ok = readRows(main, bits, stride, 0, height) && finish(main);
+        ok = main.readRows(bits, stride, 0, height) && main.finish();
         if (budgeted && ok)
             m_ctx->banded = !fits(clock.nsecsElapsed() / 1000);
     } else {
@@ -569,8 +332,8 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         }
         edge[size_t(bands)] = height;
 
-        while (m_ctx->bandDecompressors.size() < size_t(bands - 1))
-            m_ctx->bandDecompressors.push_back(std::make_unique<Decompressor>());
+        while (m_ctx->bandJpegSessions.size() < size_t(bands - 1))
+            m_ctx->bandJpegSessions.push_back(std::make_unique<JpegSession>());
         // A band goes to whoever claims it first. On a busy machine a pool thread may start late; the calling
         // thread then carries on into the next bands itself instead of waiting. A task that starts after its
         // band was taken touches nothing but `job`, which it co-owns, so the caller never waits for it.
@@ -583,7 +346,7 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
         job->bandOk.fill(true);
         const size_t scanStart = main.scanStart;
         auto decodeOne = [&](int k) {
-            Decompressor& d = *m_ctx->bandDecompressors[size_t(k - 1)];
+            JpegSession& d = *m_ctx->bandJpegSessions[size_t(k - 1)];
             if (atRestarts)
                 return decodeRestartBand(d, data, scanStart, heightAt, width, restartBand[size_t(k)], bits, stride);
             return decodeBand(d, data, width, height, bits, stride, edge[size_t(k)], edge[size_t(k + 1)]);
@@ -597,7 +360,7 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
             });
         }
         int reached = 0;
-        ok = readRows(main, bits, stride, 0, edge[1]);
+        ok = main.readRows(bits, stride, 0, edge[1]);
         // The first band is decoded from the top, at the one-band pace (slowed a little by the bands
         // running beside it): the whole picture in one band would take about this long.
         if (budgeted && ok)
@@ -605,9 +368,9 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
                 !fits(clock.nsecsElapsed() / 1000 * qint64(height) / qint64(std::max<JDIMENSION>(1, edge[1])));
         while (ok && reached + 1 < bands && !job->claimed[size_t(reached + 1)].exchange(true)) {
             ++reached;
-            ok = readRows(main, bits, stride, edge[size_t(reached)], edge[size_t(reached + 1)]);
+            ok = main.readRows(bits, stride, edge[size_t(reached)], edge[size_t(reached + 1)]);
         }
-        ok = ok && finish(main);
+        ok = ok && main.finish();
         int takenHere = reached;
         if (!ok) // the picture is lost anyway: bands not begun yet need not be decoded
             for (int k = reached + 1; k < bands; ++k)
@@ -642,7 +405,7 @@ bool JpegDecoder::decode(const QByteArray& data, QImage& out)
 
 bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
 {
-    Decompressor& main = m_ctx->main;
+    JpegSession& main = m_ctx->main;
     jpeg_decompress_struct& info = main.info;
     m_oversized = false;
     if (data.isEmpty() || !out)
@@ -650,7 +413,7 @@ bool JpegDecoder::decodePlanes(const QByteArray& data, AVFrame* out)
     // Always in one band, whatever the size or restart markers: raw output cannot skip rows, so a band
     // without markers would decode the rows above it again, and one band keeps up with 30 fps up to 1080p
     // (larger pictures go to frame threads, whole pictures side by side: see FramePipeline).
-    if (!start(main, data, true, false, true, [](const jpeg_decompress_struct&) { return true; })) {
+    if (!main.start(data, true, false, true)) {
         m_oversized = main.oversized;
         return false;
     }
