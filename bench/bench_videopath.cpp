@@ -11,6 +11,7 @@
 //   --soak N    one more run of N frames through the pipeline, RSS taken after warm-up and at the end
 //   --h264-window W  H.264 access units in flight in the throughput runs (default 16): a backlog, as the
 //               CLI reads its file ahead; 2 is one unit queued behind the one being decoded
+#include "PipeWireVideoReader.h"
 #include "RecordedStream.h"
 #include "app/HeapSettings.h"
 #include "base/Logger.h"
@@ -622,70 +623,24 @@ private:
 };
 
 // A PipeWire consumer of lumenor_camera on its own loop, as a call program would be: it takes one
-// format and notes when each buffer arrives.
-class CameraReader {
-public:
-    CameraReader(const QElapsedTimer& clock, uint32_t spaFormat)
-        : m_clock(clock)
-    {
-        m_events.version = PW_VERSION_STREAM_EVENTS;
-        m_events.process = [](void* d) { static_cast<CameraReader*>(d)->onProcess(); };
-        m_loop = pw_thread_loop_new("bench-reader", nullptr);
-        pw_thread_loop_start(m_loop);
-        pw_thread_loop_lock(m_loop);
-        pw_properties* props =
-            pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Camera",
-                              PW_KEY_TARGET_OBJECT, PipeWireCamera::NODE_NAME, nullptr);
-        m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), "bench-reader", props, &m_events, this);
-        uint8_t buffer[1024];
-        spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
-        const spa_rectangle minSize = SPA_RECTANGLE(1, 1), defSize = SPA_RECTANGLE(1920, 1080),
-                            maxSize = SPA_RECTANGLE(8192, 8192);
-        const spa_fraction minRate = SPA_FRACTION(0, 1), defRate = SPA_FRACTION(30, 1), maxRate = SPA_FRACTION(240, 1);
-        const spa_pod* params[1] = {static_cast<const spa_pod*>(spa_pod_builder_add_object(
-            &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
-            SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format, SPA_POD_Id(spaFormat),
-            SPA_FORMAT_VIDEO_size, SPA_POD_CHOICE_RANGE_Rectangle(&defSize, &minSize, &maxSize),
-            SPA_FORMAT_VIDEO_framerate, SPA_POD_CHOICE_RANGE_Fraction(&defRate, &minRate, &maxRate)))};
-        pw_stream_connect(m_stream, PW_DIRECTION_INPUT, PW_ID_ANY,
-                          pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS), params, 1);
-        pw_thread_loop_unlock(m_loop);
-    }
-    ~CameraReader()
-    {
-        pw_thread_loop_lock(m_loop);
-        pw_stream_destroy(m_stream);
-        pw_thread_loop_unlock(m_loop);
-        pw_thread_loop_stop(m_loop);
-        pw_thread_loop_destroy(m_loop);
-    }
+// format and notes when each filled buffer arrives.
+struct CameraArrivals {
+    CameraArrivals(const QElapsedTimer& clock, uint32_t spaFormat)
+        : reader(PipeWireCamera::NODE_NAME, spaFormat, [this, &clock](const PipeWireVideoReader::Buffer& b) {
+            // Read the picture's last byte, as a consumer reading the frame would.
+            volatile uint8_t sink = 0;
+            if (b.data && b.size > 0)
+                sink = b.data[b.size - 1];
+            (void)sink;
+            if (b.size > 0) {
+                arrivedAt.store(nowUs(clock));
+                arrived.release();
+            }
+        })
+    {}
     QSemaphore arrived;
     std::atomic<double> arrivedAt{0};
-
-private:
-    void onProcess()
-    {
-        pw_buffer* b = pw_stream_dequeue_buffer(m_stream);
-        if (!b)
-            return;
-        const spa_data& d = b->buffer->datas[0];
-        // Read the picture's last byte, as a consumer reading the frame would.
-        volatile uint8_t sink = 0;
-        if (d.data && d.chunk->size > 0)
-            sink = static_cast<const uint8_t*>(d.data)[d.chunk->size - 1];
-        (void)sink;
-        const bool full = d.chunk->size > 0;
-        pw_stream_queue_buffer(m_stream, b);
-        if (full) {
-            arrivedAt.store(nowUs(m_clock));
-            arrived.release();
-        }
-    }
-
-    const QElapsedTimer& m_clock;
-    pw_thread_loop* m_loop = nullptr;
-    pw_stream* m_stream = nullptr;
-    pw_stream_events m_events{};
+    PipeWireVideoReader reader; // last: its thread may call back until it is gone
 };
 
 // 1080p30 paced through the pipeline into the stand-in device and the PipeWire camera at once, with
@@ -730,10 +685,10 @@ PipeWireFigures pipeWireRun(const Stream& s, const QString& device, uint32_t spa
             pipeline, [] {}, Qt::BlockingQueuedConnection);
     };
 
-    std::unique_ptr<CameraReader> reader;
+    std::unique_ptr<CameraArrivals> reader;
     const int n = int(s.frames.size());
     if (usePw) {
-        reader = std::make_unique<CameraReader>(clock, spaFormat);
+        reader = std::make_unique<CameraArrivals>(clock, spaFormat);
         // Warm-up until the consumer is linked and its buffers arrive.
         for (int i = 0; i < 90 && !reader->arrived.tryAcquire(1, 0); ++i) {
             pipeline->submitFrame(frameOf(s, i % n));

@@ -13,6 +13,10 @@
 # usage: bench/browserphone.sh [seconds per row, default 8]
 # LU_BENCH_ONLY="vp8 720" runs only those codecs at those sizes; LU_BENCH_DUMPS=DIR keeps the frame dumps.
 set -euo pipefail
+case "${1:-8}" in
+  -h | --help) sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; exit 0 ;;
+  *[!0-9]* | 0) echo "usage: bench/browserphone.sh [seconds per row, default 8] (--help for more)" >&2; exit 2 ;;
+esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LU_BUILD_DIR:-$root/build-test}"
 cmake --build "$build" -j"${LU_BUILD_JOBS:-6}" --target bench_browserphone lumenor-phone-sim >/dev/null

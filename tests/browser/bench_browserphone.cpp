@@ -16,6 +16,7 @@
 #include "BrowserRunner.h"
 #include "CameraConsumer.h"
 #include "PatternVideo.h"
+#include "PipeWireVideoReader.h"
 #include "TestSupport.h"
 #include "base/Logger.h"
 #include "network/FrameHeader.h"
@@ -133,84 +134,19 @@ int64_t indexOfLuma(const uint8_t* y, int stride, int w, int h)
 
 // A PipeWire consumer of lumenor_camera (I420, as a call program takes it): one line per buffer, the
 // frame number it shows and the wall clock in µs when it came.
-class CameraReader {
-public:
-    CameraReader()
-    {
-        m_events.version = PW_VERSION_STREAM_EVENTS;
-        m_events.process = [](void* d) { static_cast<CameraReader*>(d)->onProcess(); };
-        m_events.param_changed = [](void* d, uint32_t id, const spa_pod* param) {
-            static_cast<CameraReader*>(d)->onParam(id, param);
-        };
-        m_loop = pw_thread_loop_new("bench-camera", nullptr);
-        pw_thread_loop_start(m_loop);
-        pw_thread_loop_lock(m_loop);
-        pw_properties* props =
-            pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Camera",
-                              PW_KEY_TARGET_OBJECT, "lumenor_camera", nullptr);
-        m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), "bench-camera", props, &m_events, this);
-        uint8_t buffer[1024];
-        spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
-        const spa_rectangle minSize = SPA_RECTANGLE(1, 1), defSize = SPA_RECTANGLE(1920, 1080),
-                            maxSize = SPA_RECTANGLE(8192, 8192);
-        const spa_fraction minRate = SPA_FRACTION(0, 1), defRate = SPA_FRACTION(30, 1), maxRate = SPA_FRACTION(240, 1);
-        const spa_pod* params[1] = {static_cast<const spa_pod*>(spa_pod_builder_add_object(
-            &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
-            SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
-            SPA_POD_Id(SPA_VIDEO_FORMAT_I420), SPA_FORMAT_VIDEO_size,
-            SPA_POD_CHOICE_RANGE_Rectangle(&defSize, &minSize, &maxSize), SPA_FORMAT_VIDEO_framerate,
-            SPA_POD_CHOICE_RANGE_Fraction(&defRate, &minRate, &maxRate)))};
-        pw_stream_connect(m_stream, PW_DIRECTION_INPUT, PW_ID_ANY,
-                          pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS), params, 1);
-        pw_thread_loop_unlock(m_loop);
-    }
-    ~CameraReader()
-    {
-        pw_thread_loop_lock(m_loop);
-        pw_stream_destroy(m_stream);
-        pw_thread_loop_unlock(m_loop);
-        pw_thread_loop_stop(m_loop);
-        pw_thread_loop_destroy(m_loop);
-    }
-
-private:
-    void onParam(uint32_t id, const spa_pod* param)
-    {
-        spa_video_info_raw info{};
-        if (id == SPA_PARAM_Format && param && spa_format_video_raw_parse(param, &info) >= 0) {
-            m_width = int(info.size.width);
-            m_height = int(info.size.height);
-        }
-    }
-    void onProcess()
-    {
-        pw_buffer* b = pw_stream_dequeue_buffer(m_stream);
-        if (!b)
-            return;
-        const int64_t at = wallUs();
-        const spa_data& d = b->buffer->datas[0];
-        const int stride = d.chunk->stride > 0 ? d.chunk->stride : ((m_width + 3) & ~3);
-        if (d.data && m_width > 0 && d.chunk->size >= uint32_t(stride * m_height)) {
-            const auto* y = static_cast<const uint8_t*>(d.data) + d.chunk->offset;
-            std::printf("%lld %lld\n", static_cast<long long>(indexOfLuma(y, stride, m_width, m_height)),
-                        static_cast<long long>(at));
-            std::fflush(stdout);
-        }
-        pw_stream_queue_buffer(m_stream, b);
-    }
-
-    pw_thread_loop* m_loop = nullptr;
-    pw_stream* m_stream = nullptr;
-    pw_stream_events m_events{};
-    std::atomic<int> m_width{0};
-    int m_height = 0;
-};
-
 int readCamera()
 {
     pw_init(nullptr, nullptr);
     {
-        CameraReader reader;
+        PipeWireVideoReader reader("lumenor_camera", SPA_VIDEO_FORMAT_I420, [](const PipeWireVideoReader::Buffer& b) {
+            const int64_t at = wallUs();
+            const int stride = b.stride > 0 ? b.stride : ((b.width + 3) & ~3);
+            if (b.data && b.width > 0 && b.size >= uint32_t(stride * b.height)) {
+                std::printf("%lld %lld\n", static_cast<long long>(indexOfLuma(b.data, stride, b.width, b.height)),
+                            static_cast<long long>(at));
+                std::fflush(stdout);
+            }
+        });
         // Ends with the bench: it closes our standard input.
         char c = 0;
         while (read(STDIN_FILENO, &c, 1) > 0) {
