@@ -25,8 +25,8 @@ public:
     explicit BrowserRunner(Kind kind);
     ~BrowserRunner();
 
-    // Fake devices: a y4m file for the camera (Chromium; Firefox draws its own pattern) and a WAV file
-    // for the microphone (Chromium).
+    // Fake devices: a y4m file for the camera (Chromium; Firefox's draws its own picture, see
+    // setCameraNamed) and a WAV file for the microphone (Chromium).
     void setFakeVideo(const QString& y4m) { m_video = y4m; }
     void setFakeAudio(const QString& wav) { m_audio = wav; }
     // Firefox: the PipeWire camera (through the Camera portal) whose name is `name` instead of its own

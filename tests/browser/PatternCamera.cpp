@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 #include <cstring>
+#include <ctime>
 
 #include <pipewire/pipewire.h>
 #include <spa/param/video/format-utils.h>
@@ -20,8 +21,6 @@ PatternCamera::PatternCamera()
     : m_hooks(std::make_unique<Hooks>())
 {
     pw_init(nullptr, nullptr);
-    m_clock.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_clock, &QTimer::timeout, [this] { sendNext(); });
 }
 
 PatternCamera::~PatternCamera()
@@ -75,6 +74,11 @@ QString PatternCamera::start(const QString& rawI420, int width, int height)
     const int connected =
         pw_stream_connect(m_stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
                           pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS), &format, 1);
+    if (connected >= 0) {
+        m_clock = pw_loop_add_timer(pw_thread_loop_get_loop(m_loop), onTick, this);
+        timespec period{0, 1000000000 / 30};
+        pw_loop_update_timer(pw_thread_loop_get_loop(m_loop), m_clock, &period, &period, false);
+    }
     pw_thread_loop_unlock(m_loop);
     if (connected < 0)
         return QStringLiteral("cannot connect the stream of %1").arg(kNodeName);
@@ -85,7 +89,6 @@ QString PatternCamera::start(const QString& rawI420, int width, int height)
             return QStringLiteral("the server did not take %1").arg(kNodeName);
         QTest::qWait(20);
     }
-    m_clock.start(33);
     return QString();
 }
 
@@ -110,9 +113,14 @@ void PatternCamera::onParamChanged(void* self, uint32_t id, const spa_pod* param
     pw_stream_update_params(me->m_stream, params, 1);
 }
 
+// On the loop's thread, which holds the loop's lock while it runs a source.
+void PatternCamera::onTick(void* self, uint64_t)
+{
+    static_cast<PatternCamera*>(self)->sendNext();
+}
+
 void PatternCamera::sendNext()
 {
-    pw_thread_loop_lock(m_loop);
     pw_buffer* b = m_state.load() == PW_STREAM_STATE_STREAMING ? pw_stream_dequeue_buffer(m_stream) : nullptr;
     if (b) {
         spa_data& d = b->buffer->datas[0];
@@ -131,14 +139,14 @@ void PatternCamera::sendNext()
         pw_stream_queue_buffer(m_stream, b);
         pw_stream_trigger_process(m_stream);
     }
-    pw_thread_loop_unlock(m_loop);
 }
 
 void PatternCamera::stop()
 {
-    m_clock.stop();
     if (m_loop)
         pw_thread_loop_stop(m_loop);
+    if (m_clock)
+        pw_loop_destroy_source(pw_thread_loop_get_loop(m_loop), m_clock);
     if (m_stream)
         pw_stream_destroy(m_stream);
     if (m_core)
@@ -147,6 +155,7 @@ void PatternCamera::stop()
         pw_context_destroy(m_context);
     if (m_loop)
         pw_thread_loop_destroy(m_loop);
+    m_clock = nullptr;
     m_stream = nullptr;
     m_core = nullptr;
     m_context = nullptr;

@@ -1,13 +1,12 @@
 #pragma once
 // A second camera on the test PipeWire server, as a USB webcam's node looks to a browser (Video/Source,
 // role Camera, I420 at one size): it plays a PatternVideo's bare I420 frames over and over at 30 per
-// second. Its own PipeWire loop thread fills the buffers; start and stop on the test's thread; owned
-// by the test.
+// second. A timer on its own PipeWire loop thread sends the frames, whatever the test's thread does;
+// start and stop on the test's thread; owned by the test.
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -16,6 +15,7 @@ struct pw_context;
 struct pw_core;
 struct pw_stream;
 struct spa_pod;
+struct spa_source;
 
 namespace browsertest {
 
@@ -37,6 +37,7 @@ private:
     struct Hooks;
     static void onStateChanged(void* self, int old, int state, const char* error);
     static void onParamChanged(void* self, uint32_t id, const spa_pod* param);
+    static void onTick(void* self, uint64_t expirations);
     void sendNext();
 
     std::unique_ptr<Hooks> m_hooks;
@@ -46,11 +47,11 @@ private:
     qsizetype m_next = 0;
     std::atomic<int> m_state{0};
     std::atomic<int> m_sent{0};
-    QTimer m_clock;
     pw_thread_loop* m_loop = nullptr;
     pw_context* m_context = nullptr;
     pw_core* m_core = nullptr;
     pw_stream* m_stream = nullptr;
+    spa_source* m_clock = nullptr;
 };
 
 } // namespace browsertest
