@@ -114,6 +114,13 @@ user_pref("network.trr.mode", 5);
 user_pref("security.OCSP.enabled", 0);
 user_pref("network.http.http3.enable", false);
 )");
+    // A "loopback" device name makes the fake-devices pref leave the camera to the real backend, and
+    // that backend lists only the device of this name: Lumenor's own camera is a PipeWire camera too.
+    if (!m_cameraName.isEmpty())
+        prefs.write(QStringLiteral("user_pref(\"media.webrtc.camera.allow-pipewire\", true);\n"
+                                   "user_pref(\"media.video_loopback_dev\", \"%1\");\n")
+                        .arg(m_cameraName)
+                        .toUtf8());
     prefs.close();
     return true;
 }

@@ -25,10 +25,13 @@ public:
     explicit BrowserRunner(Kind kind);
     ~BrowserRunner();
 
-    // Fake devices: a y4m file for the camera (Chromium; Firefox draws its own pattern) and a WAV file
-    // for the microphone (Chromium).
+    // Fake devices: a y4m file for the camera (Chromium; Firefox's draws its own picture, see
+    // setCameraNamed) and a WAV file for the microphone (Chromium).
     void setFakeVideo(const QString& y4m) { m_video = y4m; }
     void setFakeAudio(const QString& wav) { m_audio = wav; }
+    // Firefox: the PipeWire camera (through the Camera portal) whose name is `name` instead of its own
+    // fake one, which draws a pattern of its own; the microphone stays the fake one.
+    void setCameraNamed(const QString& name) { m_cameraName = name; }
     // Chromium: off renders the page's sound into a fake output instead of the audio server's default
     // sink, where Lumenor would capture it again (a phone is another device; the test browser is not).
     void setAudioOutput(bool on) { m_audioOutput = on; }
@@ -55,6 +58,7 @@ private:
     QString m_video;
     QString m_audio;
     QString m_certificate;
+    QString m_cameraName;
     QList<int> m_cpus;
     bool m_audioOutput = true;
     QTemporaryDir m_profile;

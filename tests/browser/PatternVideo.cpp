@@ -8,7 +8,7 @@
 
 namespace browsertest {
 
-bool PatternVideo::write(const QString& path, int width, int height, int frames)
+bool PatternVideo::write(const QString& path, int width, int height, int frames, Container container)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -16,10 +16,11 @@ bool PatternVideo::write(const QString& path, int width, int height, int frames)
     m_width = width;
     m_height = height;
     m_luma.clear();
-    f.write(QStringLiteral("YUV4MPEG2 W%1 H%2 F30:1 Ip A1:1 C420mpeg2 XYSCSS=420MPEG2\n")
-                .arg(width)
-                .arg(height)
-                .toLatin1());
+    if (container == Container::Y4m)
+        f.write(QStringLiteral("YUV4MPEG2 W%1 H%2 F30:1 Ip A1:1 C420mpeg2 XYSCSS=420MPEG2\n")
+                    .arg(width)
+                    .arg(height)
+                    .toLatin1());
     TestPattern pattern;
     pattern.setSize(width, height);
     QByteArray y(qsizetype(width) * height, Qt::Uninitialized);
@@ -50,7 +51,8 @@ bool PatternVideo::write(const QString& path, int width, int height, int frames)
                 v[at] = char(std::clamp(128 + (28784 * r - 24103 * g - 4681 * bl) / 65536, 16, 240));
             }
         }
-        f.write("FRAME\n");
+        if (container == Container::Y4m)
+            f.write("FRAME\n");
         f.write(y);
         f.write(u);
         f.write(v);

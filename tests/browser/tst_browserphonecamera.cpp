@@ -2,11 +2,13 @@
 // whose fake camera plays a numbered test pattern, and GStreamer's pipewiresrc reading Lumenor's
 // PipeWire camera from the test audio server. For each codec and size: the frame numbers reach the
 // camera in order (>= 95 % of steps; the file's loop point may repeat a number) and the picture's
-// luma matches the pattern's at PSNR >= 38 dB.
+// luma matches the pattern's at PSNR >= 38 dB. Firefox ESR plays the same pattern from a second
+// PipeWire camera and is held to the same.
 
 #include "AudioTestServer.h"
 #include "BrowserRunner.h"
 #include "CameraConsumer.h"
+#include "PatternCamera.h"
 #include "PatternVideo.h"
 #include "TestSupport.h"
 #include "base/Logger.h"
@@ -36,6 +38,7 @@
 #include <cmath>
 
 using browsertest::BrowserRunner;
+using browsertest::PatternCamera;
 using browsertest::PatternVideo;
 using camtest::Frame;
 using camtest::GstConsumer;
@@ -57,6 +60,37 @@ double psnrY(const Frame& f, const QByteArray& want, int w, int h)
         }
     const double mse = sum / (double(w) * h);
     return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// The frame numbers reach the camera in order (>= 95 % of steps; the pattern's loop point steps back
+// to a low number) and every picture's luma matches the pattern's frame of that number at >= 38 dB.
+void verifyPattern(const QList<Frame>& frames, const PatternVideo& video, const QString& codec)
+{
+    const int width = video.width(), height = video.height();
+    QVERIFY(frames.size() >= 50);
+    int inOrder = 0, steps = 0;
+    double worst = 99;
+    int64_t previous = -1;
+    QString problem;
+    for (const Frame& f : frames) {
+        QCOMPARE(f.size, QSize(width, height));
+        const int64_t index =
+            camtest::patternIndex(f.size.width(), f.size.height(), [&](int x, int y) { return f.pixel(x, y); });
+        QVERIFY2(index >= 0 && index < video.frames(), qPrintable(QString("frame number %1").arg(index)));
+        if (previous >= 0) {
+            ++steps;
+            if (index > previous || (index < previous && index < 5 && previous > video.frames() - 6))
+                ++inOrder;
+            else if (problem.isEmpty())
+                problem = QString("frame %1 came after frame %2").arg(index).arg(previous);
+        }
+        previous = index;
+        worst = std::min(worst, psnrY(f, video.luma(int(index)), width, height));
+    }
+    qInfo("%s: %d of %d steps in order, worst PSNR Y %.1f dB", qPrintable(codec), inOrder, steps, worst);
+    QVERIFY2(inOrder * 100 >= steps * 95,
+             qPrintable(QString("%1 of %2 steps in order; %3").arg(inOrder).arg(steps).arg(problem)));
+    QVERIFY2(worst >= 38.0, qPrintable(QString("worst PSNR Y %1 dB").arg(worst, 0, 'f', 1)));
 }
 
 } // namespace
@@ -132,38 +166,16 @@ private slots:
         GstConsumer consumer;
         QVERIFY(consumer.start(60, QStringLiteral("I420")));
         QVERIFY2(consumer.finish(60000), qPrintable(consumer.output()));
-        const QList<Frame> frames = consumer.frames();
-        QVERIFY(frames.size() >= 50);
-        int inOrder = 0, steps = 0;
-        double worst = 99;
-        int64_t previous = -1;
-        QString problem;
-        for (const Frame& f : frames) {
-            QCOMPARE(f.size, QSize(width, height));
-            const int64_t index =
-                camtest::patternIndex(f.size.width(), f.size.height(), [&](int x, int y) { return f.pixel(x, y); });
-            QVERIFY2(index >= 0 && index < kPatternFrames, qPrintable(QString("frame number %1").arg(index)));
-            if (previous >= 0) {
-                ++steps;
-                // The file plays again from its start: a step back to a low number is the loop point.
-                if (index > previous || (index < previous && index < 5 && previous > kPatternFrames - 6))
-                    ++inOrder;
-                else if (problem.isEmpty())
-                    problem = QString("frame %1 came after frame %2").arg(index).arg(previous);
-            }
-            previous = index;
-            worst = std::min(worst, psnrY(f, video.luma(int(index)), width, height));
-        }
-        qInfo("%s: %d of %d steps in order, worst PSNR Y %.1f dB", qPrintable(codec), inOrder, steps, worst);
-        QVERIFY2(inOrder * 100 >= steps * 95,
-                 qPrintable(QString("%1 of %2 steps in order; %3").arg(inOrder).arg(steps).arg(problem)));
-        QVERIFY2(worst >= 38.0, qPrintable(QString("worst PSNR Y %1 dB").arg(worst, 0, 'f', 1)));
+        verifyPattern(consumer.frames(), video, codec);
+        if (QTest::currentTestFailed())
+            return;
 
         browser.close();
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
     }
 
-    // Firefox's fake camera draws its own picture (no file): its frames reach the camera at their size.
+    // Firefox ESR plays the same pattern from a second PipeWire camera, which it opens through the
+    // Camera portal and picks by name (Lumenor's own camera is listed too).
     void firefoxReachesTheCamera_data()
     {
         QTest::addColumn<QString>("codec");
@@ -175,27 +187,44 @@ private slots:
         QFETCH(QString, codec);
         if (!BrowserRunner::missing(BrowserRunner::Kind::Firefox).isEmpty())
             QSKIP(qPrintable(BrowserRunner::missing(BrowserRunner::Kind::Firefox)));
+        constexpr int width = 640, height = 480;
         c->settingsModel()->setStreamProtocol(1);
+        PatternVideo video;
+        const QString file = media.filePath(QStringLiteral("pattern-%1.i420").arg(height));
+        QVERIFY(video.write(file, width, height, kPatternFrames, PatternVideo::Container::RawI420));
+        PatternCamera camera;
+        const QString noCamera = camera.start(file, width, height);
+        QVERIFY2(noCamera.isEmpty(), qPrintable(noCamera));
+        // The portal lists the cameras once, when it starts: after the pattern's node is there.
+        camtest::PortalSession portal;
+        const QString noPortal = portal.start();
+        QVERIFY2(noPortal.isEmpty(), qPrintable(noPortal));
+        QVERIFY(camtest::PortalSession::allowCameraForHostPrograms());
+
         BrowserRunner browser(BrowserRunner::Kind::Firefox);
+        browser.setCameraNamed(QString::fromLatin1(PatternCamera::kDescription));
         QFile::remove(media.filePath("cert.pem"));
         QVERIFY(QFile::copy(QFileInfo(QSettings().fileName()).absolutePath() + "/phone-server.crt",
                             media.filePath("cert.pem")));
         browser.setTrustedCertificate(media.filePath("cert.pem"));
         const QString token = c->browserPhonesModel()->tokens()->issue().text;
-        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=%2&width=640&height=480#%3")
+        QVERIFY(browser.open(QStringLiteral("https://127.0.0.1:%1/?autostart=1&codec=%2&width=%3&height=%4#%5")
                                  .arg(c->browserPhonesModel()->port())
                                  .arg(codec)
+                                 .arg(width)
+                                 .arg(height)
                                  .arg(token)));
         QTRY_VERIFY2_WITH_TIMEOUT(c->connectionModel()->state() == ConnectionViewModel::Connected,
                                   qPrintable(browser.output()), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->frameWidth() > 0, 30000);
-        const QSize size(c->connectionModel()->frameWidth(), c->connectionModel()->frameHeight());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            c->connectionModel()->frameWidth() == width,
+            qPrintable(QString("%1 frames sent; ").arg(camera.sent()) + browser.output() + portal.output()), 30000);
         GstConsumer consumer;
-        QVERIFY(consumer.start(20, QStringLiteral("I420")));
+        QVERIFY(consumer.start(60, QStringLiteral("I420")));
         QVERIFY2(consumer.finish(60000), qPrintable(consumer.output()));
-        const QList<Frame> frames = consumer.frames();
-        QCOMPARE(frames.size(), 20);
-        QCOMPARE(frames.last().size, size);
+        verifyPattern(consumer.frames(), video, QStringLiteral("Firefox ") + codec);
+        if (QTest::currentTestFailed())
+            return;
         browser.close();
         QTRY_VERIFY_WITH_TIMEOUT(c->connectionModel()->state() != ConnectionViewModel::Connected, 15000);
     }
