@@ -359,7 +359,7 @@ private slots:
         const QString file = media.filePath(QStringLiteral("pattern-speaker.y4m"));
         QVERIFY(video.write(file, 640, 360, 30));
         quint64 phase = 0;
-        const QByteArray pcm = audiotest::tone(48000, 2, 48000 * 20, 1000.0, 10000, &phase);
+        const QByteArray pcm = audiotest::tone(48000, 2, 48000 * 60, 1000.0, 10000, &phase);
         QFile wav(media.filePath("tone1000.wav"));
         QVERIFY(wav.open(QIODevice::WriteOnly));
         wav.write(audiotest::wav(pcm, 48000, 2));
@@ -392,11 +392,12 @@ private slots:
             return last.value("speaker").toBool() && qAbs(last.value("playedHz").toInt() - 1000) <= 30 &&
                    last.value("playedRms").toInt() > 2000;
         };
+        // Generous: Firefox's audio output took 20.7 s to start in a whole-suite run as a user.
         QTRY_VERIFY2_WITH_TIMEOUT(heard(),
                                   qPrintable(QString("the page played %1 Hz at RMS %2")
                                                  .arg(last.value("playedHz").toInt())
                                                  .arg(last.value("playedRms").toInt())),
-                                  20000);
+                                  60000);
         qInfo("the page played %d Hz at RMS %d", last.value("playedHz").toInt(), last.value("playedRms").toInt());
         player.kill();
         player.waitForFinished(3000);
